@@ -114,6 +114,9 @@ void MapPlayer::Follow() {
     popupOpened_ = popups->PopupOpened.connect([this](const PopupManager::PopupPtr& popup) {
         if (popup && popup->ObjectInScene) Heard(followed_.lock(), popup->ObjectInScene.get(), popup->name());
     });
+    // A popup the map opened before the player followed it (its first frames) is named now.
+    if (const auto top = popups->ActivePopup(); top && top->ObjectInScene && top->ObjectInScene->activeSelf())
+        Heard(popups, top->ObjectInScene.get(), top->name());
 }
 
 void MapPlayer::Heard(const std::shared_ptr<PopupManager>& popups, platform::GameObject* window,
@@ -215,8 +218,8 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
     pick->InspectQuest(1);
     const size_t before = placements_.size();
     bool ended = false;
-    const auto inspected = root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>(
-        [&ended] { ended = true; });
+    const auto inspected =
+        root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>([&ended] { ended = true; });
     int64_t quiet = 0;
     for (int64_t i = 0; i < maxFrames && held && root_.InMapScene(); ++i) {
         Follow();
@@ -234,10 +237,10 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
         step();
     }
     if (held && held->OnInspect()) {
-        auto* close = root_.InMapScene()
-                          ? WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(
-                                *root_.Scenes().activeScene())
-                          : nullptr;
+        auto* close =
+            root_.InMapScene()
+                ? WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*root_.Scenes().activeScene())
+                : nullptr;
         if (Pressable(close)) close->OnPointerClick({});
     }
     return placements_.size() > before;

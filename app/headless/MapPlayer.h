@@ -7,9 +7,9 @@
 //      run that was under way, or "map" when no run played), and answered by one rule once it is
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
-//      "Continue", "Skip", "Close", "OK" and a dialogue's "NextLine"; a popup with none of these buttons is closed through
-//      the stack, as a phone's back key closes it. A popup still on top half a second later is
-//      answered again (a tutorial may keep its window for its next step).
+//      "Continue", "Skip", "Close", "OK" and a dialogue's "NextLine"; a popup with none of these buttons is closed
+//      through the stack, as a phone's back key closes it. A popup still on top half a second later is answered again
+//      (a tutorial may keep its window for its next step).
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
 //      plays no more) it taps the map's level button,
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the

@@ -45,8 +45,8 @@
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialDataModel.h"
-#include "map/tutorials/containers/TutorialsContainers.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/containers/TutorialsContainers.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -286,7 +286,8 @@ void UpdateAnnouncementRow(MapRows& rows) {
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
     std::shared_ptr<tut::TutorialAbstract> tutorial;
-    if (const auto meta = rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId))
+    if (const auto meta =
+            rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId))
         meta->TryGetTutorial(sequence::ConceptSequenceStarter::DecorationTutorialName, tutorial);
     return tutorial;
 }

@@ -24,6 +24,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "map/dialogue/DialogueController.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
@@ -87,7 +88,10 @@ struct DecorationPlacementWindow : OffScreenGameTest {
     // The map up with its room, its loading screen lifted and no popup over it.
     deco::ConceptController* OpenMap() {
         const auto model = Root().Project().resolve<deco::ConceptDataModel>();
+        // Room 1 as it opens, the sofa the decoration tutorial placed taken back: the view's own
+        // buttons place the items here.
         model->FillQuestList(5, 0);
+        model->ChangeCurrentConceptVariationQuest(1, 0);
         Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
         deco::ConceptController* room = nullptr;
         for (int i = 0; i < 1500 && !room; ++i) {
@@ -153,6 +157,18 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     EXPECT_EQ(Root().Project().resolve<deco::ConceptDataModel>()->Concepts()[0].List[0], 2);
     EXPECT_FALSE(bar.activeSelf());
     EXPECT_TRUE(room->OnInspect()) << "the view stays open";
+    // The first placement plays the room's dialogue of one placed item, which the player skips.
+    const auto stack = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    auto* dialogueWindow = stack->ActivePopupObjectInScene();
+    auto* dialogue = dialogueWindow
+                         ? dialogueWindow->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true)
+                         : nullptr;
+    ASSERT_NE(dialogue, nullptr) << "no dialogue after the first placement";
+    ASSERT_TRUE(dialogue->CurrentLine().has_value());
+    EXPECT_EQ(dialogue->CurrentLine()->Text, "DLG_1.1.1");
+    dialogue->EndDialogue();
+    for (int i = 0; i < 600 && !stack->PopupStack().empty(); ++i) Frame();
+    Seconds(0.5f);
     EXPECT_TRUE(PlacementPixelNear(At(PixelOfWorld(sofa.transform().position())), 84, 140, 196))
         << "the sofa stays in variation 2";
 
