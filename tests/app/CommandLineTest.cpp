@@ -3,6 +3,7 @@
 // end of a run (won, lost, the frame bound) has its status and its printed result lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -203,6 +204,36 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "2", "--window"}).error, "--levels is played headless");
     EXPECT_EQ(CommandLine::Parse({"--level", "2147483647", "--levels", "2"}).error,
               "--levels goes past the last level number");
+}
+
+// A run of one level ends as a run of several does: the won level's analytics and its cloud-save
+// step are logged before the run exits, and back on the map the player spends the level's star
+// on room 1 when it covers an item.
+TEST(CommandLine, AOneLevelRunLogsItsLevelEventsAndDecoratesBeforeItExits) {
+    platform::LogCapture log;
+    std::ostringstream out, err;
+    const int status = velmora::app::Run(
+        CommandLine::Parse({"--headless", "--level", "1", "--player", "moves", "--assets", shippedAssets.string()}),
+        out, err);
+    ASSERT_EQ(status, PlayedToEnd) << err.str();
+    const auto entries = log.entries();
+    const auto at = [&](const std::string& text) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const auto& entry) { return entry.text.find(text) != std::string::npos; });
+    };
+    const auto design = at("AnalyticsEventLog - LevelDesign");
+    ASSERT_NE(design, entries.end());
+    EXPECT_NE(design->text.find("LevelSuccess: Win"), std::string::npos) << design->text;
+    EXPECT_NE(at("AnalyticsEventLog - LevelCount"), entries.end());
+    EXPECT_NE(at("TickTriggerDataSynchronizeEvent Begin"), entries.end());
+    // The decoration tutorial's sofa before the level, the plant (one star) after it.
+    const std::string text = out.str();
+    const auto sofa = text.find("room 1: item Sofa placed, stars 0\n");
+    const auto plant = text.find("room 1: item Plant placed, stars 0\n");
+    ASSERT_NE(sofa, std::string::npos) << text;
+    ASSERT_NE(plant, std::string::npos) << text;
+    EXPECT_LT(sofa, text.find("result: won")) << text;
+    EXPECT_GT(plant, text.find("result: won")) << text;
 }
 
 TEST(CommandLine, TheWindowIsTheDefaultOnlyWhenADisplayIsThere) {
