@@ -207,7 +207,6 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
             (!pick || item->GetQuest().QuestIndex < pick->GetQuest().QuestIndex))
             pick = item.get();
     if (!pick) return false;
-    const platform::Ref<ombrix::decoration::ConceptController> held = room;
     const auto step = [&] {
         frame();
         ++frame_;
@@ -221,7 +220,8 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
     const auto inspected =
         root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>([&ended] { ended = true; });
     int64_t quiet = 0;
-    for (int64_t i = 0; i < maxFrames && held && root_.InMapScene(); ++i) {
+    // The finished room is reloaded on the way: the loop holds to the map, not to the room.
+    for (int64_t i = 0; i < maxFrames && root_.InMapScene(); ++i) {
         Follow();
         Answer();
         if (placements_.size() > before && ended) {
@@ -236,7 +236,8 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
         }
         step();
     }
-    if (held && held->OnInspect()) {
+    if (auto* shown = root_.InMapScene() ? RoomIn(*root_.Scenes().activeScene()) : nullptr;
+        shown && shown->OnInspect()) {
         auto* close =
             root_.InMapScene()
                 ? WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*root_.Scenes().activeScene())
