@@ -204,6 +204,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const MapPopup& popup) { out << popup.Line() << '\n'; });
+    game.OnMapPlacement([&out](const MapPlacement& placed) { out << placed.Line() << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
@@ -232,6 +233,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             err << "velmora: level " << level << ": " << game.error() << '\n';
             return CannotPlay;
         }
+        // Back on the map after a win the player spends its stars on the room.
+        if (result.outcome == GameOutcome::Won) game.Decorate(line.options.maxFrames);
         if (line.levels == 1) continue;
         // The inventory as the map shows it once the level's rewards have flown in.
         const InventoryCounts inventory = game.Inventory();

@@ -190,6 +190,10 @@ bool HeadlessGame::PassMap(int64_t maxFrames) {
     return game_ && game_->mapPlayer.PassMap([&] { game_->Frame(); }, maxFrames);
 }
 
+bool HeadlessGame::Decorate(int64_t maxFrames) {
+    return game_ && game_->root->InMapScene() && game_->mapPlayer.Decorate([&] { game_->Frame(); }, maxFrames);
+}
+
 namespace {
 
 InventoryCounts CountsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
@@ -226,6 +230,7 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->onBootFrame = onBootFrame_;
+    game_->mapPlayer.OnPlacement(onMapPlacement_);
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();

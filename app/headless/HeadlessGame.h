@@ -131,6 +131,8 @@ public:
     void OnMapPopup(std::function<void(const MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
     void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
+    // Hears each decoration item the headless player places on the map; set before loading.
+    void OnMapPlacement(std::function<void(const MapPlacement&)> heard) { onMapPlacement_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -176,6 +178,9 @@ public:
     // its popups answered by the headless player's rule (MapPlayer); false when it has not ended
     // within `maxFrames`.
     bool PassMap(int64_t maxFrames);
+    // On the map after its run: the headless player decorates (MapPlayer::Decorate); false when
+    // nothing was placed.
+    bool Decorate(int64_t maxFrames);
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
     InventoryCounts ShownInventory() const;
@@ -218,6 +223,7 @@ private:
     std::string error_;
     std::function<void(const MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
+    std::function<void(const MapPlacement&)> onMapPlacement_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;

@@ -5,12 +5,22 @@
 #include <string_view>
 
 #include "app/composition/GameRoot.h"
+#include "app/map/DecorationHudRows.h"
 #include "app/map/MapScene.h"
 #include "economy/flights/InOutController.h"
+#include "app/map/RoomCompletionRows.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/placement/DecorationViewButtons.h"
+#include "decoration/placement/ItemBarButtons.h"
+#include "decoration/room/ConceptController.h"
+#include "decoration/room/QuestVariationsController.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/signals/GameSignals.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceManager.h"
+#include "map/sequence/SequenceStarters.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -26,8 +36,10 @@ namespace {
 namespace levels = ombrix::systems::levels;
 using ombrix::ui::popups::PopupManager;
 
-// The buttons the rule presses, after a tutorial's tap-to-continue, in this order.
-constexpr std::array<std::string_view, 5> AnswerButtonNames = {"TapToContinue", "Continue", "Skip", "Close", "OK"};
+// The buttons the rule presses, after a tutorial's tap-to-continue, in this order; a dialogue's
+// next-line control last, so a dialogue is read line by line until its skip is offered.
+constexpr std::array<std::string_view, 6> AnswerButtonNames = {"TapToContinue", "Continue", "Skip",
+                                                               "Close",         "OK",       "NextLine"};
 
 bool Pressable(const platform::Button* button) {
     return button && button->interactable && button->isActiveAndEnabled() && button->onClick.ListenerCount() > 0;
@@ -58,7 +70,31 @@ platform::Button* WiredButtonInScene(platform::Scene& scene) {
     return nullptr;
 }
 
+ombrix::decoration::ConceptController* RoomIn(platform::Scene& scene) {
+    auto* object = scene.find(ombrix::decoration::ConceptLoader::ObjectName);
+    auto* loader = object ? object->getComponent<ombrix::decoration::ConceptLoader>() : nullptr;
+    return loader ? loader->GetConceptController() : nullptr;
+}
+
+// The room's report-driven lists (its dialogue and reward list, its completion list) still play.
+bool RoomListsPlaying(platform::Scene& scene) {
+    auto* object = scene.find(RoomCompletionRow::ListsName);
+    auto* starter = object ? object->getComponent<ombrix::map::sequence::ConceptSequenceStarter>() : nullptr;
+    return starter && starter->sequenceManager() && starter->sequenceManager()->IsSequencePlaying();
+}
+
+int64_t StarsOf(GameRoot& root) {
+    const auto player = root.Project().tryResolve<ombrix::data::PlayerData>();
+    const auto items = player ? player->consumableData() : nullptr;
+    const auto stars = items ? (*items)["MetaCurrency"] : nullptr;
+    return stars ? stars->amount() : 0;
+}
+
 }  // namespace
+
+std::string MapPlacement::Line() const {
+    return "room " + std::to_string(room) + ": item " + item + " placed, stars " + std::to_string(stars);
+}
 
 std::string MapPopup::Line() const { return "map popup: " + name + " (" + source + ")"; }
 
@@ -81,6 +117,9 @@ void MapPlayer::Follow() {
     popupOpened_ = popups->PopupOpened.connect([this](const PopupManager::PopupPtr& popup) {
         if (popup && popup->ObjectInScene) Heard(followed_.lock(), popup->ObjectInScene.get(), popup->name());
     });
+    // A popup the map opened before the player followed it (its first frames) is named now.
+    if (const auto top = popups->ActivePopup(); top && top->ObjectInScene && top->ObjectInScene->activeSelf())
+        Heard(popups, top->ObjectInScene.get(), top->name());
 }
 
 void MapPlayer::Heard(const std::shared_ptr<PopupManager>& popups, platform::GameObject* window,
@@ -127,7 +166,11 @@ void MapPlayer::Answer() {
     const auto popups = followed_.lock();
     const auto active = popups ? popups->ActivePopup() : nullptr;
     platform::GameObject* window = active && active->ObjectInScene ? active->ObjectInScene.get() : nullptr;
-    if (!window || entering_) return;
+    if (entering_) return;
+    if (!window) {
+        if (popups && !popups->ActivePopup()) ConfirmInspected();
+        return;
+    }
     const auto seen = std::find_if(announced_.begin(), announced_.end(),
                                    [&](const Announced& announced) { return announced.window.get() == window; });
     if (seen == announced_.end()) return;
@@ -142,6 +185,86 @@ void MapPlayer::Answer() {
     if (press == buttons.end()) return;
     seen->answeredAt = frame_;
     (*press)->OnPointerClick({});
+}
+
+bool MapPlayer::ConfirmInspected() {
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* room = scene ? RoomIn(*scene) : nullptr;
+    auto* item = room ? room->OnInspectQuestVariationsController() : nullptr;
+    if (!item || item->IsQuestCompleted() || item->IsAnimationPlaying()) return false;
+    if (confirmedAt_ >= 0 && frame_ - confirmedAt_ < AnswerAgainFrames) return false;
+    auto* confirm = WiredButtonInScene<ombrix::decoration::ConceptVariationSelectCompleteButtonListener>(*scene);
+    if (!Pressable(confirm)) return false;
+    confirmedAt_ = frame_;
+    confirm->OnPointerClick({});
+    if (!item->IsQuestCompleted()) return false;
+    MapPlacement placed{room->ConceptIndex(), item->GetQuest().Description, StarsOf(root_)};
+    placements_.push_back(placed);
+    if (placed_) placed_(placed);
+    return true;
+}
+
+void MapPlayer::PressNewRoom() {
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* object = scene ? scene->find(DecorationHud::NewRoomButtonName) : nullptr;
+    auto* button = object ? object->getComponent<platform::Button>() : nullptr;
+    const auto popups = followed_.lock();
+    if (!Pressable(button) || (popups && popups->ActivePopup())) return;
+    if (confirmedAt_ >= 0 && frame_ - confirmedAt_ < AnswerAgainFrames) return;
+    confirmedAt_ = frame_;
+    button->OnPointerClick({});
+}
+
+bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) {
+    Follow();
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* room = scene ? RoomIn(*scene) : nullptr;
+    if (!room || entering_) return false;
+    const int64_t stars = StarsOf(root_);
+    ombrix::decoration::QuestVariationsController* pick = nullptr;
+    for (const auto& [index, item] : room->QuestObjects())
+        if (item && !item->IsQuestCompleted() && item->GetQuest().RequiredStar <= stars &&
+            (!pick || item->GetQuest().QuestIndex < pick->GetQuest().QuestIndex))
+            pick = item.get();
+    if (!pick) return false;
+    const auto step = [&] {
+        frame();
+        ++frame_;
+    };
+    // The brush button opens the view; the item is then chosen on the room.
+    auto* brush = WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*scene);
+    if (!room->OnInspect() && Pressable(brush)) brush->OnPointerClick({});
+    pick->InspectQuest(1);
+    const size_t before = placements_.size();
+    bool ended = false;
+    const auto inspected =
+        root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>([&ended] { ended = true; });
+    int64_t quiet = 0;
+    // The finished room is reloaded on the way: the loop holds to the map, not to the room.
+    for (int64_t i = 0; i < maxFrames && root_.InMapScene(); ++i) {
+        Follow();
+        Answer();
+        if (placements_.size() > before && ended) {
+            // What the placement opened: its reward and dialogue, the room's completion screens
+            // and the new-room button, until its lists have ended and nothing has been open for
+            // a while.
+            PressNewRoom();
+            const auto popups = followed_.lock();
+            const bool busy = (popups && popups->ActivePopup()) || RoomListsPlaying(*root_.Scenes().activeScene());
+            quiet = busy ? 0 : quiet + 1;
+            if (quiet >= QuietFrames) break;
+        }
+        step();
+    }
+    if (auto* shown = root_.InMapScene() ? RoomIn(*root_.Scenes().activeScene()) : nullptr;
+        shown && shown->OnInspect()) {
+        auto* close =
+            root_.InMapScene()
+                ? WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*root_.Scenes().activeScene())
+                : nullptr;
+        if (Pressable(close)) close->OnPointerClick({});
+    }
+    return placements_.size() > before;
 }
 
 bool MapPlayer::PassMap(const std::function<void()>& frame, int64_t maxFrames) {

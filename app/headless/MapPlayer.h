@@ -7,15 +7,21 @@
 //      run that was under way, or "map" when no run played), and answered by one rule once it is
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
-//      "Continue", "Skip", "Close" and "OK"; a popup with none of these buttons is closed through
-//      the stack, as a phone's back key closes it. A popup still on top half a second later is
-//      answered again (a tutorial may keep its window for its next step). A reward chest that
-//      shows its invitation ("Tap to Open") over the map is tapped open once.
+//      "Continue", "Skip", "Close", "OK" and a dialogue's "NextLine"; a popup with none of these
+//      buttons is closed through the stack, as a phone's back key closes it. A popup still on top
+//      half a second later is answered again (a tutorial may keep its window for its next step). A
+//      reward chest that shows its invitation ("Tap to Open") over the map is tapped open once.
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
 //      plays no more) it taps the map's level button,
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the
 //      game scene is active. Popups opened after the level button are the player's own and are
 //      neither named nor answered.
+// A decoration item the map opens for choosing while no popup is on top (the decoration
+// tutorial's) is placed with the item bar's confirm button. After a won level the player also
+// decorates (Decorate): it opens the decoration view, places the room's first item the stars
+// cover, answers what the placement opens (a dialogue, the room's completion screens, the
+// new-room button) and closes the view. Each placement is named, "room <n>: item <name> placed,
+// stars <left>".
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +60,14 @@ struct MapPopup {
     std::string Line() const;
 };
 
+struct MapPlacement {
+    int32_t room = 0;
+    std::string item;
+    int64_t stars = 0;
+    // "room <room>: item <item> placed, stars <stars>"
+    std::string Line() const;
+};
+
 class MapPlayer {
 public:
     // The source of a popup the map opened while no run played.
@@ -69,6 +83,11 @@ public:
     void OnPopup(std::function<void(const MapPopup&)> heard) { heard_ = std::move(heard); }
     // Every popup named so far.
     const std::vector<MapPopup>& popups() const { return popups_; }
+    // Hears each item the player places.
+    void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
+    const std::vector<MapPlacement>& placements() const { return placements_; }
+    // Frames without a popup after which what a placement opened counts as done.
+    static constexpr int64_t QuietFrames = 50;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
@@ -78,6 +97,9 @@ public:
     // Between steps 1 and 2 the game goes to the background and comes back, as a minimized
     // window does (the application's pause, then its resume).
     void PauseOnMap(bool pause) { pauseOnMap_ = pause; }
+    // Places the first item of the map's room the stars cover, as above; false when the map has
+    // no room, no item is affordable or the placement did not happen within `maxFrames`.
+    bool Decorate(const std::function<void()>& frame, int64_t maxFrames);
 
 private:
     // Follows the active map scene's stack and run; none while no map is active.
@@ -85,12 +107,20 @@ private:
     bool RunEnded() const;
     void Answer();
     void TapShownChest(platform::Scene& scene);
+    // Presses the item bar's confirm while an item is being chosen and no popup is on top; true
+    // when it placed the item.
+    bool ConfirmInspected();
+    // The new-room button a finished room shows, pressed once it takes clicks.
+    void PressNewRoom();
     void Heard(const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::GameObject* window,
                const std::string& name);
 
     GameRoot& root_;
     std::function<void(const MapPopup&)> heard_;
     std::vector<MapPopup> popups_;
+    std::function<void(const MapPlacement&)> placed_;
+    std::vector<MapPlacement> placements_;
+    int64_t confirmedAt_ = -1;
     std::weak_ptr<ombrix::ui::popups::PopupManager> followed_;
     std::weak_ptr<ombrix::map::sequence::MapSequenceController> controller_;
     std::weak_ptr<ombrix::map::sequence::SequenceManager> runner_;

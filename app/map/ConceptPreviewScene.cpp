@@ -1,10 +1,16 @@
 #include "app/map/ConceptPreviewScene.h"
 
 #include "app/screens/ScreenParts.h"
+#include "decoration/hud/DecorationBarUI.h"
+#include "decoration/hud/DecorationHudButtons.h"
 #include "decoration/loader/MetaInstaller.h"
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/ShareButtons.h"
 #include "decoration/photos/ShareViews.h"
+#include "decoration/placement/DecorationCompleteSequenceController.h"
+#include "decoration/placement/DecorationViewButtons.h"
+#include "decoration/placement/ItemBarButtons.h"
+#include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
@@ -31,6 +37,7 @@ constexpr platform::Color PreviewCloseColor{0.85f, 0.3f, 0.3f, 1.0f};
 constexpr platform::Color PreviewShareColor{0.22f, 0.58f, 0.36f, 1.0f};
 constexpr platform::Color PreviewSharePanelColor{0.97f, 0.93f, 0.86f, 1.0f};
 constexpr platform::Color PreviewShareInk{0.2f, 0.16f, 0.12f, 1.0f};
+constexpr int PreviewVariationButtons = 3;
 
 platform::GameObject& PreviewButton(platform::Scene& scene, platform::GameObject& parent, const std::string& name,
                                     platform::Vector2 min, platform::Vector2 max, platform::Color colour,
@@ -81,6 +88,67 @@ void PreviewShareParts(platform::Scene& scene, platform::GameObject& canvas, con
     listener.ombrix::ui::AbstractButtonListener::Construct(std::move(audio));
 }
 
+// The previewed room's own choice: a touch layer under the buttons that hands a tap to the room
+// (an item of the finished room opens for a new variation), and the item bar with the variation
+// pictures and the confirm, which pays nothing.
+void PreviewItemBar(platform::Scene& scene, platform::GameObject& canvas, deco::ConceptPreviewController& preview,
+                    std::shared_ptr<deco::ConceptPlayerInputListener> input, platform::SignalBus* bus,
+                    const std::shared_ptr<ombrix::audio::AudioController>& audio, platform::GameObject& share,
+                    platform::GameObject& close) {
+    auto& layer = scene.createGameObject(MapConceptScenes::TouchName, &canvas);
+    AnchorScreenPart(layer, {0.0f, 0.0f}, {1.0f, 1.0f});
+    layer.addComponent<platform::Image>().setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    layer.addComponent<platform::Button>();
+    auto& touch = layer.addComponent<deco::DecorationPreviewCallRaycastButtonListener>();
+    touch.ombrix::ui::AbstractButtonListener::Construct(audio);
+    touch.Construct(std::move(input), bus);
+    layer.addComponent<deco::DecorationPreviewBlockerRaycastController>().Construct(bus);
+    // Drawn and hit under the close and share buttons made before it.
+    layer.setSiblingIndex(0);
+
+    auto& bar = scene.createGameObject(MapConceptScenes::ItemBarName, &canvas);
+    AnchorScreenPart(bar, {0.05f, 0.02f}, {0.95f, 0.3f});
+    bar.addComponent<platform::Image>().setColor(PreviewSharePanelColor);
+    // The choice's end runs beside the bar, which it hides.
+    auto& holder = scene.createGameObject("ConceptPreviewBarController", &canvas);
+    auto& sequence = holder.addComponent<deco::DecorationPreviewCompleteSequenceController>();
+    sequence.Construct(&preview);
+    sequence.selectionBar = &bar;
+    sequence._shareButton = &share;
+    sequence._closeButton = &close;
+    auto& strip = bar.createChild("VariationStrip");
+    AnchorScreenPart(strip, {0.03f, 0.45f}, {0.97f, 0.95f});
+    auto& highlight = strip.createChild("SelectBackground");
+    PlaceScreenPart(highlight, {0.0f, 0.0f}, {130.0f, 130.0f});
+    highlight.setActive(false);
+    auto& stripUI = strip.addComponent<deco::DecorationPreviewBarUI>();
+    stripUI.Construct(&preview);
+    stripUI.selectBackgroundObject = &highlight;
+    for (int v = 1; v <= PreviewVariationButtons; ++v) {
+        const float left = 0.06f + 0.32f * static_cast<float>(v - 1);
+        auto& picture = strip.createChild("Variation" + std::to_string(v));
+        AnchorScreenPart(picture, {left, 0.05f}, {left + 0.24f, 0.95f});
+        stripUI.variationImages.emplace_back(&picture.addComponent<platform::Image>());
+        picture.addComponent<platform::Button>();
+        auto& choose = picture.addComponent<deco::ConceptPreviewVariationSelectButtonListener>();
+        choose.ombrix::ui::AbstractButtonListener::Construct(audio);
+        choose.Construct(&preview);
+        choose.index = v;
+        choose.selectBackgroundObject = &highlight;
+    }
+    auto& confirmObject = PreviewButton(scene, bar, MapConceptScenes::ConfirmName, {0.62f, 0.08f}, {0.95f, 0.4f},
+                                        PreviewShareColor, "Place");
+    auto& confirm = confirmObject.addComponent<deco::ConceptPreviewVariationSelectCompleteButtonListener>();
+    confirm.ombrix::ui::AbstractButtonListener::Construct(audio);
+    confirm.decorationPreviewCompleteSequenceController = &sequence;
+    auto& controller = holder.addComponent<deco::DecorationPreviewBarUIController>();
+    controller._barGroup = &bar;
+    controller._shareButton = &share;
+    controller._closeButton = &close;
+    controller.Construct(bus);
+    bar.setActive(false);
+}
+
 }  // namespace
 
 void MapConceptScenes::LoadSceneAdditive(const std::string& sceneName) {
@@ -122,6 +190,10 @@ void MapConceptScenes::LoadSceneAdditive(const std::string& sceneName) {
                       project_.tryResolve<ombrix::audio::AudioController>(), [exchanger]() -> const platform::Camera* {
                           return exchanger ? exchanger->GetMainCamera() : nullptr;
                       });
+
+    if (auto* shareButton = map_.find(ShareButtonName))
+        PreviewItemBar(map_, canvas, controller, sceneContainer_.tryResolve<deco::ConceptPlayerInputListener>(), bus,
+                       project_.tryResolve<ombrix::audio::AudioController>(), *shareButton, button);
 
     // The preview's room stands where the map's does.
     if (auto* loader = mapRoom_.get())

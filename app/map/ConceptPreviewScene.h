@@ -23,6 +23,9 @@ public:
     static constexpr const char* CloseButtonName = "ConceptPreviewCloseButton";
     static constexpr const char* ShareButtonName = "ConceptPreviewShareButton";
     static constexpr const char* SharePanelName = "ConceptPreviewSharePanel";
+    static constexpr const char* TouchName = "ConceptPreviewTouch";
+    static constexpr const char* ItemBarName = "ConceptPreviewItemBar";
+    static constexpr const char* ConfirmName = "ConceptPreviewConfirmButton";
     static constexpr int CanvasSortingOrder = 700;
 
     MapConceptScenes(platform::Scene& map, platform::DiContainer& project, platform::DiContainer& sceneContainer,

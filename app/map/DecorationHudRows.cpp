@@ -79,6 +79,13 @@ Listener& HudButton(GameObject& object, const std::shared_ptr<ombrix::audio::Aud
     return listener;
 }
 
+// A button's caption over the whole button.
+platform::UIText& HudCaption(GameObject& button, const std::string& text, float size) {
+    auto& label = button.createChild("Label");
+    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    return ScreenLabel(label, text, size, Color::white());
+}
+
 // The text materials of the star cost: blue while the stars cover it, red while they do not.
 std::shared_ptr<platform::Material> CostMaterial(Color colour) {
     auto material = std::make_shared<platform::Material>("UI/CostText");
@@ -184,7 +191,8 @@ void ItemBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud,
                 ombrix::gameplay::integration::DecorationLotusProgressBarUI* progress) {
     const auto model = rows.project.tryResolve<deco::ConceptDataModel>();
     auto& holder = canvas.createChild("DecorationBarController");
-    auto& bar = HudPart(canvas, DecorationHud::ItemBarName, {0.05f, 0.02f}, {0.95f, 0.3f}, kHudBarColor);
+    auto& bar = HudPart(canvas, DecorationHud::ItemBarName, {0.05f, DecorationHud::ItemBarBottom},
+                        {0.95f, DecorationHud::ItemBarBottom + 0.28f}, kHudBarColor);
     bar.setActive(false);
     auto& sequence = holder.addComponent<deco::DecorationCompleteSequenceController>();
     sequence.Construct(hud.loader);
@@ -227,21 +235,21 @@ void ItemBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud,
     auto& confirm = HudButton<deco::ConceptVariationSelectCompleteButtonListener>(confirmObject, hud.audio);
     confirm.Construct(hud.loader, model, hud.persistent, rows.uiCopy->playerData);
     confirm._decorationCompleteSequenceController = &sequence;
-    ScreenLabel(confirmObject.createChild("Label"), "Place", 28.0f, Color::white());
+    HudCaption(confirmObject, "Place", 28.0f);
     controller._variationSelectButton = &confirmObject;
 
     auto& playObject = HudPart(bar, DecorationHud::PlayName, {0.62f, 0.08f}, {0.95f, 0.4f}, kHudPlayColor);
     auto& play = HudButton<deco::DecorationOpenLevelPlayPopupButtonListener>(playObject, hud.audio);
     play.Construct(hud.opener, hud.loader);
     play._decorationCompleteSequenceController = &sequence;
-    ScreenLabel(playObject.createChild("Label"), "Play", 28.0f, Color::white());
+    HudCaption(playObject, "Play", 28.0f);
     controller._levelPlayButton = &playObject;
 
     auto& abortObject = HudPart(bar, "AbortButton", {0.3f, 0.08f}, {0.57f, 0.4f}, kHudAbortColor);
     auto& abort = HudButton<deco::ConceptVariationSelectAbortButtonListener>(abortObject, hud.audio);
     abort.Construct(hud.loader);
     abort._decorationCompleteSequenceController = &sequence;
-    ScreenLabel(abortObject.createChild("Label"), "Back", 28.0f, Color::white());
+    HudCaption(abortObject, "Back", 28.0f);
     controller._abortButton = &abortObject;
     auto& closeGroup = HudPart(bar, "CloseGroup", {0.93f, 0.88f}, {1.0f, 1.0f}, kHudClear);
     auto& closeObject = HudPart(closeGroup, "Close", {0.0f, 0.0f}, {1.0f, 1.0f}, kHudAbortColor);
@@ -261,7 +269,7 @@ void NewRoomButtonRow(GameObject& canvas, const HudServices& hud, std::shared_pt
     auto& holder = canvas.createChild("DecorationNewRoomButtonController");
     auto& button = HudPart(canvas, DecorationHud::NewRoomButtonName, {0.75f, 0.68f}, {0.97f, 0.8f}, kHudNewRoomColor);
     button.addComponent<platform::Button>();
-    ScreenLabel(button.createChild("Label"), "New room", 26.0f, Color::white());
+    HudCaption(button, "New room", 26.0f);
     button.setActive(false);
     auto& controller = holder.addComponent<deco::DecorationNewRoomButtonController>();
     controller._buttonObject = &button;

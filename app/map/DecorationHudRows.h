@@ -16,6 +16,8 @@ struct DecorationHud {
     static constexpr const char* ItemBarName = "DecorationItemBar";
     static constexpr const char* ConfirmName = "ConfirmButton";
     static constexpr const char* PlayName = "LevelPlayButton";
+    // The item bar stands above the map's bottom menu, which takes the lowest 7 % of the screen.
+    static constexpr float ItemBarBottom = 0.085f;
     // The room unlock gives it its click.
     static constexpr const char* NewRoomButtonName =
         ombrix::decoration::DecorationUnlockNewRoomButtonListener::ObjectName;

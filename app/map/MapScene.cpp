@@ -43,10 +43,12 @@
 #include "map/sequence/MapUIManagerInstaller.h"
 #include "map/sequence/NewCorvUpdate.h"
 #include "map/sequence/SequenceElementBase.h"
+#include "map/sequence/SequenceStarters.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/containers/TutorialsContainers.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -282,9 +284,19 @@ void UpdateAnnouncementRow(MapRows& rows) {
     object.addComponent<sequence::SequenceElementBase>();
 }
 
+// The decoration tutorial of the map's session step is the meta container's "Decoration".
+std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
+    namespace tut = ombrix::map::tutorials;
+    std::shared_ptr<tut::TutorialAbstract> tutorial;
+    if (const auto meta =
+            rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId))
+        meta->TryGetTutorial(sequence::ConceptSequenceStarter::DecorationTutorialName, tutorial);
+    return tutorial;
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
-    sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
+    sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), DecorationTutorial(rows))
         .InstallBindings(rows.sceneContainer);
     sequence::MapSequenceFreezeMiddleManInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     // The level button is locked while the run has something to show.

@@ -199,7 +199,25 @@ sequence::SequenceManagerBase::Lists RoomDialogueList(MapRows& rows, platform::G
     return RoomOneStepLists(steps);
 }
 
+// The older session list: a room that has just opened (or that the player has not begun) plays
+// its opening dialogue at the start of a session; after a level the post-level list is empty.
+void SessionListsRow(MapRows& rows, const RoomCompletionServices& found) {
+    auto& root = rows.scene.createGameObject(RoomCompletionRow::SessionListsName);
+    auto& opening = RoomStep<sequence::ConceptStartDialogueSequence>(root, "ConceptStartDialogueSequence");
+    opening.Construct(found.bus, found.loader);
+    auto& starter = root.addComponent<sequence::SequenceStarter>();
+    starter.sessionSequenceElements = RoomOneStepLists({&opening});
+    starter.Construct(found.bus);
+    root.addComponent<MapListsStarter>().Construct(starter, found.loader);
+}
+
 }  // namespace
+
+void MapListsStarter::update() {
+    if (started_ || !starter_ || !conceptLoader_ || !conceptLoader_->ConceptController()) return;
+    started_ = true;
+    starter_->StartSequence();
+}
 
 void RoomPhotoRequests::GetScreenshotFromCamera(const std::string& fileName) {
     asked_.push_back(fileName);
@@ -228,6 +246,7 @@ void RoomCompletionRows(MapRows& rows) {
                       rows.sceneContainer.tryResolve<ombrix::gameplay::integration::MetaRewardController>(),
                       rows.sceneContainer.tryResolve<ombrix::map::IDialogueChecker>(), found.bus,
                       rows.project.tryResolve<ombrix::gameplay::integration::TutorialDataModel>());
+    SessionListsRow(rows, found);
 }
 
 }  // namespace velmora::app

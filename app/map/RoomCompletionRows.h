@@ -22,12 +22,16 @@
 //   15 DecorationOpenRateUs                in the room just opened, the rating offer
 //   16 ConceptStartDialogueSequence        in the room just opened, its first dialogue
 // "DialogMetaRewardSequence": the meta UI slides away for the dialogue, the dialogue step, back.
+// The older session list "SessionSequence" (SequenceStarter, once the room of a map entered from
+// the boot has loaded) holds ConceptStartDialogueSequence: a room with no item placed opens with its dialogue.
 #include <string>
 #include <vector>
 
 #include "app/map/MapRows.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "map/ports/ICameraToTexture.h"
+#include "map/ports/IConceptLoader.h"
+#include "map/sequence/SequenceStarters.h"
 #include "platform/scene/Component.h"
 
 namespace velmora::app {
@@ -46,12 +50,34 @@ private:
     std::shared_ptr<ombrix::map::ICameraToTexture> camera_;
 };
 
+// Starts the map's older session or post-level list once the map's room has loaded, in the first
+// frames of the map, ahead of the awaited run's second step: a dialogue it opens holds that run
+// until it closes.
+class MapListsStarter final : public platform::Cloneable<MapListsStarter> {
+public:
+    void Construct(ombrix::map::sequence::SequenceStarter& starter,
+                   std::shared_ptr<ombrix::map::IConceptLoader> conceptLoader) {
+        starter_ = &starter;
+        conceptLoader_ = std::move(conceptLoader);
+    }
+    bool started() const { return started_; }
+
+protected:
+    void update() override;
+
+private:
+    platform::Ref<ombrix::map::sequence::SequenceStarter> starter_;
+    std::shared_ptr<ombrix::map::IConceptLoader> conceptLoader_;
+    bool started_ = false;
+};
+
 struct RoomCompletionRow {
     static constexpr const char* ListsName = "ConceptSequenceStarter";
     static constexpr const char* NewRoomButtonName =
         ombrix::decoration::DecorationUnlockNewRoomButtonListener::ObjectName;
     static constexpr const char* ScreenshotStepName = "ConceptScreenshotController";
     static constexpr const char* NewRoomStepName = "ConceptNewRoomButtonController";
+    static constexpr const char* SessionListsName = "SequenceStarter";
     // The first item of room 1, which the decoration tutorial points at.
     static constexpr const char* TutorialQuestName = "Sofa";
     static constexpr float ReplayPause = 0.5f;

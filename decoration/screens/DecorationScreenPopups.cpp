@@ -6,6 +6,7 @@
 #include "decoration/screens/ScreenAnimations.h"
 #include "foundation/localization/Localization.h"
 #include "level_entry/popups/LevelPopupButtons.h"
+#include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -273,6 +274,8 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const Decoration
     screen.questSelectButton = &button;
     screen.willCloseScreen = DecorationScreenNames::DecorationTutorial;
     screen.Construct(services.conceptLoader, services.popupManager);
+    // The tutorial's own button: the one a player answering the tutorial taps.
+    content->addComponent<map::tutorials::TapToContinueTutorialStepPopupUI>().tapToContinueButtons.push_back(&button);
     return RoomScreenPopup(DecorationScreenNames::DecorationTutorial, std::move(content));
 }
 

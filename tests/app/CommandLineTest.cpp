@@ -3,6 +3,7 @@
 // end of a run (won, lost, the frame bound) has its status and its printed result lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,7 +153,8 @@ TEST(CommandLine, TheMoveLogNamesThePlayerAndTheMovesPlayersTapsAndSwaps) {
     const auto outcome = RunLine({"--headless", "--level", "1", "--seed", "3", "--player", "moves", "--moves-log",
                                   "--assets", shippedAssets.string()});
     EXPECT_EQ(outcome.status, PlayedToEnd);
-    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 3, player moves\n")) << outcome.out;
+    // A new player's map first plays its opening dialogue and decoration tutorial.
+    EXPECT_NE(outcome.out.find("\nlevel 1, seed 3, player moves\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("move 1 ("), std::string::npos) << outcome.out;
     const PlayerMove tap{4, 0, int2(1, 1), Side::Null, int2(1, 1)};
     EXPECT_EQ(tap.ToString(), "move 4 (1, 1) Tap");
@@ -164,7 +166,7 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     const auto outcome =
         RunLine({"--headless", "--level", "1", "--max-frames", "1", "--assets", shippedAssets.string()});
     EXPECT_EQ(outcome.status, Unfinished);
-    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 1, player drag\n")) << outcome.out;
+    EXPECT_NE(outcome.out.find("\nlevel 1, seed 1, player drag\n"), std::string::npos) << outcome.out;
     EXPECT_EQ(ResultLines(outcome.out),
               "result: unfinished (the board had not ended after 1 frames)\n"
               "moves used: 0 of 18 (0 drags)\n"
@@ -201,10 +203,14 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     for (const char* level : {"level 1, seed 1", "level 2, seed 1", "level 3, seed 1"})
         EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
     EXPECT_NE(out.str().find("game scenes: 3 built, 3 disposed\n"), std::string::npos) << out.str();
-    // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star.
-    for (const char* line : {"level 1: won, 8 moves used; inventory: coins 133, stars 1, lives ",
-                             "level 2: won, 7 moves used; inventory: coins 174, stars 2, lives ",
-                             "level 3: won, 11 moves used; inventory: coins 204, stars 3, lives "})
+    // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star, which the
+    // player spends on room 1 when it covers an item (the decoration tutorial's two stars paid the
+    // sofa; the plant's third placement pays the room's reward of 50 coins).
+    for (const char* line :
+         {"room 1: item Sofa placed, stars 0\n", "room 1: item Plant placed, stars 0\n",
+          "level 1: won, 5 moves used; inventory: coins 145, stars 0, lives ",
+          "level 2: won, 6 moves used; inventory: coins 188, stars 1, lives ", "room 1: item Rug placed, stars 0\n",
+          "level 3: won, 13 moves used; inventory: coins 268, stars 0, lives "})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);
@@ -214,6 +220,36 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "2", "--window"}).error, "--levels is played headless");
     EXPECT_EQ(CommandLine::Parse({"--level", "2147483647", "--levels", "2"}).error,
               "--levels goes past the last level number");
+}
+
+// A run of one level ends as a run of several does: the won level's analytics and its cloud-save
+// step are logged before the run exits, and back on the map the player spends the level's star
+// on room 1 when it covers an item.
+TEST(CommandLine, AOneLevelRunLogsItsLevelEventsAndDecoratesBeforeItExits) {
+    platform::LogCapture log;
+    std::ostringstream out, err;
+    const int status = velmora::app::Run(
+        CommandLine::Parse({"--headless", "--level", "1", "--player", "moves", "--assets", shippedAssets.string()}),
+        out, err);
+    ASSERT_EQ(status, PlayedToEnd) << err.str();
+    const auto entries = log.entries();
+    const auto at = [&](const std::string& text) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [&](const auto& entry) { return entry.text.find(text) != std::string::npos; });
+    };
+    const auto design = at("AnalyticsEventLog - LevelDesign");
+    ASSERT_NE(design, entries.end());
+    EXPECT_NE(design->text.find("LevelSuccess: Win"), std::string::npos) << design->text;
+    EXPECT_NE(at("AnalyticsEventLog - LevelCount"), entries.end());
+    EXPECT_NE(at("TickTriggerDataSynchronizeEvent Begin"), entries.end());
+    // The decoration tutorial's sofa before the level, the plant (one star) after it.
+    const std::string text = out.str();
+    const auto sofa = text.find("room 1: item Sofa placed, stars 0\n");
+    const auto plant = text.find("room 1: item Plant placed, stars 0\n");
+    ASSERT_NE(sofa, std::string::npos) << text;
+    ASSERT_NE(plant, std::string::npos) << text;
+    EXPECT_LT(sofa, text.find("result: won")) << text;
+    EXPECT_GT(plant, text.find("result: won")) << text;
 }
 
 TEST(CommandLine, TheWindowIsTheDefaultOnlyWhenADisplayIsThere) {

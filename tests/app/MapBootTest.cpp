@@ -12,7 +12,11 @@
 
 #include "app/composition/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -90,6 +94,33 @@ TEST(MapBoot, WithoutALevelThePlayerPlaysTheCurrentLevelTheMapOffers) {
     ASSERT_NE(game.record(), nullptr);
     EXPECT_EQ(game.record()->LevelNumber, 4);
     ASSERT_NE(game.board(), nullptr);
+}
+
+// With the stars for the whole room the headless player places room 1's items one a visit in
+// their order, the cheapest first among those it can pay; the last one runs the room's completion
+// list, whose screens and new-room button it answers, and room 2 opens.
+TEST(MapBoot, TheHeadlessPlayerDecoratesRoomOneToItsEndAndRoomTwoOpens) {
+    TempDataFolder data;
+    platform::LogCapture quiet;
+    GameOptions options;
+    options.assets = shippedAssets;
+    HeadlessGame game(options);
+    std::vector<std::string> placed;
+    game.OnMapPlacement([&](const MapPlacement& placement) { placed.push_back(placement.Line()); });
+    ASSERT_TRUE(game.LoadToMap()) << game.error();
+    ASSERT_TRUE(game.PassMap(3000));
+    ASSERT_EQ(placed, std::vector<std::string>{"room 1: item Sofa placed, stars 0"});
+    auto& project = game.composition().root->Project();
+    ombrix::data::ConsumableData stars;
+    stars.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 9));
+    project.resolve<ombrix::data::PlayerData>()->consumableData()->Add(stars);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(game.Decorate(30000)) << i;
+    const std::vector<std::string> expected{"room 1: item Sofa placed, stars 0", "room 1: item Lamp placed, stars 6",
+                                            "room 1: item Plant placed, stars 5", "room 1: item Rug placed, stars 3",
+                                            "room 1: item Table placed, stars 0"};
+    EXPECT_EQ(placed, expected);
+    EXPECT_FALSE(game.Decorate(3000)) << "nothing left to afford";
+    EXPECT_EQ(project.resolve<ombrix::decoration::ConceptDataModel>()->CurrentConcept(), 2) << "room 2 is open";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
+#include "app/headless/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
 #include "platform/base/Log.h"
@@ -31,6 +32,10 @@ struct MapMenuTest : ::testing::Test {
         root.StartBoot();
         for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(MapMenuFrame);
         ASSERT_TRUE(root.InMapScene());
+        // A new player's opening dialogue and decoration tutorial, answered as the headless
+        // player answers them.
+        velmora::app::MapPlayer player(root);
+        ASSERT_TRUE(player.PassMap([&] { loop.step(MapMenuFrame); }, 3000));
         Seconds(1.0f);
     }
     void Seconds(float seconds) {

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/headless/HeadlessGame.h"
+#include "app/headless/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
@@ -38,6 +40,7 @@
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceElementBase.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -74,13 +77,12 @@ struct MapSceneRoot : ::testing::Test {
         auto* scene = root.SceneContainer();
         return scene ? scene->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
     }
+    // The run ends once a player has answered what it shows (a new player's opening dialogue and
+    // decoration tutorial among it), as the headless player answers it.
     bool RunEnds(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (const auto controller = Controller(); controller && !controller->IsRunning()) return true;
-            loop.step(MapSceneFrame);
-        }
-        return false;
+        return player.PassMap([&] { loop.step(MapSceneFrame); }, frames) && Controller() && !Controller()->IsRunning();
     }
+    velmora::app::MapPlayer player{root};
     std::string Text(const std::string& object) {
         auto* scene = root.Scenes().activeScene();
         for (size_t i = 0; scene && i < scene->rootCount(); ++i)
@@ -96,6 +98,11 @@ struct MapSceneRoot : ::testing::Test {
         return count;
     }
     size_t Lines(const std::string& text) const { return log.countAny(text); }
+    // The errors logged but the sound of the sofa's placement, which has no bank to play from
+    // until the sound banks ship.
+    size_t Errors() const {
+        return log.count(platform::LogLevel::Error) - log.countAny("Audio Manager || Audio dictionary cannot found");
+    }
     int64_t Persistent(const char* name) {
         return (*root.Project().resolve<ombrix::data::PlayerData>()->consumableData())[name]->amount();
     }
@@ -105,7 +112,7 @@ TEST_F(MapSceneRoot, AfterTheBootTheSessionListLiftsTheLoadingScreenOverANewPlay
     int fades = 0;
     auto fade = root.Bus().Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([&] { ++fades; });
     ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunEnds(500));
+    ASSERT_TRUE(RunEnds(1500));
     EXPECT_EQ(Lines("Sequence: Map loaded start session sequence"), 1u);
     EXPECT_EQ(Lines("Sequence load screen closed"), 1u);
     EXPECT_EQ(fades, 1);
@@ -113,7 +120,7 @@ TEST_F(MapSceneRoot, AfterTheBootTheSessionListLiftsTheLoadingScreenOverANewPlay
     EXPECT_EQ(Text("CoinCounterText"), "100");
     EXPECT_EQ(Text("Count"), "5");
     EXPECT_EQ(Text(MapScene::LivesTimerName), "5");
-    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
     // The level button carries the run's lock and is free again.
     const auto* playButton = root.Scenes().activeScene()->find("PlayButton");
     ASSERT_NE(playButton, nullptr);
@@ -123,7 +130,7 @@ TEST_F(MapSceneRoot, AfterTheBootTheSessionListLiftsTheLoadingScreenOverANewPlay
 
 TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAtTheInventory) {
     ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunEnds(500));
+    ASSERT_TRUE(RunEnds(1500));
     // What a win of one star and 40 coins with 10 level-reach coins leaves: the persistent
     // inventory holds it, the interface's copy does not, the carrier hands the bundle over.
     const auto won = std::make_shared<ombrix::data::ConsumableData>();
@@ -162,7 +169,7 @@ TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAt
 TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheRoomAssets) {
     namespace deco = ombrix::decoration;
     ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunEnds(500));
+    ASSERT_TRUE(RunEnds(1500));
     auto* scene = root.Scenes().activeScene();
     auto* object = scene->find(deco::ConceptLoader::ObjectName);
     ASSERT_NE(object, nullptr);
@@ -176,10 +183,11 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     // The level session's screens read the same room.
     const auto progress = root.SceneContainer()->resolve<ombrix::gameplay::integration::ConceptLoader>();
     EXPECT_EQ(progress->ConceptIndex(), 1);
-    EXPECT_EQ(progress->GetConceptProgress(), std::make_pair(0, static_cast<int>(room.QuestObjects().size())));
+    // The decoration tutorial has placed the sofa.
+    EXPECT_EQ(progress->GetConceptProgress(), std::make_pair(1, static_cast<int>(room.QuestObjects().size())));
 
     // A tap at the screen point of an unplaced item opens it with its faint hint.
-    auto* item = room.QuestObjects().front().second.get();
+    auto* item = room.QuestObjects()[1].second.get();
     ASSERT_EQ(item->CurrentVariationIndex(), 0);
     const auto listener = root.SceneContainer()->resolve<deco::ConceptPlayerInputListener>();
     auto* camera = scene->find("Main Camera")->getComponent<platform::Camera>();
@@ -212,7 +220,7 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     auto* again = root.Scenes().activeScene()->find(deco::ConceptLoader::ObjectName);
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->getComponent<deco::ConceptLoader>()->GetConceptController(), nullptr);
-    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+    EXPECT_EQ(Errors(), 0u);
 }
 
 // The map's steps reach the scene's own room loader, saved record, slides and button switches
@@ -221,7 +229,7 @@ TEST_F(MapSceneRoot, TheMapsStepsResolveTheScenesRoomObjectsThroughTheirPorts) {
     namespace deco = ombrix::decoration;
     namespace seq = ombrix::map::sequence;
     ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunEnds(500));
+    ASSERT_TRUE(RunEnds(1500));
     auto* scene = root.Scenes().activeScene();
     auto& container = *root.SceneContainer();
     auto* loaderObject = scene->find(deco::ConceptLoader::ObjectName);
@@ -270,39 +278,45 @@ TEST(MapSceneHeadless, AfterAWonLevelTheMapsCountersEqualTheInventory) {
     EXPECT_GT(after.coins, before.coins);
 }
 
-// The map's dialogue step plays the shipped opening of room 1 for a new player through the map's
-// own container: the screen's parts receive their services, the first line types, and the skip
-// stays off before the first win; the screen's end completes the step.
-TEST_F(MapSceneRoot, TheDialogueStepPlaysTheShippedOpeningOfRoomOne) {
+// A new player's first visit: the older session list opens room 1 with its dialogue (key 1.0,
+// the skip off before the first win), the decoration tutorial waits for it, gives the two stars,
+// opens the sofa and records itself before the sofa is placed, so the placement plays key 1.1.
+TEST_F(MapSceneRoot, ANewPlayersFirstVisitPlaysTheOpeningDialogueThenTheDecorationTutorial) {
     ASSERT_TRUE(Boot());
-    ASSERT_TRUE(RunEnds(500));
-    auto* object = root.Scenes().activeScene()->find(MapScene::DialogueStepName);
-    ASSERT_NE(object, nullptr);
-    auto* connector = object->getComponent<ombrix::map::sequence::SequenceElementBase>();
-    ASSERT_NE(connector, nullptr);
-    int completed = 0;
-    connector->OnElementComplete.push_back([&] { ++completed; });
-    object->getComponent<ombrix::map::dialogue::DialogueSequenceElement>()->StartElementSequence();
+    // The player follows the map from its start, without a frame of its own yet.
+    EXPECT_FALSE(player.PassMap([] {}, 0));
     const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    ASSERT_FALSE(popups->PopupStack().empty());
-    EXPECT_EQ(popups->PopupStack().back()->name(), ombrix::map::dialogue::DialogueController::PopupName);
-    for (int i = 0; i < 100; ++i) loop.step(MapSceneFrame);
-    auto* window = popups->ActivePopupObjectInScene();
-    ASSERT_NE(window, nullptr);
-    auto* controller = window->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true);
-    ASSERT_NE(controller, nullptr);
+    ombrix::map::dialogue::DialogueController* controller = nullptr;
+    for (int i = 0; i < 100 && !controller; ++i) {
+        loop.step(MapSceneFrame);
+        if (auto* window = popups->ActivePopupObjectInScene())
+            controller = window->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true);
+    }
+    ASSERT_NE(controller, nullptr) << "no opening dialogue";
+    for (int i = 0; i < 100 && !controller->CurrentLine(); ++i) loop.step(MapSceneFrame);
     ASSERT_TRUE(controller->CurrentLine());
     EXPECT_EQ(controller->CurrentLine()->Text, "DLG_1.0.1");
-    // The whole line typed (no localization table ships: the line shows its key).
-    EXPECT_EQ(Text(ombrix::map::dialogue::DialogueScreenParts::Text),
-              std::string("DLG_1.0.1") + ombrix::map::dialogue::DialogueController::HiddenRestTag);
     EXPECT_EQ(Text("Name"), "Ilsa");
     const auto* skip = root.Scenes().activeScene()->find(ombrix::map::dialogue::DialogueScreenParts::Skip);
     ASSERT_NE(skip, nullptr);
     EXPECT_FALSE(skip->getComponent<platform::Button>()->interactable);
-    controller->EndDialogue();
-    for (int i = 0; i < 50; ++i) loop.step(MapSceneFrame);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Lines("Tutorial Controller | Current Tutorial Started: Decoration"), 0u)
+        << "the tutorial's prompt waits for the dialogue";
+
+    ASSERT_TRUE(RunEnds(3000));
+    std::vector<std::string> shown;
+    for (const auto& popup : player.popups()) shown.push_back(popup.name);
+    const std::vector<std::string> expected{"Screen_Dialogue", "Screen_DecorationTutorial", "Screen_Dialogue"};
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(player.placements().size(), 1u);
+    EXPECT_EQ(player.placements()[0].Line(), "room 1: item Sofa placed, stars 0");
+    const auto record = root.Project().resolve<ombrix::map::tutorials::TutorialDataModel>();
+    EXPECT_TRUE(record->HasShownGivenTutorial("Decoration"));
+    EXPECT_TRUE(record->HasShownGivenTutorial("DecorationTutorialGivenLotus"));
+    EXPECT_EQ(Lines("Tutorial Controller | Current Tutorial Finished: Decoration"), 1u);
+    EXPECT_EQ(Lines("Sequence Start DialogMetaRewardSequence"), 2u) << "key 1.0, then key 1.1";
+    EXPECT_EQ(Lines("No dialogue found"), 0u);
+    EXPECT_EQ(Persistent("MetaCurrency"), 0) << "the two gifted stars paid the sofa";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(NewLevelsCountdown, TheComingSoonWindowCarriesTheCountdownAndClosesWhenEver
     game.root->StartBoot();
     for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
+    ASSERT_TRUE(game.mapPlayer.PassMap([&] { game.Frame(); }, 3000)) << "a new player's opening on the map";
     const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     const auto soon = popups->GetPopupWithGiveName("Popup_NewLevelsComingSoon");
     ASSERT_TRUE(soon);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/composition/GameRoot.h"
+#include "app/headless/MapPlayer.h"
 #include "app/map/RoomCompletionRows.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/progress/ConceptDataModel.h"
@@ -21,6 +22,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/dialogue/DialogueController.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceElementBase.h"
 #include "map/sequence/SequenceStarters.h"
@@ -56,9 +58,11 @@ struct RoomCompletionRoot : ::testing::Test {
         ASSERT_TRUE(root.InMapScene());
         for (int i = 0; i < 500 && (!Loader() || !Loader()->GetConceptController()); ++i) loop.step(RoomEndFrame);
         ASSERT_NE(Room(), nullptr);
-        // The session's own run ends before the player can reach the room.
+        // The session's own run ends before the player can reach the room, answered as the
+        // headless player answers it (the opening dialogue, the decoration tutorial's sofa).
         const auto run = root.SceneContainer()->resolve<ombrix::map::sequence::MapSequenceController>();
-        for (int i = 0; i < 500 && run->IsRunning(); ++i) loop.step(RoomEndFrame);
+        velmora::app::MapPlayer player(root);
+        player.PassMap([&] { loop.step(RoomEndFrame); }, 3000);
         ASSERT_FALSE(run->IsRunning());
         popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     }
@@ -90,6 +94,17 @@ struct RoomCompletionRoot : ::testing::Test {
         item.CompleteQuestVariationSelect();
         item.CompleteQuestInspect(true);
     }
+    // Once the decoration tutorial is behind the player, each placement plays the room's
+    // dialogue of that count: each is ended as the skip ends it, until the list is over.
+    void EndDialogues() {
+        for (int i = 0; i < 1000 && Starter().sequenceManager()->IsSequencePlaying(); ++i) {
+            loop.step(RoomEndFrame);
+            auto* window = popups->ActivePopupObjectInScene();
+            if (auto* dialogue =
+                    window ? window->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true) : nullptr)
+                if (dialogue->IsDialogueActive()) dialogue->EndDialogue();
+        }
+    }
     int64_t Coins() {
         return (*root.Project().resolve<ombrix::data::PlayerData>()->consumableData())["VirtualCurrency"]->amount();
     }
@@ -103,15 +118,19 @@ struct RoomCompletionRoot : ::testing::Test {
 TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsScreensToTheNewRoomButton) {
     const auto model = root.Project().resolve<deco::ConceptDataModel>();
     ASSERT_FALSE(model->RewardClaimed());
+    const auto& items = Room()->QuestObjects();
+    ASSERT_EQ(items.size(), 5u);
+    ASSERT_TRUE(items.front().second->IsQuestCompleted()) << "the decoration tutorial placed the sofa";
+    for (size_t i = 1; i + 1 < items.size(); ++i) {
+        Place(*items[i].second);
+        EXPECT_EQ(Starter().sequenceManager()->name(), "DialogMetaRewardSequence");
+        EndDialogues();
+    }
+    EXPECT_FALSE(Starter().sequenceManager()->IsSequencePlaying());
     const int64_t coins = Coins();
     std::vector<std::string> opened, closed;
     auto openedHeard = popups->PopupOpened.connect([&](const auto& popup) { opened.push_back(popup->name()); });
     auto closedHeard = popups->PopupClosed.connect([&](const auto& popup) { closed.push_back(popup->name()); });
-
-    const auto& items = Room()->QuestObjects();
-    ASSERT_EQ(items.size(), 5u);
-    for (size_t i = 0; i + 1 < items.size(); ++i) Place(*items[i].second);
-    EXPECT_FALSE(Starter().sequenceManager()->IsSequencePlaying());
     Place(*items.back().second);
     ASSERT_TRUE(Starter().sequenceManager()->IsSequencePlaying());
     EXPECT_EQ(Starter().sequenceManager()->name(), "ConceptCompleteSequence");
@@ -217,8 +236,10 @@ TEST_F(RoomCompletionRoot, TheTutorialScreenOpensTheItemItNamesOnItsFirstVariati
         EXPECT_EQ(popups->ActivePopup(), nullptr);
         auto* sofa = Room()->QuestObjects().front().second.get();
         EXPECT_EQ(sofa->GetQuest().Description, RoomCompletionRow::TutorialQuestName);
-        EXPECT_EQ(Room()->OnInspectQuestVariationsController() == sofa, named);
-        EXPECT_EQ(sofa->CurrentVariationIndex(), named ? 1 : 0);
+        if (named) EXPECT_EQ(Room()->OnInspectQuestVariationsController(), sofa);
+        EXPECT_EQ(log.countAny("DecorationTutorialScreenUI | no item named Wardrobe"), 1u);
+        // The decoration tutorial placed the sofa on its first variation.
+        EXPECT_EQ(sofa->CurrentVariationIndex(), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "map/tutorials/steps/GenericTutorialSteps.h"
 
+#include <algorithm>
+
 #include "foundation/common/WaitFor.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/extensions/ContainerExtensions.h"
@@ -105,6 +107,17 @@ platform::Routine TutorialStepWaitForPopupClose::ShowTutorialStep(std::shared_pt
     });
     while (!_popupClosed) co_yield nullptr;
     closed.disconnect();
+}
+
+platform::Routine TutorialStepWaitWhilePopupInStack::ShowTutorialStep(std::shared_ptr<TutorialReferences> references) {
+    PopupManager* popups = GenericStepPopups(references, "TutorialStepWaitWhilePopupInStack");
+    if (!popups) co_return;
+    const auto inStack = [popups, this] {
+        const auto& stack = popups->PopupStack();
+        return std::any_of(stack.begin(), stack.end(),
+                           [this](const auto& open) { return open && open->name() == popup; });
+    };
+    while (inStack()) co_yield nullptr;
 }
 
 platform::Routine TutorialStepWaitForButtonsPressedAndClosePopup::ShowTutorialStep(
@@ -282,6 +295,9 @@ void RegisterGenericTutorialSteps(TutorialStepKinds& kinds) {
     records::Register<TutorialStepWaitForPopupClose>(
         kinds, "TutorialStepWaitForPopupClose",
         [](auto& step, const auto& r, auto* i) { Member(r, "tutorialPopup", step.tutorialPopup, i); });
+    records::Register<TutorialStepWaitWhilePopupInStack>(
+        kinds, "TutorialStepWaitWhilePopupInStack",
+        [](auto& step, const auto& r, auto* i) { Member(r, "popup", step.popup, i); });
     records::Register<TutorialStepWaitForButtonsPressedAndClosePopup>(
         kinds, "TutorialStepWaitForButtonsPressedAndClosePopup",
         [](auto& step, const auto& r, auto* i) { Member(r, "popupToClose", step.popupToClose, i); });

@@ -86,6 +86,15 @@ private:
     bool _popupClosed = false;
 };
 
+// Ends once no popup of its name stands in the stack, at once when none does: a tutorial that
+// follows a screen only some visits show (a room's opening dialogue) waits for it without waiting
+// for good when it is not there.
+class TutorialStepWaitWhilePopupInStack final : public ActingTutorialStep {
+public:
+    std::string popup;
+    platform::Routine ShowTutorialStep(std::shared_ptr<TutorialReferences> references) override;
+};
+
 // Waits for a tap-to-continue button of the active popup, then closes popupToClose when it is set.
 class TutorialStepWaitForButtonsPressedAndClosePopup final : public ClosableTutorialStep {
 public:

@@ -15,6 +15,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/map/DecorationHudRows.h"
 #include "app/map/MapScene.h"
+#include "app/mapmenu/MapMenu.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -24,6 +25,8 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "map/dialogue/DialogueController.h"
+#include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
@@ -87,7 +90,10 @@ struct DecorationPlacementWindow : OffScreenGameTest {
     // The map up with its room, its loading screen lifted and no popup over it.
     deco::ConceptController* OpenMap() {
         const auto model = Root().Project().resolve<deco::ConceptDataModel>();
+        // Room 1 as it opens, the sofa the decoration tutorial placed taken back: the view's own
+        // buttons place the items here.
         model->FillQuestList(5, 0);
+        model->ChangeCurrentConceptVariationQuest(1, 0);
         Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
         deco::ConceptController* room = nullptr;
         for (int i = 0; i < 1500 && !room; ++i) {
@@ -153,6 +159,18 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     EXPECT_EQ(Root().Project().resolve<deco::ConceptDataModel>()->Concepts()[0].List[0], 2);
     EXPECT_FALSE(bar.activeSelf());
     EXPECT_TRUE(room->OnInspect()) << "the view stays open";
+    // The first placement plays the room's dialogue of one placed item, which the player skips.
+    const auto stack = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    auto* dialogueWindow = stack->ActivePopupObjectInScene();
+    auto* dialogue = dialogueWindow
+                         ? dialogueWindow->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true)
+                         : nullptr;
+    ASSERT_NE(dialogue, nullptr) << "no dialogue after the first placement";
+    ASSERT_TRUE(dialogue->CurrentLine().has_value());
+    EXPECT_EQ(dialogue->CurrentLine()->Text, "DLG_1.1.1");
+    dialogue->EndDialogue();
+    for (int i = 0; i < 600 && !stack->PopupStack().empty(); ++i) Frame();
+    Seconds(0.5f);
     EXPECT_TRUE(PlacementPixelNear(At(PixelOfWorld(sofa.transform().position())), 84, 140, 196))
         << "the sofa stays in variation 2";
 
@@ -205,6 +223,68 @@ TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhose
     EXPECT_FALSE(popups->IsPopupInStack(popups->GetPopupWithGiveName("Popup_NotEnoughStar")));
     // The map's step run, cancelled by that popup, ends on the next frames.
     Seconds(0.5f);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// A drawn rectangle of an object (its Image), in screen pixels: x0, y0 lower-left, x1, y1 upper-right.
+struct DrawnRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool found = false;
+    bool Overlaps(const DrawnRect& other) const {
+        return x0 < other.x1 - 0.5f && other.x0 < x1 - 0.5f && y0 < other.y1 - 0.5f && other.y0 < y1 - 0.5f;
+    }
+};
+
+DrawnRect DrawnImage(const platform::CanvasDrawList& list, const std::string& name) {
+    DrawnRect rect;
+    for (const auto& item : list)
+        if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == name) {
+            rect = {item.corners[0].x, item.corners[0].y, item.corners[2].x, item.corners[2].y, true};
+            break;
+        }
+    return rect;
+}
+
+// The decoration view in the 640 x 800 window, read from the canvas draw list: the room list's
+// button stands clear of the view's top bar, the item bar above the bottom menu, and the
+// play-a-level button that stands in for the confirm when the stars are short shows its caption
+// inside it.
+TEST_F(DecorationPlacementWindow, TheViewsBarsAndButtonsStandClearOfEachOtherWithTheirCaptionsInTheWindow) {
+    auto* room = OpenMap();
+    ASSERT_NE(room, nullptr) << "the map shows no room";
+    SetStars(0);
+    Click(CentreOf(Named(DecorationHud::ButtonName)));
+    ASSERT_TRUE(room->OnInspect());
+    auto& lamp = *room->QuestObjects()[1].second;
+    Click(PixelOfWorld(lamp.transform().position()));
+    ASSERT_TRUE(Named(DecorationHud::ItemBarName).activeSelf());
+    ASSERT_TRUE(Named(DecorationHud::PlayName).activeSelf());
+    Frame();
+    EXPECT_EQ(game->display().width(), 640);
+    EXPECT_EQ(game->display().height(), 800);
+
+    const auto list = platform::CanvasSystem::BuildDrawList(Map());
+    const DrawnRect rooms = DrawnImage(list, "RoomListButton");
+    const DrawnRect topBar = DrawnImage(list, DecorationHud::TopBarName);
+    const DrawnRect itemBar = DrawnImage(list, DecorationHud::ItemBarName);
+    const DrawnRect bottomMenu = DrawnImage(list, velmora::app::MapMenu::BottomBarName);
+    const DrawnRect play = DrawnImage(list, DecorationHud::PlayName);
+    ASSERT_TRUE(rooms.found && topBar.found && itemBar.found && bottomMenu.found && play.found);
+    EXPECT_FALSE(rooms.Overlaps(topBar)) << "the Rooms button covers the decoration top bar";
+    EXPECT_FALSE(itemBar.Overlaps(bottomMenu)) << "the item bar is drawn under the bottom menu";
+    bool caption = false;
+    for (const auto& item : list)
+        if (item.kind == platform::CanvasDrawKind::Text && item.text == "Play" && item.fontSize > 0.0f) {
+            const DrawnRect text{item.corners[0].x, item.corners[0].y, item.corners[2].x, item.corners[2].y, true};
+            caption = caption || (text.x1 - text.x0 > 1.0f && text.y1 - text.y0 > 1.0f && text.x0 >= play.x0 - 0.5f &&
+                                  text.x1 <= play.x1 + 0.5f && text.y0 >= play.y0 - 0.5f && text.y1 <= play.y1 + 0.5f);
+        }
+    EXPECT_TRUE(caption) << "the play-a-level button shows no caption";
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "map/dialogue/DialogueController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -230,6 +231,15 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     for (auto* text : Popups()->ActivePopup()->ObjectInScene->getComponentsInChildren<platform::UIText>())
         named = named || text->VisibleText() == "Garden Kitchen";
     EXPECT_TRUE(named) << "the screen shows room 2's name";
+    // Room 2 opens with its dialogue, which the player skips.
+    ASSERT_TRUE(FramesUntil([&] { return TopPopup() == ombrix::map::dialogue::DialogueController::PopupName; }))
+        << "room 2 opens without its dialogue";
+    auto* opening =
+        Popups()->ActivePopup()->ObjectInScene->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true);
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return opening->CurrentLine().has_value(); }));
+    EXPECT_EQ(opening->CurrentLine()->Text, "DLG_2.0.1");
+    opening->EndDialogue();
     ASSERT_TRUE(FramesUntil([&] {
         auto* shown = Loader()->GetConceptController();
         return shown && shown->ConceptIndex() == 2 && Popups()->PopupStack().empty();

@@ -14,6 +14,8 @@
 #include "app/map/ConceptPreviewScene.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/placement/DecorationViewButtons.h"
+#include "decoration/placement/ItemBarButtons.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
@@ -22,6 +24,7 @@
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -65,6 +68,11 @@ struct RoomUnlockWindow : OffScreenGameTest {
         return game->display().ReadBack().at(x, y);
     }
     void Click(platform::GameObject& object) { object.getComponent<platform::Button>()->onClick.Invoke(); }
+    int64_t Stars() {
+        const auto items = Root().Project().resolve<ombrix::data::PlayerData>()->consumableData();
+        const auto stars = (*items)["MetaCurrency"];
+        return stars ? stars->amount() : 0;
+    }
 
     TempDataFolder data;
 };
@@ -146,6 +154,38 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     for (int i = 0; i < 30; ++i) Frame();
     auto* close = Map()->find(velmora::app::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
+
+    // An item of the finished room chosen again in the preview: the bar opens in place of the share
+    // and close buttons, variation 2 is chosen and placed for nothing, and the buttons come back.
+    using Scenes = velmora::app::MapConceptScenes;
+    auto* touch = Map()->find(Scenes::TouchName);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_NE(touch->getComponent<deco::DecorationPreviewCallRaycastButtonListener>(), nullptr);
+    auto* bar = Map()->find(Scenes::ItemBarName);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeSelf());
+    auto* share = Map()->find(Scenes::ShareButtonName);
+    const int64_t stars = Stars();
+    auto* sofa = shown->GetConceptController()->QuestObjects()[0].second.get();
+    sofa->PreviewInspectQuest();
+    Frame();
+    ASSERT_TRUE(bar->activeSelf());
+    EXPECT_FALSE(close->activeSelf());
+    EXPECT_FALSE(share->activeSelf());
+    platform::GameObject* second = nullptr;
+    for (auto* choose : bar->getComponentsInChildren<deco::ConceptPreviewVariationSelectButtonListener>(true))
+        if (choose->index == 2) second = &choose->gameObject();
+    ASSERT_NE(second, nullptr);
+    Click(*second);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(sofa->CurrentVariationIndex(), 2);
+    Click(*Map()->find(Scenes::ConfirmName));
+    ASSERT_TRUE(FramesUntil([&] { return !bar->activeSelf() && close->activeSelf(); }));
+    EXPECT_TRUE(share->activeSelf());
+    // The choice ends a second later, when it is stored.
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_EQ(model->Concepts()[0].List[0], 2) << "the preview's choice is stored for room 1";
+    EXPECT_EQ(Stars(), stars) << "the preview pays nothing";
     Click(*close);
     ASSERT_TRUE(FramesUntil([&] { return !Map()->find(velmora::app::MapConceptScenes::PreviewSceneName); }, 10));
     EXPECT_TRUE(Loader()->GetConceptController()->gameObject().activeSelf());
