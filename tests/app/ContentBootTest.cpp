@@ -9,6 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "app/headless/MapPlayer.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
@@ -32,6 +33,8 @@ namespace {
 using ombrix::systems::bundles::BundleDownloaderCollection;
 using ombrix::systems::bundles::CustomUrlEvaluator;
 using velmora::app::GameComposition;
+using velmora::app::MapPlayer;
+using velmora::app::MapPopup;
 
 const std::filesystem::path Assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
 
@@ -202,23 +205,34 @@ TEST_F(ContentBoot, TheMapsUpdatePopupShowsTheAnnouncedUpdate) {
         ASSERT_TRUE(remote->IsFetchSuccessful());
         ASSERT_TRUE(game.BootToMap());
         const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-        platform::GameObject* window = nullptr;
-        for (int i = 0; i < 500 && !window; ++i) {
-            game.Frame();
-            // What the list shows before it is closed, as a player would.
+        // The map's run answered as the headless player answers it (a new player's opening
+        // dialogue and decoration tutorial come first); the update popup read as it opens.
+        bool shown = false;
+        std::string header, description;
+        bool closable = false;
+        MapPlayer player(*game.root);
+        const auto read = [&] {
             const auto active = popups->ActivePopup();
-            if (active && active->name() == "Popup_Update")
-                window = popups->ActivePopupObjectInScene();
-            else if (active && i % 50 == 49)
-                popups->ClosePopup(active);
-        }
-        ASSERT_NE(window, nullptr) << "the map did not open the update popup";
-        auto* view = window->getComponentInChildren<UpdatePopupUI>(true);
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->headerText->text, Texts::GetLocalizedText(row.header));
-        EXPECT_EQ(view->updateContentText->text, Texts::GetLocalizedText(row.description));
-        EXPECT_NE(view->headerText->text, row.header) << "the header's key has no text";
-        EXPECT_EQ(view->closeButton->activeSelf(), row.closable);
+            if (!active || active->name() != "Popup_Update") return;
+            auto* window = popups->ActivePopupObjectInScene();
+            auto* view = window ? window->getComponentInChildren<UpdatePopupUI>(true) : nullptr;
+            if (view == nullptr || view->headerText->text.empty()) return;
+            shown = true;
+            header = view->headerText->text;
+            description = view->updateContentText->text;
+            closable = view->closeButton->activeSelf();
+        };
+        player.PassMap(
+            [&] {
+                game.Frame();
+                read();
+            },
+            3000);
+        ASSERT_TRUE(shown) << "the map did not open the update popup with its view";
+        EXPECT_EQ(header, Texts::GetLocalizedText(row.header));
+        EXPECT_EQ(description, Texts::GetLocalizedText(row.description));
+        EXPECT_NE(header, row.header) << "the header's key has no text";
+        EXPECT_EQ(closable, row.closable);
         EXPECT_EQ(log.countAny("not found in localization"), 0u);
     }
 }

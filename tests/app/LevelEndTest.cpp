@@ -493,12 +493,12 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
 }
 
-// Level 9 on seed 4 is won; the shipped level-reach table starts at level 5 with a range of 5, so
+// Level 9 on seed 8 is won; the shipped level-reach table starts at level 5 with a range of 5, so
 // the win completes the range.
 GameOptions LevelReachWin() {
     GameOptions options = SeededLevelOne();
     options.level = 9;
-    options.seed = 4;
+    options.seed = 8;
     return options;
 }
 
