@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
@@ -23,7 +24,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SpriteAtlas.h"
-#include "tests/support/DrawnScreens.h"
+#include "tests/apps/window/DrawnScreens.h"
 
 namespace {
 
@@ -131,10 +132,53 @@ void RenderMap(benchmark::State& state) { RenderScreen(state, velmora_test::MapW
 void RenderWinScreen(benchmark::State& state) { RenderScreen(state, velmora_test::WonLevel()); }
 void RenderPlayOnBar(benchmark::State& state) { RenderScreen(state, velmora_test::PlayOnBar()); }
 
+// The window's own frame loop: level 5 (seed 2) in a window on the display there is (a virtual
+// one in the tests), the seeded player playing, each frame one game step, its drawing and the
+// present, as the window runs them. Reported: the median frame, the longest after the first
+// second (the level's opening, the atlas warming up) and how many of those frames overran the
+// 16.7 ms a frame has at 60 frames per second.
+constexpr int windowLoopFrames = 600;
+constexpr int firstSecondFrames = 50;  // the game steps at 20 ms
+
+void WindowFrameLoop(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    const platform::sdl::SdlSession session(true);
+    if (!session.ok()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        std::string reason;
+        auto game = velmora_test::LevelFromStart().Start(reason, true);
+        if (!game) {
+            state.SkipWithError(reason.c_str());
+            return;
+        }
+        frames.clear();
+        for (int i = 0; i < windowLoopFrames; ++i) {
+            const auto start = Clock::now();
+            game->Step();
+            game->Render();
+            game->display().Present();
+            frames.push_back(Ms(Clock::now() - start));
+        }
+    }
+    const std::vector<double> settled(frames.begin() + firstSecondFrames, frames.end());
+    std::vector<double> sorted = frames;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    state.counters["median_frame_ms"] = sorted[sorted.size() / 2];
+    state.counters["longest_after_1s_ms"] = *std::max_element(settled.begin(), settled.end());
+    state.counters["frames_over_16_7ms_after_1s"] = static_cast<double>(
+        std::count_if(settled.begin(), settled.end(), [](double ms) { return ms > frameBudgetMs; }));
+    if (ReferenceMs() > 0.0) state.counters["reference_ms"] = ReferenceMs();
+}
+
 BENCHMARK(ReferenceFullWindowCopy)->Iterations(1);
 BENCHMARK(RenderNineByNineBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderWinScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderPlayOnBar)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrameLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,8 +37,9 @@ namespace screens = ombrix::ui::screens;
 constexpr Color winPanelColour{0.98f, 0.85f, 0.45f, 1.0f};
 constexpr Color winTitleColour{0.25f, 0.12f, 0.02f, 1.0f};
 constexpr Color winCoinColour{0.55f, 0.3f, 0.0f, 1.0f};
-// The tap-to-skip screen catches taps over the whole board and lets it show through.
-constexpr Color tapCatcherColour{0.0f, 0.0f, 0.0f, 0.01f};
+// The tap-to-skip screen catches taps over the whole board and lets it show through: a raycast
+// target catches taps whatever its alpha, and at none the window blends no layer over the board.
+constexpr Color tapCatcherColour{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Vector2 winPanelSize{380, 300};
 // The win screen is taller: the multiplier bar and the level-reach bar sit between the coins
 // and Continue.

@@ -549,7 +549,9 @@ std::vector<Sprite> RoomSprites() {
         const Rgba wall = walls[r];
         sprites.push_back({room + "_Background", [wall] {
                                Tile t;
-                               t.Paint(Box(0, 0.2f, 1.0f, 0.8f, 0.0f), wall);
+                               // The wall reaches under the floor's edge, so the seam between
+                               // them is opaque and the window copies the room without blending.
+                               t.Paint(Box(0, 0.18f, 1.0f, 0.82f, 0.0f), wall);
                                t.Paint(Box(0, -0.8f, 1.0f, 0.2f, 0.0f), Shade(wall, 0.7f));
                                return t;
                            }});

@@ -14,7 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/SdlSession.h"
-#include "tests/support/DrawnScreens.h"
+#include "tests/apps/window/DrawnScreens.h"
 
 namespace velmora_test {
 namespace {

@@ -4,7 +4,6 @@
 // play, the map with its room and menus, the end of a won level and the play-on bar. The render
 // benchmark times their frames; the drawing test compares their pixels between two ways of
 // drawing them.
-#include <SDL.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,9 +39,12 @@ struct DrawnScreen {
     WindowGame::Player player = WindowGame::Player::Seeded;
 
     // A new player's game brought to the screen, null with the reason.
-    std::unique_ptr<WindowGame> Start(std::string& reason) const {
+    // Drawn off-screen, or in a window of its own on the display there is (SDL's video session).
+    std::unique_ptr<WindowGame> Start(std::string& reason, bool inWindow = false) const {
         auto display =
-            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+            inWindow ? platform::sdl::Display::OpenWindow("Velmora", platform::sdl::windowWidth,
+                                                          platform::sdl::windowHeight, reason)
+                     : platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
         if (!display) return nullptr;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
@@ -83,6 +85,9 @@ inline DrawnScreen BoardInPlay() {
                 return true;
             }};
 }
+
+// Level 5 with seed 2 from its first frame, as a player meets it: the window's frame loop.
+inline DrawnScreen LevelFromStart() { return {"level 5", drawn_screens::Level(5, 2), false, nullptr}; }
 
 // A new player's map with room 1 behind its menus, once the map's opening run has played.
 inline DrawnScreen MapWithRoom() {
