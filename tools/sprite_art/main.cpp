@@ -725,6 +725,34 @@ int main(int argc, char** argv) {
                                return t;
                            }});
     }
+    // The dialogue's speakers: a bust each, told apart by the colour of the coat, the hair and
+    // its cut (a round head with a cap of hair, or hair falling to the shoulders).
+    struct Speaker {
+        const char* name;
+        Rgba coat;
+        Rgba hair;
+        bool longHair;
+    };
+    const Speaker speakers[] = {
+        {"Portrait_Ilsa", {200, 70, 90, 255}, {120, 60, 30, 255}, true},
+        {"Portrait_Bram", {60, 110, 170, 255}, {60, 40, 25, 255}, false},
+        {"Portrait_Tove", {90, 160, 90, 255}, {230, 200, 110, 255}, true},
+        {"Portrait_Osric", {110, 80, 140, 255}, {170, 170, 175, 255}, false},
+        {"Portrait_Anselm", {150, 110, 60, 255}, {40, 35, 35, 255}, false},
+        {"Portrait_Petra", {230, 150, 50, 255}, {170, 60, 40, 255}, true},
+    };
+    for (const Speaker& speaker : speakers) {
+        sprites.push_back({speaker.name, [speaker] {
+                               Tile t;
+                               if (speaker.longHair) t.Paint(Box(0, 0.2f, 0.42f, 0.5f, 0.3f), speaker.hair);
+                               t.Paint(Box(0, -0.7f, 0.8f, 0.3f, 0.25f), speaker.coat);
+                               t.Paint(Circle(0, 0.3f, 0.36f), Rgba{240, 200, 170, 255});
+                               t.Paint(Box(0, 0.6f, 0.34f, 0.1f, 0.08f), speaker.hair);
+                               t.Paint(Circle(-0.13f, 0.32f, 0.05f), Rgba{40, 30, 30, 255});
+                               t.Paint(Circle(0.13f, 0.32f, 0.05f), Rgba{40, 30, 30, 255});
+                               return t;
+                           }});
+    }
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {
