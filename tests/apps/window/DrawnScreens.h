@@ -41,10 +41,10 @@ struct DrawnScreen {
     // A new player's game brought to the screen, null with the reason.
     // Drawn off-screen, or in a window of its own on the display there is (SDL's video session).
     std::unique_ptr<WindowGame> Start(std::string& reason, bool inWindow = false) const {
-        auto display =
-            inWindow ? platform::sdl::Display::OpenWindow("Velmora", platform::sdl::windowWidth,
-                                                          platform::sdl::windowHeight, reason)
-                     : platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+        auto display = inWindow ? platform::sdl::Display::OpenWindow("Velmora", platform::sdl::windowWidth,
+                                                                     platform::sdl::windowHeight, reason)
+                                : platform::sdl::Display::OffScreen(platform::sdl::windowWidth,
+                                                                    platform::sdl::windowHeight, reason);
         if (!display) return nullptr;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
