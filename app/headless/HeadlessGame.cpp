@@ -134,8 +134,7 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
         return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
     if (!ReturnToMap(maxFrames)) return false;
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
-    if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames))
-        return Fail("the road from the map did not reach the game scene");
+    if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames)) return Fail(RoadFailure());
     return PlayHandedOver(level);
 }
 
@@ -257,12 +256,17 @@ bool HeadlessGame::LoadToMap() {
     return true;
 }
 
+std::string HeadlessGame::RoadFailure() const {
+    const std::string& stuck = game_->mapPlayer.stuck();
+    return stuck.empty() ? "the road from the map did not reach the game scene" : "the map cannot start it: " + stuck;
+}
+
 bool HeadlessGame::EnterLevel() {
     if (!game_ || !game_->root->InMapScene()) return Fail("the map is not there to enter a level from");
     // The map's level button offers the player's current level as the model holds it now.
     options_.level = game_->root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel();
     if (options_.atCurrentLevel && !CanPlay(options_.level)) return false;
-    if (!game_->EnterLevelFromMap()) return Fail("the road from the map did not reach the game scene");
+    if (!game_->EnterLevelFromMap()) return Fail(RoadFailure());
     // The level loader has put the record the map's play button opened into the carrier.
     return PlayHandedOver(options_.level);
 }

@@ -196,6 +196,8 @@ public:
 
 private:
     bool Fail(std::string reason);
+    // Why the map did not hand over the level: the map player's reason when it was stuck.
+    std::string RoadFailure() const;
     // The composition, with the level the options name checked against the assets.
     bool Compose();
     bool CanPlay(int32_t level);

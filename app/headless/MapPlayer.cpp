@@ -6,6 +6,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/DecorationHudRows.h"
+#include "app/map/LifeShopRows.h"
 #include "app/map/MapScene.h"
 #include "app/map/RoomCompletionRows.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -14,6 +15,7 @@
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "economy/flights/InOutController.h"
+#include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
@@ -22,6 +24,7 @@
 #include "map/sequence/SequenceManager.h"
 #include "map/sequence/SequenceStarters.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
@@ -83,12 +86,14 @@ bool RoomListsPlaying(platform::Scene& scene) {
     return starter && starter->sequenceManager() && starter->sequenceManager()->IsSequencePlaying();
 }
 
-int64_t StarsOf(GameRoot& root) {
+int64_t AmountOf(GameRoot& root, const char* item) {
     const auto player = root.Project().tryResolve<ombrix::data::PlayerData>();
     const auto items = player ? player->consumableData() : nullptr;
-    const auto stars = items ? (*items)["MetaCurrency"] : nullptr;
-    return stars ? stars->amount() : 0;
+    const auto held = items ? (*items)[item] : nullptr;
+    return held ? held->amount() : 0;
 }
+
+int64_t StarsOf(GameRoot& root) { return AmountOf(root, "MetaCurrency"); }
 
 }  // namespace
 
@@ -286,7 +291,11 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
         root_.ApplicationPause(false);
     }
     bool tappedPlay = false;
-    for (int64_t i = 0; i < maxFrames && !root_.InGameScene(); ++i) {
+    bool refilled = false;
+    stuck_.clear();
+    // Each road to a level starts at the map's level button, also after one that got stuck.
+    entering_ = false;
+    for (int64_t i = 0; i < maxFrames && !root_.InGameScene() && stuck_.empty(); ++i) {
         auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
         if (scene && !entering_) {
             // A popup the map opened after its run (none does yet) is answered before the tap.
@@ -302,11 +311,38 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
                 button->OnPointerClick({});
                 tappedPlay = true;
             }
+        } else if (scene && RefillLivesInShop(refilled)) {
+            // The refill closes the shop over the level-play popup, whose Play is tapped again.
+            tappedPlay = false;
         }
         frame();
         ++frame_;
     }
     return root_.InGameScene();
+}
+
+bool MapPlayer::RefillLivesInShop(bool& refilled) {
+    const auto popups = followed_.lock();
+    const auto active = popups ? popups->ActivePopup() : nullptr;
+    if (!active || !active->ObjectInScene || active->name() != levels::LevelPlayButtonListener::LifeShopPopup)
+        return false;
+    platform::Button* refill = nullptr;
+    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true))
+        if (button->gameObject().name() == LifeShopRowNames::RefillButton) refill = button;
+    if (refilled || !Pressable(refill)) {
+        stuck_ = "no lives left, and the life shop's refill cannot be bought";
+        return false;
+    }
+    refill->OnPointerClick({});
+    refilled = true;
+    // Short of coins the shop sends the player to the store, which the headless player does not
+    // buy from: a life comes back with time, not on this run.
+    if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
+        stuck_ = "no lives left, and the coins do not cover the life shop's refill";
+        return false;
+    }
+    platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
+    return true;
 }
 
 }  // namespace velmora::app

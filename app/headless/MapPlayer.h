@@ -92,8 +92,13 @@ public:
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
     bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
-    // Steps 1 to 3; false when the game scene is not active within `maxFrames`.
+    // Steps 1 to 3; false when the game scene is not active within `maxFrames`, or at once when
+    // the player is stuck on the map (stuck() says why). A player out of lives whose Play opens
+    // the life shop buys the refill for coins once, closes the shop and taps Play again.
     bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+    // Why the last EnterLevel could not go on; empty when it was not stuck.
+    const std::string& stuck() const { return stuck_; }
+
     // Between steps 1 and 2 the game goes to the background and comes back, as a minimized
     // window does (the application's pause, then its resume).
     void PauseOnMap(bool pause) { pauseOnMap_ = pause; }
@@ -114,6 +119,9 @@ private:
     void PressNewRoom();
     void Heard(const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::GameObject* window,
                const std::string& name);
+    // With the life shop on top after Play: its refill pressed once and the shop closed (true);
+    // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
+    bool RefillLivesInShop(bool& refilled);
 
     GameRoot& root_;
     std::function<void(const MapPopup&)> heard_;
@@ -130,6 +138,7 @@ private:
     // After the level button, what opens is the player's own.
     bool entering_ = false;
     bool pauseOnMap_ = false;
+    std::string stuck_;
     // The chest screens tapped open (a handle reads null once its screen is gone).
     std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;
     int64_t frame_ = 0;

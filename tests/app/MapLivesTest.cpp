@@ -169,6 +169,30 @@ TEST_F(MapLivesTest, TheShopsCloseButtonClosesIt) {
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 4);
 }
 
+// The headless player on its way to a level with no life left: the shop that Play opens sells
+// the refill when the coins cover it, and the level starts; short of coins it is stuck, and
+// says why rather than waiting out its frames.
+TEST_F(MapLivesTest, TheHeadlessPlayerWithNoLifeBuysTheRefillForCoins) {
+    Spend(5);
+    GiveCoins(10000);
+    Seconds(0.1f);
+    const int64_t coins = Amount(ombrix::data::ConsumableItemNames::VirtualCurrency);
+    ASSERT_TRUE(game.mapPlayer.EnterLevel([this] { game.Frame(); }, 3000)) << game.mapPlayer.stuck();
+    EXPECT_TRUE(game.mapPlayer.stuck().empty());
+    EXPECT_TRUE(root.InGameScene());
+    EXPECT_LT(Amount(ombrix::data::ConsumableItemNames::VirtualCurrency), coins);
+    EXPECT_EQ(log.countAny("MapPlayer | no lives left: the life shop's refill bought them for coins"), 1u);
+}
+
+TEST_F(MapLivesTest, TheHeadlessPlayerWithNoLifeAndTooFewCoinsSaysItCannotPlay) {
+    Spend(5);
+    Seconds(0.1f);
+    EXPECT_FALSE(game.mapPlayer.EnterLevel([this] { game.Frame(); }, 3000));
+    EXPECT_EQ(game.mapPlayer.stuck(), "no lives left, and the coins do not cover the life shop's refill");
+    EXPECT_TRUE(root.InMapScene());
+    EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 0);
+}
+
 TEST_F(MapLivesTest, WithNoLifeThePlayButtonOpensTheShop) {
     Spend(5);
     Seconds(0.1f);

@@ -236,7 +236,9 @@ TEST_F(RoomCompletionRoot, TheTutorialScreenOpensTheItemItNamesOnItsFirstVariati
         EXPECT_EQ(popups->ActivePopup(), nullptr);
         auto* sofa = Room()->QuestObjects().front().second.get();
         EXPECT_EQ(sofa->GetQuest().Description, RoomCompletionRow::TutorialQuestName);
-        if (named) EXPECT_EQ(Room()->OnInspectQuestVariationsController(), sofa);
+        if (named) {
+            EXPECT_EQ(Room()->OnInspectQuestVariationsController(), sofa);
+        }
         EXPECT_EQ(log.countAny("DecorationTutorialScreenUI | no item named Wardrobe"), 1u);
         // The decoration tutorial placed the sofa on its first variation.
         EXPECT_EQ(sofa->CurrentVariationIndex(), 1);
