@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Sha256.h"
+#include "tools/loopback/ByteRanges.h"
+#include "tools/loopback/ConnectionWorkers.h"
 #include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
@@ -27,6 +29,7 @@ std::string readWhole(const fs::path& path) {
 
 ContentServer::ContentServer(std::string platform, std::string version)
     : platform_(std::move(platform)), version_(std::move(version)), server_(std::make_unique<httplib::Server>()) {
+    UseConnectionWorkers(*server_);
     rebuild();
     route();
 }
@@ -150,6 +153,7 @@ void ContentServer::route() {
 }
 
 void ContentServer::answer(const httplib::Request& req, httplib::Response& res, std::string body, Reply reply) {
+    BoundRanges(req, body.size());
     {
         if (reply.mode == ReplyMode::Hold && req.method == "HEAD") {
             // A HEAD reply has no body to hold back: its answer itself waits.
@@ -217,7 +221,7 @@ int ContentServer::start(const std::string& host, int port) {
 
 bool ContentServer::serve(const std::string& host, int port) {
     port_ = port;
-    return server_->listen(host, port);
+    return ServeHttp(*server_, host, port);
 }
 
 void ContentServer::stop() {

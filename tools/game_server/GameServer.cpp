@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
+#include <limits>
 #include <random>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
+#include "tools/loopback/ConnectionWorkers.h"
 #include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
@@ -94,6 +96,13 @@ std::string textField(const GameJson& object, const char* name) {
 std::optional<int64_t> numberField(const GameJson& object, const char* name) {
     auto found = object.find(name);
     if (found == object.end()) return 0;
+    // A JSON integer past int64 is refused, as the same number given as text is: read as int64 it
+    // would wrap to a negative score.
+    if (found->is_number_unsigned()) {
+        const auto value = found->get<uint64_t>();
+        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(value);
+    }
     if (found->is_number_integer()) return found->get<int64_t>();
     if (found->is_string()) {
         try {
@@ -167,6 +176,7 @@ GameServer::GameServer(GameServerOptions options)
         db_ = nullptr;
     }
     server_->set_payload_max_length(MaxRequestBytes);
+    UseConnectionWorkers(*server_);
     route();
 }
 
@@ -192,7 +202,7 @@ int GameServer::start(const std::string& host, int port) {
 
 bool GameServer::serve(const std::string& host, int port) {
     port_ = port;
-    return server_->listen(host, port);
+    return ServeHttp(*server_, host, port);
 }
 
 void GameServer::stop() {
@@ -277,6 +287,8 @@ void GameServer::route() {
 }
 
 void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
+    // Every answer is one JSON document: a Range header is ignored, as a server may.
+    const_cast<httplib::Request&>(req).ranges.clear();
     const std::string line = req.method + " " + req.path;
     Rule rule;
     bool drop = false;
@@ -645,12 +657,14 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
         if (rule == "best" && (oldScore > newScore || (oldScore == newScore && oldSubscore > newSubscore))) {
             newScore = oldScore;
             newSubscore = oldSubscore;
-        } else if (rule == "incr") {
-            newScore += oldScore;
-            newSubscore += oldSubscore;
-        } else if (rule == "decr") {
-            newScore = oldScore - newScore;
-            newSubscore = oldSubscore - newSubscore;
+        } else if (rule == "incr" || rule == "decr") {
+            // A sum that leaves int64 is refused and the record stays as it was: wrapped, one
+            // caller's increment would turn the best score into the worst.
+            const bool overflowed = rule == "incr" ? __builtin_add_overflow(oldScore, newScore, &newScore) ||
+                                                         __builtin_add_overflow(oldSubscore, newSubscore, &newSubscore)
+                                                   : __builtin_sub_overflow(oldScore, newScore, &newScore) ||
+                                                         __builtin_sub_overflow(oldSubscore, newSubscore, &newSubscore);
+            if (overflowed) return {400, errorBody(3, "Record score out of range.")};
         }
     }
     GameStatement store(db_,
