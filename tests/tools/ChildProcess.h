@@ -9,10 +9,11 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 extern char** environ;
 
@@ -82,6 +83,9 @@ public:
         }
     }
     const std::vector<std::string>& lines() const { return lines_; }
+    // When the last line (so far) arrived, and when the child's end was seen.
+    Clock::time_point lastLineAt() const { return lastLineAt_; }
+    Clock::time_point exitedAt() const { return exitedAt_; }
 
     // The exit status once the child has ended before the deadline (-1 when a signal ended it).
     std::optional<int> waitExit(Clock::time_point deadline) {
@@ -89,6 +93,7 @@ public:
         if (!started()) return std::nullopt;
         pollfd ended{pidfd_, POLLIN, 0};
         if (::poll(&ended, 1, remainingMs(deadline)) != 1) return std::nullopt;
+        exitedAt_ = Clock::now();
         int status = 0;
         if (::waitpid(pid_, &status, 0) != pid_) return std::nullopt;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -115,8 +120,10 @@ private:
             return false;
         }
         partial_.append(buffer, static_cast<size_t>(got));
-        for (size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1))
+        for (size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
             lines_.push_back(partial_.substr(0, end));
+            lastLineAt_ = Clock::now();
+        }
         return true;
     }
 
@@ -124,6 +131,8 @@ private:
     int out_ = -1;
     int pidfd_ = -1;
     std::optional<int> status_;
+    Clock::time_point lastLineAt_ = Clock::now();
+    Clock::time_point exitedAt_ = Clock::now();
     std::vector<std::string> lines_;
     size_t next_ = 0;
     std::string partial_;

@@ -19,9 +19,7 @@ struct ServedBundle {
         const auto catalog = server.catalog();
         path = server.folder(false) + "/" + catalog.bundle(catalog.bundlesOf("Level_1")->front())->name;
     }
-    httplib::Result get(const std::string& range) {
-        return client.Get(path.c_str(), {{"Range", range}});
-    }
+    httplib::Result get(const std::string& range) { return client.Get(path.c_str(), {{"Range", range}}); }
 
     static std::string Letters() {
         std::string letters;
@@ -83,7 +81,8 @@ TEST(ContentServerRanges, OneRangeAndAFewPartsAreServedAsAsked) {
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->status, 206);
     EXPECT_NE(parts->get_header_value("Content-Type").find("multipart/byteranges"), std::string::npos);
-    for (const size_t offset : {0u, 50u, 100u}) EXPECT_NE(parts->body.find(bundle.body.substr(offset, 10)), std::string::npos);
+    for (const size_t offset : {0u, 50u, 100u})
+        EXPECT_NE(parts->body.find(bundle.body.substr(offset, 10)), std::string::npos);
     EXPECT_LT(parts->body.size(), 1000u);
 }
 

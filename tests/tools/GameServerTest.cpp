@@ -33,9 +33,9 @@ struct Reply {
 struct SignedIn {
     explicit SignedIn(GameServerOptions options = {}) : server(std::move(options)) {
         client.set_read_timeout(5, 0);
-        const auto reply = client.Post("/v2/account/authenticate/device?create=true",
-                                       {{"Authorization", "Basic ZGVmYXVsdGtleTo="}},
-                                       R"({"id":"device-0123456789"})", "application/json");
+        const auto reply =
+            client.Post("/v2/account/authenticate/device?create=true", {{"Authorization", "Basic ZGVmYXVsdGtleTo="}},
+                        R"({"id":"device-0123456789"})", "application/json");
         if (reply && reply->status == 200) {
             const Json session = Json::parse(reply->body);
             token = session.value("token", "");
@@ -45,7 +45,7 @@ struct SignedIn {
     Reply call(const std::string& method, const std::string& path, const std::string& body = {},
                const std::string& bearer = {}) {
         httplib::Headers headers{{"Authorization", "Bearer " + (bearer.empty() ? token : bearer)}};
-        httplib::Result reply = method == "PUT"    ? client.Put(path.c_str(), headers, body, "application/json")
+        httplib::Result reply = method == "PUT"   ? client.Put(path.c_str(), headers, body, "application/json")
                                 : method == "GET" ? client.Get(path.c_str(), headers)
                                                   : client.Post(path.c_str(), headers, body, "application/json");
         if (!reply) return {};
@@ -150,8 +150,9 @@ TEST(GameServerTokens, AnExpiredOrRevokedTokenIsRefused) {
     EXPECT_EQ(player.call("GET", "/v2/account").status, 401) << "the token's life is over";
 
     // The refresh token, still alive, gives a new session; once logged out neither token works.
-    const auto refreshed = player.client.Post("/v2/account/session/refresh", {{"Authorization", "Basic ZGVmYXVsdGtleTo="}},
-                                              Json{{"token", player.refreshToken}}.dump(), "application/json");
+    const auto refreshed =
+        player.client.Post("/v2/account/session/refresh", {{"Authorization", "Basic ZGVmYXVsdGtleTo="}},
+                           Json{{"token", player.refreshToken}}.dump(), "application/json");
     ASSERT_TRUE(refreshed);
     ASSERT_EQ(refreshed->status, 200);
     const std::string fresh = Json::parse(refreshed->body).value("token", "");

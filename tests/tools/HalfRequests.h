@@ -1,12 +1,13 @@
 #pragma once
 // Sockets that open a connection to a loopback server and send a request's first lines but never
 // its end, as an idle or hostile client does; each closes when the set dies.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace velmora_test {
 

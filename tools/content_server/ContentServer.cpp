@@ -219,9 +219,11 @@ int ContentServer::start(const std::string& host, int port) {
     return port_;
 }
 
-bool ContentServer::serve(const std::string& host, int port) {
-    port_ = port;
-    return ServeHttp(*server_, host, port);
+bool ContentServer::serve(const std::string& host, int port, const std::function<void(int)>& bound) {
+    return ServeHttp(*server_, host, port, [&](int chosen) {
+        port_ = chosen;
+        if (bound) bound(chosen);
+    });
 }
 
 void ContentServer::stop() {

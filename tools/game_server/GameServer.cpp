@@ -200,9 +200,11 @@ int GameServer::start(const std::string& host, int port) {
     return port_;
 }
 
-bool GameServer::serve(const std::string& host, int port) {
-    port_ = port;
-    return ServeHttp(*server_, host, port);
+bool GameServer::serve(const std::string& host, int port, const std::function<void(int)>& bound) {
+    return ServeHttp(*server_, host, port, [&](int chosen) {
+        port_ = chosen;
+        if (bound) bound(chosen);
+    });
 }
 
 void GameServer::stop() {

@@ -86,8 +86,9 @@ public:
     // Binds 127.0.0.1 (or the host) on the port (0: a free one) and serves on a thread of its
     // own; returns the port, 0 when it cannot bind.
     int start(const std::string& host = "127.0.0.1", int port = 0);
-    // Serves on the calling thread until stop() (the program).
-    bool serve(const std::string& host, int port);
+    // Serves on the calling thread until stop() (the program); `bound` hears the port (0: a free
+    // one) once it is bound.
+    bool serve(const std::string& host, int port, const std::function<void(int)>& bound = {});
     // Releases held replies, ends every reply and stops listening.
     void stop();
     int port() const { return port_; }

@@ -33,8 +33,11 @@ int StartHttpServerThread(httplib::Server& server, std::thread& thread, const st
     return server.is_running() ? bound : 0;
 }
 
-bool ServeHttp(httplib::Server& server, const std::string& host, int port) {
-    return BindHttpServer(server, host, port) > 0 && server.listen_after_bind();
+bool ServeHttp(httplib::Server& server, const std::string& host, int port, const std::function<void(int)>& bound) {
+    const int chosen = BindHttpServer(server, host, port);
+    if (chosen <= 0) return false;
+    if (bound) bound(chosen);
+    return server.listen_after_bind();
 }
 
 }  // namespace velmora::tools
