@@ -9,11 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "tests/support/SilentListener.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/tools/ChildProcess.h"
 
@@ -25,36 +23,9 @@ namespace fs = std::filesystem;
 using Clock = ChildProcess::Clock;
 using std::chrono::seconds;
 
-// A socket on 127.0.0.1 that listens and never accepts: the system completes each connection,
-// takes the request in, and nothing ever answers.
-class SilentListener {
-public:
-    SilentListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(socket_, 64) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() {
-        if (socket_ >= 0) ::close(socket_);
-    }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-
-    int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
-
-std::vector<std::string> HeadlessLine() { return {VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"}; }
+std::vector<std::string> HeadlessLine() {
+    return {VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"};
+}
 
 bool Printed(const ChildProcess& run, const std::string& line) {
     return std::find(run.lines().begin(), run.lines().end(), line) != run.lines().end();
@@ -81,8 +52,8 @@ TEST(StalledServers, ARequestStillInFlightAtTheEndDoesNotKeepTheGame) {
 TEST(StalledServers, AFrozenContentServerIsGivenUpOnAndLevel1PlaysFromTheShippedContent) {
     TempDataFolder data;
     const fs::path assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-    ChildProcess server({VELMORA_CONTENT_SERVER_BINARY, "--version", "1.0.0", "--assets", (assets / "levels").string(),
-                         "--port", "0"});
+    ChildProcess server(
+        {VELMORA_CONTENT_SERVER_BINARY, "--version", "1.0.0", "--assets", (assets / "levels").string(), "--port", "0"});
     ASSERT_TRUE(server.started());
     const auto announced = server.lineStartingWith("content_server: ", Clock::now() + seconds(10));
     ASSERT_TRUE(announced) << "the content server did not start";
