@@ -2,11 +2,12 @@
 // A socket on 127.0.0.1 and a free port that listens and never accepts: the system completes
 // each connection and takes its request in, and nothing ever answers, as a server that hangs.
 #include <chrono>
-#include <netinet/in.h>
 #include <poll.h>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace velmora_test {
 

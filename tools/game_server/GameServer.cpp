@@ -208,11 +208,7 @@ bool GameServer::serve(const std::string& host, int port, const std::function<vo
 }
 
 void GameServer::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    gate_.stop();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -227,13 +223,7 @@ void GameServer::clearReplies() {
     rules_.clear();
 }
 
-void GameServer::release() {
-    {
-        std::lock_guard lock(mutex_);
-        ++releases_;
-    }
-    wake_.notify_all();
-}
+void GameServer::release() { gate_.release(); }
 
 void GameServer::stopAfter(size_t requests) {
     std::lock_guard lock(mutex_);
@@ -245,22 +235,15 @@ void GameServer::setFailReads(bool fail) {
     failReads_ = fail;
 }
 
-std::vector<GameServerRequest> GameServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
+std::vector<GameServerRequest> GameServer::requests() const { return requests_.entries(); }
 
 size_t GameServer::countRequests(const std::string& route) const {
-    std::lock_guard lock(mutex_);
-    size_t count = 0;
-    for (const auto& request : requests_) count += (request.method + " " + request.path).rfind(route, 0) == 0 ? 1 : 0;
-    return count;
+    return requests_.count([&route](const GameServerRequest& request) {
+        return (request.method + " " + request.path).rfind(route, 0) == 0;
+    });
 }
 
-void GameServer::clearRequests() {
-    std::lock_guard lock(mutex_);
-    requests_.clear();
-}
+void GameServer::clearRequests() { requests_.clear(); }
 
 void GameServer::refuseObject(const std::string& collection, const std::string& key) {
     std::lock_guard lock(mutex_);
@@ -296,11 +279,10 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
     bool drop = false;
     bool failRead = false;
     // A release frees every request that arrived before it, whether or not it is waiting yet.
-    uint64_t arrivedBefore = 0;
+    const uint64_t ticket = gate_.arrive();
+    requests_.add({req.method, req.path, req.body});
     {
         std::lock_guard lock(mutex_);
-        arrivedBefore = releases_;
-        requests_.push_back({req.method, req.path, req.body});
         rule = ruleFor(line);
         if (answersLeft_) {
             if (*answersLeft_ == 0)
@@ -326,23 +308,17 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
         const std::string path = req.path + (query.empty() ? "" : "?" + query);
         answer = dispatch(req.method, path, req.body, req.get_header_value("Authorization"));
     }
-    if (rule.mode == GameServerReply::Garble) answer.body = "<html>" + answer.body.substr(0, answer.body.size() / 2);
-    if (rule.mode == GameServerReply::Hold) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || releases_ != arrivedBefore; });
-        if (stopping_) return;
-    }
+    if (rule.mode == GameServerReply::Hold && !gate_.waitRelease(ticket)) return;
     res.status = answer.status;
     if (rule.mode == GameServerReply::Drop) {
-        const std::string body = answer.body.empty() ? std::string(64, ' ') : answer.body;
-        res.set_content_provider(body.size() + 16, "application/json",
-                                 [body](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset > 0) return false;
-                                     return sink.write(body.data(), body.size() / 2);
-                                 });
+        // Half of the answer, and then the connection closes.
+        std::string body = answer.body.empty() ? std::string(64, ' ') : answer.body;
+        const size_t half = body.size() / 2;
+        ServeBody(res, std::move(body), "application/json", BodyFault::Cut, half, gate_);
         return;
     }
-    res.set_content(answer.body, "application/json");
+    const BodyFault fault = rule.mode == GameServerReply::Garble ? BodyFault::Garble : BodyFault::None;
+    ServeBody(res, std::move(answer.body), "application/json", fault, 0, gate_);
 }
 
 GameServer::Answer GameServer::dispatch(const std::string& method, const std::string& pathAndQuery,
