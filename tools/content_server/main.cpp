@@ -2,6 +2,7 @@
 // until it is killed. The game finds it through the setting "content.serverUrl" (or
 // VELMORA_CONTENT_SERVERURL) set to the address it prints, and its remote configuration (a JSON
 // object from key to value text, given with --config) through "content.remoteConfigUrl".
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -40,9 +41,11 @@ int main(int argc, char** argv) {
             platform = argv[++i];
         else if (arg == "--host" && hasValue)
             host = argv[++i];
-        else if (arg == "--port" && hasValue)
-            port = std::atoi(argv[++i]);
-        else if (arg == "--config" && hasValue)
+        else if (arg == "--port" && hasValue) {
+            const std::string text = argv[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+            if (error != std::errc() || end != text.data() + text.size()) return usage();
+        } else if (arg == "--config" && hasValue)
             configFile = argv[++i];
         else if (arg == "--test")
             test = true;
