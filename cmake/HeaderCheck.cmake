@@ -10,6 +10,9 @@ function(velmora_header_owner header out)
     set(owner velmora_test_support)
   elseif(header MATCHES "^fuzz/")
     set(owner velmora_fuzz_targets)
+  elseif(header MATCHES "^tests/tools/")
+    # The loopback servers' tests: tools/ is no layer of the game.
+    set(owner test_tools)
   else()
     # The library of the deepest library folder the header sits under, or for a test header
     # that library's test binary.

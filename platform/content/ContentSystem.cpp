@@ -71,6 +71,10 @@ ContentSystem::ContentSystem(FrameLoop& loop, fs::path dataFolder, const Content
       shippedKeys_(shipped.keys()),
       bundles_(std::make_unique<HttpDownloader>(bundleFolder_, loop.queue())),
       texts_(std::make_unique<HttpDownloader>(catalogFolder_, loop.queue())) {
+    // The catalog's texts are small and the boot waits for them: a server that accepts and then
+    // says nothing is given up on as soon as one that refuses, and the shipped or cached content
+    // plays.
+    texts_->setTimeouts(CatalogConnectSeconds, CatalogStallSeconds);
     loadCachedCatalog();
     step_ = loop.insertStep(LoopPhase::Update, [this] { update(); });
 }

@@ -46,6 +46,9 @@ public:
     static constexpr size_t MaxParallelFetches = 4;
     // A catalog hash is a short digest text; anything longer is not one.
     static constexpr size_t MaxHashBytes = 128;
+    // Bounds of the catalog's fetches, well inside the boot's wait for the content.
+    static constexpr long CatalogConnectSeconds = 5;
+    static constexpr long CatalogStallSeconds = 3;
 
     // `remoteCatalogPath` is the catalog's load path without extension (its ".hash" and ".json"
     // are asked for); the shipped store's keys are the content on the device from the start.

@@ -38,7 +38,8 @@ size_t keepBody(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-HttpClient::HttpClient(MainThreadQueue& queue) : queue_(queue), alive_(std::make_shared<bool>(true)) {
+HttpClient::HttpClient(MainThreadQueue& queue)
+    : queue_(queue), alive_(std::make_shared<bool>(true)), abort_(std::make_shared<TransferAbort>()) {
     initialiseCurlOnce();
 }
 
@@ -49,6 +50,7 @@ HttpClient::~HttpClient() {
         *alive_ = false;
         workers.swap(workers_);
     }
+    abort_->abort();
     for (auto& worker : workers) worker.thread.join();
 }
 
@@ -70,15 +72,19 @@ void HttpClient::reapFinished() {
 }
 
 void HttpClient::head(HttpHeadRequest request, std::function<void(const HttpResult&)> done) {
-    run([request = std::move(request)] { return perform(request); }, std::move(done));
+    run([request = std::move(request), abort = abort_] { return perform(request, *abort); }, std::move(done));
 }
 
 void HttpClient::get(HttpGetRequest request, std::function<void(const HttpResult&)> done) {
-    run([request = std::move(request)] { return performGet(request); }, std::move(done));
+    HttpRequest get;
+    get.url = std::move(request.url);
+    get.timeoutMilliseconds = request.timeoutMilliseconds;
+    get.maxBodyBytes = request.maxBodyBytes;
+    send(std::move(get), std::move(done));
 }
 
 void HttpClient::send(HttpRequest request, std::function<void(const HttpResult&)> done) {
-    run([request = std::move(request)] { return performRequest(request); }, std::move(done));
+    run([request = std::move(request), abort = abort_] { return performRequest(request, *abort); }, std::move(done));
 }
 
 void HttpClient::run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done) {
@@ -104,9 +110,9 @@ void HttpClient::run(std::function<HttpResult()> work, std::function<void(const 
     workers_.push_back({std::move(thread), std::move(finished)});
 }
 
-HttpResult HttpClient::perform(const HttpHeadRequest& request) {
+HttpResult HttpClient::perform(const HttpHeadRequest& request, TransferAbort& abort) {
     HttpResult result;
-    for (int attempt = 0; attempt <= request.maxRetries; ++attempt) {
+    for (int attempt = 0; attempt <= request.maxRetries && !abort.aborted(); ++attempt) {
         CURL* curl = curl_easy_init();
         if (!curl) {
             result.error = "curl_easy_init failed";
@@ -118,7 +124,7 @@ HttpResult HttpClient::perform(const HttpHeadRequest& request) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.timeoutSeconds));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = abort.perform(curl);
         long status = 0;
         if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_cleanup(curl);
@@ -132,16 +138,7 @@ HttpResult HttpClient::perform(const HttpHeadRequest& request) {
     return result;
 }
 
-HttpResult HttpClient::performGet(const HttpGetRequest& request) {
-    HttpRequest get;
-    get.method = "GET";
-    get.url = request.url;
-    get.timeoutMilliseconds = request.timeoutMilliseconds;
-    get.maxBodyBytes = request.maxBodyBytes;
-    return performRequest(get);
-}
-
-HttpResult HttpClient::performRequest(const HttpRequest& request) {
+HttpResult HttpClient::performRequest(const HttpRequest& request, TransferAbort& abort) {
     HttpResult result;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -165,7 +162,7 @@ HttpResult HttpClient::performRequest(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = abort.perform(curl);
     long status = 0;
     if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);

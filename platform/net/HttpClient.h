@@ -1,8 +1,8 @@
 #pragma once
 // HTTP requests for the game's probes, run by libcurl on worker threads. Each request's result
 // is handed back through the main-thread queue, so the caller's callback runs on the main
-// thread when the frame loop drains it. The client joins its workers when it dies; a result
-// that arrives after that is never delivered.
+// thread when the frame loop drains it. A client that dies abandons the requests still in flight
+// (their transfers end at once, their callbacks never run) and joins its workers.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/MainThreadQueue.h"
+#include "platform/net/AbortableTransfer.h"
 
 namespace platform::net {
 
@@ -82,9 +83,8 @@ private:
         std::shared_ptr<std::atomic<bool>> finished;
     };
 
-    static HttpResult perform(const HttpHeadRequest& request);
-    static HttpResult performGet(const HttpGetRequest& request);
-    static HttpResult performRequest(const HttpRequest& request);
+    static HttpResult perform(const HttpHeadRequest& request, TransferAbort& abort);
+    static HttpResult performRequest(const HttpRequest& request, TransferAbort& abort);
     void run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done);
     // Joins the workers that have ended, so a client that probes for hours keeps no dead threads.
     void reapFinished();
@@ -93,6 +93,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Worker> workers_;
     std::shared_ptr<bool> alive_;
+    std::shared_ptr<TransferAbort> abort_;
     size_t requests_ = 0;
 };
 

@@ -33,6 +33,8 @@ struct HttpDownloader::Job {
     std::shared_ptr<DownloadOperation> operation;
     std::FILE* file = nullptr;
     int64_t maxBytes = 0;
+    long connectSeconds = 0;
+    long stallSeconds = 0;
     // Bytes handed to the file, counted as they are written: the limit is checked against this,
     // never against the progress callback's count, which lags behind.
     int64_t written = 0;
@@ -51,6 +53,7 @@ HttpDownloader::HttpDownloader(std::filesystem::path folder, MainThreadQueue& qu
 
 HttpDownloader::~HttpDownloader() {
     stopping_ = true;
+    abort_.abort();
     std::vector<Worker> workers;
     {
         std::lock_guard lock(mutex_);
@@ -101,6 +104,8 @@ std::shared_ptr<DownloadOperation> HttpDownloader::download(const std::string& u
     job->target = target;
     job->operation = operation;
     job->maxBytes = maxBytes_;
+    job->connectSeconds = connectSeconds_;
+    job->stallSeconds = stallSeconds_;
     job->stopping = &stopping_;
     std::lock_guard lock(mutex_);
     joinFinishedLocked();
@@ -170,12 +175,12 @@ void HttpDownloader::run(std::shared_ptr<Job> job) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job->connectSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, job->stallSeconds);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = abort_.perform(curl);
     job->curl = nullptr;
     curl_easy_cleanup(curl);
     const bool closed = std::fclose(job->file) == 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/MainThreadQueue.h"
+#include "platform/net/AbortableTransfer.h"
 
 namespace platform {
 
@@ -63,6 +64,13 @@ public:
     // connection from holding its worker for ever.
     static constexpr long StallSeconds = 120;
 
+    // How long a connection may take, and how long the server may send nothing (before its
+    // answer as well as within it), for downloads started from now on.
+    void setTimeouts(long connectSeconds, long stallSeconds) {
+        connectSeconds_ = connectSeconds;
+        stallSeconds_ = stallSeconds;
+    }
+
     HttpDownloader(std::filesystem::path folder, MainThreadQueue& queue);
     HttpDownloader(const HttpDownloader&) = delete;
     HttpDownloader& operator=(const HttpDownloader&) = delete;
@@ -102,7 +110,10 @@ private:
     std::filesystem::path folder_;
     MainThreadQueue& queue_;
     int64_t maxBytes_ = DefaultMaxBytes;
+    long connectSeconds_ = ConnectTimeoutSeconds;
+    long stallSeconds_ = StallSeconds;
     std::atomic<bool> stopping_{false};
+    net::TransferAbort abort_;
     std::mutex mutex_;
     std::vector<Worker> workers_;
 };

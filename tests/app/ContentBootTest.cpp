@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "tests/level_entry/BundleFixture.h"
+#include "tests/support/NetTestSupport.h"
 #include "tools/content_server/ContentServer.h"
 #include "ui/popups/PopupManager.h"
 
@@ -94,10 +95,7 @@ TEST_F(ContentBoot, TheBootBarIsDrawnAtTheCollectionsProgress) {
     const auto levels = game.root->Project().resolve<ombrix::systems::bundles::LevelBundleDownloader>();
     // Real I/O: the catalog, then the first bundles held part way.
     const int64_t held = sentOfEach * static_cast<int64_t>(platform::ContentSystem::MaxParallelFetches);
-    for (int i = 0; i < 2000 && levels->Status().DownloadedBytes < held; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        game.Frame();
-    }
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return levels->Status().DownloadedBytes >= held; }));
     ASSERT_EQ(levels->Status().DownloadedBytes, held);
     for (int i = 0; i < 10; ++i) game.Frame();  // the bar's next step
     auto* boot = game.root->Scenes().activeScene();
@@ -118,11 +116,9 @@ TEST_F(ContentBoot, TheBootBarIsDrawnAtTheCollectionsProgress) {
     EXPECT_NEAR(fill / track, progress, 0.001f);
 
     server.release();
-    for (int i = 0; i < 2000 && !game.root->InMapScene(); ++i) {
-        if (levels->DownloadHandle() && levels->DownloadHandle()->isValid())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        game.Frame();
-    }
+    // The rest of the bundles over the network in frames of no time, then the boot's own frames.
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return levels->Status().IsDone; }));
+    for (int i = 0; i < 2000 && !game.root->InMapScene(); ++i) game.Frame();
     EXPECT_TRUE(game.root->InMapScene());
     EXPECT_TRUE(collection->IsDownloadComplete());
 }
@@ -198,10 +194,7 @@ TEST_F(ContentBoot, TheMapsUpdatePopupShowsTheAnnouncedUpdate) {
         GameComposition game(Assets, 1);
         // The remote configuration is fetched while the application starts, before the map.
         const auto remote = game.root->Project().resolve<ombrix::config::IRemoteConfig>();
-        for (int i = 0; i < 2000 && !remote->IsFetchComplete(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            game.Frame();
-        }
+        ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return remote->IsFetchComplete(); }));
         ASSERT_TRUE(remote->IsFetchSuccessful());
         ASSERT_TRUE(game.BootToMap());
         const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();

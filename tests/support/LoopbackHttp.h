@@ -4,10 +4,11 @@
 // `listen()` returns once the server accepts (bounded: a server that cannot start fails its test
 // rather than hanging it, and a stop() before the accept loop began would be lost), and the
 // destructor stops and joins it.
-#include <chrono>
 #include <httplib.h>
 #include <string>
 #include <thread>
+
+#include "tools/loopback/HttpServerThread.h"
 
 namespace velmora_test {
 
@@ -18,12 +19,7 @@ public:
     LoopbackHttp(const LoopbackHttp&) = delete;
     LoopbackHttp& operator=(const LoopbackHttp&) = delete;
 
-    void listen() {
-        port_ = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    }
+    void listen() { port_ = velmora::tools::StartHttpServerThread(server, thread_, "127.0.0.1", 0); }
     void stop() {
         if (!thread_.joinable()) return;
         server.stop();

@@ -2,62 +2,20 @@
 
 namespace velmora_test {
 
+using velmora::tools::BodyFault;
+
 LoopbackServer::LoopbackServer() {
-    http_.server.Get("/file", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(body_, "application/octet-stream");
-    });
-    http_.server.Get("/frozen", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(body_.size(), "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset < sent_) return sink.write(body_.data(), sent_);
-                                     std::unique_lock lock(mutex_);
-                                     released_.wait(lock, [this] { return isReleased_; });
-                                     return false;
-                                 });
-    });
-    http_.server.Get("/dropped", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(body_.size(), "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset < sent_) return sink.write(body_.data(), sent_);
-                                     return false;
-                                 });
-    });
-    http_.server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(body_.size(), "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) { return drip(offset, sink); });
-    });
-    http_.server.Get("/chunked-drip", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-            if (offset < body_.size()) return drip(offset, sink);
-            sink.done();
-            return true;
+    const auto serve = [this](const char* path, BodyFault fault, bool chunked = false) {
+        http_.server.Get(path, [this, fault, chunked](const httplib::Request&, httplib::Response& res) {
+            velmora::tools::ServeBody(res, body_, "application/octet-stream", fault, sent_, gate_, chunked);
         });
-    });
+    };
+    serve("/file", BodyFault::None);
+    serve("/frozen", BodyFault::Hold);
+    serve("/dropped", BodyFault::Cut);
+    serve("/drip", BodyFault::Drip);
+    serve("/chunked-drip", BodyFault::Drip, true);
     http_.listen();
-}
-
-bool LoopbackServer::drip(size_t offset, httplib::DataSink& sink) {
-    if (offset < sent_) return sink.write(body_.data(), sent_);
-    std::unique_lock lock(mutex_);
-    released_.wait(lock, [&] { return isReleased_ || sent_ + drips_ > offset; });
-    if (isReleased_) return false;
-    return sink.write(body_.data() + offset, 1);
-}
-
-void LoopbackServer::release() {
-    {
-        std::lock_guard lock(mutex_);
-        isReleased_ = true;
-    }
-    released_.notify_all();
-}
-
-void LoopbackServer::drip() {
-    {
-        std::lock_guard lock(mutex_);
-        ++drips_;
-    }
-    released_.notify_all();
 }
 
 LoopbackServer::~LoopbackServer() {

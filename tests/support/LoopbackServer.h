@@ -1,12 +1,10 @@
 #pragma once
 // A loopback HTTP server for download tests: it listens on 127.0.0.1 on a free port, serves
 // fixed bodies, and can hold a body part way (until released) or drop the connection part way.
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "tests/support/LoopbackHttp.h"
+#include "tools/loopback/ReplyFaults.h"
 
 namespace velmora_test {
 
@@ -26,21 +24,16 @@ public:
         body_ = std::move(body);
         sent_ = sent;
     }
-    void release();
-    void drip();
+    // Cuts every frozen or dripping body.
+    void release() { gate_.stop(); }
+    void drip() { gate_.drip(); }
     const std::string& body() const { return body_; }
 
 private:
-    // `sent` of the body at once, then one byte per drip(); false (the connection cut) once released.
-    bool drip(size_t offset, httplib::DataSink& sink);
-
     LoopbackHttp http_;
     std::string body_;
     size_t sent_ = 0;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool isReleased_ = false;
-    size_t drips_ = 0;
+    velmora::tools::ReplyGate gate_{false};
 };
 
 }  // namespace velmora_test

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Sha256.h"
+#include "tools/loopback/ByteRanges.h"
+#include "tools/loopback/ConnectionWorkers.h"
 #include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
@@ -27,6 +29,7 @@ std::string readWhole(const fs::path& path) {
 
 ContentServer::ContentServer(std::string platform, std::string version)
     : platform_(std::move(platform)), version_(std::move(version)), server_(std::make_unique<httplib::Server>()) {
+    UseConnectionWorkers(*server_);
     rebuild();
     route();
 }
@@ -115,7 +118,7 @@ void ContentServer::route() {
         Reply reply;
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back(req.method + " " + req.path);
+            requests_.add(req.method + " " + req.path);
             const bool test = variant == version_ + "_Test";
             if (platform != platform_ || (variant != version_ && !(test && testVariant_))) {
                 res.status = 404;
@@ -141,7 +144,7 @@ void ContentServer::route() {
         Reply reply;
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back(req.method + " " + req.path);
+            requests_.add(req.method + " " + req.path);
             body = configText_;
             reply = replyFor(ConfigFile);
         }
@@ -150,44 +153,19 @@ void ContentServer::route() {
 }
 
 void ContentServer::answer(const httplib::Request& req, httplib::Response& res, std::string body, Reply reply) {
-    {
-        if (reply.mode == ReplyMode::Hold && req.method == "HEAD") {
-            // A HEAD reply has no body to hold back: its answer itself waits.
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || released_; });
-            if (stopping_) return;
-        }
-        if (reply.mode == ReplyMode::NotFound) {
-            res.status = 404;
-            return;
-        }
-        if (reply.mode == ReplyMode::ServerError) {
-            res.status = 500;
-            return;
-        }
-        if (reply.mode == ReplyMode::Corrupt && !body.empty()) body[body.size() / 2] ^= 0x5a;
-        if (reply.mode == ReplyMode::Normal || reply.mode == ReplyMode::Corrupt) {
-            res.set_content(body, "application/octet-stream");
-            return;
-        }
-        const size_t sent = std::min(reply.sent, body.size());
-        res.set_content_provider(body.size(), "application/octet-stream",
-                                 [this, body, sent, mode = reply.mode](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset < sent) return sink.write(body.data() + offset, sent - offset);
-                                     if (mode == ReplyMode::Cut) return false;
-                                     std::unique_lock lock(mutex_);
-                                     if (mode == ReplyMode::Hold) {
-                                         wake_.wait(lock, [this] { return stopping_ || released_; });
-                                         if (stopping_) return false;
-                                         lock.unlock();
-                                         return sink.write(body.data() + offset, body.size() - offset);
-                                     }
-                                     wake_.wait(lock, [&] { return stopping_ || released_ || sent + drips_ > offset; });
-                                     if (stopping_) return false;
-                                     lock.unlock();
-                                     return sink.write(body.data() + offset, 1);
-                                 });
+    BoundRanges(req, body.size());
+    // A HEAD reply has no body to hold back: its answer itself waits.
+    if (reply.mode == ReplyMode::Hold && req.method == "HEAD" && !gate_.waitRelease(gate_.arrive())) return;
+    if (reply.mode == ReplyMode::NotFound || reply.mode == ReplyMode::ServerError) {
+        res.status = reply.mode == ReplyMode::NotFound ? 404 : 500;
+        return;
     }
+    const BodyFault fault = reply.mode == ReplyMode::Hold      ? BodyFault::Hold
+                            : reply.mode == ReplyMode::Drip    ? BodyFault::Drip
+                            : reply.mode == ReplyMode::Cut     ? BodyFault::Cut
+                            : reply.mode == ReplyMode::Corrupt ? BodyFault::Corrupt
+                                                               : BodyFault::None;
+    ServeBody(res, std::move(body), "application/octet-stream", fault, reply.sent, gate_);
 }
 
 void ContentServer::setConfig(const std::map<std::string, std::string>& values) {
@@ -215,17 +193,15 @@ int ContentServer::start(const std::string& host, int port) {
     return port_;
 }
 
-bool ContentServer::serve(const std::string& host, int port) {
-    port_ = port;
-    return server_->listen(host, port);
+bool ContentServer::serve(const std::string& host, int port, const std::function<void(int)>& bound) {
+    return ServeHttp(*server_, host, port, [&](int chosen) {
+        port_ = chosen;
+        if (bound) bound(chosen);
+    });
 }
 
 void ContentServer::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    gate_.stop();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -239,42 +215,21 @@ std::string ContentServer::folder(bool test) const {
 void ContentServer::setReply(const std::string& file, ReplyMode mode, size_t sent) {
     std::lock_guard lock(mutex_);
     replies_[file] = Reply{mode, sent};
-    // A new misbehaviour is not let go by a release() meant for an earlier one.
-    released_ = false;
+    gate_.close();
 }
 
-void ContentServer::drip() {
-    {
-        std::lock_guard lock(mutex_);
-        ++drips_;
-    }
-    wake_.notify_all();
-}
+void ContentServer::drip() { gate_.drip(); }
 
-void ContentServer::release() {
-    {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-    }
-    wake_.notify_all();
-}
+void ContentServer::release() { gate_.release(); }
 
-std::vector<std::string> ContentServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
+std::vector<std::string> ContentServer::requests() const { return requests_.entries(); }
 
 size_t ContentServer::countRequests(const std::string& fragment) const {
-    std::lock_guard lock(mutex_);
-    size_t count = 0;
-    for (const auto& request : requests_) count += request.find(fragment) != std::string::npos ? 1 : 0;
-    return count;
+    return requests_.count(
+        [&fragment](const std::string& request) { return request.find(fragment) != std::string::npos; });
 }
 
-void ContentServer::clearRequests() {
-    std::lock_guard lock(mutex_);
-    requests_.clear();
-}
+void ContentServer::clearRequests() { requests_.clear(); }
 
 platform::ContentCatalog ContentServer::catalog() const {
     std::lock_guard lock(mutex_);

@@ -6,11 +6,11 @@
 //
 // For tests every reply of a file can be made to misbehave: held part way until released,
 // dripped one byte per drip(), cut part way, corrupted (same size, one byte changed) or
-// answered 404; stop() ends every reply at once, held ones included. Every request is logged by
-// its path, so a test can count what was asked.
-#include <condition_variable>
+// answered 404; stop() ends every reply at once, held ones included. The newest requests are
+// logged by their path, so a test can count what was asked.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/content/ContentCatalog.h"
+#include "tools/loopback/ReplyFaults.h"
+#include "tools/loopback/RequestLog.h"
 
 namespace httplib {
 class Server;
@@ -59,8 +61,9 @@ public:
     // Binds 127.0.0.1 (or the host) on the port (0: a free one) and serves on a thread of its
     // own; returns the port, 0 when it cannot bind.
     int start(const std::string& host = "127.0.0.1", int port = 0);
-    // Serves on the calling thread until stop() (the program).
-    bool serve(const std::string& host, int port);
+    // Serves on the calling thread until stop() (the program); `bound` hears the port (0: a free
+    // one) once it is bound.
+    bool serve(const std::string& host, int port, const std::function<void(int)>& bound = {});
     // Ends every reply, held ones included, and stops listening.
     void stop();
 
@@ -105,10 +108,9 @@ private:
     int port_ = 0;
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    bool released_ = false;
-    size_t drips_ = 0;
+    // Open from a release until the next setReply: a misbehaviour set anew is not let go by a
+    // release meant for an earlier one.
+    ReplyGate gate_{true};
     std::map<std::string, std::string> assets_;
     std::map<std::string, std::string> bundles_;  // bundle name -> body
     platform::ContentCatalog catalog_;
@@ -117,7 +119,7 @@ private:
     std::string configText_ = "{}";
     bool catalogOverridden_ = false;
     std::map<std::string, Reply> replies_;
-    std::vector<std::string> requests_;
+    RequestLog<std::string> requests_;
 };
 
 }  // namespace velmora::tools

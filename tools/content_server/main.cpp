@@ -2,6 +2,7 @@
 // until it is killed. The game finds it through the setting "content.serverUrl" (or
 // VELMORA_CONTENT_SERVERURL) set to the address it prints, and its remote configuration (a JSON
 // object from key to value text, given with --config) through "content.remoteConfigUrl".
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -14,7 +15,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: content_server --version <app version> [--assets <folder>]... [--platform Android|IOS]\n"
-                 "                      [--port <port>] [--host <address>] [--test]\n"
+                 "                      [--port <port, 0 for a free one>] [--host <address>] [--test]\n"
                  "                      [--config <file of the remote configuration>]\n";
     return 2;
 }
@@ -40,16 +41,18 @@ int main(int argc, char** argv) {
             platform = argv[++i];
         else if (arg == "--host" && hasValue)
             host = argv[++i];
-        else if (arg == "--port" && hasValue)
-            port = std::atoi(argv[++i]);
-        else if (arg == "--config" && hasValue)
+        else if (arg == "--port" && hasValue) {
+            const std::string text = argv[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+            if (error != std::errc() || end != text.data() + text.size()) return usage();
+        } else if (arg == "--config" && hasValue)
             configFile = argv[++i];
         else if (arg == "--test")
             test = true;
         else
             return usage();
     }
-    if (version.empty() || port <= 0 || port > 65535) return usage();
+    if (version.empty() || port < 0 || port > 65535) return usage();
     velmora::tools::ContentServer server(platform, version);
     for (const auto& folder : folders) {
         if (!server.addAssetFolder(folder)) {
@@ -68,10 +71,13 @@ int main(int argc, char** argv) {
         server.setConfigText(text.str());
     }
     server.setTestVariant(test);
-    std::cout << "content_server: " << server.catalog().keys().size() << " assets at http://" << host << ":" << port
-              << server.folder(false) << (test ? " (and _Test)" : "") << ", configuration at http://" << host << ":"
-              << port << velmora::tools::ContentServer::ConfigPath << std::endl;
-    if (!server.serve(host, port)) {
+    // Printed once bound, so that with --port 0 the line names the port chosen.
+    const auto announce = [&](int bound) {
+        std::cout << "content_server: " << server.catalog().keys().size() << " assets at http://" << host << ":"
+                  << bound << server.folder(false) << (test ? " (and _Test)" : "") << ", configuration at http://"
+                  << host << ":" << bound << velmora::tools::ContentServer::ConfigPath << std::endl;
+    };
+    if (!server.serve(host, port, announce)) {
         std::cerr << "content_server: cannot listen on " << host << ":" << port << "\n";
         return 1;
     }

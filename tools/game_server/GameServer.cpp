@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
+#include <limits>
 #include <random>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
+#include "tools/loopback/ConnectionWorkers.h"
 #include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
@@ -94,6 +96,13 @@ std::string textField(const GameJson& object, const char* name) {
 std::optional<int64_t> numberField(const GameJson& object, const char* name) {
     auto found = object.find(name);
     if (found == object.end()) return 0;
+    // A JSON integer past int64 is refused, as the same number given as text is: read as int64 it
+    // would wrap to a negative score.
+    if (found->is_number_unsigned()) {
+        const auto value = found->get<uint64_t>();
+        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(value);
+    }
     if (found->is_number_integer()) return found->get<int64_t>();
     if (found->is_string()) {
         try {
@@ -167,6 +176,7 @@ GameServer::GameServer(GameServerOptions options)
         db_ = nullptr;
     }
     server_->set_payload_max_length(MaxRequestBytes);
+    UseConnectionWorkers(*server_);
     route();
 }
 
@@ -190,17 +200,15 @@ int GameServer::start(const std::string& host, int port) {
     return port_;
 }
 
-bool GameServer::serve(const std::string& host, int port) {
-    port_ = port;
-    return server_->listen(host, port);
+bool GameServer::serve(const std::string& host, int port, const std::function<void(int)>& bound) {
+    return ServeHttp(*server_, host, port, [&](int chosen) {
+        port_ = chosen;
+        if (bound) bound(chosen);
+    });
 }
 
 void GameServer::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    gate_.stop();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -215,13 +223,7 @@ void GameServer::clearReplies() {
     rules_.clear();
 }
 
-void GameServer::release() {
-    {
-        std::lock_guard lock(mutex_);
-        ++releases_;
-    }
-    wake_.notify_all();
-}
+void GameServer::release() { gate_.release(); }
 
 void GameServer::stopAfter(size_t requests) {
     std::lock_guard lock(mutex_);
@@ -233,22 +235,15 @@ void GameServer::setFailReads(bool fail) {
     failReads_ = fail;
 }
 
-std::vector<GameServerRequest> GameServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
+std::vector<GameServerRequest> GameServer::requests() const { return requests_.entries(); }
 
 size_t GameServer::countRequests(const std::string& route) const {
-    std::lock_guard lock(mutex_);
-    size_t count = 0;
-    for (const auto& request : requests_) count += (request.method + " " + request.path).rfind(route, 0) == 0 ? 1 : 0;
-    return count;
+    return requests_.count([&route](const GameServerRequest& request) {
+        return (request.method + " " + request.path).rfind(route, 0) == 0;
+    });
 }
 
-void GameServer::clearRequests() {
-    std::lock_guard lock(mutex_);
-    requests_.clear();
-}
+void GameServer::clearRequests() { requests_.clear(); }
 
 void GameServer::refuseObject(const std::string& collection, const std::string& key) {
     std::lock_guard lock(mutex_);
@@ -277,16 +272,17 @@ void GameServer::route() {
 }
 
 void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
+    // Every answer is one JSON document: a Range header is ignored, as a server may.
+    const_cast<httplib::Request&>(req).ranges.clear();
     const std::string line = req.method + " " + req.path;
     Rule rule;
     bool drop = false;
     bool failRead = false;
     // A release frees every request that arrived before it, whether or not it is waiting yet.
-    uint64_t arrivedBefore = 0;
+    const uint64_t ticket = gate_.arrive();
+    requests_.add({req.method, req.path, req.body});
     {
         std::lock_guard lock(mutex_);
-        arrivedBefore = releases_;
-        requests_.push_back({req.method, req.path, req.body});
         rule = ruleFor(line);
         if (answersLeft_) {
             if (*answersLeft_ == 0)
@@ -312,23 +308,17 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
         const std::string path = req.path + (query.empty() ? "" : "?" + query);
         answer = dispatch(req.method, path, req.body, req.get_header_value("Authorization"));
     }
-    if (rule.mode == GameServerReply::Garble) answer.body = "<html>" + answer.body.substr(0, answer.body.size() / 2);
-    if (rule.mode == GameServerReply::Hold) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || releases_ != arrivedBefore; });
-        if (stopping_) return;
-    }
+    if (rule.mode == GameServerReply::Hold && !gate_.waitRelease(ticket)) return;
     res.status = answer.status;
     if (rule.mode == GameServerReply::Drop) {
-        const std::string body = answer.body.empty() ? std::string(64, ' ') : answer.body;
-        res.set_content_provider(body.size() + 16, "application/json",
-                                 [body](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset > 0) return false;
-                                     return sink.write(body.data(), body.size() / 2);
-                                 });
+        // Half of the answer, and then the connection closes.
+        std::string body = answer.body.empty() ? std::string(64, ' ') : answer.body;
+        const size_t half = body.size() / 2;
+        ServeBody(res, std::move(body), "application/json", BodyFault::Cut, half, gate_);
         return;
     }
-    res.set_content(answer.body, "application/json");
+    const BodyFault fault = rule.mode == GameServerReply::Garble ? BodyFault::Garble : BodyFault::None;
+    ServeBody(res, std::move(answer.body), "application/json", fault, 0, gate_);
 }
 
 GameServer::Answer GameServer::dispatch(const std::string& method, const std::string& pathAndQuery,
@@ -645,12 +635,14 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
         if (rule == "best" && (oldScore > newScore || (oldScore == newScore && oldSubscore > newSubscore))) {
             newScore = oldScore;
             newSubscore = oldSubscore;
-        } else if (rule == "incr") {
-            newScore += oldScore;
-            newSubscore += oldSubscore;
-        } else if (rule == "decr") {
-            newScore = oldScore - newScore;
-            newSubscore = oldSubscore - newSubscore;
+        } else if (rule == "incr" || rule == "decr") {
+            // A sum that leaves int64 is refused and the record stays as it was: wrapped, one
+            // caller's increment would turn the best score into the worst.
+            const bool overflowed = rule == "incr" ? __builtin_add_overflow(oldScore, newScore, &newScore) ||
+                                                         __builtin_add_overflow(oldSubscore, newSubscore, &newSubscore)
+                                                   : __builtin_sub_overflow(oldScore, newScore, &newScore) ||
+                                                         __builtin_sub_overflow(oldSubscore, newSubscore, &newSubscore);
+            if (overflowed) return {400, errorBody(3, "Record score out of range.")};
         }
     }
     GameStatement store(db_,

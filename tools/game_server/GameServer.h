@@ -14,8 +14,7 @@
 // For tests every reply can misbehave (by route, "*" for all): held until release(), refused
 // with a status and message, garbled (not JSON), dropped (cut short), or replaced by a given
 // body; the server can answer nothing after k requests and fail storage reads while it accepts
-// writes. Every request is logged by method, path and body.
-#include <condition_variable>
+// writes. The newest requests are logged by method, path and body.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +25,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tools/loopback/ReplyFaults.h"
+#include "tools/loopback/RequestLog.h"
 
 struct sqlite3;
 
@@ -86,8 +88,9 @@ public:
     // Binds 127.0.0.1 (or the host) on the port (0: a free one) and serves on a thread of its
     // own; returns the port, 0 when it cannot bind.
     int start(const std::string& host = "127.0.0.1", int port = 0);
-    // Serves on the calling thread until stop() (the program).
-    bool serve(const std::string& host, int port);
+    // Serves on the calling thread until stop() (the program); `bound` hears the port (0: a free
+    // one) once it is bound.
+    bool serve(const std::string& host, int port, const std::function<void(int)>& bound = {});
     // Releases held replies, ends every reply and stops listening.
     void stop();
     int port() const { return port_; }
@@ -166,13 +169,11 @@ private:
     std::thread thread_;
     int port_ = 0;
 
-    mutable std::mutex mutex_;    // the rules, the log, the counters
+    mutable std::mutex mutex_;    // the rules and the counters
     mutable std::mutex dbMutex_;  // one request's transaction at a time
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    uint64_t releases_ = 0;
+    ReplyGate gate_{false};
     std::map<std::string, Rule> rules_;
-    std::vector<GameServerRequest> requests_;
+    RequestLog<GameServerRequest> requests_;
     std::optional<size_t> answersLeft_;
     bool failReads_ = false;
     std::vector<std::pair<std::string, std::string>> refusedObjects_;

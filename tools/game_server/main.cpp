@@ -3,6 +3,7 @@
 // --db. The server key, the token signing key and the token lifetimes are the settings
 // "gameserver.serverKey", "gameserver.signingKey", "gameserver.tokenLifetime" and
 // "gameserver.refreshTokenLifetime" (seconds), so tokens it signed stay valid across restarts.
+// An address other machines reach is refused while either key is the built-in one.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,6 +17,9 @@ int usage() {
     std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>]\n";
     return 2;
 }
+
+// 127.0.0.0/8, ::1 and the name that means them: addresses only this machine reaches.
+bool isLoopback(const std::string& host) { return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0; }
 
 int64_t secondsSetting(const std::string& key, int64_t fallback) {
     const auto text = platform::Settings::get(key);
@@ -50,6 +54,13 @@ int main(int argc, char** argv) {
     options.tokenLifetimeSeconds = secondsSetting("gameserver.tokenLifetime", options.tokenLifetimeSeconds);
     options.refreshTokenLifetimeSeconds =
         secondsSetting("gameserver.refreshTokenLifetime", options.refreshTokenLifetimeSeconds);
+    const velmora::tools::GameServerOptions builtIn;
+    if (!isLoopback(host) && (options.serverKey == builtIn.serverKey || options.signingKey == builtIn.signingKey)) {
+        // Anyone who reads this program could sign in to it or sign their own tokens.
+        std::cerr << "game_server: refusing to listen on " << host
+                  << " with the built-in keys; set gameserver.serverKey and gameserver.signingKey first\n";
+        return 2;
+    }
     velmora::tools::GameServer server(options);
     if (!server.ready()) return 1;
     std::cout << "game_server: http://" << host << ":" << port << ", data in " << database << std::endl;

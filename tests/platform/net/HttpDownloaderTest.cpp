@@ -14,6 +14,7 @@
 #include "platform/base/MainThreadQueue.h"
 #include "platform/net/HttpDownloader.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SilentListener.h"
 
 namespace velmora_test {
 
@@ -170,6 +171,18 @@ TEST_F(Downloads, ADownloadHeldPartWayShowsItsFractionAndStopsWithItsDownloader)
     queue.drain();
     EXPECT_FALSE(std::filesystem::exists(folder / "packs/frozen.bundle"));
     EXPECT_FALSE(std::filesystem::exists(folder / "packs/frozen.bundle.part"));
+}
+
+TEST_F(Downloads, AServerThatAcceptsAndNeverAnswersFailsAfterTheStallLimit) {
+    SilentListener silent;
+    platform::HttpDownloader downloader(folder, queue);
+    downloader.setTimeouts(5, 1);
+    auto operation = downloader.download(silent.url("/catalog.hash"), "packs/catalog.hash");
+    // Against the default stall limit of two minutes.
+    ASSERT_TRUE(drainUntil(queue, [&] { return operation->isDone(); }));
+    EXPECT_EQ(operation->status(), DownloadStatus::Failed);
+    EXPECT_NE(operation->error().find("too slow"), std::string::npos) << operation->error();
+    EXPECT_FALSE(std::filesystem::exists(folder / "packs/catalog.hash.part"));
 }
 
 }  // namespace

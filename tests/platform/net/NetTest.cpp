@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/net/HttpClient.h"
@@ -9,6 +10,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpServer.h"
 #include "tests/support/NetTestSupport.h"
+#include "tests/support/SilentListener.h"
 
 namespace velmora_test {
 
@@ -76,6 +78,25 @@ TEST(HttpClient, ResultOfADeadClientIsNeverDelivered) {
         HttpClient client(queue);
         client.head({"http://127.0.0.1:1/", 1, 0}, [&](const HttpResult&) { called = true; });
     }
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, ADyingClientAbandonsARequestAServerNeverAnswers) {
+    SilentListener silent;
+    ASSERT_GT(silent.port(), 0);
+    platform::MainThreadQueue queue;
+    bool called = false;
+    auto client = std::make_unique<HttpClient>(queue);
+    HttpRequest request;
+    request.url = silent.url("/v2/account");
+    request.timeoutMilliseconds = 60000;
+    client->send(request, [&](const HttpResult&) { called = true; });
+    ASSERT_TRUE(silent.connected(std::chrono::seconds(10))) << "the request never reached the server";
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    // Against the request's own 60 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     queue.drain();
     EXPECT_FALSE(called);
 }
