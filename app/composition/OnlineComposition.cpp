@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
 #include "app/screens/ScreenParts.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
@@ -133,9 +132,8 @@ protected:
 
 bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
 
-bool OnlineComposition::Install(GameRoot& root) {
+bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameTasks& tasks) {
     if (!Enabled()) return false;
-    auto& project = root.Project();
     // The models are the player's files, bound by the data installer: the cloud save keeps their
     // server copies.
     project.bindInstance<nk::ICloudSaveModel>(
@@ -176,8 +174,7 @@ bool OnlineComposition::Install(GameRoot& root) {
     static const platform::RealClock wallTime;
     // The online profile and the tournaments are not built yet: nothing waits for the first
     // sign-in run.
-    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), wallTime, bindTournaments,
-                        {})
+    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments, {})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);
