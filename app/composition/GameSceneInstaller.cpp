@@ -233,7 +233,7 @@ void GameSceneInstaller::GameInputManagerInstaller(platform::DiContainer& sceneC
     input = std::make_shared<integration::GameInputManager>();
     input->Construct(root_.Project().tryResolve<ombrix::data::CoreDataModel>());
     inputStep_ = loop_.insertStep(platform::LoopPhase::Update,
-                                 [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
+                                  [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
     sceneContainer.bindInstance<integration::GameInputManager>(input);
     sceneContainer.bindInstance<integration::IFirstInputReceivedGetter>(input);
 }
@@ -264,11 +264,16 @@ void GameSceneInstaller::GameLooperManagerInstaller(platform::DiContainer& scene
     sceneContainer.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{cameraRig}));
 }
 
-// The refund of a level that ends without moves; the inventory and the crown are not part of
-// this game yet, so it has nothing to charge or give back.
+// The refund of a level that ends without moves: what the level took (the life of the first
+// move, the pre-level power-ups, the crown stage) goes back to the player's inventory, both its
+// copies, the lives and the crown.
 void GameSceneInstaller::NoPossibleMovesInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
-    refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
+    auto& project = root_.Project();
+    refund = std::make_shared<integration::NoPossibleMovesController>(
+        project.tryResolve<ombrix::data::PlayerData>(), sceneContainer.tryResolve<ICrown>(), input,
+        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId),
+        project.tryResolve<integration::LifeController>());
     sceneContainer.bindInstance<integration::NoPossibleMovesController>(refund);
     sceneContainer.bindInstance<NoPossibleMovesController>(refund);
 }
@@ -478,7 +483,7 @@ void GameSceneInstaller::BindLevelStart(platform::DiContainer& sceneContainer) {
 // play-on records and the pre-level power-ups).
 void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContainer) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(),  &loop_,  AppBus(), &root_.Project(), gameState,     input,
+    LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<LevelEndServices>(session, sceneContainer);
 }
