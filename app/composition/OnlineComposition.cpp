@@ -172,8 +172,8 @@ bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameT
     // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
     // far ahead of the server's answer.
     static const platform::RealClock wallTime;
-    // The online profile and the tournaments are not built yet: nothing waits for the first
-    // sign-in run.
+    // No feature of this game runs after the first sign-in (the tournaments keep only their
+    // record, the profile only its avatar settings): nothing waits for it.
     nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments, {})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
