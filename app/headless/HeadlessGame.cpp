@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/headless/MonkeyTouchReader.h"
 #include "app/screens/LevelScreens.h"
 #include "app/screens/PlayOnBarScreens.h"
@@ -35,6 +34,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "offers/playon/PlayOnBarUI.h"
+#include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -217,8 +217,8 @@ InventoryCounts HeadlessGame::Inventory() const {
 }
 
 InventoryCounts HeadlessGame::ShownInventory() const {
-    return game_ ? CountsOf(
-                       game_->root->Project().tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId))
+    return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
+                       ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
                  : InventoryCounts{};
 }
 
