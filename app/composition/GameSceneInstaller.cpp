@@ -24,7 +24,9 @@
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
@@ -249,13 +251,25 @@ void GameSceneInstaller::InteractionManagerInstaller(platform::DiContainer& scen
     sceneContainer.bindInstance(interactions);
 }
 
-// The scene's game loop; what it plays is set by whoever starts the level (the shipped template).
+// The scene's game loop with the shipped templates the level's initialiser chooses between (the
+// default one and the light mode's); the initialiser builds the loop of its choice and announces
+// the record it starts to the gameplay data. Whoever starts the level starts the initialiser.
 void GameSceneInstaller::GameLooperManagerInstaller(platform::DiContainer& sceneContainer) {
     namespace gl = ombrix::gameplay::loop;
     auto* scheduler = platform::RoutineScheduler::Main();
     if (!scheduler) return;
     gameLoop = std::make_shared<gl::GameLooperManager>(loop_, *scheduler);
     gameLoop->Construct(instantiator, gameState);
+    if (auto shipped = gl::GameLoopTemplate::Load(*store_, DefaultLoopName))
+        gameLoop->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
+    if (auto light = gl::GameLoopTemplate::Load(*store_, LightLoopName))
+        gameLoop->gameLoopPrefabs[gl::GameLoopType::GameLite] = std::move(*light);
+    levelInitializer->Construct(std::make_shared<gl::LevelInitializerLoop>(gameLoop));
+    // Held weakly: the gameplay data holds the initialiser whose event keeps this handler.
+    levelLoaded_ =
+        levelInitializer->AddOnLevelDataLoaded([weak = std::weak_ptr(gameplayData)](const ScriptableLevel& level) {
+            if (const auto data = weak.lock()) data->OnLevelDataLoaded(level);
+        });
     sceneContainer.bindInstance<gl::GameLooperManager>(gameLoop);
     sceneContainer.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{cameraRig}));
 }
@@ -519,6 +533,7 @@ void GameSceneInstaller::ReleaseGameScene() {
     haptics = {};
     loadScene_.unsubscribe();
     inputStep_.disconnect();
+    levelLoaded_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.
     if (gameState) gameState->Construct(nullptr, nullptr);
     if (popups) popups->ForgetStack();

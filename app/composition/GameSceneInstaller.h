@@ -132,6 +132,10 @@ public:
     // What a visit of the game scene writes when its container lets go of it.
     static constexpr const char* GameSceneDisposedLine = "GameSceneInstaller | game scene disposed";
 
+    // The shipped game loop templates: the default one and the light mode's.
+    static constexpr const char* DefaultLoopName = "GameLoop_Default";
+    static constexpr const char* LightLoopName = "GameLoop_GameLite";
+
     // The id of the in-level booster bar's world position, read while the scene is built.
     static constexpr const char* BottomBoostersBarPositionId = "BottomBoostersBarPosition";
 
@@ -180,6 +184,8 @@ private:
     platform::SignalSubscription loadScene_;
     // The input manager's look at the main pointer button, once a frame.
     platform::Connection inputStep_;
+    // The initialiser's announcement of the record it starts, to the gameplay data.
+    platform::Connection levelLoaded_;
     std::shared_ptr<platform::ContentStore> store_;
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;
     std::shared_ptr<m3::GameplayItemCreator> creator_;

@@ -175,7 +175,10 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_EQ(scene.carrier->Data->LevelNumber, level);
     EXPECT_TRUE(scene.topBar) << scene.sceneBuildError;
     EXPECT_EQ(root.SceneContainer()->tryResolve<ombrix::gameplay::loop::GameLooperManager>(), scene.gameLoop);
-    EXPECT_TRUE(scene.gameLoop);
+    ASSERT_TRUE(scene.gameLoop);
+    for (const auto type :
+         {ombrix::gameplay::loop::GameLoopType::Default, ombrix::gameplay::loop::GameLoopType::GameLite})
+        EXPECT_EQ(scene.gameLoop->gameLoopPrefabs.count(type), 1u) << "the shipped loop templates are the scene's";
     root.Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
     for (int i = 0; i < 600 && !root.InMapScene(); ++i) loop.step(frame);
     EXPECT_TRUE(root.InMapScene());
