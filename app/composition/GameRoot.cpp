@@ -6,19 +6,23 @@
 #include "analytics/AppOpenAndAdIDHandlerInstaller.h"
 #include "app/composition/BundleSystemInstaller.h"
 #include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameSceneInstaller.h"
 #include "app/composition/LevelProgressionInstaller.h"
 #include "app/composition/LevelUnlockerInstaller.h"
 #include "app/composition/LocalNotificationsInstaller.h"
+#include "app/composition/ObjectPoolsInstallers.h"
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
+#include "app/middlemen/MiddleMenInstaller.h"
 #include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
+#include "core/random/QRandom.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
@@ -42,10 +46,16 @@
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
+#include "level_entry/loading/ContentLevelRecordSource.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/rules/spawning/ChipGenerators.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/Settings.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
@@ -55,9 +65,11 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphic.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
 namespace velmora::app {
@@ -67,11 +79,50 @@ namespace {
 namespace installers = ombrix::installers;
 namespace m3 = ombrix::gameplay::match3;
 
+// The ads service lives for the run, over the device's rewarded-ad SDK.
+class RewardedAdsInstaller final : public platform::Installer {
+public:
+    explicit RewardedAdsInstaller(std::shared_ptr<platform::LocalRewardedAds> sdk) : sdk_(std::move(sdk)) {}
+    void InstallBindings(platform::DiContainer& project) override {
+        project.bindInstance<platform::RewardedAdSdk>(sdk_);
+        project.bindInstance<ombrix::gameplay::loop::AdsController>(std::make_shared<SdkAdsController>(sdk_));
+    }
+
+private:
+    std::shared_ptr<platform::LocalRewardedAds> sdk_;
+};
+
+// The gameplay templates read from the run's assets, and the level records the level loader
+// reads from them, checked against those templates.
+class GameplayTemplatesInstaller final : public platform::Installer {
+public:
+    GameplayTemplatesInstaller(std::shared_ptr<platform::ContentStore> assets,
+                               std::shared_ptr<m3::GameplayPrefabsContainer> templates, platform::FrameTasks& tasks)
+        : assets_(std::move(assets)), templates_(std::move(templates)), tasks_(tasks) {}
+    void InstallBindings(platform::DiContainer& project) override {
+        if (templates_) project.bindInstance<m3::GameplayPrefabsContainer>(templates_);
+        project.bindInstance<ombrix::systems::levels::ILevelRecordSource>(
+            std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(assets_, templates_, tasks_));
+    }
+
+private:
+    std::shared_ptr<platform::ContentStore> assets_;
+    std::shared_ptr<m3::GameplayPrefabsContainer> templates_;
+    platform::FrameTasks& tasks_;
+};
+
+// What the run plays from, beside the sound and the device SDKs.
+struct PlayedContent {
+    std::shared_ptr<platform::ContentStore> assets;
+    std::shared_ptr<m3::GameplayPrefabsContainer> templates;
+};
+
 // The application context's installers in the order they run: the bus before anything that
 // subscribes, the loader before the scenes.
 installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop& loop, platform::SceneManager& scenes,
                                                             platform::FrameTasks& tasks, platform::Scene& persistent,
-                                                            GameRoot::Sound& sound, const GameRoot::Sdks& sdks) {
+                                                            GameRoot::Sound& sound, const GameRoot::Sdks& sdks,
+                                                            const PlayedContent& content) {
     installers::OmbProjectContext::Installers list;
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
@@ -123,13 +174,42 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
     list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
+    list.push_back(std::make_unique<RewardedAdsInstaller>(sdks.rewardedAds));
+    // The templates before the pools, whose bodies are made from them; the pools hear scene loads
+    // through the loader.
+    list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));
+    list.push_back(std::make_unique<ObjectPoolsInstallerProject>(persistent, content.templates));
+    list.push_back(std::make_unique<OnlineInstaller>(tasks));
+    // Last: a middle man is bound only once every feature it joins is.
+    list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;
 }
 
 }  // namespace
 
-GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability)
-    : tasks_(loop), scenes_(loop), routines_(loop) {
+GameRoot::GameRoot(platform::FrameLoop& loop, Play play)
+    : GameRoot(loop, std::make_shared<platform::net::DeviceReachability>(), std::move(play)) {}
+
+GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability,
+                   Play play)
+    : loop_(loop), tasks_(loop), scenes_(loop), routines_(loop) {
+    // The process-wide routines and tweens join the run's loop now, in this order, before any
+    // installer or scene does. Each would otherwise join at its first use: a tween first started
+    // in the middle of a frame waits for the next, and the board's routines step before or after
+    // a scene's scripts by which scene used them first, so what the map happened to build would
+    // shift the timing, and the seeded play, of every level after it.
+    platform::RoutineScheduler::Main();
+    m3::GlobalCoroutine::Instance();
+    platform::TweenManager::main();
+    if (play.seed) {
+        // Every board generator is a child of the shared one: a seed on which it would stand
+        // still would give every chip of every board the same colour.
+        brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(*play.seed));
+        // The engine's own stream (a random child of a block, a power-up's random pick) follows
+        // the run's seed too: left to the device's seed, one seed would play a different game
+        // each time.
+        platform::Random::InitState(static_cast<uint32_t>(*play.seed));
+    }
     // The records the application's installers load at its start are read from the shipped
     // resources, unless the caller has given its own.
     if (!platform::ProcessRecord<platform::ResourcesInfo>::value().loader)
@@ -149,12 +229,13 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     ConvertOldSaveFiles(platform::files::persistentDataPath());
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
     BuildNetworkSystems(loop, reachability);
+    // The boards' templates, read once from the assets the run plays.
+    assets_ = std::make_shared<platform::ContentStore>(std::vector{play.assets});
+    templatesLoader_ = std::make_unique<m3::GameplayPrefabsContainerLoader>(assets_);
+    templates_ = templatesLoader_->Load();
     project_ = std::make_unique<installers::OmbProjectContext>(
-        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
-    // The ads service lives for the run, over the device's rewarded-ad SDK.
-    project_->Container().bindInstance<platform::RewardedAdSdk>(sdks_.rewardedAds);
-    project_->Container().bindInstance<ombrix::gameplay::loop::AdsController>(
-        std::make_shared<SdkAdsController>(sdks_.rewardedAds));
+        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_, PlayedContent{assets_, templates_}));
+    gameScene_ = std::make_unique<GameSceneInstaller>(*this, loop, assets_, templates_);
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     // The scene listeners (the settings, the support form) learn which scene is active, and the
     // sound starts the music of the scene that has loaded.
@@ -173,8 +254,15 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     SetSceneInstaller(BootSceneName, [this](platform::DiContainer&, platform::SignalBus&) {
         if (auto* scene = scenes_.activeScene()) BuildBootScene(*scene);
     });
+    // The match-3 scene and its light form are built by the game scene's installer.
     scenes_.registerScene(GameSceneName);
+    SetSceneInstaller(GameSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        gameScene_->InstallBindings(sceneContainer);
+    });
     scenes_.registerScene(GameLiteSceneName);
+    SetSceneInstaller(GameLiteSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        gameScene_->InstallBindings(sceneContainer);
+    });
     // The map is built by its scene's installer, into the scene that has just become active.
     scenes_.registerScene(MapSceneName);
     SetSceneInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
@@ -192,9 +280,17 @@ GameRoot::~GameRoot() {
     sceneNames_.disconnect();
     ombrix::utility::SceneListener::Reset();
     ombrix::utility::SceneManagerEvents::Reset();
+    // The game scene's visit lets go first: its container, ending with the contexts, then finds
+    // nothing left to release.
+    if (gameScene_) gameScene_->ReleaseGameScene();
     contexts_.reset();
+    gameScene_.reset();
     project_.reset();
     networkTime_.reset();
+    brintel::utilities::QRandom::ResetMain();
+    // The colours the difficulty retuned last are the run's: a next game in this process starts
+    // with the plain ones, as a new process does.
+    m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
 }
 
 // Made before the application's container, whose network installer finds and binds them. The

@@ -5,8 +5,13 @@
 // and then loads the map scene "Map", from which the player enters the match-3 scene "Game"; a
 // level ends by loading "Map" again. Each scene is built by its own installers into its own
 // container: the map's are listed in BuildMapScene.
+// The application's container is its installer list and nothing else: the services of the run,
+// the ads, the gameplay templates and the level records read from the assets, the object pools,
+// the online back end and the middle men. The match-3 scene "Game" (and "GameLite") is built by
+// the game scene's installer, registered here with the other scenes'.
 // Everything runs on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +26,7 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Event.h"
+#include "platform/base/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Resources.h"
@@ -38,8 +44,14 @@ class FrameLoop;
 }  // namespace platform
 
 namespace ombrix::gameplay::match3 {
+class GameplayPrefabsContainer;
+class GameplayPrefabsContainerLoader;
 class ScriptableLevel;
 }  // namespace ombrix::gameplay::match3
+
+namespace platform {
+class ContentStore;
+}  // namespace platform
 
 namespace ombrix::utilities::common {
 class NetworkTimeManager;
@@ -47,6 +59,15 @@ class NtpClient;
 }  // namespace ombrix::utilities::common
 
 namespace velmora::app {
+
+class GameSceneInstaller;
+
+// What a run plays: the assets that hold the gameplay templates and the level records, and the
+// seed of the shared random generators (without one they keep the device's seed).
+struct RunPlay {
+    std::filesystem::path assets = platform::assetRoot();
+    std::optional<int64_t> seed;
+};
 
 class GameRoot {
 public:
@@ -94,9 +115,14 @@ public:
     static constexpr const char* ProbeUrlsSetting = "network.probeUrls";
     static constexpr const char* NtpServerSetting = "network.ntpServer";
 
+    using Play = RunPlay;
+
     // `reachability` is what the connectivity listener asks about the device's network.
-    explicit GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability =
-                                                     std::make_shared<platform::net::DeviceReachability>());
+    explicit GameRoot(platform::FrameLoop& loop,
+                      std::shared_ptr<const platform::net::IReachability> reachability =
+                          std::make_shared<platform::net::DeviceReachability>(),
+                      Play play = {});
+    GameRoot(platform::FrameLoop& loop, Play play);
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
     ~GameRoot();
@@ -112,6 +138,12 @@ public:
     platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
+    // The assets the run plays and the gameplay templates read from them (none when the assets
+    // hold no readable container).
+    const std::shared_ptr<platform::ContentStore>& Assets() const { return assets_; }
+    const std::shared_ptr<ombrix::gameplay::match3::GameplayPrefabsContainer>& Templates() const { return templates_; }
+    // The match-3 scene's installer and what it holds of the active visit.
+    GameSceneInstaller& GameScene() { return *gameScene_; }
 
     // What a scene's own container binds each time the scene becomes active; the container and
     // what it made go when the scene goes.
@@ -141,6 +173,7 @@ private:
                              const std::shared_ptr<const platform::net::IReachability>& reachability);
     void BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer);
 
+    platform::FrameLoop& loop_;
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;
     // The objects that live for the whole run, beside the scenes that come and go.
@@ -151,7 +184,11 @@ private:
     std::unique_ptr<ombrix::utilities::common::NtpClient> ntpClient_;
     std::unique_ptr<ombrix::utilities::common::NetworkTimeManager> networkTime_;
     std::optional<platform::ScopedResources> shippedResources_;
+    std::shared_ptr<platform::ContentStore> assets_;
+    std::unique_ptr<ombrix::gameplay::match3::GameplayPrefabsContainerLoader> templatesLoader_;
+    std::shared_ptr<ombrix::gameplay::match3::GameplayPrefabsContainer> templates_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
+    std::unique_ptr<GameSceneInstaller> gameScene_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
     // Tells the game's scene listeners which scene is active.
     platform::Connection activeSceneName_;

@@ -65,7 +65,8 @@ void ObjectPoolsInstallerProject::InstallBindings(platform::DiContainer& project
     auto templates = std::make_shared<platform::Prefabs>();
     if (container_) integration::BoardBodyTemplates::Define(*templates, *container_);
     auto source = std::make_shared<integration::SceneBodyTemplateSource>(std::move(templates));
-    auto pools = std::make_shared<integration::LevelContentObjectPoolContainers>(source, sceneLoader_);
+    auto pools = std::make_shared<integration::LevelContentObjectPoolContainers>(
+        source, project.tryResolve<ombrix::systems::SceneLoader>().get());
     project.bindInstance(source);
     project.bindInstance(pools);
     project.bindInstance<m3::LevelContentObjectPoolContainers>(pools);

@@ -106,19 +106,18 @@ public:
 
     // `persistent` holds the pools root for the whole run.
     ObjectPoolsInstallerProject(platform::Scene& persistent,
-                                std::shared_ptr<ombrix::gameplay::match3::GameplayPrefabsContainer> container,
-                                ombrix::systems::SceneLoader* sceneLoader)
-        : persistent_(persistent), container_(std::move(container)), sceneLoader_(sceneLoader) {}
+                                std::shared_ptr<ombrix::gameplay::match3::GameplayPrefabsContainer> container)
+        : persistent_(persistent), container_(std::move(container)) {}
 
     // Binds the pools root's transform under "PoolsRootId", the level-content pools (as
-    // themselves and as the board's pool port), the template source, and the pools' creator,
-    // which makes the persistent pools at once.
+    // themselves and as the board's pool port; they hear scene loads through the scene loader
+    // bound before them), the template source, and the pools' creator, which makes the
+    // persistent pools at once.
     void InstallBindings(platform::DiContainer& project) override;
 
 private:
     platform::Scene& persistent_;
     std::shared_ptr<ombrix::gameplay::match3::GameplayPrefabsContainer> container_;
-    ombrix::systems::SceneLoader* sceneLoader_;
 };
 
 // The game scene's pool of flying win coins and the coin it copies: it rests under its holder

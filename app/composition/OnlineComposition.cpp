@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
 #include "app/screens/ScreenParts.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
@@ -133,9 +132,8 @@ protected:
 
 bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
 
-bool OnlineComposition::Install(GameRoot& root) {
+bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameTasks& tasks) {
     if (!Enabled()) return false;
-    auto& project = root.Project();
     // The models are the player's files, bound by the data installer: the cloud save keeps their
     // server copies.
     project.bindInstance<nk::ICloudSaveModel>(
@@ -174,10 +172,9 @@ bool OnlineComposition::Install(GameRoot& root) {
     // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
     // far ahead of the server's answer.
     static const platform::RealClock wallTime;
-    // The online profile and the tournaments are not built yet: nothing waits for the first
-    // sign-in run.
-    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), wallTime, bindTournaments,
-                        {})
+    // No feature of this game runs after the first sign-in (the tournaments keep only their
+    // record, the profile only its avatar settings): nothing waits for it.
+    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments, {})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);

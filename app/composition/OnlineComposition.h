@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SignInProviders.h"
+#include "platform/task/FrameTasks.h"
 
 namespace velmora::app {
-
-class GameRoot;
 
 class OnlineComposition {
 public:
@@ -32,11 +32,22 @@ public:
     static constexpr const char* ConfirmButtonName = "ConfirmButton";
 
     static bool Enabled();
-    // Binds the back end when the setting is on; answers whether it did.
-    static bool Install(GameRoot& root);
+    // Binds the back end into the application's container when the setting is on, with the
+    // run's frame tasks for its requests; answers whether it did.
+    static bool Install(platform::DiContainer& project, platform::FrameTasks& tasks);
     // The map's account area, in the map scene, when the account service is bound.
     static void BuildAccountArea(platform::Scene& scene, platform::DiContainer& project,
                                  platform::DiContainer* sceneContainer);
+};
+
+// The back end's place in the application's installer list (it binds nothing when it is off).
+class OnlineInstaller final : public platform::Installer {
+public:
+    explicit OnlineInstaller(platform::FrameTasks& tasks) : tasks_(tasks) {}
+    void InstallBindings(platform::DiContainer& project) override { OnlineComposition::Install(project, tasks_); }
+
+private:
+    platform::FrameTasks& tasks_;
 };
 
 }  // namespace velmora::app

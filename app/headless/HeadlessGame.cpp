@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/headless/MonkeyTouchReader.h"
 #include "app/screens/LevelScreens.h"
 #include "app/screens/PlayOnBarScreens.h"
@@ -16,7 +15,6 @@
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
-#include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -35,6 +33,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "offers/playon/PlayOnBarUI.h"
+#include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -57,8 +56,6 @@ constexpr int64_t launchFrames = 300;
 // The first-time list builds every board (each build is bounded by its tick), then the field
 // creation shows the first and starts its play.
 constexpr int64_t startFrames = 12000;
-constexpr const char* defaultLoop = "GameLoop_Default";
-constexpr const char* lightLoop = "GameLoop_GameLite";
 // A popup's button takes clicks from the frame after its window opens.
 constexpr int64_t retryMapFrames = 30;
 
@@ -87,7 +84,6 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::LeaveLevel() {
     listWatch_.disconnect();
-    levelLoaded_.disconnect();
     barShown_.disconnect();
     if (manager_) manager_->EndLevel();
     manager_.reset();
@@ -216,8 +212,8 @@ InventoryCounts HeadlessGame::Inventory() const {
 }
 
 InventoryCounts HeadlessGame::ShownInventory() const {
-    return game_ ? CountsOf(
-                       game_->root->Project().tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId))
+    return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
+                       ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
                  : InventoryCounts{};
 }
 
@@ -298,11 +294,15 @@ bool HeadlessGame::Launch() {
 // field creation shows the first, starts its play, and shows each next board when one is done;
 // the win, lose or no-possible-moves list ends the level.
 bool HeadlessGame::StartGameLoop() {
-    auto shipped = options_.loop ? options_.loop : gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
-    if (!shipped) return Fail(std::string("the assets hold no readable game loop template ") + defaultLoop);
-    // The game scene's own loop, which its controller stops when the level is left.
+    // The game scene's own loop, with the shipped templates; its controller stops it when the
+    // level is left.
     manager_ = game_->gameLoop;
     if (!manager_) return Fail("the game scene has no game loop");
+    if (options_.loop) manager_->gameLoopPrefabs[gl::GameLoopType::Default] = *options_.loop;
+    const auto shipped = manager_->gameLoopPrefabs.find(gl::GameLoopType::Default);
+    if (shipped == manager_->gameLoopPrefabs.end())
+        return Fail(std::string("the assets hold no readable game loop template ") +
+                    GameSceneInstaller::DefaultLoopName);
     auto& sceneContainer = *game_->root->SceneContainer();
     fieldData_ = sceneContainer.resolve<DataCarrier<gl::GameLoopFieldData>>();
     // The scene's build made the top bar and bound its counters for the win's steps.
@@ -312,11 +312,7 @@ bool HeadlessGame::StartGameLoop() {
         std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(), *game_->topBar,
                                                game_->camera, game_->levelEnd->preLevelPowerUps());
     boosterBar_ = std::make_unique<BoosterBar>(*game_);
-    const std::string loopName = shipped->name;
-    manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
-    // The light game scene's initialiser asks for the light mode's template.
-    if (auto light = gl::GameLoopTemplate::Load(game_->store(), lightLoop))
-        manager_->gameLoopPrefabs[gl::GameLoopType::GameLite] = std::move(*light);
+    const std::string loopName = shipped->second.name;
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
         if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
@@ -326,15 +322,9 @@ bool HeadlessGame::StartGameLoop() {
             endList_ = list;
     });
 
-    // The game scene's initialiser, which its level-start bridge handed the record.
+    // The game scene's initialiser, which its level-start bridge handed the record; it builds the
+    // loop, and the level's counters start with the record it announces, before the first list.
     initializer_ = game_->levelInitializer;
-    initializer_->Construct(std::make_shared<gl::LevelInitializerLoop>(manager_));
-    // The level's counters start with the record the initializer announces, before the first list.
-    // Held weakly: the gameplay data holds the initializer whose event keeps this handler.
-    levelLoaded_ =
-        initializer_->AddOnLevelDataLoaded([weak = std::weak_ptr(game_->gameplayData)](const ScriptableLevel& level) {
-            if (const auto data = weak.lock()) data->OnLevelDataLoaded(level);
-        });
     initializer_->Start();
     if (manager_->loopList().empty()) return Fail("the game loop template " + loopName + " is broken");
     const bool playing = RunUntil(

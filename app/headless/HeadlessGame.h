@@ -234,7 +234,6 @@ private:
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
     std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;
-    platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
     // The window of the bar last paid for or given up, so one bar is answered once.
     const void* answeredBar_ = nullptr;

@@ -90,7 +90,8 @@ GameWinActionsWiring::GameWinActionsWiring(
     sceneContainer.bindInstanceIfAbsent<integration::IsMPPowerUpsSpawnedCarrier>(
         project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
             ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
-    // The crown feature is not built: the board's wiring bound the crown that brings no gifts.
+    // The board's wiring binds the scene's crown; a scene built without a board gets the one that
+    // brings no gifts.
     sceneContainer.bindInstanceIfAbsent<m3::ICrown>(std::make_shared<m3::NoCrown>());
     auto crown = std::make_shared<gl::CrownSpawnScene>();
     crown->scene = &scene;

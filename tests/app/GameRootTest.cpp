@@ -10,7 +10,9 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "app/composition/GameSceneInstaller.h"
 #include "app/headless/HeadlessGame.h"
+#include "app/middlemen/AdsMiddleMen.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/RateUs.h"
@@ -44,14 +46,17 @@
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/IBundleDownloader.h"
 #include "level_entry/bundles/LevelNumberValidator.h"
+#include "level_entry/loading/ILevelRecordSource.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/popups/LevelEntryPopups.h"
 #include "level_entry/popups/LevelPopups.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/tutorials/TutorialDataModel.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/Match3Initializer.h"
+#include "match3/model/ports/ObjectPools.h"
 #include "online/migrations/SaveMigrations.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Log.h"
@@ -146,6 +151,39 @@ TEST_F(Root, TheApplicationMakesTheSoundTheDayChangeAndTheLevelTimeServices) {
     for (int i = 0; i < 10 && !root.InGameScene(); ++i) loop.step(frame);
     ASSERT_TRUE(root.InGameScene());
     EXPECT_TRUE(counter->IsInLevelScene());
+}
+
+// The root alone is the game: its installer list binds the templates, the level records, the
+// pools and the middle men, and the map's road into a level ends in the game scene its own
+// installer builds, with the level the map offered; leaving disposes that visit.
+TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
+    namespace m3 = ombrix::gameplay::match3;
+    auto& project = root.Project();
+    ASSERT_TRUE(root.Templates());
+    EXPECT_EQ(project.tryResolve<m3::GameplayPrefabsContainer>(), root.Templates());
+    EXPECT_TRUE(project.tryResolve<ombrix::systems::levels::ILevelRecordSource>());
+    EXPECT_TRUE(project.tryResolve<m3::LevelContentObjectPoolContainers>());
+    EXPECT_TRUE(project.tryResolve<velmora::app::SoundControllerForAdsMiddleMan>());
+    ASSERT_TRUE(secondsToMapScene().has_value());
+    const int32_t level = project.resolve<ombrix::data::CoreDataModel>()->currentLevel();
+    velmora::app::MapPlayer player(root);
+    ASSERT_TRUE(player.EnterLevel([this] { loop.step(frame); }, 15000));
+    ASSERT_TRUE(root.InGameScene());
+    auto& scene = root.GameScene();
+    EXPECT_EQ(scene.gameScenesBuilt, 1);
+    ASSERT_TRUE(scene.carrier->Data);
+    EXPECT_EQ(scene.carrier->Data->LevelNumber, level);
+    EXPECT_TRUE(scene.topBar) << scene.sceneBuildError;
+    EXPECT_EQ(root.SceneContainer()->tryResolve<ombrix::gameplay::loop::GameLooperManager>(), scene.gameLoop);
+    ASSERT_TRUE(scene.gameLoop);
+    for (const auto type :
+         {ombrix::gameplay::loop::GameLoopType::Default, ombrix::gameplay::loop::GameLoopType::GameLite})
+        EXPECT_EQ(scene.gameLoop->gameLoopPrefabs.count(type), 1u) << "the shipped loop templates are the scene's";
+    root.Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 600 && !root.InMapScene(); ++i) loop.step(frame);
+    EXPECT_TRUE(root.InMapScene());
+    EXPECT_EQ(scene.gameScenesDisposed, 1);
+    EXPECT_FALSE(scene.instantiator);
 }
 
 // The play-on counters outlive the run: the free play-on taken and the fail count reached in one

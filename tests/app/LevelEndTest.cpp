@@ -649,3 +649,44 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+int64_t LivesOf(const ombrix::data::PlayerData& player) {
+    const auto item = (*player.consumableData())["Energy"];
+    return item ? item->amount() : 0;
+}
+
+// The board has no move left after the player's first move: the level's no-moves list gives the
+// life that move spent back to the player's inventory, shows its notice, and its OK leads to the
+// map.
+TEST(LevelEndFlow, ALevelLostWithNoPossibleMovesGivesBackTheLifeItsFirstMoveSpent) {
+    platform::LogCapture quiet;
+    HeadlessGame game(SeededLevelOne());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
+    const int64_t lives = LivesOf(*player);
+    ASSERT_GT(lives, 0);
+    for (int i = 0; i < 600 && LivesOf(*player) == lives; ++i) game.Step();
+    ASSERT_EQ(LivesOf(*player), lives - 1) << "the first move spends a life";
+    ASSERT_FALSE(game.Ended());
+
+    game.board()->events->onNoPossibleMoves();
+    std::shared_ptr<ombrix::ui::popups::Popup> notice;
+    for (int i = 0; i < 300 && !notice; ++i) {
+        composition.Frame();
+        const auto active = composition.levelEnd->popups().ActivePopup();
+        if (active && active->name() == LevelScreenNames::NoPossibleMoves) notice = active;
+    }
+    ASSERT_TRUE(notice) << "the no-moves notice opens";
+    EXPECT_EQ(LivesOf(*player), lives) << "the refund comes before the notice";
+    ScreenButton(*notice, LevelScreenButtonNames::Ok)->OnPointerClick({});
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(composition.root->InMapScene());
+    EXPECT_EQ(LivesOf(*player), lives) << "nothing more is spent on the way to the map";
+}
+
+}  // namespace
+}  // namespace velmora_test
