@@ -13,7 +13,7 @@
 #include "analytics/purchase/IAPAnalyticsEventHandler.h"
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/async/IInitializeAsync.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "decoration/rateus/RateUs.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"

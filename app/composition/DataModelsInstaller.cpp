@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "decoration/progress/ConceptDataModelInstaller.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
 #include "foundation/data/AnalyticsDataModelInstaller.h"

@@ -20,7 +20,7 @@
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "foundation/audio/AudioOutput.h"

@@ -50,6 +50,7 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
 #include "ui/settings/SettingsButtons.h"
 
 namespace velmora::app {
@@ -111,30 +112,26 @@ bool PlayedInLightScene(int32_t level) {
 // A plain popup: a panel with its title and, where the popup has one, a button.
 std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, const std::string& title,
                                                       const std::string& buttonText) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    platform::GameObject& heading = panel->createChild("Title");
-    AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
-    ScreenLabel(heading, title, 32.0f, palette::Ink);
-    if (!buttonText.empty()) {
-        platform::GameObject& button = panel->createChild(PopupButtonName);
-        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});
-        button.addComponent<platform::Image>().setColor(palette::Ok);
-        button.addComponent<platform::Button>();
-        platform::GameObject& caption = button.createChild("Caption");
-        AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-        ScreenLabel(caption, buttonText, 28.0f, platform::Color::white());
-    }
-    popup->SetContentTemplate(panel);
-    return popup;
+    ombrix::ui::popups::TitledPopupSpec spec;
+    spec.name = name;
+    spec.contentName = "Content_" + name;
+    spec.title = title;
+    spec.panelSpan = {{0.15f, 0.3f}, {0.85f, 0.7f}};
+    spec.titleSpan = {{0.05f, 0.6f}, {0.95f, 0.9f}};
+    spec.titleFont = 32.0f;
+    spec.buttonName = buttonText.empty() ? std::string() : std::string(PopupButtonName);
+    spec.buttonLabel = buttonText;
+    spec.buttonSpan = {{0.3f, 0.1f}, {0.7f, 0.35f}};
+    spec.buttonColour = palette::Ok;
+    spec.labelName = "Caption";
+    spec.labelFont = 28.0f;
+    spec.labelColour = platform::Color::white();
+    return ombrix::ui::popups::MakeTitledPopup(spec);
 }
 
 // "Popup_Update": its header and description, set from the remote configuration when it opens,
 // the store button and the close button, which a forced update hides.
 std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& project) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(levels::LevelPlayOpener::UpdatePopup);
     std::shared_ptr<platform::GameObject> panel =
         platform::GameObject::createDetached("Content_" + std::string(levels::LevelPlayOpener::UpdatePopup));
     AnchorScreenPart(*panel, {0.12f, 0.28f}, {0.88f, 0.72f});
@@ -168,8 +165,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& pr
     view.updateContentText = platform::Ref<platform::UIText>(&description);
     view.closeButton = platform::Ref<platform::GameObject>(&close);
     view.Construct(ombrix::config::RemoteConfigOrUnfetched(project));
-    popup->SetContentTemplate(panel);
-    return popup;
+    return ombrix::ui::popups::PopupFrom(levels::LevelPlayOpener::UpdatePopup, std::move(panel));
 }
 
 }  // namespace

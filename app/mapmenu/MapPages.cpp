@@ -270,8 +270,7 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     // The popover the info button opens under itself.
     auto& templates = rows.scene.createGameObject("PopoverTemplates");
     templates.setActive(false);
-    auto& bubble = templates.createChild("InfoPopover");
-    PlaceScreenPart(bubble, {0.0f, -90.0f}, {320.0f, 120.0f});
+    auto& bubble = ScreenPart(templates, "InfoPopover", {0.0f, -90.0f}, {320.0f, 120.0f});
     bubble.addComponent<platform::Image>().setColor(palette::Panel);
     auto& fade = bubble.addComponent<platform::CanvasGroup>();
     auto& textGroup = Part(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});

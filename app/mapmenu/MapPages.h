@@ -12,9 +12,11 @@
 // - The store page shows the game's version; the map, for test users only, the current level.
 //   The pages' buttons shrink a little while pressed.
 // Build runs before the map's menu (MapMenu), which finds the slider in the scene's container.
-#include "app/map/MapRows.h"
+#include "map/scene/MapRows.h"
 
 namespace velmora::app {
+
+using ombrix::map::MapRows;
 
 struct MapPages {
     static constexpr const char* CanvasName = "MapPagesCanvas";

@@ -22,7 +22,6 @@ void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
         platform::Log::error("MapTutorialPopup | the map has no popup catalogue or tutorial controller");
         return;
     }
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(MapTutorialPopupParts::Popup);
     std::shared_ptr<platform::GameObject> panel =
         platform::GameObject::createDetached(std::string("Content_") + MapTutorialPopupParts::Popup);
     AnchorScreenPart(*panel, {0.1f, 0.3f}, {0.9f, 0.72f});
@@ -50,8 +49,7 @@ void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
     // running when it opens. The catalogue, and the template with it, ends with the map.
     texts.Construct(tutorials);
     panel->addComponent<tut::TapToContinueTutorialStepPopupUI>().tapToContinueButtons = {&continueButton};
-    popup->SetContentTemplate(panel);
-    catalog->Add(popup);
+    catalog->Add(ombrix::ui::popups::PopupFrom(MapTutorialPopupParts::Popup, std::move(panel)));
 }
 
 }  // namespace velmora::app

@@ -8,6 +8,7 @@ namespace velmora::app {
 
 using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenPart;
 using ombrix::ui::ScreenLabel;
 namespace palette = ombrix::ui::palette;
 

@@ -51,8 +51,7 @@ platform::UIText& SettingsLabel(GameObject& object, const std::string& text, flo
 
 template <class Handler>
 Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color colour, const std::string& text) {
-    GameObject& button = parent.createChild(name);
-    PlaceScreenPart(button, at, settingsSwitchSize);
+    GameObject& button = ScreenPart(parent, name, at, settingsSwitchSize);
     button.addComponent<platform::Image>().setColor(colour);
     auto& click = button.addComponent<platform::Button>();
     SettingsLabel(button.createChild("Label"), text, 22.0f);
@@ -64,8 +63,7 @@ Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color 
 template <class Handler>
 void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
     auto& handler = SettingsButton<Handler>(parent, name, at, palette::Action, name);
-    GameObject& line = handler.gameObject().createChild(SettingsParts::Line);
-    PlaceScreenPart(line, {0, 0}, {settingsSwitchSize.x - 16, 6});
+    GameObject& line = ScreenPart(handler.gameObject(), SettingsParts::Line, {0, 0}, {settingsSwitchSize.x - 16, 6});
     line.addComponent<platform::Image>().setColor(settingsLineColour);
     line.transform().setLocalEulerAngles({0, 0, 20});
     handler.lineObject = platform::Ref<GameObject>(&line);
@@ -77,20 +75,15 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     PlaceScreenPart(*panel, {0, 0}, settingsPanelSize);
     panel->addComponent<platform::Image>().setColor(settingsPanelColour);
     auto& screen = panel->addComponent<ombrix::gameplay::integration::SettingsGameScreenUI>();
-    GameObject& level = panel->createChild(SettingsParts::Level);
-    PlaceScreenPart(level, {0, 170}, {320, 50});
+    GameObject& level = ScreenPart(*panel, SettingsParts::Level, {0, 170}, {320, 50});
     screen.levelText = platform::Ref<platform::UIText>(&SettingsLabel(level.createChild("Text"), "Level", 34.0f));
-    GameObject& version = panel->createChild(SettingsParts::Version);
-    PlaceScreenPart(version, {0, -180}, {320, 30});
+    GameObject& version = ScreenPart(*panel, SettingsParts::Version, {0, -180}, {320, 30});
     screen.versionText = platform::Ref<platform::UIText>(&SettingsLabel(version.createChild("Text"), "Version", 18.0f));
 
     // The buttons slide in from below the panel as the screen shows.
-    GameObject& buttons = panel->createChild("Buttons");
-    PlaceScreenPart(buttons, {0, 0}, {320, 300});
-    GameObject& inMark = panel->createChild("ButtonsIn");
-    PlaceScreenPart(inMark, {0, 0}, {1, 1});
-    GameObject& outMark = panel->createChild("ButtonsOut");
-    PlaceScreenPart(outMark, {0, -400}, {1, 1});
+    GameObject& buttons = ScreenPart(*panel, "Buttons", {0, 0}, {320, 300});
+    GameObject& inMark = ScreenPart(*panel, "ButtonsIn", {0, 0}, {1, 1});
+    GameObject& outMark = ScreenPart(*panel, "ButtonsOut", {0, -400}, {1, 1});
     screen.movingButtons = platform::Ref<platform::Transform>(&buttons.transform());
     screen.movingButtonsInTarget = platform::Ref<platform::Transform>(&inMark.transform());
     screen.movingButtonsOutTarget = platform::Ref<platform::Transform>(&outMark.transform());
@@ -103,9 +96,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     SettingsButton<ombrix::ui::support::GameSettingsScreenOpenContactUsButtonListener>(
         buttons, SettingsParts::Contact, {0, -135}, palette::Action, SettingsParts::Contact);
 
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::SettingsGame);
-    popup->SetContentTemplate(std::move(panel));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(settings::SettingsScreenNames::SettingsGame, std::move(panel));
 }
 
 // The confirmation that gives the level up, opened over the settings screen.
@@ -118,24 +109,19 @@ std::shared_ptr<ombrix::ui::popups::Popup> LevelQuitScreen() {
     auto& quitUi = panel->addComponent<levels::LevelQuitPopupUI>();
     quitUi.normalLifeIcon.name = "Life";
     quitUi.unlimitedLifeIcon.name = "UnlimitedLife";
-    GameObject& title = panel->createChild("Title");
-    PlaceScreenPart(title, {0, 115}, {320, 50});
+    GameObject& title = ScreenPart(*panel, "Title", {0, 115}, {320, 50});
     SettingsLabel(title.createChild("Text"), "Quit level?", 32.0f);
-    GameObject& life = panel->createChild(SettingsParts::Life);
-    PlaceScreenPart(life, {0, 50}, {64, 64});
+    GameObject& life = ScreenPart(*panel, SettingsParts::Life, {0, 50}, {64, 64});
     quitUi.lifeImage = platform::Ref<platform::Image>(&life.addComponent<platform::Image>());
     quitUi.lifeImage->setColor(settingsQuitColour);
-    GameObject& description = panel->createChild(SettingsParts::Description);
-    PlaceScreenPart(description, {0, -15}, {320, 40});
+    GameObject& description = ScreenPart(*panel, SettingsParts::Description, {0, -15}, {320, 40});
     quitUi.descriptionText =
         platform::Ref<platform::UIText>(&SettingsLabel(description.createChild("Text"), "", 18.0f));
     SettingsButton<levels::LevelQuitPopupQuitButtonListener>(*panel, SettingsParts::QuitLevel, {-80, -95},
                                                              settingsQuitColour, SettingsParts::Quit);
     SettingsButton<levels::CloseButtonListener>(*panel, SettingsParts::Close, {80, -95}, palette::Action,
                                                 SettingsParts::Close);
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::LevelQuit);
-    popup->SetContentTemplate(std::move(panel));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(settings::SettingsScreenNames::LevelQuit, std::move(panel));
 }
 
 }  // namespace

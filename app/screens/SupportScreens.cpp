@@ -46,8 +46,7 @@ constexpr Color supportHintColour{0.8f, 0.15f, 0.1f, 1.0f};
 
 platform::UIText& SupportText(GameObject& parent, const char* name, const std::string& text, Vector2 at, Vector2 size,
                               Color colour) {
-    GameObject& line = parent.createChild(name);
-    PlaceScreenPart(line, at, size);
+    GameObject& line = ScreenPart(parent, name, at, size);
     auto& label = line.addComponent<platform::UIText>();
     label.text = text;
     label.fontSize = 22.0f;
@@ -58,8 +57,7 @@ platform::UIText& SupportText(GameObject& parent, const char* name, const std::s
 
 template <class Handler>
 Handler& SupportButton(GameObject& parent, const char* name, Vector2 at) {
-    GameObject& button = parent.createChild(name);
-    PlaceScreenPart(button, at, {140, 52});
+    GameObject& button = ScreenPart(parent, name, at, {140, 52});
     button.addComponent<platform::Image>().setColor(palette::Go);
     button.addComponent<platform::Button>();
     SupportText(button, "Label", name, {0, 0}, {140, 52}, palette::Label);
@@ -68,8 +66,7 @@ Handler& SupportButton(GameObject& parent, const char* name, Vector2 at) {
 
 platform::InputField& SupportField(GameObject& parent, const char* name, const std::string& caption, Vector2 at,
                                    Vector2 size, size_t limit) {
-    GameObject& field = parent.createChild(name);
-    PlaceScreenPart(field, at, size);
+    GameObject& field = ScreenPart(parent, name, at, size);
     field.addComponent<platform::Image>().setColor(palette::Label);
     // The caption shows while the field is empty; the typed text takes its place.
     auto& hint = SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
@@ -88,12 +85,6 @@ std::shared_ptr<GameObject> SupportPanel(const std::string& name, Vector2 size) 
     return panel;
 }
 
-std::shared_ptr<ombrix::ui::popups::Popup> SupportPopup(const std::string& name, std::shared_ptr<GameObject> panel) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(panel));
-    return popup;
-}
-
 std::shared_ptr<ombrix::ui::popups::Popup> ContactUsForm() {
     auto panel = SupportPanel(SupportNames::Form, {380, 420});
     SupportText(*panel, "Title", "Contact us", {0, 170}, {340, 40}, supportTextColour);
@@ -109,13 +100,13 @@ std::shared_ptr<ombrix::ui::popups::Popup> ContactUsForm() {
     form.descriptionText = platform::Ref<platform::InputField>(&message);
     form.emailNullObject = platform::Ref<GameObject>(&hint.gameObject());
     form.submitButton = platform::Ref<platform::Button>(submit.gameObject().getComponent<platform::Button>());
-    return SupportPopup(SupportNames::Form, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(SupportNames::Form, std::move(panel));
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> SubmittingScreen() {
     auto panel = SupportPanel(SupportNames::Submitting, {380, 140});
     SupportText(*panel, "Title", "Sending...", {0, 0}, {340, 40}, supportTextColour);
-    return SupportPopup(SupportNames::Submitting, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(SupportNames::Submitting, std::move(panel));
 }
 
 template <class Handler>
@@ -123,7 +114,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> ResultPopup(const char* name, const s
     auto panel = SupportPanel(name, {380, 220});
     SupportText(*panel, "Title", text, {0, 50}, {340, 40}, supportTextColour);
     SupportButton<Handler>(*panel, SupportParts::Ok, {0, -60});
-    return SupportPopup(name, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(name, std::move(panel));
 }
 
 // The board in play as a report's log tells it; empty lines while no board plays.

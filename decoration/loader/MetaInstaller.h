@@ -10,7 +10,7 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"

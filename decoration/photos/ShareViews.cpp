@@ -5,7 +5,7 @@
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/preview/ImageFileToSprite.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "map/ports/IConceptDataModel.h"
 #include "map/sequence/ConceptCompleteSteps.h"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "foundation/data/DataCarrier.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

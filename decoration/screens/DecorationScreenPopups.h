@@ -19,7 +19,7 @@
 
 #include "decoration/photos/ShareButtons.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/audio/AudioController.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"

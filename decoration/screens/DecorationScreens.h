@@ -17,7 +17,7 @@
 
 #include "decoration/preview/ImageFileToSprite.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"

@@ -14,7 +14,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/LocalNotificationsInstaller.h"
-#include "app/map/LifeShopRows.h"
+#include "economy/lives/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "economy/lives/LifeController.h"
@@ -40,7 +40,7 @@ namespace velmora_test {
 namespace {
 
 using velmora::app::GameRoot;
-using velmora::app::LifeShopRowNames;
+using ombrix::economy::lives::LifeShopRowNames;
 using velmora::app::MapScene;
 constexpr float LivesFrame = 0.02f;
 

@@ -10,7 +10,7 @@
 
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

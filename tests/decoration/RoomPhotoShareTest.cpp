@@ -16,7 +16,7 @@
 #include "decoration/photos/NativeShare.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"

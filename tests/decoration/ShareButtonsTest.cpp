@@ -17,7 +17,7 @@
 #include "decoration/photos/ShareViews.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/canvas/Button.h"

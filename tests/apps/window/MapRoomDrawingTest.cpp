@@ -13,7 +13,7 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
