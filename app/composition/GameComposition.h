@@ -25,7 +25,7 @@
 #include "app/headless/MapPlayer.h"
 #include "app/level/LevelEndServices.h"
 #include "app/screens/GameTopBar.h"
-#include "app/screens/SettingsScreens.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "app/screens/SupportScreens.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
@@ -149,7 +149,7 @@ public:
     // built, with the reason in sceneBuildError.
     std::unique_ptr<GameTopBar> topBar;
     std::string sceneBuildError;
-    std::unique_ptr<SettingsScreens> settingsScreens;
+    std::unique_ptr<ombrix::systems::levels::SettingsScreens> settingsScreens;
     std::unique_ptr<SupportScreens> supportScreens;
     GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it

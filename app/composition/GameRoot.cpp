@@ -17,8 +17,8 @@
 #include "app/map/MapScene.h"
 #include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
-#include "app/screens/MapTutorialPopup.h"
-#include "app/screens/NewLevelsCountdown.h"
+#include "map/tutorials/MapTutorialPopup.h"
+#include "level_entry/screens/NewLevelsCountdown.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/catalogue/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
@@ -309,8 +309,8 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
     InstallMapSettings(scene, Project(), sceneContainer);
-    AddNewLevelsCountdown(scene, Project(), sceneContainer);
-    AddMapTutorialPopup(sceneContainer);
+    ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
+    ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
 }
 
 }  // namespace velmora::app

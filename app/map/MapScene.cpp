@@ -6,7 +6,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/mapmenu/MapMenu.h"
-#include "app/mapmenu/MapPages.h"
+#include "map/menu/MapPages.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -398,7 +398,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    MapPages::Build(rows);
+    ombrix::map::menu::MapPages::Build(rows);
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     MapUIRow(rows);

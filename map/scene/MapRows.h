@@ -27,6 +27,8 @@ struct MapSceneNames {
     static constexpr const char* DialogueStepName = "DialogueSequenceElement";
     // Above the map, below its popups.
     static constexpr int TopBarSortingOrder = 500;
+    // The map's own page under its level button, which the pages' swipes and the room share.
+    static constexpr const char* PageName = "Backdrop";
     // The close button of the map's plain popups, which the map menu's wiring gives its popup.
     static constexpr const char* MenuCloseButtonName = "Close";
 };

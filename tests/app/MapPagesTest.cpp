@@ -11,7 +11,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/mapmenu/MapPages.h"
+#include "map/menu/MapPages.h"
 #include "economy/lives/LifeController.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -33,7 +33,7 @@
 namespace velmora_test {
 namespace {
 
-using velmora::app::MapPages;
+using ombrix::map::menu::MapPages;
 constexpr float PagesFrame = 0.02f;
 
 struct MapPagesTest : ::testing::Test {

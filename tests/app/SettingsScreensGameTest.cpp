@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/SettingsScreens.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "app/screens/SupportScreens.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -32,6 +32,7 @@ namespace velmora_test {
 namespace {
 
 using namespace velmora::app;
+using ombrix::systems::levels::SettingsScreenParts;
 
 GameOptions SettingsLevel() {
     GameOptions options;

@@ -9,7 +9,7 @@ class DiContainer;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 struct NewLevelsCountdownParts {
     static constexpr const char* Countdown = "Countdown";
@@ -20,4 +20,4 @@ struct NewLevelsCountdownParts {
 void AddNewLevelsCountdown(platform::Scene& scene, platform::DiContainer& project,
                            platform::DiContainer& sceneContainer);
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -1,10 +1,10 @@
-#include "app/mapmenu/MapPages.h"
+#include "map/menu/MapPages.h"
 
 #include <memory>
 #include <string>
 
-#include "app/map/MapLevelEntry.h"
-#include "app/screens/ScreenParts.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
@@ -42,9 +42,16 @@
 #include "ui/slider/SliderMenuController.h"
 #include "ui/texts/DebugTexts.h"
 
-namespace velmora::app {
+namespace ombrix::map::menu {
 
 namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PinScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
 
 using ombrix::ui::popups::PopupManager;
 using ombrix::ui::slider::SliderMenuController;
@@ -383,7 +390,7 @@ void MapPages::Build(MapRows& rows) {
     const auto sender = std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
         rows.project.tryResolve<analytics::IAnalyticsEvent>());
     // The map's own page takes the swipes that begin on the map; the two side pages their own.
-    if (auto* mapPage = rows.scene.find(MapLevelEntry::PageName)) AddSwiper(*mapPage, slider, sender);
+    if (auto* mapPage = rows.scene.find(map::MapSceneNames::PageName)) AddSwiper(*mapPage, slider, sender);
     for (size_t i : {size_t{0}, size_t{2}}) {
         pages[i]->addComponent<platform::Image>().setColor(PageColor);
         AddSwiper(*pages[i], slider, sender);
@@ -399,4 +406,4 @@ void MapPages::Build(MapRows& rows) {
     EventsPage(rows, *pages[2]);
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::menu

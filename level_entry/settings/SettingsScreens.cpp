@@ -1,9 +1,10 @@
-#include "app/screens/SettingsScreens.h"
+#include "level_entry/settings/SettingsScreens.h"
 
 #include <string>
 #include <utility>
 
-#include "app/screens/ScreenParts.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
@@ -26,9 +27,16 @@
 #include "ui/settings/SettingsButtons.h"
 #include "ui/support/ContactUs.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PinScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
 
 using platform::Color;
 using platform::GameObject;
@@ -248,4 +256,4 @@ void SettingsScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
     }
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -1,8 +1,9 @@
-#include "app/screens/MapTutorialPopup.h"
+#include "map/tutorials/MapTutorialPopup.h"
 
 #include <memory>
 
-#include "app/screens/ScreenParts.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialPopupComponents.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
@@ -12,7 +13,18 @@
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupAssets.h"
 
-namespace velmora::app {
+namespace ombrix::map::tutorials {
+
+namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PinScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
+
+}  // namespace
 
 void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
     namespace tut = ombrix::map::tutorials;
@@ -52,4 +64,4 @@ void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
     catalog->Add(ombrix::ui::popups::PopupFrom(MapTutorialPopupParts::Popup, std::move(panel)));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::tutorials

@@ -1,9 +1,10 @@
-#include "app/screens/NewLevelsCountdown.h"
+#include "level_entry/screens/NewLevelsCountdown.h"
 
 #include <memory>
 #include <vector>
 
-#include "app/screens/ScreenParts.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "gameplay/integration/unlock/LevelUnlockConfig.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
@@ -16,9 +17,16 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PinScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
 
 using ombrix::gameplay::integration::NewLevelsTimer;
 using ombrix::ui::popups::PopupManager;
@@ -85,4 +93,4 @@ void AddNewLevelsCountdown(platform::Scene& scene, platform::DiContainer& projec
         .Start(popups, unlock, project.tryResolve<ombrix::gameplay::integration::LevelUnlockConfigInitializer>());
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -14,9 +14,7 @@
 // Build runs before the map's menu (MapMenu), which finds the slider in the scene's container.
 #include "map/scene/MapRows.h"
 
-namespace velmora::app {
-
-using ombrix::map::MapRows;
+namespace ombrix::map::menu {
 
 struct MapPages {
     static constexpr const char* CanvasName = "MapPagesCanvas";
@@ -42,4 +40,4 @@ struct MapPages {
     static void Build(MapRows& rows);
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::menu

@@ -4,7 +4,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Scene.h"
 
-namespace velmora::app {
+namespace ombrix::map::tutorials {
 
 struct MapTutorialPopupParts {
     static constexpr const char* Popup = "Popup_Tutorial_MapIntro";
@@ -16,4 +16,4 @@ struct MapTutorialPopupParts {
 // Adds the popup to the map's catalogue; it reads the running tutorial from the map's controller.
 void AddMapTutorialPopup(platform::DiContainer& sceneContainer);
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::tutorials

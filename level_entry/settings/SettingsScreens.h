@@ -41,7 +41,7 @@ namespace ombrix::utilities::common {
 class CoroutineRunner;
 }  // namespace ombrix::utilities::common
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 struct SettingsScreenParts {
     static constexpr const char* Button = "SettingsButton";
@@ -116,4 +116,4 @@ std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, 
                                                         std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
                                                         std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog);
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels
