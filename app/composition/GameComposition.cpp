@@ -354,8 +354,7 @@ void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
 // popup stack.
 void GameComposition::SettingsAndSupportInstaller() {
     settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root->Project(), *instantiator, AppBus(), popups, popupCatalog);
-    supportScreens =
-        std::make_unique<SupportScreens>(*scene, loop, root->Project(), *instantiator, popups, popupCatalog);
+    supportScreens = InstallSupportScreens(*scene, loop, root->Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.

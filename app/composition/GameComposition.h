@@ -26,7 +26,7 @@
 #include "app/level/LevelEndServices.h"
 #include "app/screens/GameTopBar.h"
 #include "level_entry/settings/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
+#include "app/screens/SupportServices.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -150,7 +150,7 @@ public:
     std::unique_ptr<GameTopBar> topBar;
     std::string sceneBuildError;
     std::unique_ptr<ombrix::systems::levels::SettingsScreens> settingsScreens;
-    std::unique_ptr<SupportScreens> supportScreens;
+    std::unique_ptr<ombrix::ui::support::SupportScreens> supportScreens;
     GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.

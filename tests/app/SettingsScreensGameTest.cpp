@@ -11,7 +11,7 @@
 
 #include "app/headless/HeadlessGame.h"
 #include "level_entry/settings/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
+#include "ui/support/SupportScreens.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
@@ -33,6 +33,7 @@ namespace {
 
 using namespace velmora::app;
 using ombrix::systems::levels::SettingsScreenParts;
+using ombrix::ui::support::SupportScreenParts;
 
 GameOptions SettingsLevel() {
     GameOptions options;

@@ -30,7 +30,7 @@
 #include "map/tutorials/MapTutorialPopup.h"
 #include "app/screens/PlayOnBarScreens.h"
 #include "level_entry/settings/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
+#include "ui/support/SupportScreens.h"
 #include "app/screens/WinScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
@@ -1843,7 +1843,7 @@ TEST_F(WindowGameTest, TheSidewaysBoardsArrowsAreDrawnInTheirSlotsAndMoveInWaves
 // valid address lets the form be sent.
 TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheTypedText) {
     using Parts = ombrix::systems::levels::SettingsScreenParts;
-    using SupportParts = velmora::app::SupportScreenParts;
+    using SupportParts = ombrix::ui::support::SupportScreenParts;
     auto& composition = game_->game().composition();
     auto& popups = composition.levelEnd->popups();
     const auto top = [&] {

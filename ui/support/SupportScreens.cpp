@@ -1,26 +1,17 @@
-#include "app/screens/SupportScreens.h"
+#include "ui/support/SupportScreens.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "app/screens/ScreenParts.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/qa/CorvaneLogger.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/StaticServices.h"
-#include "gameplay/integration/GameLoopFieldData.h"
-#include "match3/model/field/Field.h"
-#include "match3/model/field/GravityProcessor.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/ports/DataCarrier.h"
-#include "match3/model/ports/IMatchingPool.h"
-#include "online/nakama/NakamaSystem.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/HttpUserReportClient.h"
 #include "platform/render/Graphic.h"
@@ -28,16 +19,22 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 
-namespace velmora::app {
+namespace ombrix::ui::support {
 
 namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PinScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 using SupportParts = SupportScreenParts;
 using SupportNames = ombrix::ui::support::ContactUsNames;
-using FieldsCarrier = ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>;
 namespace support = ombrix::ui::support;
 
 constexpr Color supportPanelColour{0.92f, 0.92f, 0.95f, 1.0f};
@@ -117,60 +114,6 @@ std::shared_ptr<ombrix::ui::popups::Popup> ResultPopup(const char* name, const s
     return ombrix::ui::popups::PopupFrom(name, std::move(panel));
 }
 
-// The board in play as a report's log tells it; empty lines while no board plays.
-class BoardStateLog final : public support::IGameplayStateLog {
-public:
-    explicit BoardStateLog(std::shared_ptr<FieldsCarrier> fields) : fields_(std::move(fields)) {}
-    std::string StateLog() const override {
-        const auto* gameplay = Gameplay();
-        return gameplay ? gameplay->GetStateLog() : std::string();
-    }
-    std::vector<std::string> GravityDebugLog() const override {
-        std::vector<std::string> lines;
-        const auto* gameplay = Gameplay();
-        if (!gameplay || !gameplay->gravityProcessor) return lines;
-        for (const auto& [number, text] : gameplay->gravityProcessor->GetDebugLog()) lines.push_back(text);
-        return lines;
-    }
-    std::string MatchingPoolLog() const override {
-        const auto field = Board();
-        const auto pool = field && field->fieldContext
-                              ? field->fieldContext->GetArgument<ombrix::gameplay::match3::IMatchingPool>()
-                              : nullptr;
-        return pool ? pool->GetDebugLog() : std::string();
-    }
-
-private:
-    std::shared_ptr<ombrix::gameplay::match3::Field> Board() const {
-        return fields_ && fields_->Data ? fields_->Data->CurrentField : nullptr;
-    }
-    const ombrix::gameplay::match3::LevelGameplay* Gameplay() const {
-        const auto field = Board();
-        return field ? field->gameplay.get() : nullptr;
-    }
-    std::shared_ptr<FieldsCarrier> fields_;
-};
-
-// The report's account ids from the game-server session, read when a report is made: the user id
-// of the signed-in account (none before the first sign-in, which the report logs and leaves
-// empty) and the device id the client signs in with.
-class GameServerReportAccount final : public support::IUserReportAccount {
-public:
-    explicit GameServerReportAccount(platform::DiContainer& project) : project_(project) {}
-    std::string ServerUserId() const override {
-        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
-        if (!system || !system->Session()) throw std::runtime_error("no signed-in game-server account");
-        return system->Session()->UserId;
-    }
-    std::string DeviceId() const override {
-        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
-        return system ? system->DeviceId() : std::string();
-    }
-
-private:
-    platform::DiContainer& project_;
-};
-
 }  // namespace
 
 void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
@@ -182,8 +125,7 @@ void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
                                                                        "Your message could not be sent."));
 }
 
-SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop, platform::DiContainer& project,
-                               platform::Instantiator& sceneServices,
+SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop, Sources sources,
                                std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
                                std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog)
     : popups_(std::move(popups)) {
@@ -195,11 +137,10 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
             {{"Platform", ombrix::utility::AppVariables::PlatformName()},
              {"Version", ombrix::utility::VersionHelper::CurrentVersion()}}));
     auto& composer = scene.createGameObject("UserReporting").addComponent<support::UserReportingScript>();
-    composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(), nullptr,
-                       std::make_shared<GameServerReportAccount>(project),
+    composer.Construct(std::move(sources.qaLogger), nullptr, std::move(sources.account),
                        ombrix::installers::QALoggerInstaller::Logger(), client_);
     composer_ = &composer;
-    boardLog_ = std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>());
+    boardLog_ = std::move(sources.boardLog);
     logger_ = std::make_unique<support::UserReportingAndGameplayLoggerMiddleMan>(composer, boardLog_);
     if (popups_) {
         bridge_ = std::make_unique<support::UserReportingAndPopupManagerMiddleMan>(composer, popups_);
@@ -236,4 +177,4 @@ void SupportScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popu
     if (wired) wired_.emplace_back(*window);
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::ui::support

@@ -3,7 +3,8 @@
 // window: the contact-us form (the address and the message, the hint while the address is not
 // one, Submit and Cancel), the waiting screen and the two result popups, the settings screen's
 // contact button, and the report composer with its popup bridge. The screens' parts receive the
-// composer when the stack opens them.
+// composer when the stack opens them. The game says where a report's session log, account ids
+// and board log come from.
 //
 // This build has no support service: the report and ping addresses are settings, empty as
 // shipped, so a report fails and shows the failure popup; the loopback report server of tools/
@@ -21,14 +22,12 @@
 #include "ui/support/UserReportingScript.h"
 
 namespace platform {
-class DiContainer;
 class FrameLoop;
 class GameObject;
-class Instantiator;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::ui::support {
 
 struct SupportScreenParts {
     static constexpr const char* Contact = "Contact";
@@ -46,8 +45,15 @@ void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog);
 
 class SupportScreens {
 public:
-    SupportScreens(platform::Scene& scene, platform::FrameLoop& loop, platform::DiContainer& project,
-                   platform::Instantiator& sceneServices, std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
+    // What a report tells beside the player's message.
+    struct Sources {
+        std::shared_ptr<ombrix::qa::QALogger> qaLogger;
+        std::shared_ptr<IUserReportAccount> account;
+        std::shared_ptr<IGameplayStateLog> boardLog;
+    };
+
+    SupportScreens(platform::Scene& scene, platform::FrameLoop& loop, Sources sources,
+                   std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
                    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog);
     ~SupportScreens();
     SupportScreens(const SupportScreens&) = delete;
@@ -69,4 +75,4 @@ private:
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::ui::support
