@@ -27,6 +27,7 @@
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/popups/LevelEntryPopups.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/ports/IConceptRooms.h"
 #include "level_entry/ports/IHardLevels.h"
@@ -85,9 +86,9 @@ protected:
 
 constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
-constexpr const char* PopupButtonName = "Button";
+constexpr const char* PopupButtonName = levels::LevelEntryScreenParts::Button;
 constexpr const char* GameLiteLevelsSetting = "levels.gameLite";
-constexpr const char* UpdateCloseName = "Close";
+constexpr const char* UpdateCloseName = levels::LevelEntryScreenParts::UpdateClose;
 // The stack's runner, a component of its canvas, as the scene's container answers it.
 constexpr const char* PopupRunnerId = "MapPopupRunner";
 
@@ -109,65 +110,6 @@ bool PlayedInLightScene(int32_t level) {
     return false;
 }
 
-// A plain popup: a panel with its title and, where the popup has one, a button.
-std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, const std::string& title,
-                                                      const std::string& buttonText) {
-    ombrix::ui::popups::TitledPopupSpec spec;
-    spec.name = name;
-    spec.contentName = "Content_" + name;
-    spec.title = title;
-    spec.panelSpan = {{0.15f, 0.3f}, {0.85f, 0.7f}};
-    spec.titleSpan = {{0.05f, 0.6f}, {0.95f, 0.9f}};
-    spec.titleFont = 32.0f;
-    spec.buttonName = buttonText.empty() ? std::string() : std::string(PopupButtonName);
-    spec.buttonLabel = buttonText;
-    spec.buttonSpan = {{0.3f, 0.1f}, {0.7f, 0.35f}};
-    spec.buttonColour = palette::Ok;
-    spec.labelName = "Caption";
-    spec.labelFont = 28.0f;
-    spec.labelColour = platform::Color::white();
-    return ombrix::ui::popups::MakeTitledPopup(spec);
-}
-
-// "Popup_Update": its header and description, set from the remote configuration when it opens,
-// the store button and the close button, which a forced update hides.
-std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& project) {
-    std::shared_ptr<platform::GameObject> panel =
-        platform::GameObject::createDetached("Content_" + std::string(levels::LevelPlayOpener::UpdatePopup));
-    AnchorScreenPart(*panel, {0.12f, 0.28f}, {0.88f, 0.72f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    platform::GameObject& heading = panel->createChild("Header");
-    AnchorScreenPart(heading, {0.05f, 0.72f}, {0.95f, 0.92f});
-    auto& header = ScreenLabel(heading, "", 32.0f, palette::Ink);
-    platform::GameObject& body = panel->createChild("Description");
-    AnchorScreenPart(body, {0.08f, 0.38f}, {0.92f, 0.7f});
-    auto& description = ScreenLabel(body, "", 24.0f, palette::Ink);
-    platform::GameObject& update = panel->createChild("Update");
-    AnchorScreenPart(update, {0.3f, 0.08f}, {0.7f, 0.3f});
-    update.addComponent<platform::Image>().setColor(palette::Ok);
-    update.addComponent<platform::Button>();
-    auto urlOpener = project.tryResolve<platform::UrlOpener>();
-    if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
-    update.addComponent<ombrix::ui::settings::UpdateButtonListener>().Construct(std::move(urlOpener));
-    platform::GameObject& caption = update.createChild("Caption");
-    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(caption, "Update", 28.0f, platform::Color::white());
-    platform::GameObject& close = panel->createChild(UpdateCloseName);
-    AnchorScreenPart(close, {0.86f, 0.84f}, {0.98f, 0.98f});
-    close.addComponent<platform::Image>().setColor(palette::Ink);
-    // Its listener is added to each window as it opens: the template holds no stack.
-    close.addComponent<platform::Button>();
-    platform::GameObject& cross = close.createChild("Caption");
-    AnchorScreenPart(cross, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(cross, "X", 24.0f, platform::Color::white());
-    auto& view = panel->addComponent<levels::UpdatePopupUI>();
-    view.headerText = platform::Ref<platform::UIText>(&header);
-    view.updateContentText = platform::Ref<platform::UIText>(&description);
-    view.closeButton = platform::Ref<platform::GameObject>(&close);
-    view.Construct(ombrix::config::RemoteConfigOrUnfetched(project));
-    return ombrix::ui::popups::PopupFrom(levels::LevelPlayOpener::UpdatePopup, std::move(panel));
-}
-
 }  // namespace
 
 void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiContainer& project,
@@ -176,17 +118,11 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     const auto core = project.resolve<ombrix::data::CoreDataModel>();
     const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);
     auto catalog = std::make_shared<PopupCatalog>();
-    using Opener = levels::LevelPlayOpener;
-    catalog->Add(EntryPopup(LevelPlayPopup, "Level " + std::to_string(core->currentLevel()), "Play"));
-    catalog->Add(EntryPopup(Opener::NoConnectionPopup, "No connection", "OK"));
-    catalog->Add(EntryPopup(Opener::PoorConnectionPopup, "Poor connection", ""));
-    catalog->Add(EntryPopup(Opener::NewLevelsPopup, "New levels", "Play"));
-    catalog->Add(EntryPopup(Opener::ComingSoonPopup, "New levels soon", ""));
-    catalog->Add(EntryPopup(Opener::ComingSoonStaticPopup, "New levels soon", ""));
-    catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
-    catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
+    levels::AddLevelEntryScreens(*catalog, LevelPlayPopup, core->currentLevel());
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
-    catalog->Add(UpdatePopup(project));
+    auto urlOpener = project.tryResolve<platform::UrlOpener>();
+    if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
+    catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
     AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);

@@ -42,10 +42,6 @@ namespace ombrix::decoration {
 namespace {
 
 using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PlaceScreenPart;
-using ombrix::ui::ScreenLabel;
-using ombrix::ui::ScreenPart;
-namespace palette = ombrix::ui::palette;
 
 namespace deco = ombrix::decoration;
 namespace sequence = ombrix::map::sequence;

@@ -46,7 +46,6 @@ using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;
-namespace palette = ombrix::ui::palette;
 
 namespace deco = ombrix::decoration;
 using ombrix::ui::slider::ISliderMenuController;

@@ -30,7 +30,6 @@ namespace ombrix::economy::lives {
 namespace {
 
 using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;

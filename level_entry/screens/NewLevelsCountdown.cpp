@@ -22,10 +22,7 @@ namespace ombrix::systems::levels {
 namespace {
 
 using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PinScreenPart;
-using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
-using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;
 
 using ombrix::gameplay::integration::NewLevelsTimer;

@@ -31,8 +31,6 @@ namespace ombrix::systems::levels {
 
 namespace {
 
-using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PinScreenPart;
 using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;

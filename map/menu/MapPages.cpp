@@ -47,8 +47,6 @@ namespace ombrix::map::menu {
 namespace {
 
 using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PinScreenPart;
-using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;

@@ -18,10 +18,7 @@ namespace ombrix::map::tutorials {
 namespace {
 
 using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PinScreenPart;
-using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
-using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;
 
 }  // namespace

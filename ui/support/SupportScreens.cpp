@@ -23,10 +23,7 @@ namespace ombrix::ui::support {
 
 namespace {
 
-using ombrix::ui::AnchorScreenPart;
-using ombrix::ui::PinScreenPart;
 using ombrix::ui::PlaceScreenPart;
-using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;
 
