@@ -353,7 +353,8 @@ void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
 // The scene's settings screen and its button, and the support screens it opens, on the scene's
 // popup stack.
 void GameComposition::SettingsAndSupportInstaller() {
-    settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root->Project(), *instantiator, AppBus(), popups, popupCatalog);
+    settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root->Project(), *instantiator, AppBus(),
+                                                                      popups, popupCatalog);
     supportScreens = InstallSupportScreens(*scene, loop, root->Project(), *instantiator, popups, popupCatalog);
 }
 

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "app/composition/GameRoot.h"
-#include "decoration/scene/DecorationHudRows.h"
 #include "app/map/MapScene.h"
-#include "decoration/scene/RoomCompletionRows.h"
 #include "decoration/loader/ConceptLoader.h"
-#include "decoration/placement/DecorationViewButtons.h"
-#include "decoration/placement/ItemBarButtons.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
+#include "decoration/placement/DecorationViewButtons.h"
+#include "decoration/placement/ItemBarButtons.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "decoration/scene/RoomCompletionRows.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"

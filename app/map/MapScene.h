@@ -8,12 +8,12 @@
 // part as one more row.
 #include <memory>
 
+#include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
-#include "map/scene/MapRows.h"
 
 namespace velmora::app {
 

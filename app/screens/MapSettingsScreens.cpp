@@ -145,7 +145,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
     std::vector<platform::Ref<GameObject>> lit;
     std::vector<settings::RateUsOpenShopButtonListener*> stars;
     for (int i = 0; i < Parts::StarCount; ++i) {
-        GameObject& star = ScreenPart(*panel, std::string(Parts::Star) + std::to_string(i + 1), {70.0f * (static_cast<float>(i) - 2.0f), -20}, {60, 60});
+        GameObject& star = ScreenPart(*panel, std::string(Parts::Star) + std::to_string(i + 1),
+                                      {70.0f * (static_cast<float>(i) - 2.0f), -20}, {60, 60});
         star.addComponent<platform::Image>().setColor(mapSettingsStarColour);
         star.addComponent<platform::Button>();
         GameObject& light = star.createChild(Parts::Lit);

@@ -8,8 +8,8 @@ namespace velmora::app {
 
 using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::PlaceScreenPart;
-using ombrix::ui::ScreenPart;
 using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;
 
 }  // namespace velmora::app

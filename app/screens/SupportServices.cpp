@@ -77,17 +77,15 @@ private:
     platform::DiContainer& project_;
 };
 
-
-
 }  // namespace
 
 std::unique_ptr<support::SupportScreens> InstallSupportScreens(
     platform::Scene& scene, platform::FrameLoop& loop, platform::DiContainer& project,
     platform::Instantiator& sceneServices, std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog) {
-    support::SupportScreens::Sources sources{sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(),
-                                             std::make_shared<GameServerReportAccount>(project),
-                                             std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>())};
+    support::SupportScreens::Sources sources{
+        sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(), std::make_shared<GameServerReportAccount>(project),
+        std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>())};
     return std::make_unique<support::SupportScreens>(scene, loop, std::move(sources), std::move(popups),
                                                      std::move(catalog));
 }

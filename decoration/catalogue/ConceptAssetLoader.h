@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "platform/base/Event.h"
 #include "platform/content/AssetLoad.h"
 #include "platform/content/ContentOperation.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "decoration/placement/StarBalance.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/IRoomOnScreen.h"
 #include "decoration/object/QuestVariationsController.h"
+#include "decoration/placement/StarBalance.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "platform/canvas/UIText.h"

@@ -14,12 +14,12 @@
 #include <memory>
 #include <utility>
 
-#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/ConceptObjectFactory.h"
 #include "decoration/object/IRoomOnScreen.h"
-#include "decoration/catalogue/ConceptAssetLoader.h"
-#include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/ports/IConceptLoader.h"
 #include "platform/di/SignalBus.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "map/ports/IConceptController.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"

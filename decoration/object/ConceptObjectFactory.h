@@ -7,10 +7,10 @@
 // with the room's number and services, as the room loader and the preview need them.
 #include <memory>
 
-#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
-#include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "foundation/audio/AudioController.h"
 
 namespace platform {

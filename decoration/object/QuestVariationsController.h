@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "foundation/audio/AudioController.h"
 #include "platform/base/Vector.h"
 #include "platform/render/ParticleSystem.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <type_traits>
 
-#include "decoration/photos/ShareViews.h"
 #include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/photos/ShareViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -28,7 +28,8 @@ Listener& ShareButtonPart(platform::GameObject& parent, const std::string& name,
     platform::GameObject& object = ui::ScreenPart(parent, name, at, {220.0f, 64.0f});
     object.addComponent<platform::Image>().setColor(colour);
     object.addComponent<platform::Button>();
-    ui::ScreenLabel(ui::ScreenPart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f, platform::Color::white());
+    ui::ScreenLabel(ui::ScreenPart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f,
+                    platform::Color::white());
     auto& listener = object.addComponent<Listener>();
     listener.Construct(services);
     return listener;
@@ -41,8 +42,10 @@ std::shared_ptr<ui::popups::Popup> SharePopup(const char* name, const char* kind
     auto content = platform::GameObject::createDetached(name);
     content->addComponent<platform::RectTransform>().sizeDelta = {600.0f, 760.0f};
     content->addComponent<platform::Image>().setColor(kSharePanel);
-    auto& text = ui::ScreenLabel(ui::ScreenPart(*content, "Text", {0.0f, 320.0f}, {560.0f, 60.0f}), "", 32.0f, kShareInk);
-    auto& picture = ui::ScreenPart(*content, "Picture", {0.0f, 20.0f}, {500.0f, 500.0f}).addComponent<platform::Image>();
+    auto& text =
+        ui::ScreenLabel(ui::ScreenPart(*content, "Text", {0.0f, 320.0f}, {560.0f, 60.0f}), "", 32.0f, kShareInk);
+    auto& picture =
+        ui::ScreenPart(*content, "Picture", {0.0f, 20.0f}, {500.0f, 500.0f}).addComponent<platform::Image>();
     auto& view = content->addComponent<View>();
     view._image = &picture;
     if constexpr (std::is_same_v<View, ShareDecorationMotto>)

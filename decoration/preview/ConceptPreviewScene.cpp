@@ -1,10 +1,10 @@
 #include "decoration/preview/ConceptPreviewScene.h"
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/hud/DecorationHudButtons.h"
 #include "decoration/loader/MetaInstaller.h"
+#include "decoration/object/ConceptController.h"
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/ShareButtons.h"
 #include "decoration/photos/ShareViews.h"
@@ -14,8 +14,6 @@
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/object/ConceptController.h"
-#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/unlock/RoomButtons.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -27,6 +25,8 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/Scene.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace ombrix::decoration {
 

@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "map/scene/MapRows.h"
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/hud/DecorationHudButtons.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -21,6 +18,7 @@
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "map/scene/MapRows.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/Button.h"
@@ -32,6 +30,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -301,7 +301,8 @@ void NotEnoughStarRow(map::MapRows& rows, GameObject& canvas, const HudServices&
         close.addComponent<platform::Image>().setColor(kHudPlayColor);
         close.addComponent<platform::Button>();
         ScreenLabel(close.createChild("Label"), "X", 28.0f, Color::white());
-        catalog->Add(ombrix::ui::popups::PopupFrom(deco::NotEnoughContinueButtonListener::PopupName, std::move(content)));
+        catalog->Add(
+            ombrix::ui::popups::PopupFrom(deco::NotEnoughContinueButtonListener::PopupName, std::move(content)));
     }
 }
 

@@ -10,8 +10,6 @@ struct MapRows;
 
 namespace ombrix::decoration {
 
-
-
 struct DecorationHud {
     static constexpr const char* CanvasName = "DecorationHudCanvas";
     static constexpr const char* ButtonName = "DecorationButton";

@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "decoration/scene/RoomPhotoRows.h"
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/scene/RoomPhotoRows.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "economy/flights/DefaultInOutController.h"
 #include "economy/flights/InOutAssets.h"
@@ -33,6 +31,8 @@
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"

@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "map/scene/MapRows.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "map/ports/ICameraToTexture.h"
 #include "map/ports/IConceptLoader.h"
+#include "map/scene/MapRows.h"
 #include "map/sequence/SequenceStarters.h"
 #include "platform/scene/Component.h"
 

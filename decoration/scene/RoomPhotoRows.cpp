@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/photos/SharePopups.h"
@@ -19,7 +20,6 @@
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/rewards/MetaRewardSteps.h"
 #include "decoration/rewards/MetaRewardSystemInstaller.h"
-#include "decoration/catalogue/ConceptAssets.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/CoreDataModel.h"

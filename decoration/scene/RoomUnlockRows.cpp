@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "decoration/preview/ConceptPreviewScene.h"
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
+#include "decoration/preview/ConceptPreviewScene.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/stages/RoomPanel.h"
 #include "decoration/stages/RoomStage.h"
-#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "decoration/unlock/IConceptScenes.h"
@@ -33,6 +31,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/texts/FloatingText.h"

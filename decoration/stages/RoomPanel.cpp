@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/stages/RoomStage.h"
-#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/files/DataFolder.h"

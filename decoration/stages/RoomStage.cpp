@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "decoration/loader/ConceptLoader.h"
-#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/object/ConceptController.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/stages/RoomPanel.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "foundation/localization/LocalizationEditorClasses.h"

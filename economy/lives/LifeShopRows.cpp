@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/BuyConsumablePopupContinueButton.h"
 #include "economy/lives/LifeController.h"
@@ -21,6 +19,8 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"

@@ -27,7 +27,7 @@ namespace palette = ombrix::ui::palette;
 
 // A plain popup: a panel with its title and, where the popup has one, a button.
 std::shared_ptr<ui::popups::Popup> LevelEntryScreen(const std::string& name, const std::string& title,
-                                                   const std::string& buttonText) {
+                                                    const std::string& buttonText) {
     ombrix::ui::popups::TitledPopupSpec spec;
     spec.name = name;
     spec.contentName = "Content_" + name;

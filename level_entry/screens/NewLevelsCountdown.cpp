@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "gameplay/integration/unlock/LevelUnlockConfig.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
@@ -14,6 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 

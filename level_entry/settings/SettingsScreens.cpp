@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
@@ -24,6 +22,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/haptics/UIHaptics.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/support/ContactUs.h"
 

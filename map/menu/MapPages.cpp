@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
@@ -34,6 +32,8 @@
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/layout/AnimationHelpers.h"
 #include "ui/layout/LayoutHelpers.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
 #include "ui/popups/PopupManager.h"

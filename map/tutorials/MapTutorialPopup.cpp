@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialPopupComponents.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
@@ -11,6 +9,8 @@
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace ombrix::map::tutorials {

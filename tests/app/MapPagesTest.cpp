@@ -11,8 +11,8 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "map/menu/MapPages.h"
 #include "economy/lives/LifeController.h"
+#include "map/menu/MapPages.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"

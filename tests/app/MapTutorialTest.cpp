@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "map/tutorials/MapTutorialPopup.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"

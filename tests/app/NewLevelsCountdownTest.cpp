@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "level_entry/screens/NewLevelsCountdown.h"
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
+#include "level_entry/screens/NewLevelsCountdown.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"

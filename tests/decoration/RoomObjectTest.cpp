@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/ConceptObjectFactory.h"
 #include "decoration/object/QuestInspectHaptics.h"
 #include "decoration/object/QuestMaterialPropertyBlocker.h"
 #include "decoration/object/QuestVariationsController.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "economy/flights/InOutHaptics.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/SettingsDataModel.h"

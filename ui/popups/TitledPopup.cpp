@@ -36,7 +36,8 @@ std::shared_ptr<Popup> MakeTitledPopup(const TitledPopupSpec& spec) {
     else
         PlaceScreenPart(*panel, {0, 0}, spec.panelSize);
     panel->addComponent<platform::Image>().setColor(spec.panelColour);
-    platform::GameObject& heading = TitledPopupPart(*panel, spec.titleName, spec.titleAt, spec.titleSize, spec.titleSpan);
+    platform::GameObject& heading =
+        TitledPopupPart(*panel, spec.titleName, spec.titleAt, spec.titleSize, spec.titleSpan);
     ScreenLabel(heading, spec.title, spec.titleFont, spec.titleColour);
     for (const auto& more : spec.moreButtons) TitledPopupButtonPart(*panel, spec, more);
     if (!spec.buttonName.empty())

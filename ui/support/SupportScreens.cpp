@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/qa/CorvaneLogger.h"
 #include "foundation/utility/AppStateListeners.h"
@@ -18,6 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace ombrix::ui::support {
 

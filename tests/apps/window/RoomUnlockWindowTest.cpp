@@ -11,14 +11,14 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "decoration/preview/ConceptPreviewScene.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
 #include "decoration/placement/DecorationViewButtons.h"
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/preview/ConceptPreviewController.h"
+#include "decoration/preview/ConceptPreviewScene.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/object/ConceptController.h"
 #include "decoration/stages/RoomPanel.h"
 #include "decoration/stages/RoomStage.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"

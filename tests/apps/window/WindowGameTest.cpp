@@ -27,10 +27,7 @@
 #include "app/screens/BoosterBar.h"
 #include "app/screens/GameTopBar.h"
 #include "app/screens/LevelScreens.h"
-#include "map/tutorials/MapTutorialPopup.h"
 #include "app/screens/PlayOnBarScreens.h"
-#include "level_entry/settings/SettingsScreens.h"
-#include "ui/support/SupportScreens.h"
 #include "app/screens/WinScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
@@ -50,7 +47,9 @@
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -79,6 +78,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/support/SupportScreens.h"
 
 namespace velmora_test {
 
