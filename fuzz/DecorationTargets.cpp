@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUs.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/progress/ConceptDataModelInstaller.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
 #include "foundation/data/AnalyticsDataModelInstaller.h"

@@ -90,8 +90,8 @@ public:
     std::unique_ptr<LevelEndServices>& levelEnd = gameScene.levelEnd;
     std::unique_ptr<GameTopBar>& topBar = gameScene.topBar;
     std::string& sceneBuildError = gameScene.sceneBuildError;
-    std::unique_ptr<SettingsScreens>& settingsScreens = gameScene.settingsScreens;
-    std::unique_ptr<SupportScreens>& supportScreens = gameScene.supportScreens;
+    std::unique_ptr<ombrix::systems::levels::SettingsScreens>& settingsScreens = gameScene.settingsScreens;
+    std::unique_ptr<ombrix::ui::support::SupportScreens>& supportScreens = gameScene.supportScreens;
     GameplayHapticControllerInstaller& haptics = gameScene.haptics;
     static constexpr int popupSortingOrder = GameSceneInstaller::popupSortingOrder;
     std::shared_ptr<ombrix::ui::popups::PopupCatalog>& popupCatalog = gameScene.popupCatalog;

@@ -20,11 +20,9 @@
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
-#include "app/screens/MapTutorialPopup.h"
-#include "app/screens/NewLevelsCountdown.h"
 #include "core/random/QRandom.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "foundation/audio/AudioOutput.h"
@@ -47,6 +45,8 @@
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
+#include "level_entry/screens/NewLevelsCountdown.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
@@ -405,8 +405,8 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
     InstallMapSettings(scene, Project(), sceneContainer);
-    AddNewLevelsCountdown(scene, Project(), sceneContainer);
-    AddMapTutorialPopup(sceneContainer);
+    ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
+    ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
 }
 
 }  // namespace velmora::app

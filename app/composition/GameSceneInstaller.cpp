@@ -330,9 +330,9 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
 // The scene's settings screen and its button, and the support screens it opens, on the scene's
 // popup stack.
 void GameSceneInstaller::SettingsAndSupportInstaller() {
-    settingsScreens = InstallSettingsScreens(*scene, root_.Project(), *instantiator, AppBus(), popups, popupCatalog);
-    supportScreens =
-        std::make_unique<SupportScreens>(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
+    settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root_.Project(), *instantiator, AppBus(),
+                                                                      popups, popupCatalog);
+    supportScreens = InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.

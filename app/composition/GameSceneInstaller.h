@@ -18,8 +18,7 @@
 #include "app/composition/GameplayHapticsInstaller.h"
 #include "app/level/LevelEndServices.h"
 #include "app/screens/GameTopBar.h"
-#include "app/screens/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
+#include "app/screens/SupportServices.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -30,6 +29,7 @@
 #include "gameplay/integration/middlemen/GameSceneMiddleMen.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -118,8 +118,8 @@ public:
     // built, with the reason in sceneBuildError.
     std::unique_ptr<GameTopBar> topBar;
     std::string sceneBuildError;
-    std::unique_ptr<SettingsScreens> settingsScreens;
-    std::unique_ptr<SupportScreens> supportScreens;
+    std::unique_ptr<ombrix::systems::levels::SettingsScreens> settingsScreens;
+    std::unique_ptr<ombrix::ui::support::SupportScreens> supportScreens;
     GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.

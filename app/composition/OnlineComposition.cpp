@@ -35,6 +35,7 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
 
 namespace velmora::app {
 
@@ -86,25 +87,24 @@ void AccountCaption(platform::GameObject& parent, const std::string& text, float
 // A confirmation or notice: a panel with its message and, for a confirmation, one button.
 std::shared_ptr<ombrix::ui::popups::Popup> AccountPopup(const std::string& name, const std::string& message,
                                                         const std::string& confirm) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    AnchorScreenPart(*panel, {0.2f, 0.35f}, {0.8f, 0.65f});
-    panel->addComponent<platform::Image>().setColor(AccountPanelColor);
-    auto& text = panel->createChild("Message");
-    AnchorScreenPart(text, {0.05f, 0.55f}, {0.95f, 0.9f});
-    auto& label = text.addComponent<platform::UIText>();
-    label.text = message;
-    label.fontSize = 28.0f;
-    label.setColor(AccountDarkText);
-    if (!confirm.empty()) {
-        auto& button = panel->createChild(OnlineComposition::ConfirmButtonName);
-        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.4f});
-        button.addComponent<platform::Image>().setColor(AccountButtonColor);
-        button.addComponent<platform::Button>();
-        AccountCaption(button, confirm, 26.0f, platform::Color::white());
-    }
-    popup->SetContentTemplate(panel);
-    return popup;
+    ombrix::ui::popups::TitledPopupSpec spec;
+    spec.name = name;
+    spec.contentName = "Content_" + name;
+    spec.title = message;
+    spec.titleName = "Message";
+    spec.panelSpan = {{0.2f, 0.35f}, {0.8f, 0.65f}};
+    spec.panelColour = AccountPanelColor;
+    spec.titleSpan = {{0.05f, 0.55f}, {0.95f, 0.9f}};
+    spec.titleFont = 28.0f;
+    spec.titleColour = AccountDarkText;
+    spec.buttonName = confirm.empty() ? std::string() : std::string(OnlineComposition::ConfirmButtonName);
+    spec.buttonLabel = confirm;
+    spec.buttonSpan = {{0.3f, 0.1f}, {0.7f, 0.4f}};
+    spec.buttonColour = AccountButtonColor;
+    spec.labelName = "Caption";
+    spec.labelFont = 26.0f;
+    spec.labelColour = platform::Color::white();
+    return ombrix::ui::popups::MakeTitledPopup(spec);
 }
 
 // What the account area keeps for the map scene's life: its popup stack, the two connections,

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "app/composition/GameRoot.h"
-#include "app/map/DecorationHudRows.h"
-#include "app/map/LifeShopRows.h"
+#include "economy/lives/LifeShopRows.h"
 #include "app/map/MapScene.h"
-#include "app/map/RoomCompletionRows.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/DecorationViewButtons.h"
 #include "decoration/placement/ItemBarButtons.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "decoration/scene/RoomCompletionRows.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
@@ -81,7 +81,7 @@ ombrix::decoration::ConceptController* RoomIn(platform::Scene& scene) {
 
 // The room's report-driven lists (its dialogue and reward list, its completion list) still play.
 bool RoomListsPlaying(platform::Scene& scene) {
-    auto* object = scene.find(RoomCompletionRow::ListsName);
+    auto* object = scene.find(ombrix::decoration::RoomCompletionRow::ListsName);
     auto* starter = object ? object->getComponent<ombrix::map::sequence::ConceptSequenceStarter>() : nullptr;
     return starter && starter->sequenceManager() && starter->sequenceManager()->IsSequencePlaying();
 }
@@ -211,7 +211,7 @@ bool MapPlayer::ConfirmInspected() {
 
 void MapPlayer::PressNewRoom() {
     auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
-    auto* object = scene ? scene->find(DecorationHud::NewRoomButtonName) : nullptr;
+    auto* object = scene ? scene->find(ombrix::decoration::DecorationHud::NewRoomButtonName) : nullptr;
     auto* button = object ? object->getComponent<platform::Button>() : nullptr;
     const auto popups = followed_.lock();
     if (!Pressable(button) || (popups && popups->ActivePopup())) return;

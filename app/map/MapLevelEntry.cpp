@@ -27,6 +27,7 @@
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/popups/LevelEntryPopups.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/ports/IConceptRooms.h"
 #include "level_entry/ports/IHardLevels.h"
@@ -50,6 +51,7 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
 #include "ui/settings/SettingsButtons.h"
 
 namespace velmora::app {
@@ -84,9 +86,9 @@ protected:
 
 constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
-constexpr const char* PopupButtonName = "Button";
+constexpr const char* PopupButtonName = levels::LevelEntryScreenParts::Button;
 constexpr const char* GameLiteLevelsSetting = "levels.gameLite";
-constexpr const char* UpdateCloseName = "Close";
+constexpr const char* UpdateCloseName = levels::LevelEntryScreenParts::UpdateClose;
 // The stack's runner, a component of its canvas, as the scene's container answers it.
 constexpr const char* PopupRunnerId = "MapPopupRunner";
 
@@ -108,70 +110,6 @@ bool PlayedInLightScene(int32_t level) {
     return false;
 }
 
-// A plain popup: a panel with its title and, where the popup has one, a button.
-std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, const std::string& title,
-                                                      const std::string& buttonText) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    platform::GameObject& heading = panel->createChild("Title");
-    AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
-    ScreenLabel(heading, title, 32.0f, palette::Ink);
-    if (!buttonText.empty()) {
-        platform::GameObject& button = panel->createChild(PopupButtonName);
-        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});
-        button.addComponent<platform::Image>().setColor(palette::Ok);
-        button.addComponent<platform::Button>();
-        platform::GameObject& caption = button.createChild("Caption");
-        AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-        ScreenLabel(caption, buttonText, 28.0f, platform::Color::white());
-    }
-    popup->SetContentTemplate(panel);
-    return popup;
-}
-
-// "Popup_Update": its header and description, set from the remote configuration when it opens,
-// the store button and the close button, which a forced update hides.
-std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& project) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(levels::LevelPlayOpener::UpdatePopup);
-    std::shared_ptr<platform::GameObject> panel =
-        platform::GameObject::createDetached("Content_" + std::string(levels::LevelPlayOpener::UpdatePopup));
-    AnchorScreenPart(*panel, {0.12f, 0.28f}, {0.88f, 0.72f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    platform::GameObject& heading = panel->createChild("Header");
-    AnchorScreenPart(heading, {0.05f, 0.72f}, {0.95f, 0.92f});
-    auto& header = ScreenLabel(heading, "", 32.0f, palette::Ink);
-    platform::GameObject& body = panel->createChild("Description");
-    AnchorScreenPart(body, {0.08f, 0.38f}, {0.92f, 0.7f});
-    auto& description = ScreenLabel(body, "", 24.0f, palette::Ink);
-    platform::GameObject& update = panel->createChild("Update");
-    AnchorScreenPart(update, {0.3f, 0.08f}, {0.7f, 0.3f});
-    update.addComponent<platform::Image>().setColor(palette::Ok);
-    update.addComponent<platform::Button>();
-    auto urlOpener = project.tryResolve<platform::UrlOpener>();
-    if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
-    update.addComponent<ombrix::ui::settings::UpdateButtonListener>().Construct(std::move(urlOpener));
-    platform::GameObject& caption = update.createChild("Caption");
-    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(caption, "Update", 28.0f, platform::Color::white());
-    platform::GameObject& close = panel->createChild(UpdateCloseName);
-    AnchorScreenPart(close, {0.86f, 0.84f}, {0.98f, 0.98f});
-    close.addComponent<platform::Image>().setColor(palette::Ink);
-    // Its listener is added to each window as it opens: the template holds no stack.
-    close.addComponent<platform::Button>();
-    platform::GameObject& cross = close.createChild("Caption");
-    AnchorScreenPart(cross, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(cross, "X", 24.0f, platform::Color::white());
-    auto& view = panel->addComponent<levels::UpdatePopupUI>();
-    view.headerText = platform::Ref<platform::UIText>(&header);
-    view.updateContentText = platform::Ref<platform::UIText>(&description);
-    view.closeButton = platform::Ref<platform::GameObject>(&close);
-    view.Construct(ombrix::config::RemoteConfigOrUnfetched(project));
-    popup->SetContentTemplate(panel);
-    return popup;
-}
-
 }  // namespace
 
 void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiContainer& project,
@@ -180,17 +118,11 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     const auto core = project.resolve<ombrix::data::CoreDataModel>();
     const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);
     auto catalog = std::make_shared<PopupCatalog>();
-    using Opener = levels::LevelPlayOpener;
-    catalog->Add(EntryPopup(LevelPlayPopup, "Level " + std::to_string(core->currentLevel()), "Play"));
-    catalog->Add(EntryPopup(Opener::NoConnectionPopup, "No connection", "OK"));
-    catalog->Add(EntryPopup(Opener::PoorConnectionPopup, "Poor connection", ""));
-    catalog->Add(EntryPopup(Opener::NewLevelsPopup, "New levels", "Play"));
-    catalog->Add(EntryPopup(Opener::ComingSoonPopup, "New levels soon", ""));
-    catalog->Add(EntryPopup(Opener::ComingSoonStaticPopup, "New levels soon", ""));
-    catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
-    catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
+    levels::AddLevelEntryScreens(*catalog, LevelPlayPopup, core->currentLevel());
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
-    catalog->Add(UpdatePopup(project));
+    auto urlOpener = project.tryResolve<platform::UrlOpener>();
+    if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
+    catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
     AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);

@@ -9,6 +9,7 @@
 //   bound as the map's `OpenLevelPlayPopupButtonListener` (the meta installer's row).
 // - LoadingToGameManagerInstaller: the level cover the level entry made once for the run, which
 //   the scene's container answers as the map's.
+#include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
@@ -17,7 +18,7 @@ namespace velmora::app {
 
 struct MapLevelEntry {
     static constexpr const char* CanvasName = "MapCanvas";
-    static constexpr const char* PageName = "Backdrop";
+    static constexpr const char* PageName = ombrix::map::MapSceneNames::PageName;
     static constexpr const char* PlayButtonName = "PlayButton";
     static constexpr const char* LevelLabelName = "LevelLabel";
     static constexpr const char* LevelPlayPopup = "Popup_LevelPlay";

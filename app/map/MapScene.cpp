@@ -4,27 +4,22 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/map/DecorationHudRows.h"
-#include "app/map/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
-#include "app/map/MapRows.h"
-#include "app/map/RoomCompletionRows.h"
-#include "app/map/RoomPhotoRows.h"
-#include "app/map/RoomUnlockRows.h"
 #include "app/mapmenu/MapMenu.h"
-#include "app/mapmenu/MapPages.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
 #include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/progress/ConceptProgressPorts.h"
+#include "decoration/scene/RoomStepsInstaller.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutScreenAssets.h"
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
+#include "economy/lives/LifeShopRows.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -37,6 +32,7 @@
 #include "map/dialogue/DialogueInstaller.h"
 #include "map/dialogue/DialogueScreen.h"
 #include "map/dialogue/DialogueSequenceElement.h"
+#include "map/menu/MapPages.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
@@ -67,6 +63,7 @@ namespace velmora::app {
 
 namespace {
 
+using ombrix::map::MapRows;
 namespace flights = ombrix::economy::flights;
 namespace sequence = ombrix::map::sequence;
 using ombrix::ui::timers::UIPlayerData;
@@ -88,8 +85,7 @@ platform::UIText& CounterText(platform::GameObject& parent, const std::string& n
 }
 
 platform::GameObject& CounterIcon(platform::GameObject& parent, const std::string& name, platform::Color color) {
-    auto& icon = parent.createChild(name + "Icon");
-    PlaceScreenPart(icon, {-60.0f, 0.0f}, {IconSize, IconSize});
+    auto& icon = ScreenPart(parent, name + "Icon", {-60.0f, 0.0f}, {IconSize, IconSize});
     icon.addComponent<platform::Image>().setColor(color);
     return icon;
 }
@@ -402,19 +398,17 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    MapPages::Build(rows);
+    ombrix::map::menu::MapPages::Build(rows);
     MapMenu::Build(scene, project, sceneContainer);
-    LifeShopRows(rows);
+    ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     MapUIRow(rows);
     ConceptRow(rows, holder);
-    RoomPhotoRows(rows);
-    DecorationHudRows(rows);
-    RoomUnlockRows(rows);
+    ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
     SequenceRow(rows);
-    RoomCompletionRows(rows);
+    ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }
 
 }  // namespace velmora::app

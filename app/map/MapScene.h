@@ -8,6 +8,7 @@
 // part as one more row.
 #include <memory>
 
+#include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
@@ -34,19 +35,19 @@ private:
 
 class MapScene {
 public:
-    static constexpr const char* TopBarName = "MapTopBar";
-    static constexpr const char* CoinCounterName = "CoinCounter";
-    static constexpr const char* StarCounterName = "StarCounter";
-    static constexpr const char* LivesName = "LivesWidget";
+    static constexpr const char* TopBarName = ombrix::map::MapSceneNames::TopBarName;
+    static constexpr const char* CoinCounterName = ombrix::map::MapSceneNames::CoinCounterName;
+    static constexpr const char* StarCounterName = ombrix::map::MapSceneNames::StarCounterName;
+    static constexpr const char* LivesName = ombrix::map::MapSceneNames::LivesName;
     static constexpr const char* LivesTimerName = "LivesTimer";
     static constexpr const char* TargetHolderName = "InOutTargetHolder";
     static constexpr const char* CurrencyStartName = "MapCurrencyInOutStartPosition";
     // The dialogue step's object, which the room's dialogue-and-reward list runs.
-    static constexpr const char* DialogueStepName = "DialogueSequenceElement";
+    static constexpr const char* DialogueStepName = ombrix::map::MapSceneNames::DialogueStepName;
     // The update announcement's step, for the older lists that show it.
     static constexpr const char* UpdateAnnouncementStepName = "NewCorvUpdateSequenceController";
     // Above the map, below its popups.
-    static constexpr int TopBarSortingOrder = 500;
+    static constexpr int TopBarSortingOrder = ombrix::map::MapSceneNames::TopBarSortingOrder;
     // The top bar's share of the screen's height, from its top edge.
     static constexpr float TopBarShare = 0.1f;
 

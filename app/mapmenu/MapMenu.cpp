@@ -19,6 +19,7 @@
 #include "store/InAppBuyButtonListener.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
 #include "ui/tweens/TweenSequence.h"
 
@@ -56,8 +57,7 @@ platform::GameObject* FindInScene(platform::Scene& scene, const std::string& nam
 
 platform::GameObject& MenuButton(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                                  platform::Vector2 size, platform::Color colour, const std::string& caption) {
-    auto& button = parent.createChild(name);
-    PlaceScreenPart(button, at, size);
+    auto& button = ScreenPart(parent, name, at, size);
     button.addComponent<platform::Image>().setColor(colour);
     button.addComponent<platform::Button>();
     auto& label = button.createChild("Label");
@@ -67,18 +67,27 @@ platform::GameObject& MenuButton(platform::GameObject& parent, const std::string
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> MenuPopup(const std::string& name, const std::string& title, bool buy) {
-    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    PlaceScreenPart(*panel, {0.0f, 0.0f}, {360.0f, 240.0f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    auto& heading = panel->createChild("Title");
-    PlaceScreenPart(heading, {0.0f, 70.0f}, {320.0f, 50.0f});
-    ScreenLabel(heading, title, 30.0f, palette::TitleInk);
-    if (buy) MenuButton(*panel, MapMenu::BuyButtonName, {-80.0f, -60.0f}, {140.0f, 56.0f}, palette::Go, "");
-    MenuButton(*panel, MapMenu::CloseButtonName, {buy ? 80.0f : 0.0f, -60.0f}, {140.0f, 56.0f}, palette::Muted,
-               "Close");
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(panel);
-    return popup;
+    ombrix::ui::popups::TitledPopupSpec spec;
+    spec.name = name;
+    spec.contentName = "Content_" + name;
+    spec.title = title;
+    spec.panelSize = {360.0f, 240.0f};
+    spec.titleAt = {0.0f, 70.0f};
+    spec.titleSize = {320.0f, 50.0f};
+    spec.titleFont = 30.0f;
+    spec.titleColour = palette::TitleInk;
+    spec.labelFont = 26.0f;
+    spec.labelColour = platform::Color::white();
+    // The buy button's caption is its price, set when the window opens.
+    if (buy)
+        spec.moreButtons.push_back(
+            {MapMenu::BuyButtonName, "", true, {-80.0f, -60.0f}, {140.0f, 56.0f}, std::nullopt, palette::Go});
+    spec.buttonName = MapMenu::CloseButtonName;
+    spec.buttonLabel = "Close";
+    spec.buttonAt = {buy ? 80.0f : 0.0f, -60.0f};
+    spec.buttonSize = {140.0f, 56.0f};
+    spec.buttonColour = palette::Muted;
+    return ombrix::ui::popups::MakeTitledPopup(spec);
 }
 
 platform::GameObject* ChildNamed(platform::GameObject& window, const std::string& name) {

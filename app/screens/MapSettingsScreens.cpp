@@ -55,8 +55,7 @@ constexpr int mapSettingsButtonSortingOrder = 10;
 
 template <class Handler>
 Handler& MapSettingsButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text) {
-    GameObject& button = parent.createChild(name);
-    PlaceScreenPart(button, at, size);
+    GameObject& button = ScreenPart(parent, name, at, size);
     button.addComponent<platform::Image>().setColor(palette::Action);
     button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
@@ -70,25 +69,19 @@ Handler& MapSettingsButton(GameObject& parent, const char* name, Vector2 at, Vec
 template <class Element>
 void MapSettingsRow(GameObject& panel, const char* name, float y,
                     const std::shared_ptr<ombrix::data::SettingsDataModel>& model) {
-    GameObject& row = panel.createChild(name);
-    PlaceScreenPart(row, {0, y}, {300, 48});
-    GameObject& caption = row.createChild("Caption");
-    PlaceScreenPart(caption, {-70, 0}, {150, 40});
+    GameObject& row = ScreenPart(panel, name, {0, y}, {300, 48});
+    GameObject& caption = ScreenPart(row, "Caption", {-70, 0}, {150, 40});
     ScreenLabel(caption, name, 22.0f, palette::Ink);
-    GameObject& track = row.createChild("Switch");
-    PlaceScreenPart(track, {90, 0}, mapSettingsTrackSize);
+    GameObject& track = ScreenPart(row, "Switch", {90, 0}, mapSettingsTrackSize);
     track.addComponent<platform::Image>().setColor(palette::Muted);
     track.addComponent<Element>().Construct(model);
     track.addComponent<platform::Toggle>();
     GameObject& background = track.createChild(Parts::Background);
     AnchorScreenPart(background, {0, 0}, {1, 1});
     background.addComponent<platform::Image>().setColor(palette::Go);
-    GameObject& off = track.createChild(Parts::Off);
-    PlaceScreenPart(off, {-mapSettingsTrackSize.x / 4, 0}, {1, 1});
-    GameObject& on = track.createChild(Parts::On);
-    PlaceScreenPart(on, {mapSettingsTrackSize.x / 4, 0}, {1, 1});
-    GameObject& knob = track.createChild(Parts::Knob);
-    PlaceScreenPart(knob, {-mapSettingsTrackSize.x / 4, 0}, {34, 34});
+    GameObject& off = ScreenPart(track, Parts::Off, {-mapSettingsTrackSize.x / 4, 0}, {1, 1});
+    GameObject& on = ScreenPart(track, Parts::On, {mapSettingsTrackSize.x / 4, 0}, {1, 1});
+    GameObject& knob = ScreenPart(track, Parts::Knob, {-mapSettingsTrackSize.x / 4, 0}, {34, 34});
     knob.addComponent<platform::Image>().setColor(palette::Label);
     auto& ui = track.addComponent<settings::SettingsToggleUI>();
     ui.handlerObject = platform::Ref<platform::Transform>(&knob.transform());
@@ -107,8 +100,7 @@ std::shared_ptr<GameObject> MapPanel(const std::string& name, Vector2 size, cons
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, size);
     panel->addComponent<platform::Image>().setColor(palette::Panel);
-    GameObject& heading = panel->createChild("Title");
-    PlaceScreenPart(heading, {0, size.y / 2 - 35}, {size.x - 40, 50});
+    GameObject& heading = ScreenPart(*panel, "Title", {0, size.y / 2 - 35}, {size.x - 40, 50});
     ScreenLabel(heading, title, 32.0f, palette::Ink);
     return panel;
 }
@@ -125,8 +117,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsMapPopup(
     MapSettingsButton<settings::TermsOfSeviesButtonListener>(*panel, Parts::Terms, {85, -50}, mapSettingsLinkSize,
                                                              "Terms");
     // The strip behind the two social rewards, gone once both were taken.
-    GameObject& socialStrip = panel->createChild(Parts::SocialBackground);
-    PlaceScreenPart(socialStrip, {0, -110}, {360, mapSettingsLinkSize.y + 16});
+    GameObject& socialStrip = ScreenPart(*panel, Parts::SocialBackground, {0, -110}, {360, mapSettingsLinkSize.y + 16});
     socialStrip.addComponent<platform::Image>().setColor(mapSettingsSocialStripColour);
     socialStrip.addComponent<ombrix::decoration::SocialMediaBackgroundUI>();
     for (auto [social, at] : {std::pair{Parts::Facebook, -85.0f}, std::pair{Parts::Instagram, 85.0f}}) {
@@ -144,9 +135,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsMapPopup(
     MapSettingsButton<MapRateUsButtonListener>(*panel, Parts::RateUs, {-85, -200}, mapSettingsLinkSize, "Rate us");
     MapSettingsButton<ombrix::systems::levels::CloseButtonListener>(*panel, Parts::Close, {85, -200},
                                                                     mapSettingsLinkSize, "Close");
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::SettingsMap);
-    popup->SetContentTemplate(std::move(panel));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(settings::SettingsScreenNames::SettingsMap, std::move(panel));
 }
 
 // Five stars side by side; star N lights the first N.
@@ -156,8 +145,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
     std::vector<platform::Ref<GameObject>> lit;
     std::vector<settings::RateUsOpenShopButtonListener*> stars;
     for (int i = 0; i < Parts::StarCount; ++i) {
-        GameObject& star = panel->createChild(std::string(Parts::Star) + std::to_string(i + 1));
-        PlaceScreenPart(star, {70.0f * (static_cast<float>(i) - 2.0f), -20}, {60, 60});
+        GameObject& star = ScreenPart(*panel, std::string(Parts::Star) + std::to_string(i + 1),
+                                      {70.0f * (static_cast<float>(i) - 2.0f), -20}, {60, 60});
         star.addComponent<platform::Image>().setColor(mapSettingsStarColour);
         star.addComponent<platform::Button>();
         GameObject& light = star.createChild(Parts::Lit);
@@ -170,9 +159,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
         stars.push_back(&listener);
     }
     for (auto* star : stars) star->starObjects = lit;
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(panel));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(name, std::move(panel));
 }
 
 // Without the map's flight assets or references a social reward lands in the interface's copy

@@ -9,6 +9,7 @@ namespace velmora::app {
 using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::PlaceScreenPart;
 using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
 namespace palette = ombrix::ui::palette;
 
 }  // namespace velmora::app

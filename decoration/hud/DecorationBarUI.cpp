@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "platform/canvas/UIText.h"

@@ -1,10 +1,10 @@
 #include "decoration/hud/DecorationHudButtons.h"
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/ParticleSystem.h"

@@ -14,12 +14,12 @@
 #include <memory>
 #include <utility>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/IRoomOnScreen.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/ports/IConceptLoader.h"
 #include "platform/di/SignalBus.h"

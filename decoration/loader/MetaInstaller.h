@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"

@@ -1,6 +1,6 @@
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
 
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/analytics/EventData.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/signals/GameSignals.h"

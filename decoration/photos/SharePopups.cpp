@@ -3,8 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/ShareViews.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -22,20 +22,14 @@ constexpr platform::Color kShareInk{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr platform::Color kShareButton{0.2f, 0.55f, 0.35f, 1.0f};
 constexpr platform::Color kShareClose{0.6f, 0.25f, 0.25f, 1.0f};
 
-platform::GameObject& SharePart(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
-                                platform::Vector2 size) {
-    platform::GameObject& object = parent.createChild(name);
-    ui::PlaceScreenPart(object, at, size);
-    return object;
-}
-
 template <class Listener>
 Listener& ShareButtonPart(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                           platform::Color colour, const std::string& label, const ShareButtonServices& services) {
-    platform::GameObject& object = SharePart(parent, name, at, {220.0f, 64.0f});
+    platform::GameObject& object = ui::ScreenPart(parent, name, at, {220.0f, 64.0f});
     object.addComponent<platform::Image>().setColor(colour);
     object.addComponent<platform::Button>();
-    ui::ScreenLabel(SharePart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f, platform::Color::white());
+    ui::ScreenLabel(ui::ScreenPart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f,
+                    platform::Color::white());
     auto& listener = object.addComponent<Listener>();
     listener.Construct(services);
     return listener;
@@ -48,8 +42,10 @@ std::shared_ptr<ui::popups::Popup> SharePopup(const char* name, const char* kind
     auto content = platform::GameObject::createDetached(name);
     content->addComponent<platform::RectTransform>().sizeDelta = {600.0f, 760.0f};
     content->addComponent<platform::Image>().setColor(kSharePanel);
-    auto& text = ui::ScreenLabel(SharePart(*content, "Text", {0.0f, 320.0f}, {560.0f, 60.0f}), "", 32.0f, kShareInk);
-    auto& picture = SharePart(*content, "Picture", {0.0f, 20.0f}, {500.0f, 500.0f}).addComponent<platform::Image>();
+    auto& text =
+        ui::ScreenLabel(ui::ScreenPart(*content, "Text", {0.0f, 320.0f}, {560.0f, 60.0f}), "", 32.0f, kShareInk);
+    auto& picture =
+        ui::ScreenPart(*content, "Picture", {0.0f, 20.0f}, {500.0f, 500.0f}).addComponent<platform::Image>();
     auto& view = content->addComponent<View>();
     view._image = &picture;
     if constexpr (std::is_same_v<View, ShareDecorationMotto>)
@@ -63,9 +59,7 @@ std::shared_ptr<ui::popups::Popup> SharePopup(const char* name, const char* kind
     ShareButtonPart<ShareViewCloseButtonListener>(*content, "CloseButton", {125.0f, -310.0f}, kShareClose, "Close",
                                                   services)
         .popupName = name;
-    auto popup = std::make_shared<ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(content));
-    return popup;
+    return ui::popups::PopupFrom(name, std::move(content));
 }
 
 }  // namespace

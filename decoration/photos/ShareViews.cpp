@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/preview/ImageFileToSprite.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "map/ports/IConceptDataModel.h"
 #include "map/sequence/ConceptCompleteSteps.h"

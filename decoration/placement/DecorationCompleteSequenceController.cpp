@@ -1,8 +1,8 @@
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/common/WaitFor.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
 #include "platform/routine/Waits.h"

@@ -1,8 +1,8 @@
 #include "decoration/placement/DecorationViewButtons.h"
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/ILevelPlayOpener.h"

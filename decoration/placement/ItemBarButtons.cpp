@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 #include "decoration/placement/StarBalance.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/Transaction.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "platform/base/Log.h"

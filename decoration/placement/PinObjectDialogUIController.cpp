@@ -1,9 +1,9 @@
 #include "decoration/placement/PinObjectDialogUIController.h"
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "map/dialogue/DialogueController.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "decoration/preview/ConceptPlayerInputListener.h"
 
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Collider2D.h"

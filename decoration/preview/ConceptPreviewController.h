@@ -7,11 +7,11 @@
 // A room never reached or outside the catalogue shows nothing and raises the reason.
 #include <memory>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/IRoomOnScreen.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/data/DataCarrier.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,7 +1,7 @@
 #include "decoration/preview/PinObjectUIController.h"
 
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"

@@ -38,18 +38,6 @@ std::unique_ptr<GameObject> RoomScreenRoot(const char* name) {
     return content;
 }
 
-std::shared_ptr<ui::popups::Popup> RoomScreenPopup(const char* name, std::unique_ptr<GameObject> content) {
-    auto popup = std::make_shared<ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(content));
-    return popup;
-}
-
-GameObject& RoomScreenPart(GameObject& parent, const char* name, Vector2 at, Vector2 size) {
-    GameObject& object = parent.createChild(name);
-    ui::PlaceScreenPart(object, at, size);
-    return object;
-}
-
 platform::Image& RoomScreenImage(GameObject& object, Color colour, bool catchesTouches = false) {
     auto& image = object.addComponent<platform::Image>();
     image.setColor(colour);
@@ -60,7 +48,7 @@ platform::Image& RoomScreenImage(GameObject& object, Color colour, bool catchesT
 // A label that shows the text of a key when it is first enabled.
 platform::UIText& RoomScreenKeyedLabel(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size,
                                        float fontSize, Color colour) {
-    GameObject& object = RoomScreenPart(parent, name, at, size);
+    GameObject& object = ui::ScreenPart(parent, name, at, size);
     auto& label = ui::ScreenLabel(object, key, fontSize, colour);
     object.addComponent<localization::Localization>().SetLocalizedTextKey(key);
     return label;
@@ -68,7 +56,7 @@ platform::UIText& RoomScreenKeyedLabel(GameObject& parent, const char* name, con
 
 platform::UIText& RoomScreenPlainLabel(GameObject& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
                                        Color colour) {
-    return ui::ScreenLabel(RoomScreenPart(parent, name, at, size), "", fontSize, colour);
+    return ui::ScreenLabel(ui::ScreenPart(parent, name, at, size), "", fontSize, colour);
 }
 
 // A full-screen dimming that takes the touches behind the screen.
@@ -80,7 +68,7 @@ GameObject& RoomScreenShade(GameObject& content) {
 }
 
 GameObject& RoomScreenButton(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size) {
-    GameObject& button = RoomScreenPart(parent, name, at, size);
+    GameObject& button = ui::ScreenPart(parent, name, at, size);
     RoomScreenImage(button, kRoomScreenButton, true);
     button.addComponent<platform::Button>();
     RoomScreenKeyedLabel(button, "Label", key, {0.0f, 0.0f}, size, 28.0f, Color::white());
@@ -90,10 +78,10 @@ GameObject& RoomScreenButton(GameObject& parent, const char* name, const char* k
 // The button that opens a share view of the room over the screen.
 template <class Listener>
 Listener& RoomScreenShareButton(GameObject& parent, Vector2 at, const DecorationScreenServices& services) {
-    GameObject& button = RoomScreenPart(parent, DecorationScreenParts::Share, at, {220.0f, 64.0f});
+    GameObject& button = ui::ScreenPart(parent, DecorationScreenParts::Share, at, {220.0f, 64.0f});
     RoomScreenImage(button, kRoomScreenButton, true);
     button.addComponent<platform::Button>();
-    ui::ScreenLabel(RoomScreenPart(button, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), "Share", 28.0f, Color::white());
+    ui::ScreenLabel(ui::ScreenPart(button, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), "Share", 28.0f, Color::white());
     auto& listener = button.addComponent<Listener>();
     listener.Construct(services.share);
     listener.ui::AbstractButtonListener::Construct(services.audioController);
@@ -105,7 +93,7 @@ Listener& RoomScreenShareButton(GameObject& parent, Vector2 at, const Decoration
 template <class Listener>
 Listener& RoomScreenCloseListener(GameObject& button, const char* popupName, const DecorationScreenServices& services) {
     auto& listener = button.addComponent<Listener>();
-    listener.popup = std::make_shared<ui::popups::Popup>(popupName);
+    listener.popup = ui::popups::PopupFrom(popupName, nullptr);
     listener.systems::levels::CloseButtonListener::Construct(services.popupManager);
     listener.ui::AbstractButtonListener::Construct(services.audioController);
     return listener;
@@ -130,18 +118,18 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScree
     GameObject& tap = RoomScreenShade(*content);
     tap.addComponent<platform::Button>();
     RoomScreenCloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
-    GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
+    GameObject& banner = ui::ScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
     RoomScreenImage(banner, kRoomScreenGold);
     RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::AreaCompletedTitle, {0.0f, 0.0f},
                          {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
     RoomScreenKeyedLabel(*content, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
                          {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f, Color::white());
-    return RoomScreenPopup(DecorationScreenNames::AreaCompleted, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::AreaCompleted, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::Motto);
-    GameObject& panel = RoomScreenPart(*content, "MottoPanel", {0.0f, 40.0f}, {640.0f, 300.0f});
+    GameObject& panel = ui::ScreenPart(*content, "MottoPanel", {0.0f, 40.0f}, {640.0f, 300.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
     auto& motto = content->addComponent<DecorationMottoScreenUI>();
     motto._descriptionText = &RoomScreenPlainLabel(panel, DecorationScreenParts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f},
@@ -176,7 +164,7 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScr
     listener._animator = &animator;
     listener.Construct(services.audioController);
     RoomScreenShareButton<ShareMottoButtonListener>(*content, {0.0f, -290.0f}, services);
-    return RoomScreenPopup(DecorationScreenNames::Motto, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::Motto, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const DecorationScreenServices& services) {
@@ -186,16 +174,16 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
     ui::AnchorScreenPart(background, {0.0f, 0.0f}, {1.0f, 1.0f});
     RoomScreenImage(background, kRoomScreenShade, true);
 
-    GameObject& frame = RoomScreenPart(*content, "PhotoFrame", {0.0f, 40.0f}, {440.0f, 500.0f});
+    GameObject& frame = ui::ScreenPart(*content, "PhotoFrame", {0.0f, 40.0f}, {440.0f, 500.0f});
     RoomScreenImage(frame, kRoomScreenPhotoFrame);
     auto& photo = content->addComponent<AreaCompletedScreenPhotoUI>();
-    GameObject& picture = RoomScreenPart(frame, DecorationScreenParts::Picture, {0.0f, 30.0f}, {400.0f, 400.0f});
+    GameObject& picture = ui::ScreenPart(frame, DecorationScreenParts::Picture, {0.0f, 30.0f}, {400.0f, 400.0f});
     photo._conceptSprite = &RoomScreenImage(picture, Color::white());
     photo._roomTitle = &RoomScreenPlainLabel(frame, DecorationScreenParts::RoomTitle, {0.0f, -205.0f}, {400.0f, 50.0f},
                                              30.0f, kRoomScreenInk);
     photo.Construct(services.conceptDataModel, services.conceptReferenceHolder);
 
-    GameObject& tap = RoomScreenPart(*content, DecorationScreenParts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
+    GameObject& tap = ui::ScreenPart(*content, DecorationScreenParts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
     RoomScreenImage(tap, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     tap.addComponent<platform::Button>();
     auto& label =
@@ -223,13 +211,13 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
     // Shown with the tap to continue, once the photo's entry has played: the share switches the
     // screen's animator off, which must not stop that entry half-way.
     RoomScreenShareButton<ShareRoomButtonListener>(tap, {0.0f, -80.0f}, services)._animator = &animator;
-    return RoomScreenPopup(DecorationScreenNames::AreaCompletedPhoto, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::AreaCompletedPhoto, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeNewRoomUnlockedScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::NewRoomUnlocked);
     RoomScreenShade(*content);
-    GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 40.0f}, {620.0f, 240.0f});
+    GameObject& banner = ui::ScreenPart(*content, "Banner", {0.0f, 40.0f}, {620.0f, 240.0f});
     RoomScreenImage(banner, kRoomScreenGold);
     RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::NewRoomUnlockedTitle,
                          {0.0f, 60.0f}, {580.0f, 70.0f}, 40.0f, kRoomScreenInk);
@@ -239,15 +227,15 @@ std::shared_ptr<ui::popups::Popup> MakeNewRoomUnlockedScreen(const DecorationScr
     screen.waitAndCloseDuration = DecorationScreenParts::NewRoomUnlockedSeconds;
     screen.Construct(services.popupManager, services.slideListedItems, services.conceptDataModel,
                      services.conceptReferenceHolder);
-    return RoomScreenPopup(DecorationScreenNames::NewRoomUnlocked, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::NewRoomUnlocked, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeNewStoriesComingSoonPopup(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::NewStoriesComingSoon);
-    GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, 0.0f}, {560.0f, 600.0f});
+    GameObject& panel = ui::ScreenPart(*content, "Panel", {0.0f, 0.0f}, {560.0f, 600.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
     auto& popup = content->addComponent<NewStoriesComingSoonPopupUI>();
-    GameObject& picture = RoomScreenPart(panel, DecorationScreenParts::Picture, {0.0f, 90.0f}, {380.0f, 300.0f});
+    GameObject& picture = ui::ScreenPart(panel, DecorationScreenParts::Picture, {0.0f, 90.0f}, {380.0f, 300.0f});
     popup._conceptImage = &RoomScreenImage(picture, Color::white());
     popup.Construct(services.conceptDataModel, services.conceptReferenceHolder);
     RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::NewStoriesComingSoon,
@@ -256,17 +244,17 @@ std::shared_ptr<ui::popups::Popup> MakeNewStoriesComingSoonPopup(const Decoratio
                                          {0.0f, -230.0f}, {240.0f, 76.0f});
     RoomScreenCloseListener<systems::levels::CloseButtonListener>(close, DecorationScreenNames::NewStoriesComingSoon,
                                                                   services);
-    return RoomScreenPopup(DecorationScreenNames::NewStoriesComingSoon, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::NewStoriesComingSoon, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const DecorationScreenServices& services,
                                                                 std::string questName) {
     auto content = RoomScreenRoot(DecorationScreenNames::DecorationTutorial);
-    GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
+    GameObject& panel = ui::ScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
     RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, {0.0f, 40.0f},
                          {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
-    GameObject& select = RoomScreenPart(panel, DecorationScreenParts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
+    GameObject& select = ui::ScreenPart(panel, DecorationScreenParts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
     RoomScreenImage(select, kRoomScreenButton, true);
     auto& button = select.addComponent<platform::Button>();
     auto& screen = content->addComponent<DecorationTutorialScreenUI>();
@@ -276,7 +264,7 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const Decoration
     screen.Construct(services.conceptLoader, services.popupManager);
     // The tutorial's own button: the one a player answering the tutorial taps.
     content->addComponent<map::tutorials::TapToContinueTutorialStepPopupUI>().tapToContinueButtons.push_back(&button);
-    return RoomScreenPopup(DecorationScreenNames::DecorationTutorial, std::move(content));
+    return ui::popups::PopupFrom(DecorationScreenNames::DecorationTutorial, std::move(content));
 }
 
 }  // namespace ombrix::decoration

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/ShareButtons.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/audio/AudioController.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"

@@ -4,8 +4,8 @@
 
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/common/WaitFor.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"

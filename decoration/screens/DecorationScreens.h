@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/preview/ImageFileToSprite.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"

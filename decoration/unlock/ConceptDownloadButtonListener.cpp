@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "decoration/rooms/ConceptAssetLoader.h"
-#include "decoration/rooms/DownloadDismissedException.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/catalogue/DownloadDismissedException.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"

@@ -1,6 +1,6 @@
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 
-#include "decoration/rooms/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/unlock/IConceptScenes.h"
 #include "foundation/async/TaskExtensions.h"
 #include "platform/base/Log.h"

@@ -1,8 +1,8 @@
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"

@@ -1,8 +1,8 @@
 #include "decoration/unlock/RoomButtons.h"
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/object/ConceptController.h"
 #include "decoration/preview/ConceptPreviewController.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "decoration/unlock/IConceptScenes.h"
 #include "foundation/common/WaitFor.h"
 #include "foundation/signals/GameSignals.h"

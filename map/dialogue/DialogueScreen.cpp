@@ -124,9 +124,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScre
         skipListener.Construct(services->core);
     }
 
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(DialogueController::PopupName);
-    popup->SetContentTemplate(std::move(content));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(DialogueController::PopupName, std::move(content));
 }
 
 }  // namespace ombrix::map::dialogue

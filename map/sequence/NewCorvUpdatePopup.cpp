@@ -23,12 +23,6 @@ constexpr Color kNewCorvBar{0.98f, 0.78f, 0.25f, 1.0f};
 constexpr Color kNewCorvBox{0.55f, 0.35f, 0.6f, 1.0f};
 constexpr Color kNewCorvPrompt{0.2f, 0.55f, 0.35f, 1.0f};
 
-GameObject& NewCorvPart(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject& object = parent.createChild(name);
-    ombrix::ui::PlaceScreenPart(object, at, size);
-    return object;
-}
-
 }  // namespace
 
 std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
@@ -36,36 +30,35 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
     auto content = GameObject::createDetached(NewCorvUpdateSequenceController::SequencePopup);
     content->addComponent<platform::RectTransform>().sizeDelta = {560.0f, 440.0f};
     content->addComponent<platform::Image>().setColor(kNewCorvPanel);
-    ombrix::ui::ScreenLabel(NewCorvPart(*content, "Title", {0.0f, 180.0f}, {500.0f, 50.0f}), "What's new", 34.0f,
-                            ombrix::ui::palette::Ink);
+    ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(*content, "Title", {0.0f, 180.0f}, {500.0f, 50.0f}), "What's new",
+                            34.0f, ombrix::ui::palette::Ink);
 
     auto& intro = content->addComponent<NewCorvUpdateManager>();
-    GameObject& mascot = NewCorvPart(*content, "Corvane", {-420.0f, 60.0f}, {140.0f, 180.0f});
+    GameObject& mascot = ombrix::ui::ScreenPart(*content, "Corvane", {-420.0f, 60.0f}, {140.0f, 180.0f});
     mascot.addComponent<platform::Image>().setColor(kNewCorvMascot);
     intro.corvane = &mascot;
-    intro.corvaneTargetPos = &NewCorvPart(*content, "CorvaneTarget", {-170.0f, 60.0f}, {1.0f, 1.0f}).transform();
+    intro.corvaneTargetPos =
+        &ombrix::ui::ScreenPart(*content, "CorvaneTarget", {-170.0f, 60.0f}, {1.0f, 1.0f}).transform();
     intro.corvaneMovementDuration = 0.6f;
-    GameObject& bar = NewCorvPart(*content, "Bar", {90.0f, 110.0f}, {300.0f, 30.0f});
+    GameObject& bar = ombrix::ui::ScreenPart(*content, "Bar", {90.0f, 110.0f}, {300.0f, 30.0f});
     bar.addComponent<platform::Image>().setColor(kNewCorvBar);
     intro.bar = &bar;
     for (int i = 0; i < 3; ++i) {
-        GameObject& box = NewCorvPart(*content, "ItemBox" + std::to_string(i + 1),
-                                      {-10.0f + 100.0f * static_cast<float>(i), 20.0f}, {80.0f, 80.0f});
+        GameObject& box = ombrix::ui::ScreenPart(*content, "ItemBox" + std::to_string(i + 1),
+                                                 {-10.0f + 100.0f * static_cast<float>(i), 20.0f}, {80.0f, 80.0f});
         box.addComponent<platform::Image>().setColor(kNewCorvBox);
         intro.itemBoxes.emplace_back(&box);
     }
     intro.itemBoxesScaleDuration = 0.25f;
-    GameObject& prompt = NewCorvPart(*content, "TapToContinue", {0.0f, -150.0f}, {320.0f, 60.0f});
+    GameObject& prompt = ombrix::ui::ScreenPart(*content, "TapToContinue", {0.0f, -150.0f}, {320.0f, 60.0f});
     prompt.addComponent<platform::Image>().setColor(kNewCorvPrompt);
     prompt.addComponent<platform::Button>();
     prompt.addComponent<NewCorvTapToContinueButtonListener>()._popupManager = std::move(popupManager);
-    ombrix::ui::ScreenLabel(NewCorvPart(prompt, "Label", {0.0f, 0.0f}, {300.0f, 50.0f}), "Tap to continue", 26.0f,
-                            Color::white());
+    ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(prompt, "Label", {0.0f, 0.0f}, {300.0f, 50.0f}), "Tap to continue",
+                            26.0f, Color::white());
     intro.tapToContinue = &prompt;
 
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(NewCorvUpdateSequenceController::SequencePopup);
-    popup->SetContentTemplate(std::move(content));
-    return popup;
+    return ombrix::ui::popups::PopupFrom(NewCorvUpdateSequenceController::SequencePopup, std::move(content));
 }
 
 }  // namespace ombrix::map::sequence

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/composition/BundleSystemInstaller.h"
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/CoreDataModel.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"

@@ -16,7 +16,7 @@
 #include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/RateUs.h"
-#include "decoration/roomlist/RoomStage.h"
+#include "decoration/stages/RoomStage.h"
 #include "economy/flights/ChestInOutController.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"

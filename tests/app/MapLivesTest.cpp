@@ -14,11 +14,11 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/LocalNotificationsInstaller.h"
-#include "app/map/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
+#include "economy/lives/LifeShopRows.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -39,8 +39,8 @@
 namespace velmora_test {
 namespace {
 
+using ombrix::economy::lives::LifeShopRowNames;
 using velmora::app::GameRoot;
-using velmora::app::LifeShopRowNames;
 using velmora::app::MapScene;
 constexpr float LivesFrame = 0.02f;
 

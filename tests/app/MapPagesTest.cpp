@@ -11,8 +11,8 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/mapmenu/MapPages.h"
 #include "economy/lives/LifeController.h"
+#include "map/menu/MapPages.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
@@ -33,7 +33,7 @@
 namespace velmora_test {
 namespace {
 
-using velmora::app::MapPages;
+using ombrix::map::menu::MapPages;
 constexpr float PagesFrame = 0.02f;
 
 struct MapPagesTest : ::testing::Test {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "app/screens/MapTutorialPopup.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -28,7 +28,7 @@ namespace velmora_test {
 namespace {
 
 using velmora::app::GameRoot;
-using MapTutorialParts = velmora::app::MapTutorialPopupParts;
+using MapTutorialParts = ombrix::map::tutorials::MapTutorialPopupParts;
 constexpr float MapTutorialFrame = 0.02f;
 
 struct MapTutorialRoot : ::testing::Test {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/screens/NewLevelsCountdown.h"
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
+#include "level_entry/screens/NewLevelsCountdown.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -36,7 +36,7 @@ TEST(NewLevelsCountdown, TheComingSoonWindowCarriesTheCountdownAndClosesWhenEver
         opened = true;
         for (auto* timer :
              popup->ObjectInScene->getComponentsInChildren<ombrix::gameplay::integration::NewLevelsTimer>())
-            counted = timer->gameObject().name() == velmora::app::NewLevelsCountdownParts::Countdown;
+            counted = timer->gameObject().name() == ombrix::systems::levels::NewLevelsCountdownParts::Countdown;
     });
     popups->OpenPopup(soon);
     for (int i = 0; i < 60; ++i) game.Frame();

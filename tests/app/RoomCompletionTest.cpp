@@ -11,11 +11,11 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/headless/MapPlayer.h"
-#include "app/map/RoomCompletionRows.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/scene/RoomCompletionRows.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/screens/DecorationScreens.h"
 #include "economy/flights/InOutController.h"
@@ -41,8 +41,8 @@ namespace {
 
 namespace deco = ombrix::decoration;
 using deco::DecorationScreenNames;
+using ombrix::decoration::RoomCompletionRow;
 using velmora::app::GameRoot;
-using velmora::app::RoomCompletionRow;
 constexpr float RoomEndFrame = 0.02f;
 
 struct RoomCompletionRoot : ::testing::Test {
@@ -198,7 +198,8 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     EXPECT_EQ(photoTitle, "Cosy Living Room");
     // No photo file was written: the finished picture stands in.
     EXPECT_EQ(picture, "Room1_Full");
-    const auto* photos = Find(RoomCompletionRow::ScreenshotStepName)->getComponent<velmora::app::RoomPhotoRequests>();
+    const auto* photos =
+        Find(RoomCompletionRow::ScreenshotStepName)->getComponent<ombrix::decoration::RoomPhotoRequests>();
     EXPECT_EQ(photos->asked(), std::vector<std::string>{"Decoration_1_ScreenShot"});
 
     // The list holds at the button while the finished room is reloaded, and the reward stays paid once.

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "level_entry/popups/LevelPopups.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "match3/model/field/Field.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "platform/base/Log.h"
@@ -26,12 +25,15 @@
 #include "platform/services/Haptics.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/support/SupportScreens.h"
 
 namespace velmora_test {
 
 namespace {
 
 using namespace velmora::app;
+using ombrix::systems::levels::SettingsScreenParts;
+using ombrix::ui::support::SupportScreenParts;
 
 GameOptions SettingsLevel() {
     GameOptions options;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/task/FrameTasks.h"

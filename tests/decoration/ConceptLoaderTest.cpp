@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
+#include "decoration/object/ConceptController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"

@@ -9,10 +9,10 @@
 
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/hud/DecorationHudButtons.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"

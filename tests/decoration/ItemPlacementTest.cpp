@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 #include "decoration/placement/DecorationViewButtons.h"
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/placement/PinObjectDialogUIController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/IRoomOnScreen.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"

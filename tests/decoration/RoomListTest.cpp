@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "decoration/roomlist/RoomPanel.h"
-#include "decoration/roomlist/RoomStage.h"
+#include "decoration/stages/RoomPanel.h"
+#include "decoration/stages/RoomStage.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/canvas/ScrollWidgets.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/QuestInspectHaptics.h"
+#include "decoration/object/QuestMaterialPropertyBlocker.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/QuestInspectHaptics.h"
-#include "decoration/room/QuestMaterialPropertyBlocker.h"
-#include "decoration/room/QuestVariationsController.h"
 #include "economy/flights/InOutHaptics.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/SettingsDataModel.h"

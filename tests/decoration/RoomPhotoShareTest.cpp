@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"

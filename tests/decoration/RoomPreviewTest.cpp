@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/MetaInstaller.h"
 #include "decoration/metaui/ConceptMetaUI.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/preview/PinObjectUIController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/QuestVariationsController.h"
-#include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/di/SignalBus.h"
 

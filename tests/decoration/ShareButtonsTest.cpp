@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/photos/RoomPhoto.h"
@@ -17,7 +18,6 @@
 #include "decoration/photos/ShareViews.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/canvas/Button.h"

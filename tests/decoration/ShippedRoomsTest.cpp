@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "decoration/rooms/ConceptAssets.h"
+#include "decoration/catalogue/ConceptAssets.h"
 #include "platform/content/ContentStore.h"
 
 namespace velmora_test {

@@ -1,7 +1,8 @@
 #pragma once
 // The ways the code-built screens place a part: a rectangle at a point of its parent (canvas
 // units from the parent's centre, or from one anchor of it) with a size, or one spanning a share
-// of its parent between two anchors; and their one kind of label, which lets touches through to what lies under it.
+// of its parent between two anchors; a named child so placed in one call; and their one kind of
+// label, which lets touches through to what lies under it.
 #include <string>
 
 #include "platform/base/Color.h"
@@ -18,6 +19,14 @@ inline platform::RectTransform& PlaceScreenPart(platform::GameObject& object, pl
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
     return rect;
+}
+
+// A new child of `parent` named `name`, placed at `at` with `size`.
+inline platform::GameObject& ScreenPart(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
+                                        platform::Vector2 size) {
+    platform::GameObject& part = parent.createChild(name);
+    PlaceScreenPart(part, at, size);
+    return part;
 }
 
 // A rectangle at a point measured from one anchor of its parent (a corner, an edge's middle)

@@ -56,4 +56,11 @@ private:
     std::shared_ptr<const platform::GameObject> content_;
 };
 
+// A popup of that name whose window is built from `content`.
+inline std::shared_ptr<Popup> PopupFrom(const std::string& name, std::shared_ptr<const platform::GameObject> content) {
+    auto popup = std::make_shared<Popup>(name);
+    popup->SetContentTemplate(std::move(content));
+    return popup;
+}
+
 }  // namespace ombrix::ui::popups

@@ -7,25 +7,44 @@
 
 namespace ombrix::ui::popups {
 
+namespace {
+
+platform::GameObject& TitledPopupPart(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
+                                      platform::Vector2 size, const std::optional<ScreenSpan>& span) {
+    if (!span) return ScreenPart(parent, name, at, size);
+    platform::GameObject& part = parent.createChild(name);
+    AnchorScreenPart(part, span->min, span->max);
+    return part;
+}
+
+void TitledPopupButtonPart(platform::GameObject& panel, const TitledPopupSpec& spec, const TitledPopupButton& wanted) {
+    platform::GameObject& button = TitledPopupPart(panel, wanted.name, wanted.at, wanted.size, wanted.span);
+    button.addComponent<platform::Image>().setColor(wanted.colour);
+    button.addComponent<platform::Button>();
+    if (wanted.label.empty() && !wanted.labelled) return;
+    platform::GameObject& label = button.createChild(spec.labelName);
+    AnchorScreenPart(label, {0, 0}, {1, 1});
+    ScreenLabel(label, wanted.label, spec.labelFont, spec.labelColour);
+}
+
+}  // namespace
+
 std::shared_ptr<Popup> MakeTitledPopup(const TitledPopupSpec& spec) {
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached(spec.contentName);
-    PlaceScreenPart(*panel, {0, 0}, spec.panelSize);
+    if (spec.panelSpan)
+        AnchorScreenPart(*panel, spec.panelSpan->min, spec.panelSpan->max);
+    else
+        PlaceScreenPart(*panel, {0, 0}, spec.panelSize);
     panel->addComponent<platform::Image>().setColor(spec.panelColour);
-    platform::GameObject& heading = panel->createChild("Title");
-    PlaceScreenPart(heading, spec.titleAt, spec.titleSize);
+    platform::GameObject& heading =
+        TitledPopupPart(*panel, spec.titleName, spec.titleAt, spec.titleSize, spec.titleSpan);
     ScreenLabel(heading, spec.title, spec.titleFont, spec.titleColour);
-    platform::GameObject& button = panel->createChild(spec.buttonName);
-    PlaceScreenPart(button, spec.buttonAt, spec.buttonSize);
-    button.addComponent<platform::Image>().setColor(spec.buttonColour);
-    button.addComponent<platform::Button>();
-    if (!spec.buttonLabel.empty()) {
-        platform::GameObject& label = button.createChild("Label");
-        AnchorScreenPart(label, {0, 0}, {1, 1});
-        ScreenLabel(label, spec.buttonLabel, spec.labelFont, spec.labelColour);
-    }
-    auto popup = std::make_shared<Popup>(spec.name);
-    popup->SetContentTemplate(panel);
-    return popup;
+    for (const auto& more : spec.moreButtons) TitledPopupButtonPart(*panel, spec, more);
+    if (!spec.buttonName.empty())
+        TitledPopupButtonPart(*panel, spec,
+                              {spec.buttonName, spec.buttonLabel, false, spec.buttonAt, spec.buttonSize,
+                               spec.buttonSpan, spec.buttonColour});
+    return PopupFrom(spec.name, std::move(panel));
 }
 
 }  // namespace ombrix::ui::popups

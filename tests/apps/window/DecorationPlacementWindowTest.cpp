@@ -13,14 +13,14 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/map/DecorationHudRows.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/QuestVariationsController.h"
+#include "decoration/scene/DecorationHudRows.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -45,7 +45,7 @@ namespace {
 using platform::Vector2;
 using platform::sdl::Rgba;
 namespace deco = ombrix::decoration;
-using velmora::app::DecorationHud;
+using ombrix::decoration::DecorationHud;
 
 bool PlacementPixelNear(Rgba a, int r, int g, int b) {
     return std::abs(a.r - r) <= 14 && std::abs(a.g - g) <= 14 && std::abs(a.b - b) <= 14;

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "decoration/catalogue/ConceptAssets.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptObjectFactory.h"
-#include "decoration/room/QuestVariationsController.h"
-#include "decoration/rooms/ConceptAssets.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"

@@ -16,19 +16,19 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/map/ConceptPreviewScene.h"
-#include "app/map/DecorationHudRows.h"
 #include "app/map/MapScene.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/preview/ConceptPreviewController.h"
+#include "decoration/preview/ConceptPreviewScene.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/room/QuestVariationsController.h"
-#include "decoration/roomlist/RoomPanel.h"
-#include "decoration/roomlist/RoomStage.h"
+#include "decoration/scene/DecorationHudRows.h"
 #include "decoration/screens/DecorationScreenPopups.h"
+#include "decoration/stages/RoomPanel.h"
+#include "decoration/stages/RoomStage.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "economy/flights/InOutController.h"
@@ -60,7 +60,7 @@ namespace {
 using platform::Vector2;
 using platform::sdl::Rgba;
 namespace deco = ombrix::decoration;
-using velmora::app::DecorationHud;
+using ombrix::decoration::DecorationHud;
 
 bool RoomLoopNear(Rgba a, Rgba b, int tolerance = 20) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -277,7 +277,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     Click(previewButton->gameObject());
     deco::ConceptPreviewController* preview = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        auto* root = Map().find(velmora::app::MapConceptScenes::PreviewSceneName);
+        auto* root = Map().find(ombrix::decoration::MapConceptScenes::PreviewSceneName);
         preview = root ? root->getComponent<deco::ConceptPreviewController>() : nullptr;
         return preview && preview->GetConceptController();
     })) << "no preview";
@@ -295,8 +295,8 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
             << "item " << i << " in the preview " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
     }
     // Its share shows room 1's name and photo on a panel the panel's close hides again.
-    auto* share = Map().find(velmora::app::MapConceptScenes::ShareButtonName);
-    auto* sharePanel = Map().find(velmora::app::MapConceptScenes::SharePanelName);
+    auto* share = Map().find(ombrix::decoration::MapConceptScenes::ShareButtonName);
+    auto* sharePanel = Map().find(ombrix::decoration::MapConceptScenes::SharePanelName);
     ASSERT_TRUE(share && sharePanel);
     Click(*share);
     ASSERT_TRUE(sharePanel->activeInHierarchy()) << "the share panel is not shown";
@@ -306,10 +306,10 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     EXPECT_TRUE(roomOneNamed) << "the share panel names the previewed room";
     Click(*FindIn(*sharePanel, "CloseButton"));
     EXPECT_FALSE(sharePanel->activeInHierarchy());
-    auto* close = Map().find(velmora::app::MapConceptScenes::CloseButtonName);
+    auto* close = Map().find(ombrix::decoration::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
     Click(*close);
-    ASSERT_TRUE(FramesUntil([&] { return !Map().find(velmora::app::MapConceptScenes::PreviewSceneName); }, 30))
+    ASSERT_TRUE(FramesUntil([&] { return !Map().find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 30))
         << "the preview stays";
     EXPECT_TRUE(Loader()->GetConceptController()->gameObject().activeSelf());
     EXPECT_EQ(Loader()->GetConceptController()->ConceptIndex(), 2);

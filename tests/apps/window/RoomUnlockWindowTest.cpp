@@ -11,16 +11,16 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "app/map/ConceptPreviewScene.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
 #include "decoration/placement/DecorationViewButtons.h"
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/preview/ConceptPreviewController.h"
+#include "decoration/preview/ConceptPreviewScene.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/room/ConceptController.h"
-#include "decoration/roomlist/RoomPanel.h"
-#include "decoration/roomlist/RoomStage.h"
+#include "decoration/stages/RoomPanel.h"
+#include "decoration/stages/RoomStage.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "foundation/data/CoreDataModel.h"
@@ -145,19 +145,19 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     Click(preview->gameObject());
     deco::ConceptPreviewController* shown = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        auto* root = Map()->find(velmora::app::MapConceptScenes::PreviewSceneName);
+        auto* root = Map()->find(ombrix::decoration::MapConceptScenes::PreviewSceneName);
         shown = root ? root->getComponent<deco::ConceptPreviewController>() : nullptr;
         return shown && shown->GetConceptController();
     }));
     EXPECT_EQ(shown->GetConceptController()->ConceptIndex(), 1);
     EXPECT_FALSE(Loader()->GetConceptController()->gameObject().activeSelf()) << "the map's room steps aside";
     for (int i = 0; i < 30; ++i) Frame();
-    auto* close = Map()->find(velmora::app::MapConceptScenes::CloseButtonName);
+    auto* close = Map()->find(ombrix::decoration::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
 
     // An item of the finished room chosen again in the preview: the bar opens in place of the share
     // and close buttons, variation 2 is chosen and placed for nothing, and the buttons come back.
-    using Scenes = velmora::app::MapConceptScenes;
+    using Scenes = ombrix::decoration::MapConceptScenes;
     auto* touch = Map()->find(Scenes::TouchName);
     ASSERT_NE(touch, nullptr);
     EXPECT_NE(touch->getComponent<deco::DecorationPreviewCallRaycastButtonListener>(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     EXPECT_EQ(model->Concepts()[0].List[0], 2) << "the preview's choice is stored for room 1";
     EXPECT_EQ(Stars(), stars) << "the preview pays nothing";
     Click(*close);
-    ASSERT_TRUE(FramesUntil([&] { return !Map()->find(velmora::app::MapConceptScenes::PreviewSceneName); }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return !Map()->find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 10));
     EXPECT_TRUE(Loader()->GetConceptController()->gameObject().activeSelf());
     EXPECT_EQ(Loader()->GetConceptController()->ConceptIndex(), 2);
 }

@@ -27,10 +27,7 @@
 #include "app/screens/BoosterBar.h"
 #include "app/screens/GameTopBar.h"
 #include "app/screens/LevelScreens.h"
-#include "app/screens/MapTutorialPopup.h"
 #include "app/screens/PlayOnBarScreens.h"
-#include "app/screens/SettingsScreens.h"
-#include "app/screens/SupportScreens.h"
 #include "app/screens/WinScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
@@ -50,7 +47,9 @@
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -79,6 +78,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/support/SupportScreens.h"
 
 namespace velmora_test {
 
@@ -1482,9 +1482,9 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
             const auto manager = root.SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
             platform::GameObject* tutorial = manager ? manager->ActivePopupObjectInScene() : nullptr;
             if (!tutorialClicked && tutorial &&
-                manager->ActivePopup()->name() == velmora::app::MapTutorialPopupParts::Popup) {
+                manager->ActivePopup()->name() == ombrix::map::tutorials::MapTutorialPopupParts::Popup) {
                 for (auto* rect : tutorial->getComponentsInChildren<platform::RectTransform>(true))
-                    if (rect->gameObject().name() == velmora::app::MapTutorialPopupParts::Continue) {
+                    if (rect->gameObject().name() == ombrix::map::tutorials::MapTutorialPopupParts::Continue) {
                         tutorialClicked = true;
                         Click(CentreOf(PixelsOf(rect->gameObject())));
                         break;
@@ -1732,7 +1732,7 @@ TEST_F(WindowBoosterBarTest, WithoutAHammerTheClickOpensItsBuyPopupAndTooFewCoin
 // and the switches slid in; a drag meanwhile spends no move, a click on the music switch draws its
 // line, and a second click on the button closes the screen and lets the next drag swap.
 TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecondClickLetsItGoOn) {
-    using Parts = velmora::app::SettingsScreenParts;
+    using Parts = ombrix::systems::levels::SettingsScreenParts;
     auto& composition = game_->game().composition();
     auto& popups = composition.levelEnd->popups();
     ASSERT_TRUE(composition.settingsScreens);
@@ -1842,8 +1842,8 @@ TEST_F(WindowGameTest, TheSidewaysBoardsArrowsAreDrawnInTheirSlotsAndMoveInWaves
 // field, the typed text is drawn over its caption, a backspace takes a character back, and a
 // valid address lets the form be sent.
 TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheTypedText) {
-    using Parts = velmora::app::SettingsScreenParts;
-    using SupportParts = velmora::app::SupportScreenParts;
+    using Parts = ombrix::systems::levels::SettingsScreenParts;
+    using SupportParts = ombrix::ui::support::SupportScreenParts;
     auto& composition = game_->game().composition();
     auto& popups = composition.levelEnd->popups();
     const auto top = [&] {

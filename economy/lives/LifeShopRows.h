@@ -1,0 +1,26 @@
+#pragma once
+// The map's ways to more lives: the plus button on the top bar's lives widget, which opens the
+// life shop while lives are missing, and the life shop "Popup_LifeShop" itself (the lives now and
+// the refill of every missing life for coins; a player short of coins is sent to the store page).
+// The play button's "no lives" opens the same shop. The rewarded-ad life of the shop comes with
+// the ads.
+#include "platform/di/DiContainer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace ombrix::economy::lives {
+
+struct LifeShopRowNames {
+    static constexpr const char* PlusButton = "LivesPlus";
+    static constexpr const char* LifeIcon = "LifeIcon";
+    static constexpr const char* LifeCount = "LifeCount";
+    static constexpr const char* RefillButton = "RefillLife";
+    static constexpr const char* CloseButton = "Close";
+};
+
+// After the top bar's counters and the map's slider are built; `livesSlot` is the top bar's lives
+// widget (none: no plus button).
+void LifeShopRows(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                  platform::GameObject* livesSlot);
+
+}  // namespace ombrix::economy::lives

@@ -1,0 +1,36 @@
+#pragma once
+// The level entry's popups built in code: the level-play popup with the current level on it, the
+// opener's connection, new-levels, coming-soon and loading popups and the plain "no lives" panel,
+// each a panel with its title and, where it has one, a button named LevelEntryScreenParts::Button
+// that the level entry's wiring gives its listener as the window opens; and "Popup_Update", its
+// header and description set from the remote configuration when it opens, the store button and
+// the close button, which a forced update hides.
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class UrlOpener;
+}  // namespace platform
+
+namespace ombrix::config {
+class IRemoteConfig;
+}  // namespace ombrix::config
+
+namespace ombrix::ui::popups {
+class Popup;
+class PopupCatalog;
+}  // namespace ombrix::ui::popups
+
+namespace ombrix::systems::levels {
+
+struct LevelEntryScreenParts {
+    static constexpr const char* Button = "Button";
+    static constexpr const char* UpdateClose = "Close";
+};
+
+void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPlayPopup, int32_t currentLevel);
+
+std::shared_ptr<ui::popups::Popup> MakeUpdatePopup(std::shared_ptr<platform::UrlOpener> urlOpener,
+                                                   std::shared_ptr<const config::IRemoteConfig> remoteConfig);
+
+}  // namespace ombrix::systems::levels
