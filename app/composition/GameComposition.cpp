@@ -12,7 +12,6 @@
 #include "app/level/LevelOpeningServices.h"
 #include "app/level/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "app/screens/TutorialHand.h"
 #include "core/random/QRandom.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -36,6 +35,7 @@
 #include "map/tutorials/LevelTutorialsBridge.h"
 #include "map/tutorials/Match3TutorialReferences.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialHand.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -175,9 +175,11 @@ void GameComposition::LevelDataProviderGameInstaller(platform::DiContainer& scen
 bool GameComposition::GameSceneUIInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     sceneBuildError.clear();
+    using ombrix::economy::topbar::GameTopBar;
+    winCoins = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, *scene, loop, GameTopBar::flightSortingLayer);
     topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
                                           sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
-                                          root->Project(), loop);
+                                          root->Project(), winCoins->pool());
     try {
         integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *scene);
     } catch (const std::exception& error) {
@@ -345,7 +347,7 @@ void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.boosterStock = boosterDecrement;
     haptics = GameplayHapticControllerInstaller::Install(*scene, root->Project(), store_);
     services.haptics = haptics.controller;
-    BindTutorialHand(sceneContainer, scene);
+    ombrix::map::tutorials::BindTutorialHand(sceneContainer, scene);
     Bind(sceneContainer, services);
     BindObstacleServices(sceneContainer);
 }
@@ -550,6 +552,7 @@ void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
 void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
     topBar.reset();
+    winCoins.reset();
     levelEnd.reset();
     settingsScreens.reset();
     supportScreens.reset();

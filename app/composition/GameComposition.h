@@ -24,9 +24,9 @@
 #include "app/composition/GameplayHapticsInstaller.h"
 #include "app/headless/MapPlayer.h"
 #include "app/level/LevelEndServices.h"
-#include "app/screens/GameTopBar.h"
 #include "app/screens/SettingsScreens.h"
 #include "app/screens/SupportScreens.h"
+#include "economy/topbar/GameTopBar.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -70,6 +70,8 @@ struct BoardServices;
 namespace velmora::app {
 
 namespace m3 = ombrix::gameplay::match3;
+
+struct GameWinCoinPool;
 
 class GameComposition {
 public:
@@ -143,11 +145,14 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan> boosterDecrement;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
-    // pre-level power-ups and the stand-ins of the features not built yet.
+    // pre-level power-ups and the stand-ins of the features this build does not have.
     std::unique_ptr<LevelEndServices> levelEnd;
+    // The win's flying coins, which rest under a holder of their own until the win flies them to
+    // the top bar's counter.
+    std::unique_ptr<GameWinCoinPool> winCoins;
     // The level's top bar, built with the scene; null when the scene's interface could not be
     // built, with the reason in sceneBuildError.
-    std::unique_ptr<GameTopBar> topBar;
+    std::unique_ptr<ombrix::economy::topbar::GameTopBar> topBar;
     std::string sceneBuildError;
     std::unique_ptr<SettingsScreens> settingsScreens;
     std::unique_ptr<SupportScreens> supportScreens;

@@ -12,10 +12,8 @@
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
-#include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
@@ -38,10 +36,12 @@
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
+#include "level_entry/loading/LevelEntryInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
@@ -122,7 +122,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
-    list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
+    list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     return list;
 }
 
@@ -154,7 +154,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     // The ads service lives for the run, over the device's rewarded-ad SDK.
     project_->Container().bindInstance<platform::RewardedAdSdk>(sdks_.rewardedAds);
     project_->Container().bindInstance<ombrix::gameplay::loop::AdsController>(
-        std::make_shared<SdkAdsController>(sdks_.rewardedAds));
+        std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdks_.rewardedAds));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     // The scene listeners (the settings, the support form) learn which scene is active, and the
     // sound starts the music of the scene that has loaded.

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/composition/GameRoot.h"
-#include "app/screens/BoosterBar.h"
 #include "app/screens/ScreenParts.h"
+#include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -191,7 +191,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
     catalog->Add(UpdatePopup(project));
-    AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
+    ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
     sceneContainer.bindInstance(

@@ -31,7 +31,7 @@ namespace platform {
 class GameObject;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::gameplay::loop {
 
 struct WinScreenNames {
     static constexpr const char* PreGameWin = "Screen_PreGameWin";
@@ -150,4 +150,4 @@ private:
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::gameplay::loop
