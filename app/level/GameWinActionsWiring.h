@@ -5,8 +5,8 @@
 //     between two anchors that follow the moves counter and the coin counter of the top bar (the
 //     bar lives in screen space); the particle is a star sprite above the board;
 //   - the pre-level power-ups' provider and carriers, for the pre-level spawn step;
-//   - the stand-ins of the features not built yet: no pre-level rewarded ad ever paid, and a
-//     crown without gifts or animations (its step ends at once while the stage is 0).
+//   - where the scene's installers bound none, stand-ins: no pre-level rewarded ad ever paid, and
+//     a crown without gifts or animations (its step ends at once while the stage is 0).
 // A binding already made (by the scene's installers) is kept.
 #include <memory>
 

@@ -72,7 +72,7 @@ private:
     std::shared_ptr<ombrix::gameplay::match3::ICrown> crown_;
 };
 
-// No decoration progress yet, for the QA dump.
+// The QA dump's decoration progress when the application binds no reader of it.
 class NoMetaProgress final : public ombrix::qa::IConceptProgressReader {
 public:
     int CurrentConcept() const override { return 0; }

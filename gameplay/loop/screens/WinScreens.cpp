@@ -308,7 +308,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
         platform::Ref<integration::BasicTickBase>(&offer), platform::Ref<integration::BasicTickBase>(&reach),
         platform::Ref<integration::BasicTickBase>(&buttons)};
     auto& screen = panel->addComponent<screens::GameWinScreenUI>();
-    // No "LevelCommon" scene yet: Continue goes back to the map.
+    // Continue goes back to the map, whose level button offers the next level.
     screen.shouldLoadNextLevel = false;
     screen.tapToSkipButton = platform::Ref<platform::Button>(&click);
     screen.gameWinCoinCountText = platform::Ref<platform::UIText>(&coins);
