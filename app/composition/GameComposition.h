@@ -88,7 +88,7 @@ public:
         gameScene.boosterDecrement;
     m3::Controller& controller = gameScene.controller;
     std::unique_ptr<LevelEndServices>& levelEnd = gameScene.levelEnd;
-    std::unique_ptr<GameTopBar>& topBar = gameScene.topBar;
+    std::unique_ptr<ombrix::economy::topbar::GameTopBar>& topBar = gameScene.topBar;
     std::string& sceneBuildError = gameScene.sceneBuildError;
     std::unique_ptr<ombrix::systems::levels::SettingsScreens>& settingsScreens = gameScene.settingsScreens;
     std::unique_ptr<ombrix::ui::support::SupportScreens>& supportScreens = gameScene.supportScreens;

@@ -14,11 +14,9 @@
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
 #include "core/random/QRandom.h"
 #include "decoration/catalogue/ConceptAssets.h"
@@ -40,6 +38,7 @@
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
@@ -47,6 +46,7 @@
 #include "level_entry/loading/ContentLevelRecordSource.h"
 #include "level_entry/screens/NewLevelsCountdown.h"
 #include "map/tutorials/MapTutorialPopup.h"
+#include "level_entry/loading/LevelEntryInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
@@ -85,7 +85,7 @@ public:
     explicit RewardedAdsInstaller(std::shared_ptr<platform::LocalRewardedAds> sdk) : sdk_(std::move(sdk)) {}
     void InstallBindings(platform::DiContainer& project) override {
         project.bindInstance<platform::RewardedAdSdk>(sdk_);
-        project.bindInstance<ombrix::gameplay::loop::AdsController>(std::make_shared<SdkAdsController>(sdk_));
+        project.bindInstance<ombrix::gameplay::loop::AdsController>(std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdk_));
     }
 
 private:
@@ -173,7 +173,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
-    list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
+    list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<RewardedAdsInstaller>(sdks.rewardedAds));
     // The templates before the pools, whose bodies are made from them; the pools hear scene loads
     // through the loader.

@@ -9,7 +9,6 @@
 #include "app/level/LevelOpeningServices.h"
 #include "app/level/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "app/screens/TutorialHand.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -33,6 +32,7 @@
 #include "map/tutorials/LevelTutorialsBridge.h"
 #include "map/tutorials/Match3TutorialReferences.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialHand.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -135,9 +135,11 @@ void GameSceneInstaller::LevelDataProviderGameInstaller(platform::DiContainer& s
 bool GameSceneInstaller::GameSceneUIInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     sceneBuildError.clear();
+    using ombrix::economy::topbar::GameTopBar;
+    winCoins = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, *scene, loop_, GameTopBar::flightSortingLayer);
     topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
                                           sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
-                                          root_.Project(), loop_);
+                                          root_.Project(), winCoins->pool());
     try {
         integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *scene);
     } catch (const std::exception& error) {
@@ -322,7 +324,7 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.boosterStock = boosterDecrement;
     haptics = GameplayHapticControllerInstaller::Install(*scene, root_.Project(), store_);
     services.haptics = haptics.controller;
-    BindTutorialHand(sceneContainer, scene);
+    ombrix::map::tutorials::BindTutorialHand(sceneContainer, scene);
     Bind(sceneContainer, services);
     BindObstacleServices(sceneContainer);
 }
@@ -527,6 +529,7 @@ void GameSceneInstaller::BindSceneExit(platform::DiContainer& sceneContainer) {
 void GameSceneInstaller::ReleaseGameScene() {
     if (!instantiator) return;
     topBar.reset();
+    winCoins.reset();
     levelEnd.reset();
     settingsScreens.reset();
     supportScreens.reset();

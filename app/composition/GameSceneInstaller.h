@@ -17,8 +17,8 @@
 
 #include "app/composition/GameplayHapticsInstaller.h"
 #include "app/level/LevelEndServices.h"
-#include "app/screens/GameTopBar.h"
 #include "app/screens/SupportServices.h"
+#include "economy/topbar/GameTopBar.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -63,6 +63,7 @@ namespace velmora::app {
 namespace m3 = ombrix::gameplay::match3;
 
 class GameRoot;
+struct GameWinCoinPool;
 
 class GameSceneInstaller {
 public:
@@ -114,9 +115,12 @@ public:
     // The level's end and costs: the level screens on the scene's popup stack, the play-on and
     // the pre-level power-ups.
     std::unique_ptr<LevelEndServices> levelEnd;
+    // The win's flying coins, which rest under a holder of their own until the win flies them to
+    // the top bar's counter.
+    std::unique_ptr<GameWinCoinPool> winCoins;
     // The level's top bar, built with the scene; null when the scene's interface could not be
     // built, with the reason in sceneBuildError.
-    std::unique_ptr<GameTopBar> topBar;
+    std::unique_ptr<ombrix::economy::topbar::GameTopBar> topBar;
     std::string sceneBuildError;
     std::unique_ptr<ombrix::systems::levels::SettingsScreens> settingsScreens;
     std::unique_ptr<ombrix::ui::support::SupportScreens> supportScreens;

@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "app/headless/MonkeyTouchReader.h"
-#include "app/screens/LevelScreens.h"
-#include "app/screens/PlayOnBarScreens.h"
-#include "app/screens/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -15,7 +12,9 @@
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -32,6 +31,7 @@
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
@@ -58,6 +58,26 @@ constexpr int64_t launchFrames = 300;
 constexpr int64_t startFrames = 12000;
 // A popup's button takes clicks from the frame after its window opens.
 constexpr int64_t retryMapFrames = 30;
+
+// The booster bar's services: the application's inventories and bus, the game scene's popups and
+// level session, and the price list the level end bound in the scene.
+ombrix::economy::boosters::BoosterBar::Services BoosterBarServices(GameComposition& game) {
+    auto& project = game.root->Project();
+    ombrix::economy::boosters::BoosterBar::Services services;
+    services.scene = game.scene.get();
+    services.bus = std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game.root->Bus());
+    services.player = project.tryResolve<ombrix::data::PlayerData>();
+    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    services.core = project.tryResolve<ombrix::data::CoreDataModel>();
+    services.analytics = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>();
+    services.popups = game.popups;
+    services.catalog = game.popupCatalog;
+    services.gameState = game.gameState;
+    services.gameplayData = game.gameplayData;
+    services.instantiator = game.instantiator;
+    services.prices = game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    return services;
+}
 
 }  // namespace
 
@@ -167,7 +187,8 @@ bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
             platform::Button* map = nullptr;
             if (AtRetryPopup())
                 if (const auto top = game_->levelEnd->popups().ActivePopup())
-                    map = ScreenButton(*top, LevelScreenButtonNames::Map);
+                    map = ombrix::systems::levels::ScreenButton(*top,
+                                                                ombrix::systems::levels::LevelScreenButtonNames::Map);
             if (map && RunUntil([&] { return map->onClick.ListenerCount() > 0; }, retryMapFrames))
                 map->OnPointerClick({});
             else
@@ -311,7 +332,7 @@ bool HeadlessGame::StartGameLoop() {
     winActions_ =
         std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(), *game_->topBar,
                                                game_->camera, game_->levelEnd->preLevelPowerUps());
-    boosterBar_ = std::make_unique<BoosterBar>(*game_);
+    boosterBar_ = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices(*game_));
     const std::string loopName = shipped->second.name;
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
@@ -341,7 +362,7 @@ bool HeadlessGame::StartGameLoop() {
     for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
     barShown_ =
         game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-            const auto& bars = LevelScreenNames::PlayOnBars();
+            const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
             if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
                 shownBar_ = popup->ObjectInScene.get();
         });
@@ -424,16 +445,20 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             if (!window) return false;
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
                 press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
-            } else if (active->name() == WinScreenNames::GameWin) {
+            } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {
                 // With a level-reach reward due the player taps the screen once Continue is up, to
                 // see the reward, and then claims it.
-                platform::Button* next = ScreenButton(*active, WinScreenNames::Continue);
+                platform::Button* next =
+                    ombrix::systems::levels::ScreenButton(*active, ombrix::gameplay::loop::WinScreenNames::Continue);
                 const auto reach = game_->root->SceneContainer()->tryResolve<integration::LevelReachController>();
-                if (platform::Button* claim = ScreenButton(*active, WinScreenNames::Claim);
+                if (platform::Button* claim =
+                        ombrix::systems::levels::ScreenButton(*active, ombrix::gameplay::loop::WinScreenNames::Claim);
                     claim && claim->isActiveAndEnabled())
                     press(claim, window, "Claim", claim);
                 else if (reach && reach->IsRewardAvailable() && next && next->isActiveAndEnabled())
-                    press(ScreenButton(*active, WinScreenNames::TapToContinue), window, "TapToContinue", window);
+                    press(ombrix::systems::levels::ScreenButton(*active,
+                                                                ombrix::gameplay::loop::WinScreenNames::TapToContinue),
+                          window, "TapToContinue", window);
                 else
                     press(next, window, "Continue", window);
             }
@@ -446,7 +471,7 @@ bool HeadlessGame::Won() const { return endList_ == ombrix::gameplay::loop::Game
 
 bool HeadlessGame::AtRetryPopup() const {
     auto& popups = game_->levelEnd->popups();
-    for (const auto& name : LevelScreenNames::RetryPopups())
+    for (const auto& name : ombrix::systems::levels::LevelScreenNames::RetryPopups())
         if (popups.IsPopupInStack(game_->levelEnd->catalog().LoadPopup(name))) return true;
     return false;
 }
@@ -462,7 +487,7 @@ bool HeadlessGame::Ended() const {
 void HeadlessGame::AnswerPlayOn() {
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
-    const auto& bars = LevelScreenNames::PlayOnBars();
+    const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
     if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
     platform::GameObject* window = active->ObjectInScene.get();
     // A press before the stack announced the bar open would meet a bar not set up yet.
@@ -472,7 +497,7 @@ void HeadlessGame::AnswerPlayOn() {
     platform::Button* close = bar->closeButton.get();
     const bool canClose = close && close->isActiveAndEnabled();
     if (options_.payPlayOn || !canClose) {
-        platform::Button* pay = PlayOnContinueButton(*active);
+        platform::Button* pay = ombrix::playon::PlayOnContinueButton(*active);
         if (!pay || !pay->isActiveAndEnabled()) return;
         answeredBar_ = window;
         pay->OnPointerClick({});

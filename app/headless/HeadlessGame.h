@@ -19,9 +19,9 @@
 #include "app/headless/MapPlayer.h"
 #include "app/headless/RandomPlayer.h"
 #include "app/level/GameWinActionsWiring.h"
-#include "app/screens/BoosterBar.h"
-#include "app/screens/GameTopBar.h"
 #include "core/geometry/int2.h"
+#include "economy/boosters/BoosterBar.h"
+#include "economy/topbar/GameTopBar.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -191,8 +191,8 @@ public:
     GameComposition& composition() { return *game_; }
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
     // The level's top bar, once the game loop has started.
-    const GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
-    const BoosterBar* boosterBar() const { return boosterBar_.get(); }
+    const ombrix::economy::topbar::GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
+    const ombrix::economy::boosters::BoosterBar* boosterBar() const { return boosterBar_.get(); }
 
 private:
     bool Fail(std::string reason);
@@ -241,7 +241,7 @@ private:
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
     std::unique_ptr<GameWinActionsWiring> winActions_;
-    std::unique_ptr<BoosterBar> boosterBar_;
+    std::unique_ptr<ombrix::economy::boosters::BoosterBar> boosterBar_;
     // The game scene visit the level in play was started in.
     int playedScene_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screens/GameTopBar.h"
+#include "economy/topbar/GameTopBar.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/loop/ticks/GameWinActions.h"
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
@@ -60,7 +60,7 @@ void CounterWorldAnchor::Place() {
 
 GameWinActionsWiring::GameWinActionsWiring(
     platform::Scene& scene, platform::DiContainer& sceneContainer, platform::DiContainer& project,
-    const GameTopBar& topBar, platform::Camera* camera,
+    const ombrix::economy::topbar::GameTopBar& topBar, platform::Camera* camera,
     std::shared_ptr<ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase> preLevel) {
     movesAnchor_ = MakeAnchor(scene, "WinMovesCounterAnchor", topBar.moveTextTransform(), camera);
     coinAnchor_ = MakeAnchor(scene, "WinCoinCounterAnchor", topBar.coinTransform(), camera);
@@ -68,7 +68,7 @@ GameWinActionsWiring::GameWinActionsWiring(
     std::shared_ptr<platform::GameObject> particle = platform::GameObject::createDetached("MovesParticle");
     auto& star = particle->addComponent<platform::SpriteRenderer>();
     star.sprite = platform::Sprite{WinParticleSprite};
-    star.sortingLayerID = GameTopBar::flightSortingLayer;
+    star.sortingLayerID = ombrix::economy::topbar::GameTopBar::flightSortingLayer;
     particle->transform().setLocalScale({0.6f, 0.6f, 1.0f});
     particle->setActive(false);
     particleTemplate_ = particle;

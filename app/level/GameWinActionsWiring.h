@@ -17,9 +17,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
-namespace velmora::app {
-
+namespace ombrix::economy::topbar {
 class GameTopBar;
+}  // namespace ombrix::economy::topbar
+
+namespace velmora::app {
 
 // Keeps its object at the world point (depth 0 of the camera's view) under a screen-space
 // element, so that a flight in the world can aim at a counter drawn by the canvas.
@@ -35,7 +37,7 @@ public:
 class GameWinActionsWiring {
 public:
     GameWinActionsWiring(platform::Scene& scene, platform::DiContainer& sceneContainer, platform::DiContainer& project,
-                         const GameTopBar& topBar, platform::Camera* camera,
+                         const ombrix::economy::topbar::GameTopBar& topBar, platform::Camera* camera,
                          std::shared_ptr<ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase> preLevel);
     ~GameWinActionsWiring();
     GameWinActionsWiring(const GameWinActionsWiring&) = delete;

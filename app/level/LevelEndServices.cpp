@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/composition/DataModelsInstaller.h"
-#include "app/screens/BoosterBar.h"
+#include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/config/UnfetchedRemoteConfig.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/data/PlayerData.h"
@@ -72,7 +72,7 @@ private:
     std::shared_ptr<ombrix::gameplay::match3::ICrown> crown_;
 };
 
-// No decoration progress yet, for the QA dump.
+// The QA dump's decoration progress when the application binds no reader of it.
 class NoMetaProgress final : public ombrix::qa::IConceptProgressReader {
 public:
     int CurrentConcept() const override { return 0; }
@@ -96,14 +96,15 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     : catalog_(session.catalog), popups_(session.popups) {
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
-    AddLevelScreens(*catalog_, core);
-    AddWinScreens(*catalog_);
+    ombrix::systems::levels::AddLevelScreens(*catalog_, core);
+    ombrix::gameplay::loop::AddWinScreens(*catalog_);
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
-    const auto remote = std::make_shared<ombrix::config::UnfetchedRemoteConfig>();
+    // The run's remote configuration: a fetched record replaces the shipped prices and offers.
+    const auto remote = ombrix::config::RemoteConfigOrUnfetched(project);
     ombrix::playon::PlayOnDataModelInstaller(*tasks_, remote).InstallBindings(sceneContainer);
     prices_ = sceneContainer.resolve<integration::PlayOnInitializer>();
     playOnConfig_ = sceneContainer.resolve<integration::PlayOnConfigInitializer>();
@@ -132,7 +133,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
                 hub->onPlayOnBannerPurchaseSuccess(signal);
             }));
     }
-    buttons_ = std::make_unique<LevelScreenButtons>(
+    buttons_ = std::make_unique<ombrix::systems::levels::LevelScreenButtons>(
         *popups_, session.bus,
         [moves = playOnMoves_] { return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove()); },
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); });
@@ -163,7 +164,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
     // No banner views are counted in a level's scene.
-    const PlayOnBarServices bar{
+    const ombrix::playon::PlayOnBarServices bar{
         session.bus,
         playOnMoves_,
         playOnCounts,
@@ -179,8 +180,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
-    AddPlayOnBars(*catalog_, bar);
-    AddInAppStoreScreen(*catalog_, popups_);
+    ombrix::playon::AddPlayOnBars(*catalog_, bar);
+    ombrix::economy::boosters::AddInAppStoreScreen(*catalog_, popups_);
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
@@ -207,26 +208,27 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
     if (!sceneContainer.tryResolve<gl::PiggyBankController>())
         sceneContainer.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
-    WinScreenWiring::Services win;
+    ombrix::gameplay::loop::WinScreenWiring::Services win;
     win.bus = session.bus;
     win.popups = popups_;
     win.gameWinRewards =
         [carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId)]()
         -> std::shared_ptr<data::ConsumableData> { return carrier->Data; };
-    win.rewardedAds = std::make_shared<LocalRewardedOffer>();
+    win.rewardedAds = std::make_shared<ombrix::gameplay::loop::LocalRewardedOffer>();
     win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
     sceneContainer.bindInstance(win.rewardedManager);
     win.playerData = player;
     win.ads = sceneContainer.tryResolve<gl::AdsController>();
-    win.flyTexts = std::make_shared<ombrix::ui::texts::FlyTextProvider>(RewardedNoticeTemplate(), project);
+    win.flyTexts =
+        std::make_shared<ombrix::ui::texts::FlyTextProvider>(ombrix::gameplay::loop::RewardedNoticeTemplate(), project);
     win.levelReach = levelReach;
     win.audio = sounds_;
     win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();
-    win.leave.loadingScreen = std::make_shared<InstantLoadingCurtain>();
+    win.leave.loadingScreen = std::make_shared<ombrix::gameplay::loop::InstantLoadingCurtain>();
     win.leave.playerData = player;
     win.leave.uiPlayerData = shown;
     win.leave.synchronizer = std::make_shared<data::PlayerDataSynchronizer>();
-    winScreens_ = std::make_unique<WinScreenWiring>(std::move(win));
+    winScreens_ = std::make_unique<ombrix::gameplay::loop::WinScreenWiring>(std::move(win));
     sceneContainer.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
         nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, conceptProgress, crown, crown));
 }

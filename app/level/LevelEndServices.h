@@ -1,12 +1,11 @@
 #pragma once
 // What the game scene adds for a level's end and its costs: the level screens in the catalog of
-// the scene's one popup stack, the play-on services and records, the pre-level power-ups' provider, and the
-// stand-ins of the features this build does not have yet, bound as for a player to whom they are
-// not open:
+// the scene's one popup stack, the play-on services and records (read through the run's remote
+// configuration), the pre-level power-ups' provider, and the stand-ins of the features this build
+// does not have, bound as for a player to whom they are not open:
 //   hard levels     none: every level is in the normal state (3);
 //   crowns          no stage cached at the level's start, none earned;
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
-//   remote config   the fetch has ended unsuccessfully, so every record is the shipped one;
 //   rewarded ads    the build's own record: every win offers the multiplier bar (the ads service
 //                   itself is the run's, over the device's rewarded-ad substitute).
 // The level flow's attribution events go to the application's attribution adapter.
@@ -15,9 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/screens/LevelScreens.h"
-#include "app/screens/PlayOnBarScreens.h"
-#include "app/screens/WinScreens.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
@@ -34,9 +30,12 @@
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/win/WinCoins.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/spawning/MPPowerUpsToSpawnProviderMatch3.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
@@ -94,14 +93,14 @@ public:
     // What this level paid so far.
     const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_->bundle; }
     // What the level's screens asked to hear.
-    const SceneSounds& sounds() const { return *sounds_; }
+    const ombrix::gameplay::loop::SceneSounds& sounds() const { return *sounds_; }
     // The same, for a reader that outlives the game scene.
-    std::shared_ptr<const SceneSounds> soundsHandle() const { return sounds_; }
+    std::shared_ptr<const ombrix::gameplay::loop::SceneSounds> soundsHandle() const { return sounds_; }
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups_;
-    std::unique_ptr<LevelScreenButtons> buttons_;
+    std::unique_ptr<ombrix::systems::levels::LevelScreenButtons> buttons_;
     std::unique_ptr<platform::FrameTasks> tasks_;
     std::shared_ptr<ombrix::gameplay::integration::PlayOnInitializer> prices_;
     std::shared_ptr<ombrix::gameplay::integration::PlayOnConfigInitializer> playOnConfig_;
@@ -115,10 +114,11 @@ private:
     std::shared_ptr<ombrix::gameplay::integration::LevelReachInitializer> levelReach_;
     std::shared_ptr<ombrix::gameplay::loop::OnGameWinGiveCoins> giveWinCoins_;
     std::vector<platform::SignalSubscription> toBoards_;
-    std::shared_ptr<SceneSounds> sounds_ = std::make_shared<SceneSounds>();
+    std::shared_ptr<ombrix::gameplay::loop::SceneSounds> sounds_ =
+        std::make_shared<ombrix::gameplay::loop::SceneSounds>();
     // Cancels the win coins' pre-warm with the scene.
     platform::CancellationTokenSource poolsRootLife_;
-    std::unique_ptr<WinScreenWiring> winScreens_;
+    std::unique_ptr<ombrix::gameplay::loop::WinScreenWiring> winScreens_;
 };
 
 }  // namespace velmora::app

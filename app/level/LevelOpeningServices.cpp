@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/screens/WinScreens.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/di/DiContainer.h"
@@ -41,7 +41,7 @@ void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::D
             std::make_shared<TransitionOpening>(std::move(transition)));
     else
         sceneContainer.bindInstance<ombrix::ui::screens::LoadingScreenController>(
-            std::make_shared<InstantLoadingCurtain>());
+            std::make_shared<ombrix::gameplay::loop::InstantLoadingCurtain>());
 }
 
 }  // namespace velmora::app

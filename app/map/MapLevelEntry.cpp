@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/composition/GameRoot.h"
-#include "app/screens/BoosterBar.h"
 #include "app/screens/ScreenParts.h"
+#include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -123,7 +123,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     auto urlOpener = project.tryResolve<platform::UrlOpener>();
     if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
     catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
-    AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
+    ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
     sceneContainer.bindInstance(

@@ -298,11 +298,13 @@ void WindowGame::FitCamera(Rect board) {
     if (camera_ == nullptr) return;
     // The level's top bar holds the band above the board; the plain status line stands in only
     // before the game has one.
-    const float band = game_.topBar() ? static_cast<float>(display_->height()) * velmora::app::GameTopBar::barShare
-                                      : static_cast<float>(status_->lineHeight()) * statusBandLines;
+    const float band = game_.topBar()
+                           ? static_cast<float>(display_->height()) * ombrix::economy::topbar::GameTopBar::barShare
+                           : static_cast<float>(status_->lineHeight()) * statusBandLines;
     // The level's booster bar holds the band below it.
-    const float bottom =
-        game_.boosterBar() ? static_cast<float>(display_->height()) * velmora::app::BoosterBar::barShare : 0.0f;
+    const float bottom = game_.boosterBar()
+                             ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare
+                             : 0.0f;
     const CameraFit fit{Screen::safeArea(), band, boardMargin, bottom};
     fit.Apply(*camera_, board);
 }
@@ -363,8 +365,9 @@ void WindowGame::DrawBoard() {
     // The board is its scene: the cells, pieces and effects are the scene bodies the drawer draws.
 
     if (game_.topBar()) {
-        statusArea_ = {0, 0, display_->width(),
-                       static_cast<int>(static_cast<float>(display_->height()) * velmora::app::GameTopBar::barShare)};
+        statusArea_ = {
+            0, 0, display_->width(),
+            static_cast<int>(static_cast<float>(display_->height()) * ombrix::economy::topbar::GameTopBar::barShare)};
         return;
     }
     // The status line sits just above the board's top edge, centred over it.

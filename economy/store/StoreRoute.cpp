@@ -14,7 +14,8 @@ void StoreOpenEventSender::SendStoreOpenEvent(const std::string& source) {
 
 void StoreRoute::OpenStore(const std::string& source, bool onMap) {
     if (onMap) {
-        if (slider_) slider_->SlideScreen(StorePage);
+        const auto slider = slider_ ? slider_ : findSlider_ ? findSlider_() : nullptr;
+        if (slider) slider->SlideScreen(StorePage);
     } else if (const auto popups = popupManager_.lock()) {
         popups->OpenPopup(InAppScreen, true);
     }

@@ -3,6 +3,7 @@
 // on the map the main menu slides to its store page (page 0); elsewhere the in-app store screen
 // "Screen_InApp" opens on the popup stack, above the buy popup. Either way the "store_open"
 // event goes out with the button's source.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     static constexpr const char* InAppScreen = "Screen_InApp";
     static constexpr int StorePage = 0;
 
+    // Finds the map's slider when the store opens: a popup built before the menu asks it then.
+    using SliderLookup = std::function<std::shared_ptr<ISliderMenuController>()>;
+
     // The slider exists on the map only; each service may be absent.
     StoreRoute(std::shared_ptr<ui::popups::PopupManager> popupManager,
                std::shared_ptr<ISliderMenuController> sliderMenuController,
@@ -46,12 +50,18 @@ public:
         : popupManager_(std::move(popupManager)),
           slider_(std::move(sliderMenuController)),
           sender_(std::move(storeOpenEventSender)) {}
+    StoreRoute(std::shared_ptr<ui::popups::PopupManager> popupManager, SliderLookup findSlider,
+               std::shared_ptr<IStoreOpenEventSender> storeOpenEventSender)
+        : popupManager_(std::move(popupManager)),
+          findSlider_(std::move(findSlider)),
+          sender_(std::move(storeOpenEventSender)) {}
 
     void OpenStore(const std::string& source, bool onMap) override;
 
 private:
     std::weak_ptr<ui::popups::PopupManager> popupManager_;
     std::shared_ptr<ISliderMenuController> slider_;
+    SliderLookup findSlider_;
     std::shared_ptr<IStoreOpenEventSender> sender_;
 };
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/BoosterBar.h"
-#include "app/screens/GameTopBar.h"
+#include "economy/boosters/BoosterBar.h"
+#include "economy/topbar/GameTopBar.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
@@ -48,7 +48,7 @@ std::set<m3::int2> TouchableCells(const m3::Field& board) {
 }
 
 platform::Button* CoinButton(const HeadlessGame& game) {
-    auto* counter = FindNamedObject(*game.topBar()->root(), velmora::app::GameTopBar::coinCounterName);
+    auto* counter = FindNamedObject(*game.topBar()->root(), ombrix::economy::topbar::GameTopBar::coinCounterName);
     return counter ? counter->getComponent<platform::Button>() : nullptr;
 }
 

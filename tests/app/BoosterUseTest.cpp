@@ -9,7 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/BoosterBar.h"
+#include "economy/boosters/BoosterBar.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"

@@ -9,8 +9,8 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/GameTopBar.h"
 #include "economy/store/CurrencyBarButtons.h"
+#include "economy/topbar/GameTopBar.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
@@ -44,7 +44,7 @@ struct GameTopBarCoins : ::testing::Test {
         game = &headless->composition();
         for (int i = 0; i < 5; ++i) game->Frame();
         ASSERT_TRUE(game->topBar);
-        counter = TopBarCoinChild(*game->topBar->root(), velmora::app::GameTopBar::coinCounterName);
+        counter = TopBarCoinChild(*game->topBar->root(), ombrix::economy::topbar::GameTopBar::coinCounterName);
         ASSERT_NE(counter, nullptr);
     }
 

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
-#include "app/screens/LevelScreens.h"
-#include "app/screens/PlayOnBarScreens.h"
-#include "app/screens/WinScreens.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -22,9 +19,12 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/screens/WinScreens.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/rules/level/LevelMovements.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
@@ -123,7 +123,8 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
         game.composition().root->SceneContainer()->resolve<integration::ILevelDataProvider>()->GetMissionEntries();
     platform::GameObject* row = nullptr;
     for (auto* item : retry->ObjectInScene->getComponentsInChildren<platform::Transform>(true))
-        if (item->gameObject().name() == LevelScreenButtonNames::Goals) row = &item->gameObject();
+        if (item->gameObject().name() == ombrix::systems::levels::LevelScreenButtonNames::Goals)
+            row = &item->gameObject();
     ASSERT_TRUE(row);
     ASSERT_EQ(row->childCount(), goals.size());
     ASSERT_FALSE(goals.empty());
@@ -139,7 +140,7 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     }
     EXPECT_GE(crosses, 1u);
     EXPECT_EQ(log.countAny("MissionObjectUI sibling index is grater"), 0u);
-    auto* map = ScreenButton(*retry, LevelScreenButtonNames::Map);
+    auto* map = ombrix::systems::levels::ScreenButton(*retry, ombrix::systems::levels::LevelScreenButtonNames::Map);
     ASSERT_TRUE(map);
     map->OnPointerClick({});
     for (int i = 0; i < 200 && !game.composition().root->InMapScene(); ++i) game.composition().Frame();
@@ -240,7 +241,7 @@ TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
     HeadlessGame game(LostLevel());
     ASSERT_TRUE(game.Load()) << game.error();
     auto& popups = game.composition().levelEnd->popups();
-    const auto lite = popups.GetPopupWithGiveName(LevelScreenNames::GameLiteLevelPlay);
+    const auto lite = popups.GetPopupWithGiveName(ombrix::systems::levels::LevelScreenNames::GameLiteLevelPlay);
     ASSERT_TRUE(lite);
     popups.OpenPopup(lite);
     for (int i = 0; i < 60 && !popups.IsPopupActive(lite); ++i) game.composition().Frame();
@@ -248,13 +249,15 @@ TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
     ASSERT_TRUE(popups.IsPopupActive(lite));
     platform::GameObject* field = nullptr;
     for (auto* item : lite->ObjectInScene->getComponentsInChildren<platform::InputField>())
-        if (item->gameObject().name() == LevelScreenButtonNames::LevelField) field = &item->gameObject();
+        if (item->gameObject().name() == ombrix::systems::levels::LevelScreenButtonNames::LevelField)
+            field = &item->gameObject();
     ASSERT_TRUE(field);
     auto* input = field->getComponent<platform::InputField>();
     EXPECT_EQ(input->text(), "4");
     EXPECT_EQ(input->textComponent->text, "4");
     input->AppendTyped("\b12");
-    ScreenButton(*lite, LevelScreenButtonNames::Ok)->OnPointerClick({});
+    ombrix::systems::levels::ScreenButton(*lite, ombrix::systems::levels::LevelScreenButtonNames::Ok)
+        ->OnPointerClick({});
     for (int i = 0; i < 60 && popups.IsPopupInStack(lite); ++i) game.composition().Frame();
     EXPECT_FALSE(popups.IsPopupInStack(lite));
     EXPECT_EQ(game.composition().root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 12);
@@ -274,12 +277,13 @@ TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
     for (int i = 0; i < 40000 && !shown; ++i) game.Step();
     ASSERT_TRUE(shown);
     bar = popups.ActivePopup();
-    EXPECT_EQ(ScreenText(*bar, LevelScreenButtonNames::Offer), "+5") << "a new player's play-on grants 5 moves";
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*bar, ombrix::systems::levels::LevelScreenButtonNames::Offer), "+5")
+        << "a new player's play-on grants 5 moves";
     auto* field = game.board();
     ASSERT_TRUE(field->gameplay->IsLevelFailed());
     const int32_t turns = field->gameplay->Turns();
 
-    PlayOnContinueButton(*bar)->OnPointerClick({});
+    ombrix::playon::PlayOnContinueButton(*bar)->OnPointerClick({});
     for (int i = 0; i < 100 && !popups.PopupStack().empty(); ++i) game.composition().Frame();
     EXPECT_TRUE(popups.PopupStack().empty());
     EXPECT_EQ(game.composition().gameState->GetGameState(), integration::GameState::Resume);
@@ -434,7 +438,8 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
         [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
             if (!popup) return;
             shown.push_back(popup->name());
-            if (popup->name() == WinScreenNames::GameWin) coinText = ScreenText(*popup, WinScreenNames::Coins);
+            if (popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin)
+                coinText = ombrix::systems::levels::ScreenText(*popup, ombrix::gameplay::loop::WinScreenNames::Coins);
         });
     game.Play();
     ASSERT_TRUE(game.Won());
@@ -447,8 +452,9 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     // to press it differs between the two compilers' builds (the screen is shown either way).
     ASSERT_FALSE(game.winPresses().empty());
     EXPECT_EQ(game.winPresses().back(), "Continue");
-    EXPECT_EQ(shown, (std::vector<std::string>{WinScreenNames::PreGameWin, WinScreenNames::TapToSkip,
-                                               WinScreenNames::GameWin}));
+    EXPECT_EQ(shown, (std::vector<std::string>{ombrix::gameplay::loop::WinScreenNames::PreGameWin,
+                                               ombrix::gameplay::loop::WinScreenNames::TapToSkip,
+                                               ombrix::gameplay::loop::WinScreenNames::GameWin}));
     const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
         ombrix::signals::DataCarrierIds::GameWinRewardsId);
     ASSERT_TRUE(carrier->Data);
@@ -470,7 +476,7 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     std::shared_ptr<ombrix::ui::popups::Popup> win;
     auto watch = composition.levelEnd->popups().PopupOpened.connect(
         [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+            if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
         });
     game.Play();
     ASSERT_TRUE(game.Won());
@@ -479,7 +485,7 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
     ASSERT_TRUE(win) << "no win screen";
     for (int i = 0; i < 120; ++i) composition.Frame();
-    auto* tap = ScreenButton(*win, WinScreenNames::TapToContinue);
+    auto* tap = ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::TapToContinue);
     ASSERT_NE(tap, nullptr);
     ASSERT_TRUE(tap->isActiveAndEnabled());
     const size_t mapsBefore = log.countAny(MapSceneLoadedLine);
@@ -518,37 +524,42 @@ TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWho
     std::shared_ptr<ombrix::ui::popups::Popup> win;
     auto watch = composition.levelEnd->popups().PopupOpened.connect(
         [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+            if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
         });
     game.Play();
     ASSERT_TRUE(game.Won());
     ASSERT_TRUE(game.PlayWinShow(3000));
     for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
     ASSERT_TRUE(win) << "no win screen";
-    platform::Button* next = ScreenButton(*win, WinScreenNames::Continue);
+    platform::Button* next =
+        ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::Continue);
     ASSERT_TRUE(next);
     for (int i = 0; i < 600 && !next->isActiveAndEnabled(); ++i) composition.Frame();
     ASSERT_TRUE(next->isActiveAndEnabled()) << "the win screen's steps did not end";
-    platform::GameObject* bar = WinPart(*win, WinScreenNames::LevelReachBar);
+    platform::GameObject* bar = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachBar);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->activeInHierarchy());
     // The bar's step waits less than the bar takes to fill its last level (0.8 s).
     for (int i = 0; i < 60; ++i) composition.Frame();
-    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachCount), "5/5");
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachCount),
+              "5/5");
     EXPECT_FLOAT_EQ(bar->getComponent<platform::Slider>()->value(), 1.0f);
 
-    platform::GameObject* content = WinPart(*win, WinScreenNames::DefaultContent);
-    platform::GameObject* claim = WinPart(*win, WinScreenNames::LevelReachClaim);
+    platform::GameObject* content = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::DefaultContent);
+    platform::GameObject* claim = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachClaim);
     ASSERT_TRUE(content && claim);
     EXPECT_FALSE(claim->activeSelf());
-    ScreenButton(*win, WinScreenNames::TapToContinue)->OnPointerClick({});
+    ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::TapToContinue)
+        ->OnPointerClick({});
     composition.Frame();
     EXPECT_FALSE(composition.root->InMapScene()) << "a reward due keeps the scene";
     EXPECT_FALSE(content->activeSelf());
     EXPECT_TRUE(claim->activeSelf());
-    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachReward).rfind('+', 0), 0u)
-        << ScreenText(*win, WinScreenNames::LevelReachReward);
-    ScreenButton(*win, WinScreenNames::Claim)->OnPointerClick({});
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward)
+                  .rfind('+', 0),
+              0u)
+        << ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward);
+    ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::Claim)->OnPointerClick({});
     for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
     EXPECT_TRUE(composition.root->InMapScene());
 }
@@ -582,7 +593,7 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         std::shared_ptr<ombrix::ui::popups::Popup> win;
         auto watch = composition.levelEnd->popups().PopupOpened.connect(
             [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-                if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+                if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
             });
         game.Play();
         ASSERT_TRUE(game.Won());
@@ -610,7 +621,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         ASSERT_GT(won, 0);
         const float multiplier = bar->GetCurrentMultiplier();
         const int64_t atArrow = static_cast<int64_t>(std::trunc(static_cast<float>(won) * multiplier));
-        EXPECT_EQ(ScreenText(*win, WinScreenNames::Coins), std::to_string(won));
+        EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
+                  std::to_string(won));
 
         offer->rewardedButton->OnPointerClick({});
         // The swing makes the step of the tap's frame, then stops.
@@ -636,7 +648,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         const int64_t extra = mode != Mode::None ? atArrow - won : 0;
         EXPECT_EQ(coinsOf(*player->consumableData()), owned + extra);
         EXPECT_EQ(coinsOf(*carrier->Data), won + extra);
-        EXPECT_EQ(ScreenText(*win, WinScreenNames::Coins), std::to_string(won + extra));
+        EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
+                  std::to_string(won + extra));
         if (mode != Mode::None) {
             EXPECT_FALSE(offer->rewardedButton->gameObject().activeSelf()) << "a watched offer stays";
         } else {

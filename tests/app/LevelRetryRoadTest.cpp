@@ -10,12 +10,12 @@
 
 #include "app/headless/HeadlessGame.h"
 #include "app/leaving/LevelCommonScene.h"
-#include "app/screens/LevelScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLooperManager.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "match3/model/field/Field.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +25,7 @@ namespace velmora_test {
 namespace {
 
 namespace app = velmora::app;
+namespace levels = ombrix::systems::levels;
 
 // Level 5 on seed 6 runs out of moves; the seeded player, who has had the free play-on, declines
 // the paid one.
@@ -71,7 +72,7 @@ struct RetryRoadTest : ::testing::Test {
 };
 
 TEST_F(RetryRoadTest, RetryOpensTheLevelPlayPopupInLevelCommonAndItsPlayEntersAFreshGameScene) {
-    auto* button = app::ScreenButton(*retry, app::LevelScreenButtonNames::Retry);
+    auto* button = levels::ScreenButton(*retry, levels::LevelScreenButtonNames::Retry);
     ASSERT_TRUE(button);
     button->OnPointerClick({});
     ASSERT_TRUE(FramesUntil([&] { return Scene() == app::LevelCommonScene::SceneName; }));
@@ -93,7 +94,7 @@ TEST_F(RetryRoadTest, LevelCommonsMapButtonGoesBackToTheMap) {
             ->resolve<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
     ASSERT_TRUE(fields->Data && !fields->Data->AllFields.empty());
     const auto board = fields->Data->AllFields.front();
-    app::ScreenButton(*retry, app::LevelScreenButtonNames::Retry)->OnPointerClick({});
+    levels::ScreenButton(*retry, levels::LevelScreenButtonNames::Retry)->OnPointerClick({});
     ASSERT_TRUE(FramesUntil([&] { return LevelCommonTopPopup() == "Popup_LevelPlay"; }));
     // The lost level ended with its scene, though the headless player still holds its loop: its
     // ticks run no more and its board, which holds the scene's container, was killed.
@@ -117,7 +118,7 @@ TEST_F(RetryRoadTest, TheRetryPopupsMapReturnsOnceBehindTheCover) {
     auto& bus = game.composition().root->Bus();
     auto cover = bus.Subscribe<ombrix::signals::ILoadingEffectEvent::OnReturnMap>([&] { ++covers; });
     auto load = bus.Subscribe<ombrix::signals::OmbSignalLoadScene>([&](const auto&) { ++loads; });
-    auto* map = app::ScreenButton(*retry, app::LevelScreenButtonNames::Map);
+    auto* map = levels::ScreenButton(*retry, levels::LevelScreenButtonNames::Map);
     ASSERT_TRUE(map);
     map->OnPointerClick({});
     map->OnPointerClick({});

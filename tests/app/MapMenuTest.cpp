@@ -1,6 +1,7 @@
 // The map's menu as a player meets it after the boot: the bottom bar's highlight follows the
 // page of the map's menu, the coin counter slides to the store, the star counter and
-// the campaign theme button open their popups, whose buttons close them or ask the absent store.
+// the campaign theme button open their popups, whose buttons close them or ask the absent store,
+// and a buy with too few coins on the level-play popup slides the menu to the store.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,11 @@
 #include "app/headless/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
+#include "economy/store/StoreRoute.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/ConsumableItemNames.h"
+#include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -113,6 +119,28 @@ TEST_F(MapMenuTest, TheStarCounterAndTheThemeButtonOpenTheirPopupsWhoseButtonsWo
     Tap(buy);
     Seconds(1.0f);
     EXPECT_EQ(Top(), "Popup_NoConnection");
+}
+
+TEST_F(MapMenuTest, ABuyWithTooFewCoinsOnTheLevelPlayPopupSlidesTheMenuToTheStore) {
+    for (const char* copy : {"", "UIPlayerData"}) {
+        ombrix::data::ConsumableData broke;
+        broke.ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, 0));
+        root.Project().resolve<ombrix::data::PlayerData>(copy)->consumableData()->Set(broke);
+    }
+    const auto slider = root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
+    ASSERT_NE(slider->CurrentPage(), ombrix::economy::store::StoreRoute::StorePage);
+
+    Popups()->OpenPopup("Popup_LevelPlay", true);
+    Seconds(0.5f);
+    Popups()->OpenPopup("Popup_BuyRocket", true);
+    Seconds(0.5f);
+    ASSERT_EQ(Top(), "Popup_BuyRocket");
+    Tap(InTop("Buy"));
+    Seconds(1.0f);
+
+    EXPECT_EQ(slider->CurrentPage(), ombrix::economy::store::StoreRoute::StorePage);
+    EXPECT_EQ(Top(), "") << "the map closes its popups before the slide";
 }
 
 }  // namespace

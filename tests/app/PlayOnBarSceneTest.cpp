@@ -10,7 +10,6 @@
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
 #include "app/level/LevelEndServices.h"
-#include "app/screens/PlayOnBarScreens.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
@@ -18,6 +17,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/Match3PlayOnController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -97,7 +97,7 @@ TEST_F(PlayOnBarScene, TheBarShowsTheTablesTextsTheGrantedPowerUpsAndTheLevelsGo
     game->levelEnd->playOnMoves().TryIncreaseGameFailCountForLevel();
     platform::GameObject& bar = OpenBar();
 
-    EXPECT_EQ(PlayOnSceneText(bar, velmora::app::PlayOnBarNames::Description), "Power-ups come with the moves!");
+    EXPECT_EQ(PlayOnSceneText(bar, ombrix::playon::PlayOnBarNames::Description), "Power-ups come with the moves!");
     EXPECT_EQ(PlayOnSceneText(bar, "Free/Section1/Speech"), "Free this time: tap Continue!");
 
     platform::GameObject* icons = PlayOnSceneFind(bar, "ItemMove/Icons");
@@ -137,7 +137,8 @@ TEST_F(PlayOnBarScene, TheBarsOwnWordsAreTheTablesEnglishTexts) {
     EXPECT_EQ(PlayOnSceneText(*next, "Label"), "Next");
     const char* const messages[] = {"Just a few more moves!", "So close, keep going!", "Don't give up now!"};
     for (int i = 0; i < 3; ++i) {
-        const std::string group = std::string(velmora::app::PlayOnBarNames::Popover) + "/Group" + std::to_string(i + 1);
+        const std::string group =
+            std::string(ombrix::playon::PlayOnBarNames::Popover) + "/Group" + std::to_string(i + 1);
         platform::GameObject* object = PlayOnSceneFind(bar, group);
         ASSERT_NE(object, nullptr) << group;
         object->setActive(true);
@@ -170,7 +171,7 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
     };
     const size_t opensBefore = storeOpens();
 
-    velmora::app::PlayOnContinueButton(*popup)->OnPointerClick({});
+    ombrix::playon::PlayOnContinueButton(*popup)->OnPointerClick({});
     game->Frame();
     ASSERT_TRUE(game->popups->ActivePopup());
     EXPECT_EQ(game->popups->ActivePopup()->name(), ombrix::playon::PlayOnBarContinueButtonListener::StoreScreen);

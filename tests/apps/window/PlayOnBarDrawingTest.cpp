@@ -8,10 +8,10 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/level/LevelEndServices.h"
-#include "app/screens/PlayOnBarScreens.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"

@@ -22,13 +22,12 @@
 #include "app/composition/GameRoot.h"
 #include "app/headless/BoardSketch.h"
 #include "app/headless/StatusLine.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/map/MapLevelEntry.h"
-#include "app/screens/BoosterBar.h"
-#include "app/screens/GameTopBar.h"
-#include "app/screens/LevelScreens.h"
-#include "app/screens/PlayOnBarScreens.h"
-#include "app/screens/WinScreens.h"
+#include "economy/boosters/BoosterBar.h"
+#include "economy/topbar/GameTopBar.h"
+#include "gameplay/loop/screens/WinScreens.h"
+#include "level_entry/screens/LevelScreens.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
@@ -44,6 +43,7 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -342,7 +342,7 @@ TEST_F(WindowGameTest, TheLevelCoverFadesInOverTheBoardAndOutAgain) {
         // Below the cover's caption, over the board.
         return frame.at(frame.width / 2, frame.height * 2 / 3);
     };
-    const auto house = velmora::app::LevelEntryInstaller::HouseCoverColor;
+    const auto house = ombrix::systems::levels::LevelEntryInstaller::HouseCoverColor;
     const Rgba houseColour{static_cast<uint8_t>(house.r * 255.0f + 0.5f), static_cast<uint8_t>(house.g * 255.0f + 0.5f),
                            static_cast<uint8_t>(house.b * 255.0f + 0.5f), 255};
     const Rgba before = centre();
@@ -434,7 +434,7 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     EXPECT_LE(low.y, static_cast<float>(height));
     // The board is as tall as the window lets it be between the top bar and the booster bar, not
     // left at its old size.
-    EXPECT_GT(low.y - high.y, static_cast<float>(height) * (0.7f - velmora::app::BoosterBar::barShare));
+    EXPECT_GT(low.y - high.y, static_cast<float>(height) * (0.7f - ombrix::economy::boosters::BoosterBar::barShare));
 
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
@@ -867,8 +867,8 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar) << "no play-on bar after the last move";
-    EXPECT_EQ(velmora::app::ScreenText(*bar, "Title"), "Out of moves!");
-    EXPECT_EQ(velmora::app::ScreenText(*bar, "Offer"), "+5");
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*bar, "Title"), "Out of moves!");
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*bar, "Offer"), "+5");
     const auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect panel = PixelsOf(PartOf(*bar, ""));
     constexpr Rgba barPanel{237, 230, 214, 255};
@@ -885,7 +885,7 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     const platform::GameObject& popoverPart = PartOf(*bar, "Popover");
     for (const auto& item : platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene)) {
         if (item.kind == platform::CanvasDrawKind::Text && item.text == "900" &&
-            item.object->name() == velmora::app::PlayOnBarNames::Price)
+            item.object->name() == ombrix::playon::PlayOnBarNames::Price)
             price = true;
         if (item.kind == platform::CanvasDrawKind::Image && item.object == &popoverPart) popover = true;
     }
@@ -908,7 +908,7 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     ASSERT_TRUE(bar);
     // A new player's first play-on: free, Close hidden, continue the only way on.
     EXPECT_FALSE(PartOf(*bar, "Close").activeSelf());
-    Click(CentreOf(PixelsOf(velmora::app::PlayOnContinueButton(*bar)->gameObject())));
+    Click(CentreOf(PixelsOf(ombrix::playon::PlayOnContinueButton(*bar)->gameObject())));
     ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames));
     EXPECT_NE(Status().find("Moves 5"), std::string::npos) << Status();
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
@@ -926,7 +926,7 @@ TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlaySta
     const auto retry = LoseAndDeclineThePlayOn();
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     for (int i = 0; i < 30; ++i) Frame();
-    Click(CentreOf(PixelsOf(PartOf(*retry, velmora::app::LevelScreenButtonNames::Retry))));
+    Click(CentreOf(PixelsOf(PartOf(*retry, ombrix::systems::levels::LevelScreenButtonNames::Retry))));
     auto& root = *game_->game().composition().root;
     const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
         auto* container = root.Scenes().activeSceneName() == "LevelCommon" ? root.SceneContainer() : nullptr;
@@ -1395,7 +1395,7 @@ platform::GameObject* WinScreenPart(platform::GameObject& panel, const std::stri
     for (size_t i = 0; i < panel.childCount(); ++i)
         if (panel.child(i).name() == name) return &panel.child(i);
     for (size_t i = 0; i < panel.childCount(); ++i)
-        if (panel.child(i).name() == velmora::app::WinScreenNames::DefaultContent)
+        if (panel.child(i).name() == ombrix::gameplay::loop::WinScreenNames::DefaultContent)
             return WinScreenPart(panel.child(i), name);
     return nullptr;
 }
@@ -1403,7 +1403,7 @@ platform::GameObject* WinScreenPart(platform::GameObject& panel, const std::stri
 TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseContinueLoadsTheMap) {
     Open(1, WindowGame::Player::Seeded);
     if (HasFatalFailure()) return;
-    using Names = velmora::app::WinScreenNames;
+    using Names = ombrix::gameplay::loop::WinScreenNames;
     auto& popups = game_->game().composition().levelEnd->popups();
     std::map<std::string, std::shared_ptr<ombrix::ui::popups::Popup>> opened;
     auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
@@ -1520,7 +1520,7 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
 TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoins) {
     Open(1, WindowGame::Player::Seeded);
     if (HasFatalFailure()) return;
-    using Names = velmora::app::WinScreenNames;
+    using Names = ombrix::gameplay::loop::WinScreenNames;
     game_->game().composition().root->Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
     std::shared_ptr<ombrix::ui::popups::Popup> win;
     auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
@@ -1584,7 +1584,7 @@ TEST_F(WindowTopBarTest, TheCoinCounterIsDrawnAndAClickOnItOpensTheStoreScreen) 
     auto& composition = game_->game().composition();
     platform::GameObject* coins = nullptr;
     for (size_t i = 0; i < composition.topBar->root()->childCount(); ++i)
-        if (composition.topBar->root()->child(i).name() == velmora::app::GameTopBar::coinCounterName)
+        if (composition.topBar->root()->child(i).name() == ombrix::economy::topbar::GameTopBar::coinCounterName)
             coins = &composition.topBar->root()->child(i);
     ASSERT_TRUE(coins);
     Frame();

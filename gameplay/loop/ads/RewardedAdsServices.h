@@ -19,7 +19,7 @@
 #include "platform/services/RewardedAds.h"
 #include "ui/texts/FlyText.h"
 
-namespace velmora::app {
+namespace ombrix::gameplay::loop {
 
 class SdkAdsController final : public ombrix::gameplay::loop::AdsController {
 public:
@@ -64,4 +64,4 @@ private:
     int notices_ = 0;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::gameplay::loop

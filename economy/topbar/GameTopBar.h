@@ -27,13 +27,7 @@
 #include "platform/task/FrameTasks.h"
 #include "ui/texts/FlyText.h"
 
-namespace platform {
-class FrameLoop;
-}  // namespace platform
-
-namespace velmora::app {
-
-struct GameWinCoinPool;
+namespace ombrix::economy::topbar {
 
 class GameTopBar {
 public:
@@ -47,14 +41,14 @@ public:
     static constexpr int flightSortingLayer = 1 << 20;
 
     // Builds the bar in the scene and binds its services in the scene's container: the goal and win
-    // controllers, the last-move warning and the pool of the win's flying coins (made on the
-    // scene's frames). `texts` (the application's container) makes the warning's word and holds
-    // the coins the counter shows; the scene's popup stack opens the store.
+    // controllers and the last-move warning. `texts` (the application's container) makes the
+    // warning's word and holds the coins the counter shows; the scene's popup stack opens the
+    // store. `coinPool` is the scene's pool of the win's flying coins, drawn on flightSortingLayer.
     GameTopBar(platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
                std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,
-               platform::FrameLoop& frames);
+               std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool> coinPool);
     ~GameTopBar();
     GameTopBar(const GameTopBar&) = delete;
     GameTopBar& operator=(const GameTopBar&) = delete;
@@ -79,8 +73,7 @@ private:
     platform::Ref<ombrix::gameplay::integration::RewardObjectUI> reward_;
     platform::Ref<ombrix::gameplay::integration::GameplayMoveText> moves_;
     platform::Ref<platform::GameObject> root_;
-    std::unique_ptr<GameWinCoinPool> coins_;
     std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool> coinPool_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::topbar

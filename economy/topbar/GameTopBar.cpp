@@ -1,12 +1,10 @@
-#include "app/screens/GameTopBar.h"
+#include "economy/topbar/GameTopBar.h"
 
 #include <string>
 #include <utility>
 
-#include "app/composition/DataModelsInstaller.h"
-#include "app/composition/ObjectPoolsInstallers.h"
-#include "app/screens/ScreenParts.h"
 #include "economy/flights/InOutTargets.h"
+#include "economy/lives/LifeSystemInstaller.h"
 #include "economy/store/CurrencyBarButtons.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/Localization.h"
@@ -17,10 +15,14 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/statemodifiers/StateModifiers.h"
 #include "ui/timers/TimerPorts.h"
 
-namespace velmora::app {
+namespace ombrix::economy::topbar {
+
+namespace palette = ombrix::ui::palette;
 
 namespace {
 
@@ -121,7 +123,7 @@ void TopBarCoinCounter(platform::GameObject& bar, platform::DiContainer& sceneCo
     counter.countText = platform::Ref<platform::UIText>(&TopBarLabel(count, 22.0f));
     counter.icon = platform::Ref<platform::Image>(&iconImage);
     counter.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{
-        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId)}));
+        project.tryResolve<ombrix::data::PlayerData>(ombrix::economy::lives::LifeSystemInstaller::UIPlayerDataId)}));
     slot.addComponent<ombrix::economy::store::CoinBarGameSceneButtonListener>().Construct(
         sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     // A tutorial's focus locks and dims the store's way in until the focus is cleared.
@@ -139,7 +141,8 @@ GameTopBar::GameTopBar(
     std::shared_ptr<integration::ILevelDataProvider> levels,
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
     std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
-    platform::FrameLoop& frames) {
+    std::shared_ptr<integration::GameWinCoinInOut::Pool> coinPool)
+    : coinPool_(std::move(coinPool)) {
     auto& canvas = scene.createGameObject("TopBarCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
@@ -190,10 +193,6 @@ GameTopBar::GameTopBar(
     lastMove_ = std::make_shared<integration::LastMoveController>(
         platform::Ref<platform::Transform>(&windows.transform()), flyTexts_, std::move(gameState));
 
-    // The win's coins rest under a holder of their own until the win flies them, drawn over the
-    // board and its counters.
-    coins_ = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, scene, frames, flightSortingLayer);
-    coinPool_ = coins_->pool();
     sceneContainer.bindInstance(missions_);
     sceneContainer.bindInstance(win_);
     sceneContainer.bindInstance(lastMove_);
@@ -208,4 +207,4 @@ platform::Transform* GameTopBar::coinTransform() const {
 
 platform::Transform* GameTopBar::moveTextTransform() const { return moves_ ? &moves_->transform() : nullptr; }
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::topbar

@@ -1,8 +1,7 @@
-#include "app/level/LevelEntryWiring.h"
+#include "level_entry/loading/LevelEntryInstaller.h"
 
 #include <string>
 
-#include "app/screens/ScreenParts.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -28,10 +27,14 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
-namespace levels = ombrix::systems::levels;
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::ScreenLabel;
+
 namespace m3 = ombrix::gameplay::match3;
 namespace integration = ombrix::gameplay::integration;
 namespace signals = ombrix::signals;
@@ -116,4 +119,4 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     });
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

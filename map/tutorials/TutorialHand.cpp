@@ -1,4 +1,4 @@
-#include "app/screens/TutorialHand.h"
+#include "map/tutorials/TutorialHand.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-namespace velmora::app {
+namespace ombrix::map::tutorials {
 
 namespace {
 
@@ -54,4 +54,4 @@ void BindTutorialHand(platform::DiContainer& sceneContainer, const std::shared_p
     sceneContainer.bindInstance<tut::TutorialHandMaker>(std::make_shared<SceneTutorialHand>(scene));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::tutorials

@@ -9,8 +9,8 @@ class DiContainer;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::map::tutorials {
 
 void BindTutorialHand(platform::DiContainer& sceneContainer, const std::shared_ptr<platform::Scene>& scene);
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::tutorials

@@ -1,11 +1,11 @@
-#include "app/middlemen/RewardedAdsServices.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "platform/base/Log.h"
 
-namespace velmora::app {
+namespace ombrix::gameplay::loop {
 
 SdkAdsController::SdkAdsController(std::shared_ptr<platform::RewardedAdSdk> rewarded) : _rewarded(std::move(rewarded)) {
     if (!_rewarded) throw std::invalid_argument("SdkAdsController needs the rewarded-ad SDK");
@@ -98,4 +98,4 @@ void AdsRewardedButtonController::ShowRewarded(std::function<void()> onRewardedS
         _flyTextProvider->InstantiateAnimationText(*noConnectionTextTransform, AdsNotReadyKey);
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::gameplay::loop

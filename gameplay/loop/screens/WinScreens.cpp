@@ -1,10 +1,8 @@
-#include "app/screens/WinScreens.h"
+#include "gameplay/loop/screens/WinScreens.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/middlemen/RewardedAdsServices.h"
-#include "app/screens/ScreenParts.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/localization/Localization.h"
@@ -12,6 +10,7 @@
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"
@@ -19,10 +18,16 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/screens/TutorialScreenUI.h"
 #include "ui/tweens/TweenSequence.h"
 
-namespace velmora::app {
+namespace ombrix::gameplay::loop {
+
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+namespace palette = ombrix::ui::palette;
 
 namespace {
 
@@ -304,7 +309,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
         platform::Ref<integration::BasicTickBase>(&offer), platform::Ref<integration::BasicTickBase>(&reach),
         platform::Ref<integration::BasicTickBase>(&buttons)};
     auto& screen = panel->addComponent<screens::GameWinScreenUI>();
-    // No "LevelCommon" scene yet: Continue goes back to the map.
+    // Continue goes back to the map, whose level button offers the next level.
     screen.shouldLoadNextLevel = false;
     screen.tapToSkipButton = platform::Ref<platform::Button>(&click);
     screen.gameWinCoinCountText = platform::Ref<platform::UIText>(&coins);
@@ -459,4 +464,4 @@ void WinScreenWiring::WireMultiplierBar(GameObject& window,
         });
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::gameplay::loop

@@ -1,8 +1,7 @@
-#include "app/screens/LevelScreens.h"
+#include "level_entry/screens/LevelScreens.h"
 
 #include <algorithm>
 
-#include "app/screens/ScreenParts.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/popups/LevelPopupButtons.h"
@@ -15,8 +14,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+namespace palette = ombrix::ui::palette;
 
 namespace {
 
@@ -240,4 +246,4 @@ void LevelScreenButtons::ShowGoals(const ombrix::ui::popups::Popup& popup) const
     }
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -29,7 +29,7 @@ namespace platform {
 class Button;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::playon {
 
 struct PlayOnBarNames {
     static const std::vector<std::string>& NormalBars();
@@ -77,4 +77,4 @@ void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarSer
 // or is no bar.
 platform::Button* PlayOnContinueButton(const ombrix::ui::popups::Popup& popup);
 
-}  // namespace velmora::app
+}  // namespace ombrix::playon

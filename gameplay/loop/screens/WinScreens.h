@@ -31,7 +31,7 @@ namespace platform {
 class GameObject;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::gameplay::loop {
 
 struct WinScreenNames {
     static constexpr const char* PreGameWin = "Screen_PreGameWin";
@@ -69,8 +69,8 @@ void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog);
 // The flying word of the win screen's rewarded notices: a localized label, its key set as it flies.
 std::shared_ptr<const platform::GameObject> RewardedNoticeTemplate();
 
-// The loading screen's curtain of this build: there is no loading screen yet, so both of its
-// animations end at once.
+// The curtain the win screen's leave and the level opening wait on: both of its animations end at
+// once.
 class InstantLoadingCurtain final : public ombrix::ui::screens::LoadingScreenController {
 public:
     platform::Task<> CloseAnimationAsync() override;
@@ -90,7 +90,8 @@ public:
 };
 
 // The sounds the game scene's screens ask for, kept in order ("loop bank/sound", "stop
-// bank/sound", "play bank/sound"): the scene has no sound output yet.
+// bank/sound", "play bank/sound"): they are noted, not played (the board's own sounds go to the
+// game's sound banks).
 class SceneSounds final : public ombrix::audio::AudioController {
 public:
     SceneSounds() : AudioController(nullptr) {}
@@ -150,4 +151,4 @@ private:
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::gameplay::loop

@@ -1,9 +1,8 @@
-#include "app/screens/PlayOnBarScreens.h"
+#include "offers/playon/PlayOnBarScreens.h"
 
-#include "app/screens/LevelScreens.h"
-#include "app/screens/ScreenParts.h"
 #include "economy/flights/ConsumableVisuals.h"
 #include "foundation/localization/Localization.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "offers/playon/PlayOnContinue.h"
@@ -16,9 +15,16 @@
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
 
-namespace velmora::app {
+namespace ombrix::playon {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+namespace palette = ombrix::ui::palette;
 
 namespace {
 
@@ -155,7 +161,7 @@ void AddOfferGoals(GameObject& offer, const PlayOnBarServices& services) {
     GameObject& row = BarRow(offer, "Goals", {0, -36}, barGoalSize);
     auto goals = std::make_shared<PlayOnBarGoals>(services.goals);
     auto& content = offer.addComponent<ombrix::playon::PlayOnMissionObjectsContent>();
-    content.missionObjectPrefab = GoalEntryTemplate(goals, barGoalSize);
+    content.missionObjectPrefab = systems::levels::GoalEntryTemplate(goals, barGoalSize);
     content.missionsInstantiateParent = platform::Ref<GameObject>(&row);
     content.Construct(goals);
 }
@@ -393,4 +399,4 @@ void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarSer
     catalog.Add(GameLiteBar(services));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::playon

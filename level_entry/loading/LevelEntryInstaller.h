@@ -5,7 +5,7 @@
 // counts as shown, no hard levels, and the level loader, made on first use from the level records
 // the game binds (ILevelRecordSource). The game scene's first-time list ends by playing the open
 // animation and firing OnFadeOut (TickOpenLeaves); on the map the load-screen step of the map's
-// run fires it. The map scene's own level entry is app/map/MapLevelEntry.
+// run fires it. The map scene builds its own level entry over it.
 #include <memory>
 
 #include "platform/base/Color.h"
@@ -16,7 +16,7 @@ class FrameTasks;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 class LevelEntryInstaller final : public platform::Installer {
 public:
@@ -33,4 +33,4 @@ private:
     platform::FrameTasks& tasks_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -41,7 +41,7 @@ namespace ombrix::systems::levels {
 class LoadingScreenController;
 }  // namespace ombrix::systems::levels
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 struct LevelScreenNames {
     static const std::vector<std::string>& PlayOnBars();
@@ -107,4 +107,4 @@ platform::Button* ScreenButton(const ombrix::ui::popups::Popup& popup, const std
 // The text of the named child of the open window of `popup`; empty when there is none.
 std::string ScreenText(const ombrix::ui::popups::Popup& popup, const std::string& name);
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -9,14 +9,19 @@
 // - the map's level-play popup: its header, one goal item per goal of the level, and the booster
 //   box with the rocket, cross-rocket and bomb buttons and their buy popups ("Popup_BuyRocket",
 //   "Popup_BuyCrossRocket", "Popup_BuyBomb").
-// The booster buttons ask no tutorial yet: the game ships no booster tutorial, so they answer
-// "no tutorials" and none is locked.
+// The booster buttons ask no tutorial: the game ships no booster tutorial, so they answer "no
+// tutorials" and none is locked.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "gameplay/integration/GameStateManager.h"
+#include "gameplay/integration/Match3GameplayDataController.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/DiContainer.h"
@@ -36,9 +41,7 @@ namespace ombrix::powerupuistatemachine {
 class BoosterButtonUIBase;
 }  // namespace ombrix::powerupuistatemachine
 
-namespace velmora::app {
-
-class GameComposition;
+namespace ombrix::economy::boosters {
 
 class BoosterBar {
 public:
@@ -48,9 +51,29 @@ public:
     static constexpr float barShare = 0.12f;
     static const std::array<const char*, 4>& ButtonNames();
 
-    // Builds the bar in the game scene, its popups in the scene's catalog, and binds the boosters'
-    // signal bus in the scene's instantiator.
-    explicit BoosterBar(GameComposition& game);
+    // What the bar reads of the application and the game scene.
+    struct Services {
+        platform::Scene* scene = nullptr;
+        // The application's bus, which the boosters announce their use on.
+        std::shared_ptr<platform::SignalBus> bus;
+        // The persistent inventory and its on-screen copy.
+        std::shared_ptr<ombrix::data::PlayerData> player;
+        std::shared_ptr<ombrix::data::PlayerData> shown;
+        std::shared_ptr<ombrix::data::CoreDataModel> core;
+        std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analytics;
+        // The scene's popup stack and its catalog, which the buy popups join.
+        std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+        std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog;
+        std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState;
+        std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
+        // The scene's instantiator, which makes each button's booster.
+        std::shared_ptr<platform::Instantiator> instantiator;
+        // The scene's price list of the buy popups.
+        std::shared_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer> prices;
+    };
+
+    // Builds the bar in the game scene and its buy popups in the scene's catalog.
+    explicit BoosterBar(const Services& services);
     ~BoosterBar();
     BoosterBar(const BoosterBar&) = delete;
     BoosterBar& operator=(const BoosterBar&) = delete;
@@ -70,10 +93,11 @@ void AddInAppStoreScreen(ombrix::ui::popups::PopupCatalog& catalog,
                          const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups);
 
 // Gives the map's level-play popup its header, goal items and booster box, and adds the three
-// power-up buy popups to the map's catalog.
+// power-up buy popups to the map's catalog. A player short of coins is sent to the store page of
+// the map's sliding menu, which `mapScene` (the map scene's container) binds after the popups.
 void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog,
                             const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups,
                             platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
-                            platform::FrameTasks& tasks);
+                            platform::FrameTasks& tasks, platform::DiContainer& mapScene);
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::boosters

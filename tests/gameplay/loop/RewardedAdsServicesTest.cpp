@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/middlemen/RewardedAdsServices.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "platform/base/Log.h"
 #include "platform/services/RewardedAds.h"
 
@@ -32,7 +32,8 @@ struct RewardedAdsRoad : ::testing::Test {
 
     platform::LogCapture quiet;
     std::shared_ptr<platform::LocalRewardedAds> sdk = std::make_shared<platform::LocalRewardedAds>();
-    std::shared_ptr<velmora::app::SdkAdsController> ads = std::make_shared<velmora::app::SdkAdsController>(sdk);
+    std::shared_ptr<ombrix::gameplay::loop::SdkAdsController> ads =
+        std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdk);
     std::vector<std::string> journal;
     platform::ConnectionList heard;
 };
@@ -89,7 +90,7 @@ TEST(RewardedAdsSettings, TheModeIsReadFromItsTextAndAnUnknownOneOffersNoAd) {
 }
 
 TEST_F(RewardedAdsRoad, TheButtonServiceAsksForAnAdOnlyWhenOneIsReady) {
-    velmora::app::AdsRewardedButtonController button(ads, nullptr, {});
+    ombrix::gameplay::loop::AdsRewardedButtonController button(ads, nullptr, {});
     int successes = 0;
     int failures = 0;
     button.ShowRewarded([&] { ++successes; }, [&] { ++failures; }, "LevelWin");

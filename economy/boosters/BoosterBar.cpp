@@ -1,15 +1,13 @@
-#include "app/screens/BoosterBar.h"
+#include "economy/boosters/BoosterBar.h"
 
 #include <functional>
 
-#include "app/composition/DataModelsInstaller.h"
-#include "app/composition/GameComposition.h"
-#include "app/screens/ScreenParts.h"
 #include "economy/boosters/BuyBoosterPopupButtons.h"
+#include "economy/lives/LifeSystemInstaller.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/async/TaskExtensions.h"
-#include "foundation/config/UnfetchedRemoteConfig.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/Transaction.h"
@@ -40,14 +38,19 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/statemodifiers/StateModifiers.h"
 #include "ui/timers/ConsumableTimers.h"
 
-namespace velmora::app {
+namespace ombrix::economy::boosters {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::ScreenLabel;
+namespace palette = ombrix::ui::palette;
 
 namespace pu = ombrix::powerupuistatemachine;
 namespace m3 = ombrix::gameplay::match3;
-namespace boosters = ombrix::economy::boosters;
 namespace store = ombrix::economy::store;
 namespace statemodifiers = ombrix::utilities::common::ui::statemodifiers;
 using ombrix::ui::popups::Popup;
@@ -123,29 +126,32 @@ struct BuyServices {
     std::shared_ptr<PopupManager> popups;
     std::shared_ptr<platform::SignalBus> bus;
     std::shared_ptr<ombrix::economy::lives::IStoreOpener> store;
-    boosters::BuyConsumablePackButton::PriceList prices;
+    BuyConsumablePackButton::PriceList prices;
 };
 
-BuyServices Buying(platform::DiContainer& project, const std::shared_ptr<PopupManager>& popups,
-                   const std::shared_ptr<platform::SignalBus>& bus,
+constexpr const char* BoosterBarShownInventoryId = ombrix::economy::lives::LifeSystemInstaller::UIPlayerDataId;
+
+BuyServices Buying(std::shared_ptr<ombrix::data::PlayerData> player, std::shared_ptr<ombrix::data::PlayerData> shown,
+                   const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<platform::SignalBus>& bus,
+                   std::shared_ptr<ombrix::economy::lives::IStoreOpener> store,
                    const std::shared_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer>& prices) {
     BuyServices services;
-    services.player = project.tryResolve<ombrix::data::PlayerData>();
-    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    services.player = std::move(player);
+    services.shown = std::move(shown);
     services.popups = popups;
     services.bus = bus;
-    namespace analytics = ombrix::systems::analytics::analyticsevent;
-    // No sliding map menu exists yet: on the map the store route only closes the popups and
-    // sends the event.
-    services.store = std::make_shared<store::StoreRoute>(
-        popups, nullptr,
-        std::make_shared<store::StoreOpenEventSender>(project.tryResolve<analytics::IAnalyticsEvent>()));
+    services.store = std::move(store);
     const std::weak_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer> weak = prices;
     services.prices = [weak]() -> std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice> {
         const auto initializer = weak.lock();
         return initializer ? initializer->CurrentData() : nullptr;
     };
     return services;
+}
+
+std::shared_ptr<store::StoreOpenEventSender> StoreOpenSender(
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analytics) {
+    return std::make_shared<store::StoreOpenEventSender>(std::move(analytics));
 }
 
 // "Buy 3" for coins, and Close.
@@ -229,8 +235,8 @@ std::shared_ptr<platform::GameObject> UsageScreen(const std::string& caption,
 }
 
 template <class Button>
-pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, GameComposition& game,
-                                      platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus) {
+pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, const BoosterBar::Services& game) {
+    const auto& bus = game.bus;
     const BarBoosterKind& kind = BarKinds()[index];
     const float left = 0.14f + 0.19f * static_cast<float>(index);
     auto& root = Part(bar, kind.name, {left, 0.08f}, {left + 0.15f, 0.92f}, false);
@@ -239,10 +245,10 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     // A tutorial's focus dims the buttons it does not teach.
     statemodifiers::PlaceModifier<statemodifiers::OnTutorialFocusChangeImageColor>(root, bus);
     auto& button = root.addComponent<Button>();
-    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
-    button.Construct(shown, project.tryResolve<ombrix::data::CoreDataModel>());
+    const auto& shown = game.shown;
+    button.Construct(shown, game.core);
     button.Construct(std::make_shared<ombrix::systems::levels::NoBoosterTutorials>());
-    button.buyBoosterPopup = game.popupCatalog->LoadPopup(kind.buyPopup);
+    button.buyBoosterPopup = game.catalog->LoadPopup(kind.buyPopup);
     button.BoosterScreen = UsageScreen(kind.caption, bus, index == 3);
     button.Construct(bus, game.popups, game.gameState, game.gameplayData, game.instantiator);
     auto& context = root.addComponent<pu::BoosterUIStateContext>();
@@ -256,7 +262,7 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     context.button = root.getComponent<platform::Button>();
     context.imagesToDarken = {context.boosterImageObject->template getComponent<platform::Image>()};
     auto& count = CountText(*context.countBadge);
-    count.gameObject().addComponent<pu::BoosterCounter>().Construct(project.tryResolve<ombrix::data::PlayerData>());
+    count.gameObject().addComponent<pu::BoosterCounter>().Construct(game.player);
     root.setActive(true);
     return button;
 }
@@ -277,20 +283,19 @@ const std::array<const char*, 4>& BoosterBar::ButtonNames() {
     return names;
 }
 
-BoosterBar::BoosterBar(GameComposition& game) {
-    auto& project = game.root->Project();
-    const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &game.root->Bus());
-    const auto player = project.tryResolve<ombrix::data::PlayerData>();
-    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
-
+BoosterBar::BoosterBar(const Services& game) {
+    // In the game scene a player short of coins gets the in-app store screen: no sliding menu here.
     const auto buying =
-        Buying(project, game.popups, bus,
-               game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>());
-    auto& catalog = *game.popupCatalog;
-    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHammer>(catalog, buying, "Popup_BuyHammer", "Hammer");
-    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHorizontal>(catalog, buying, "Popup_BuyHorizontal", "Rake");
-    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonVertical>(catalog, buying, "Popup_BuyVertical", "Brick");
-    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonShuffle>(catalog, buying, "Popup_BuyShuffle", "Shuffle");
+        Buying(game.player, game.shown, game.popups, game.bus,
+               std::make_shared<store::StoreRoute>(game.popups, std::shared_ptr<store::ISliderMenuController>(),
+                                                   StoreOpenSender(game.analytics)),
+               game.prices);
+    auto& catalog = *game.catalog;
+    AddBuyPopup<BuyBoosterPopupContinueButtonHammer>(catalog, buying, "Popup_BuyHammer", "Hammer");
+    AddBuyPopup<BuyBoosterPopupContinueButtonHorizontal>(catalog, buying, "Popup_BuyHorizontal", "Rake");
+    AddBuyPopup<BuyBoosterPopupContinueButtonVertical>(catalog, buying, "Popup_BuyVertical", "Brick");
+    AddBuyPopup<BuyBoosterPopupContinueButtonShuffle>(catalog, buying, "Popup_BuyShuffle", "Shuffle");
+    const auto& bus = game.bus;
 
     auto& canvas = game.scene->createGameObject(BarName);
     canvas.addComponent<platform::RectTransform>();
@@ -300,10 +305,10 @@ BoosterBar::BoosterBar(GameComposition& game) {
     // The win closes the level's interface: the band slides down off the screen and stays there.
     statemodifiers::PlaceModifier<statemodifiers::OnGameWinChangeLocalPosition>(bar, bus).offset = {0.0f, -400.0f,
                                                                                                     0.0f};
-    buttons_.push_back(&AddBarButton<pu::BoosterHammerButtonUI>(bar, 0, game, project, bus));
-    buttons_.push_back(&AddBarButton<pu::BoosterHorizontalButtonUI>(bar, 1, game, project, bus));
-    buttons_.push_back(&AddBarButton<pu::BoosterVerticalButtonUI>(bar, 2, game, project, bus));
-    buttons_.push_back(&AddBarButton<pu::BoosterShuffleButtonUI>(bar, 3, game, project, bus));
+    buttons_.push_back(&AddBarButton<pu::BoosterHammerButtonUI>(bar, 0, game));
+    buttons_.push_back(&AddBarButton<pu::BoosterHorizontalButtonUI>(bar, 1, game));
+    buttons_.push_back(&AddBarButton<pu::BoosterVerticalButtonUI>(bar, 2, game));
+    buttons_.push_back(&AddBarButton<pu::BoosterShuffleButtonUI>(bar, 3, game));
     bar.setActive(true);
 }
 
@@ -332,7 +337,7 @@ void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, 
     auto& root = Part(box, kind.name, {left, 0.0f}, {left + 0.26f, 1.0f}, true);
     Quad(root, BarButtonColor).raycastTarget = true;
     root.addComponent<platform::Button>();
-    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    const auto shown = project.tryResolve<ombrix::data::PlayerData>(BoosterBarShownInventoryId);
     auto& type = root.addComponent<Type>();
     type.Construct(shown, project.tryResolve<ombrix::data::CoreDataModel>());
     auto& context = root.addComponent<pu::PowerUpUIStateContext>();
@@ -415,7 +420,7 @@ protected:
 
 void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<PopupManager>& popups,
                             platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
-                            platform::FrameTasks& tasks) {
+                            platform::FrameTasks& tasks, platform::DiContainer& mapScene) {
     const auto levelPlay = catalog.LoadPopup("Popup_LevelPlay");
     if (!levelPlay || !levelPlay->ContentTemplate()) {
         platform::Log::error("AddLevelPlayBoosterBox | the map has no level-play popup");
@@ -425,19 +430,26 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
     // The map reads the price list of its own loader, unless the application binds one.
     auto prices = project.tryResolve<Prices>();
     if (!prices) {
-        prices = std::make_shared<Prices>(tasks, Prices::DefaultPath(),
-                                          std::make_shared<ombrix::config::UnfetchedRemoteConfig>());
+        prices =
+            std::make_shared<Prices>(tasks, Prices::DefaultPath(), ombrix::config::RemoteConfigOrUnfetched(project));
         ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(prices->InitializeAsync());
         // One loader for the run: the map's other buy buttons (the life shop) and later visits read it.
         project.bindInstance(prices);
     }
-    auto buying = Buying(project, popups, bus, prices);
+    // On the map a player short of coins slides the menu to its store page; the menu is built
+    // after these popups, so the route finds it when the store opens.
+    const auto route = std::make_shared<store::StoreRoute>(
+        popups, [&mapScene] { return mapScene.tryResolve<ombrix::ui::slider::ISliderMenuController>(); },
+        StoreOpenSender(project.tryResolve<systems::analytics::analyticsevent::IAnalyticsEvent>()));
+    auto buying =
+        Buying(project.tryResolve<ombrix::data::PlayerData>(),
+               project.tryResolve<ombrix::data::PlayerData>(BoosterBarShownInventoryId), popups, bus, route, prices);
     buying.prices = [prices] {
         return std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice>(prices->CurrentData());
     };
-    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonRocket>(catalog, buying, "Popup_BuyRocket", "Rocket");
-    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonCrossRocket>(catalog, buying, "Popup_BuyCrossRocket", "Bomb");
-    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonBomb>(catalog, buying, "Popup_BuyBomb", "Rubic cube");
+    AddBuyPopup<BuyPowerUpPopupContinueButtonRocket>(catalog, buying, "Popup_BuyRocket", "Rocket");
+    AddBuyPopup<BuyPowerUpPopupContinueButtonCrossRocket>(catalog, buying, "Popup_BuyCrossRocket", "Bomb");
+    AddBuyPopup<BuyPowerUpPopupContinueButtonBomb>(catalog, buying, "Popup_BuyBomb", "Rubic cube");
 
     // The panel grows to hold, from the top: the header, the goals, the booster box, Play.
     auto& panel = const_cast<platform::GameObject&>(*levelPlay->ContentTemplate());
@@ -482,4 +494,4 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
                                                            catalog.LoadPopup(kinds[2].buyPopup));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::boosters
