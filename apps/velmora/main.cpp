@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
     QALoggerInstaller::CountSession();
     QALoggerInstaller::Initialize();
-    const int status = platform::sdl::RunGame(velmora::app::CommandLine::Parse(arguments), std::cout, std::cerr);
+    const int status = velmora::window::RunGame(velmora::app::CommandLine::Parse(arguments), std::cout, std::cerr);
     platform::PlayerPrefs::Save();
     QALoggerInstaller::Reset();
     return status;

@@ -26,7 +26,7 @@
 namespace velmora_test {
 
 struct DrawnScreen {
-    using WindowGame = platform::sdl::WindowGame;
+    using WindowGame = velmora::window::WindowGame;
     // Brings a loaded game to the screen: false with the reason when it cannot.
     using Prepare = std::function<bool(WindowGame&, std::string& reason)>;
 
@@ -42,7 +42,7 @@ struct DrawnScreen {
     // A new player's game brought to the screen, null with the reason.
     std::unique_ptr<WindowGame> Start(std::string& reason) const {
         auto display =
-            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+            platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
         if (!display) return nullptr;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
@@ -69,7 +69,7 @@ inline velmora::app::GameOptions Level(int32_t level, int64_t seed,
     return options;
 }
 
-inline void StepFrames(platform::sdl::WindowGame& game, int frames) {
+inline void StepFrames(velmora::window::WindowGame& game, int frames) {
     for (int i = 0; i < frames; ++i) game.Step();
 }
 

@@ -11,7 +11,6 @@
 #include "app/screens/PlayOnBarScreens.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
-#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
@@ -37,10 +36,9 @@ struct PlayOnBarDrawing : OffScreenGameTest {
         // game's own is read.
         ombrix::localization::LocalizationEditorClasses::Unload();
         auto& composition = game->game().composition();
-        const auto cover = composition.root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
-        for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
+        WaitFor([&] { return !CoverOn(); });
         const auto goals = composition.instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>();
-        for (int i = 0; i < 500 && goals->GetMissionsCount() <= 0; ++i) Frame();
+        WaitFor([&] { return goals->GetMissionsCount() > 0; }, 500);
         ASSERT_GT(goals->GetMissionsCount(), 0);
     }
 };

@@ -14,7 +14,6 @@
 #include "apps/window/WindowGame.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/PopoverItemVisuals.h"
-#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/GridLayoutGroup.h"
@@ -39,7 +38,7 @@ namespace velmora_test {
 namespace {
 
 using platform::sdl::Rgba;
-using platform::sdl::WindowGame;
+using velmora::window::WindowGame;
 
 constexpr Rgba kPopoverPanel{235, 235, 220, 255};
 constexpr Rgba kPopoverArrow{220, 40, 160, 255};
@@ -55,9 +54,7 @@ struct PopoverDrawing : OffScreenGameTest {
     void SetUp() override {
         OffScreenGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto cover =
-            game->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
-        for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
+        WaitFor([&] { return !CoverOn(); });
     }
     platform::GameObject& Rect(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                                platform::Vector2 size) {
