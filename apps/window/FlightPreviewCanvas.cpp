@@ -8,8 +8,8 @@
 
 namespace velmora::window {
 
-FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName, const std::string& holderName,
-                                            int sortingOrder) {
+FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName,
+                                            const std::string& holderName, int sortingOrder) {
     platform::GameObject& root = scene.createGameObject(canvasName);
     root.addComponent<platform::RectTransform>();
     root.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;

@@ -22,8 +22,8 @@ struct FlightPreviewCanvas {
     ombrix::economy::flights::InOutMapTargetReferenceHolder* holder = nullptr;
 };
 
-FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName, const std::string& holderName,
-                                            int sortingOrder);
+FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName,
+                                            const std::string& holderName, int sortingOrder);
 
 // Made once the holder's targets are set.
 std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightPreviewReferences(

@@ -23,8 +23,8 @@ namespace lives = ombrix::economy::lives;
 constexpr platform::Color livesBarColour{0.22f, 0.12f, 0.16f, 0.9f};
 constexpr platform::Vector2 livesIconSize{52, 52};
 
-platform::GameObject& LivesPart(platform::Scene& scene, const std::string& name, platform::GameObject& parent, platform::Vector2 anchor, platform::Vector2 at,
-                      platform::Vector2 size) {
+platform::GameObject& LivesPart(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                                platform::Vector2 anchor, platform::Vector2 at, platform::Vector2 size) {
     platform::GameObject& object = scene.createGameObject(name, &parent);
     ombrix::ui::PinScreenPart(object, anchor, at, size);
     return object;

@@ -22,8 +22,9 @@ constexpr platform::Vector2 flightIconSize{52, 52};
 
 // A counter of the top bar: its panel, the item's icon (where flights land) and its text.
 template <class Counter, class Target>
-Counter& MakeCounter(platform::Scene& scene, platform::GameObject& bar, const std::string& name, platform::Vector2 anchor, platform::Vector2 at,
-                     const char* sprite, const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& copy,
+Counter& MakeCounter(platform::Scene& scene, platform::GameObject& bar, const std::string& name,
+                     platform::Vector2 anchor, platform::Vector2 at, const char* sprite,
+                     const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& copy,
                      platform::Ref<flights::InOutTargetActions>& target) {
     platform::GameObject& panel = scene.createGameObject(name, &bar);
     panel.setActive(false);

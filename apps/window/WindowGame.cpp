@@ -48,7 +48,8 @@ const int& WindowGame::mapButtonPreviewKey = platform::sdl::WindowKeys::f3;
 const int& WindowGame::rewardFlightPreviewKey = platform::sdl::WindowKeys::f4;
 const int& WindowGame::livesPreviewKey = platform::sdl::WindowKeys::f5;
 
-WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display, Player player)
+WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
+                       Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
     scopedInput_ = std::make_unique<platform::ScopedInput>(input_);
     atlas_ = std::make_unique<platform::sdl::SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
@@ -170,10 +171,13 @@ void WindowGame::Resize() {
     platform::ScreenInfo screen = platform::Screen::current();
     screen.width = pixelWidth;
     screen.height = pixelHeight;
-    screen.orientation = pixelHeight >= pixelWidth ? platform::ScreenOrientation::Portrait : platform::ScreenOrientation::LandscapeLeft;
+    screen.orientation =
+        pixelHeight >= pixelWidth ? platform::ScreenOrientation::Portrait : platform::ScreenOrientation::LandscapeLeft;
     platform::Screen::set(screen);
-    status_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(), std::max(smallestText, pixelHeight / statusDivisor));
-    labels_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
+    status_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(),
+                                                           std::max(smallestText, pixelHeight / statusDivisor));
+    labels_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(),
+                                                           std::max(smallestLabel, pixelHeight / labelDivisor));
     scopedCapture_.reset();
     drawer_ = std::make_unique<platform::sdl::SceneDrawer>(display_->renderer(), *atlas_, *labels_);
     if (keepPictures_) drawer_->KeepPictures(*keepPictures_);
@@ -292,7 +296,9 @@ void WindowGame::Step() {
     game_.composition().Frame();
 }
 
-platform::sdl::View WindowGame::view() const { return {camera_, display_->width(), display_->height(), platform::Vector2::zero()}; }
+platform::sdl::View WindowGame::view() const {
+    return {camera_, display_->width(), display_->height(), platform::Vector2::zero()};
+}
 
 void WindowGame::FitCamera(platform::Rect board) {
     if (camera_ == nullptr) return;
@@ -369,7 +375,8 @@ void WindowGame::DrawBoard() {
     }
     // The status line sits just above the board's top edge, centred over it.
     const platform::Vector2 topLeft = seen.ToPixel(platform::Vector3(board.x, board.y + board.height, 0.0f));
-    const platform::Vector2 topRight = seen.ToPixel(platform::Vector3(board.x + board.width, board.y + board.height, 0.0f));
+    const platform::Vector2 topRight =
+        seen.ToPixel(platform::Vector3(board.x + board.width, board.y + board.height, 0.0f));
     const int line = status_->lineHeight();
     const int centreX = static_cast<int>((topLeft.x + topRight.x) * 0.5f);
     const int centreY = static_cast<int>(topLeft.y) - line;

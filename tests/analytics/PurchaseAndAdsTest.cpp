@@ -15,6 +15,7 @@
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "tests/analytics/RecordedAnalytics.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -40,9 +41,7 @@ class PurchaseTestStore final : public ombanalytics::IAPController {};
 
 struct Purchases : RecordedAnalytics {
     Purchases() {
-        auto package = std::make_shared<ombrix::data::ConsumableData>();
-        package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster4", 2));
-        package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Mystery", 1));
+        auto package = SharedInventory({{"GPBooster4", 2}, {"Mystery", 1}});
         product->ProductID = "com.velmora.pack1";
         product->DefaultPrice = 4.99f;
         product->ConsumableDataPackage = package;

@@ -37,6 +37,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 #include "tests/decoration/RoomTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
 
@@ -83,8 +84,7 @@ struct PlacementTutorials final : ombrix::gameplay::integration::TutorialDataMod
 };
 
 std::shared_ptr<ombrix::data::PlayerData> PlacementStars(int stars) {
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
+    auto items = SharedInventory({{"MetaCurrency", stars}});
     auto player = std::make_shared<ombrix::data::PlayerData>();
     player->SetConsumableData(items);
     return player;

@@ -16,6 +16,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -25,8 +26,7 @@ using ombrix::data::ConsumableData;
 using ombrix::data::ConsumableItem;
 
 std::shared_ptr<ConsumableData> MetaStepsBundle(const char* name, int64_t amount) {
-    auto bundle = std::make_shared<ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    auto bundle = SharedInventory({{name, amount}});
     return bundle;
 }
 
@@ -58,7 +58,7 @@ public:
 class MetaRewardStepsTest : public ::testing::Test, public RoomSequenceBed {
 protected:
     MetaRewardStepsTest() {
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 100));
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
         record->RewardDict = {{"2.3", MetaStepsBundle("VirtualCurrency", 40)},
                               {"2.4", MetaStepsBundle("MetaCurrency", 5)}};
         room.index = 2;

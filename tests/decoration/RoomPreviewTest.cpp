@@ -34,6 +34,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/UiScene.h"
 
@@ -81,8 +82,7 @@ std::string PreviewRoomBody(int items) {
 }
 
 std::shared_ptr<ombrix::data::PlayerData> PreviewStars(int stars) {
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
+    auto items = SharedInventory({{"MetaCurrency", stars}});
     auto player = std::make_shared<ombrix::data::PlayerData>();
     player->SetConsumableData(items);
     return player;

@@ -20,6 +20,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/json/JsonFields.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -63,11 +64,11 @@ public:
 std::shared_ptr<PlayerData> BuyInventory(int64_t coins) {
     auto player = std::make_shared<PlayerData>();
     player->SetConsumableData(std::make_shared<ConsumableData>());
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", coins));
+    AddItems(*player->consumableData(), {{"VirtualCurrency", coins}});
     // A player's inventory holds every item of the catalogue.
     for (const char* item :
          {"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>(item, 0));
+        AddItems(*player->consumableData(), {{item, 0}});
     return player;
 }
 

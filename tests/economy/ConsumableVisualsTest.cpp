@@ -12,6 +12,7 @@
 #include "economy/flights/PopoverItemVisuals.h"
 #include "platform/base/Log.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -124,9 +125,7 @@ TEST(PopoverItemVisualsTest, TheBundlesIconsComeInOrderWithTheUnlimitedKindsFlag
     ShippedFlightResources shipped;
     InOutAssets assets;
     const ombrix::economy::flights::PopoverItemVisuals visuals(assets.Visuals());
-    ombrix::data::ConsumableData bundle;
-    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 300));
-    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+    auto bundle = Inventory({{"VirtualCurrency", 300}, {"UnlimitedEnergy", 3600}});
     const auto shown = visuals.GetConsumableItemByData(bundle, false);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].sprite.name, assets.Visuals()->Find("VirtualCurrency")->sprite.name);
@@ -134,8 +133,7 @@ TEST(PopoverItemVisualsTest, TheBundlesIconsComeInOrderWithTheUnlimitedKindsFlag
     EXPECT_FALSE(shown[0].isUnlimited);
     EXPECT_EQ(shown[1].sprite.name, assets.Visuals()->Find("UnlimitedEnergy")->sprite.name);
     EXPECT_TRUE(shown[1].isUnlimited);
-    ombrix::data::ConsumableData unknown;
-    unknown.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("NoSuchThing", 1));
+    auto unknown = Inventory({{"NoSuchThing", 1}});
     EXPECT_THROW(visuals.GetConsumableItemByData(unknown, false), std::out_of_range);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/content/ContentResources.h"
 #include "platform/scene/Resources.h"
 #include "platform/services/Haptics.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 
@@ -26,8 +27,7 @@ namespace velmora_test {
 inline std::shared_ptr<ombrix::data::ConsumableData> FlightBundle(
     std::initializer_list<std::pair<const char*, int64_t>> items) {
     auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    for (const auto& [name, amount] : items)
-        bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items) AddItems(*bundle, {{name, amount}});
     return bundle;
 }
 
@@ -46,8 +46,7 @@ private:
 struct FlightScene {
     FlightScene() {
         auto list = std::make_shared<ombrix::data::ConsumableData>();
-        for (const auto& model : ombrix::data::ConsumableItemNames::AllItems())
-            list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(model.Name, 0));
+        for (const auto& model : ombrix::data::ConsumableItemNames::AllItems()) AddItems(*list, {{model.Name, 0}});
         uiCopy->playerData->SetConsumableData(list);
         Set("VirtualCurrency", 100);
         Set("MetaCurrency", 12);

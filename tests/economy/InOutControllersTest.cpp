@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -129,8 +130,7 @@ TEST_F(InOutControllersTest, NamesWithoutAVisualAreCreditedAtOnceAndItemsOfOneVi
     platform::LogCapture log;
     int calls = 0;
     // The copy holds the unknown name, so its share can land there; the lookup has no visual.
-    scene.uiCopy->playerData->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("GoldenTicket", 0));
+    AddItems(*scene.uiCopy->playerData->consumableData(), {{"GoldenTicket", 0}});
     Fly(flights, *FlightBundle({{"GoldenTicket", 2}, {"GPBooster1", 2}, {"GPBooster1", 3}}), {}, [&]() { ++calls; });
     EXPECT_EQ(scene.Ui("GoldenTicket"), 2);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "GoldenTicket"), 1u);

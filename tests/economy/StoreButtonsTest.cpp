@@ -9,6 +9,7 @@
 
 #include "economy/store/CurrencyBarButtons.h"
 #include "platform/canvas/Button.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/PopupStack.h"
 
@@ -52,7 +53,7 @@ public:
 std::shared_ptr<PlayerData> StoreButtonsInventory(int64_t coins) {
     auto player = std::make_shared<PlayerData>();
     player->SetConsumableData(std::make_shared<ConsumableData>());
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", coins));
+    AddItems(*player->consumableData(), {{"VirtualCurrency", coins}});
     return player;
 }
 

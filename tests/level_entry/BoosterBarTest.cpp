@@ -23,6 +23,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -110,8 +111,7 @@ std::shared_ptr<PlayerData> BarInventory() {
 void BarSet(PlayerData& player, const std::string& name, int64_t amount) {
     auto& list = *player.consumableData();
     if (!list[name]) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, 0));
-    ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    auto change = Inventory({{name, amount}});
     list.Set(change);
 }
 

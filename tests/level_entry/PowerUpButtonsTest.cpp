@@ -18,6 +18,7 @@
 #include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -38,8 +39,7 @@ std::shared_ptr<PlayerData> BoxInventory() {
 void BoxSet(PlayerData& player, const std::string& name, int64_t amount) {
     auto& list = *player.consumableData();
     if (!list[name]) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, 0));
-    ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    auto change = Inventory({{name, amount}});
     list.Set(change);
 }
 

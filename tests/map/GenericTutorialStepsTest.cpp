@@ -15,6 +15,7 @@
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "tests/map/TutorialStepBed.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -277,8 +278,7 @@ TEST_F(GenericTutorialStepsTest, AWaitingStepStoppedWithItsSceneLeavesNoHandlerB
 
 struct GiftTutorialStepsTest : GenericTutorialStepsTest {
     std::shared_ptr<ombrix::data::ConsumableData> Gift(const std::string& name, int64_t amount) {
-        auto gift = std::make_shared<ombrix::data::ConsumableData>();
-        gift->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+        auto gift = SharedInventory({{name, amount}});
         return gift;
     }
 };
@@ -299,8 +299,7 @@ TEST_F(GiftTutorialStepsTest, GiftsAreGivenOncePerKeyAcrossAssetsAndLeaveTheUiCo
 }
 
 TEST_F(GiftTutorialStepsTest, PowerUpsComeOneEachInOrderCappedItemsStayAndTheKeyIsRecorded) {
-    inventory->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp3", 3, 3));
+    AddItems(*inventory->consumableData(), {{"MPPowerUp3", 3, 3}});
     tut::TutorialStepGivePowerUps powerUps;
     Start(powerUps);
     Start(powerUps);

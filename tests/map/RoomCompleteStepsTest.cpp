@@ -20,6 +20,7 @@
 #include "platform/di/SignalBus.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/map/SequenceFixture.h"
+#include "tests/support/Inventory.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -35,8 +36,7 @@ using ombrix::ui::popups::PopupManager;
 
 std::shared_ptr<ConsumableData> RoomStepsBundle(std::initializer_list<std::pair<const char*, int64_t>> items) {
     auto bundle = std::make_shared<ConsumableData>();
-    for (const auto& [name, amount] : items)
-        bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items) AddItems(*bundle, {{name, amount}});
     return bundle;
 }
 
@@ -111,7 +111,7 @@ protected:
 
 TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTheNextStep) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 100));
+    AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
     room.rewards = RoomStepsBundle({{"VirtualCurrency", 250}});
     std::vector<std::string> earned;
     auto heard = bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
@@ -139,7 +139,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTh
 
 TEST_F(RoomCompleteStepsTest, TheClaimIsDoneWhenTheNextStepSeesTheFlag) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MetaCurrency", 0));
+    AddItems(*player->consumableData(), {{"MetaCurrency", 0}});
     room.rewards = RoomStepsBundle({{"MetaCurrency", 3}});
     auto& claim = Make<seq::ConceptClaimRewards>("Claim");
     claim.Construct(loader, player, progress, bus);

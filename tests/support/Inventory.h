@@ -2,8 +2,8 @@
 // Inventories and change sets as a test writes them: `{name, amount}` pairs in the order the list
 // keeps them (a third number caps the item). A new list is `Inventory` (or `SharedInventory`, as
 // the game hands its lists around); items added to a list already held, such as a player's, are
-// `AddItems`, and a player whose inventory holds the items is `PlayerWithItems`. Each item is made as the game makes one from its record: the name, the amount and
-// the cap, nothing else set.
+// `AddItems`, and a player whose inventory holds the items is `PlayerWithItems`. Each item is made as the game makes
+// one from its record: the name, the amount and the cap, nothing else set.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>

@@ -21,6 +21,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popovers/ConsumableItemVisuals.h"
@@ -52,8 +53,7 @@ public:
 
 std::shared_ptr<ombrix::data::ConsumableData> Bundle(const std::vector<std::pair<std::string, int64_t>>& items) {
     auto data = std::make_shared<ombrix::data::ConsumableData>();
-    for (const auto& [name, amount] : items)
-        data->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items) AddItems(*data, {{name, amount}});
     return data;
 }
 

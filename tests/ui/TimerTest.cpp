@@ -11,6 +11,7 @@
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Clock.h"
 #include "platform/canvas/UIText.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/timers/ConsumableTimers.h"
@@ -160,7 +161,7 @@ TEST_F(ConsumableTimerTest, UnlimitedLivesCountDownTheirPeriodAndAnInventoryChan
 TEST_F(ConsumableTimerTest, APowerUpWhoseUnlimitedTimeEndedShowsItsCountAndTellsItsButton) {
     auto unlimited = std::make_shared<ConsumableItem>("MPPowerUpUnlimited1", clock.wallMicros() / 1'000'000 - 10);
     unlimited->SetIsUnlimited(true);
-    shown->playerData->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MPPowerUp1", 2));
+    AddItems(*shown->playerData->consumableData(), {{"MPPowerUp1", 2}});
     shown->playerData->consumableData()->ConsumableItems.push_back(unlimited);
     std::vector<bool> owned;
     platform::Connection heard;

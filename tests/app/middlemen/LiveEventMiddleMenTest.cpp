@@ -16,6 +16,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/DateTime.h"
 #include "platform/json/Json.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/SettableUtcClock.h"
 
@@ -103,8 +104,7 @@ struct LiveEventBridges : ::testing::Test {
 };
 
 ombrix::data::ConsumableData LiveEventTestItems(const char* name, int amount) {
-    ombrix::data::ConsumableData items;
-    items.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+    auto items = Inventory({{name, amount}});
     return items;
 }
 

@@ -89,7 +89,8 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
 
     // Where the board lies in the shot: the same game drawn off-screen the same way.
     std::string reason;
-    auto display = platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
     ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
     options.level = 1;

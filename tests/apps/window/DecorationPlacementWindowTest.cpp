@@ -162,7 +162,8 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
 TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhoseContinueOpensTheLevelPlay) {
     ASSERT_NE(OpenMap(), nullptr) << "the map shows no room";
     const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    auto* counter = FindNamedObject(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
+    auto* counter =
+        FindNamedObject(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
     ASSERT_NE(counter, nullptr);
     Click(CentreOf(*counter));
     Seconds(1.0f);
@@ -172,7 +173,8 @@ TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhose
     ASSERT_NE(window, nullptr);
     auto* go = FindNamedObject(*window, "Continue");
     ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56)) << "its button is drawn";
+    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56))
+        << "its button is drawn";
     Click(CentreOf(*go));
     bool levelPlay = false;
     for (int i = 0; i < 600 && !levelPlay; ++i) {

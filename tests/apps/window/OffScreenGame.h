@@ -37,9 +37,10 @@
 namespace velmora_test {
 
 inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::window::WindowGame::Player player,
-                                                                velmora::app::GameOptions options,
-                                                                std::string& reason) {
-    auto display = platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+                                                                  velmora::app::GameOptions options,
+                                                                  std::string& reason) {
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
     if (!display) return nullptr;
     options.level = 1;
     options.seed = 1;

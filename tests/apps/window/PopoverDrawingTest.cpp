@@ -29,6 +29,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/Inventory.h"
 #include "ui/bars/FillBarController.h"
 #include "ui/bars/SliderController.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -150,9 +151,7 @@ TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhere
     ombrix::economy::flights::InOutAssets assets;
     const auto visuals = std::make_shared<ombrix::economy::flights::PopoverItemVisuals>(assets.Visuals());
     const auto popoverTemplate = Template(visuals);
-    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 250));
-    bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+    auto bundle = SharedInventory({{"VirtualCurrency", 250}, {"UnlimitedEnergy", 3600}});
 
     // The bar: a dark back with a filled image over it, half full.
     platform::GameObject& barBack = Quad(canvas, "BarBack", {0, -150}, {200, 30}, kPopoverBarBack).gameObject();

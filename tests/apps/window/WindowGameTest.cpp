@@ -73,6 +73,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
@@ -1628,8 +1629,7 @@ protected:
     void Give(const std::string& item, int64_t amount) {
         auto& project = game_->game().composition().root->Project();
         for (const char* id : {"", "UIPlayerData"}) {
-            ombrix::data::ConsumableData change;
-            change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount));
+            auto change = Inventory({{item, amount}});
             project.resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
         }
     }

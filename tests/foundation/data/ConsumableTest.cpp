@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 
 using namespace ombrix::data;
 
@@ -33,8 +34,7 @@ std::shared_ptr<ConsumableItem> unlimited(int64_t end) {
 
 ConsumableData listOf(std::initializer_list<std::pair<const char*, int64_t>> items) {
     ConsumableData list;
-    for (const auto& [name, amount] : items)
-        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items) velmora_test::AddItems(list, {{name, amount}});
     return list;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/TextFile.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -26,8 +27,7 @@ protected:
 };
 
 ConsumableData changeSet(const char* name, int64_t amount) {
-    ConsumableData list;
-    list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    auto list = velmora_test::Inventory({{name, amount}});
     return list;
 }
 
@@ -82,7 +82,7 @@ TEST_F(PlayerFiles, AfterCopyIntoReplacesTheListTransactionsStillSaveTheInventor
     PlayerDataProvider provider("pyr");
     PlayerData longer;
     longer.SetConsumableData(PlayerDataHandler::CreateEmptyData()->consumableData()->Copy());
-    longer.consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MetaCurrency", 40));
+    velmora_test::AddItems(*longer.consumableData(), {{"MetaCurrency", 40}});
     longer.CopyInto(*provider.Model);
     ASSERT_EQ(provider.Model->consumableData()->ConsumableItems.size(), 4u);
 

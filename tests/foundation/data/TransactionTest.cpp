@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -19,8 +20,7 @@ constexpr int64_t TransactionNow = 1'800'000'000;
 
 ConsumableData changeSet(std::initializer_list<std::pair<const char*, int64_t>> items) {
     ConsumableData list;
-    for (const auto& [name, amount] : items)
-        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items) velmora_test::AddItems(list, {{name, amount}});
     return list;
 }
 

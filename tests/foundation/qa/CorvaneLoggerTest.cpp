@@ -7,6 +7,7 @@
 #include "foundation/qa/CorvaneLogger.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 
 using namespace ombrix;
 
@@ -43,7 +44,7 @@ struct CrownStage final : ombrix::gameplay::match3::NoCrown {
 std::shared_ptr<data::PlayerData> inventory(std::initializer_list<std::pair<const char*, int64_t>> items) {
     auto player = std::make_shared<data::PlayerData>();
     for (const auto& [name, amount] : items) {
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, amount));
+        velmora_test::AddItems(*player->consumableData(), {{name, amount}});
     }
     return player;
 }

@@ -19,6 +19,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -63,8 +64,7 @@ protected:
         platform::CanvasSystem::Layout(ui.scene);
     }
     static std::shared_ptr<ombrix::data::ConsumableData> Coins() {
-        auto coins = std::make_shared<ombrix::data::ConsumableData>();
-        coins->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 10));
+        auto coins = SharedInventory({{"VirtualCurrency", 10}});
         return coins;
     }
     std::vector<float> MarkerXs() const {

@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Haptics.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -27,8 +28,7 @@ namespace m3 = ombrix::gameplay::match3;
 namespace {
 
 std::shared_ptr<ombrix::data::PlayerData> MiddleMenInventory(int64_t boosters) {
-    auto list = std::make_shared<ombrix::data::ConsumableData>();
-    list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster3", boosters, -1));
+    auto list = SharedInventory({{"GPBooster3", boosters, -1}});
     auto player = std::make_shared<ombrix::data::PlayerData>();
     player->SetConsumableData(list);
     return player;

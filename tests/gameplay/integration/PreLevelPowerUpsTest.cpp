@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -43,7 +44,7 @@ public:
 std::shared_ptr<data::PlayerData> Inventory(int each) {
     auto player = std::make_shared<data::PlayerData>();
     for (const char* name : {"MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, each));
+        AddItems(*player->consumableData(), {{name, each}});
     return player;
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -27,8 +28,7 @@ using ombrix::gameplay::integration::MetaRewardController;
 using ombrix::gameplay::integration::MetaRewardData;
 
 std::shared_ptr<data::ConsumableData> RewardTableCoins(int64_t amount, const char* name = "VirtualCurrency") {
-    auto reward = std::make_shared<data::ConsumableData>();
-    reward->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, amount));
+    auto reward = SharedInventory({{name, amount}});
     return reward;
 }
 
@@ -115,8 +115,7 @@ TEST_F(LevelReachTable, AStepOfTwoChestsDrawsBothAndBrokenStepsAreRefusedWithALo
 
 struct MetaRewardTable : ::testing::Test {
     MetaRewardTable() {
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
         record->RewardDict = {{"1.3", RewardTableCoins(30)},
                               {"1.7", RewardTableCoins(70)},
                               {"12.2", RewardTableCoins(5)},

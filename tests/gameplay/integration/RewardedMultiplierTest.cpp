@@ -12,6 +12,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 #include "ui/tweens/UiTween.h"
@@ -46,8 +47,7 @@ public:
 };
 
 std::shared_ptr<data::ConsumableData> CoinBundle(int64_t coins) {
-    auto bundle = std::make_shared<data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", coins));
+    auto bundle = SharedInventory({{"VirtualCurrency", coins}});
     return bundle;
 }
 

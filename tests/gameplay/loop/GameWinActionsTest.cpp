@@ -21,6 +21,7 @@
 #include "platform/task/Cancellation.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/gameplay/loop/LoopBoard.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 
 namespace velmora_test {
@@ -57,8 +58,7 @@ struct WinActions : LoopBoard {
         Bind();
     }
     void Bind() {
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
         won->state = m3::GameState::Win;
         bus->DeclareSignal<signals::OmbSignalTapToSkipActivated>();
         bus->DeclareSignal<signals::OmbSignalOnConvertRemainingMoveToCoin>();

@@ -15,6 +15,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -39,8 +40,7 @@ int64_t WinRewardAmount(const data::ConsumableData& list, const char* name) {
 
 struct WinRewardSteps : ::testing::Test {
     WinRewardSteps() {
-        for (const char* name : {"VirtualCurrency", "MetaCurrency"})
-            player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, 3));
+        for (const char* name : {"VirtualCurrency", "MetaCurrency"}) AddItems(*player->consumableData(), {{name, 3}});
         record->Data = std::make_shared<gl::LevelEndData>();
         record->Data->level = 14;
         record->Data->revisionNumber = 2;
