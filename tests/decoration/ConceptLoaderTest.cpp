@@ -43,11 +43,8 @@ namespace events = ombrix::signals;
 constexpr int kLoaderTestRooms = 6;
 
 std::shared_ptr<ombrix::data::PlayerData> LoaderInventory(int stars, int coins, bool withCoins = true) {
-    auto items = SharedInventory({{"MetaCurrency", stars}});
-    if (withCoins) AddItems(*items, {{"VirtualCurrency", coins}});
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
+    if (!withCoins) return PlayerWithItems({{"MetaCurrency", stars}});
+    return PlayerWithItems({{"MetaCurrency", stars}, {"VirtualCurrency", coins}});
 }
 
 int64_t AmountOf(const std::shared_ptr<ombrix::data::PlayerData>& player, const char* name) {

@@ -55,8 +55,7 @@ struct HudBench {
     HudBench(std::vector<int> prices, std::vector<int> entries, int stars, int index = 1) {
         DeclareRoomTestSignals(bus);
         bus.DeclareSignal<events::IConceptEvents::DecorationTutorialFinished>();
-        auto items = SharedInventory({{"MetaCurrency", stars}});
-        player->SetConsumableData(items);
+        player->SetConsumableData(SharedInventory({{"MetaCurrency", stars}}));
         model->FillQuestList(static_cast<int>(entries.size()), 0);
         for (size_t i = 0; i < entries.size(); ++i) model->CompleteQuest(static_cast<int>(i) + 1, entries[i]);
         auto& root = ui.scene.createGameObject("Room");

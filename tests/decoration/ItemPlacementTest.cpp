@@ -83,13 +83,6 @@ struct PlacementTutorials final : ombrix::gameplay::integration::TutorialDataMod
     bool shown = true;
 };
 
-std::shared_ptr<ombrix::data::PlayerData> PlacementStars(int stars) {
-    auto items = SharedInventory({{"MetaCurrency", stars}});
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
-}
-
 int64_t StarsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
     return (*player->consumableData())["MetaCurrency"]->amount();
 }
@@ -110,8 +103,8 @@ struct PlacementBench {
             [this] { order.push_back("DecorationInspectStarted"); }));
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::DecorationInspectCompleted>(
             [this] { order.push_back("DecorationInspectCompleted"); }));
-        persistent = PlacementStars(stars);
-        shown = PlacementStars(stars);
+        persistent = PlayerWithItems({{"MetaCurrency", stars}});
+        shown = PlayerWithItems({{"MetaCurrency", stars}});
         model->FillQuestList(static_cast<int>(entries.size()), 0);
         for (size_t i = 0; i < entries.size(); ++i) model->CompleteQuest(static_cast<int>(i) + 1, entries[i]);
 

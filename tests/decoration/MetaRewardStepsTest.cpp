@@ -25,11 +25,6 @@ namespace integration = ombrix::gameplay::integration;
 using ombrix::data::ConsumableData;
 using ombrix::data::ConsumableItem;
 
-std::shared_ptr<ConsumableData> MetaStepsBundle(const char* name, int64_t amount) {
-    auto bundle = SharedInventory({{name, amount}});
-    return bundle;
-}
-
 // Notes the flight it is asked for; the test ends it.
 class MetaStepsTestFlight final : public ombrix::economy::flights::InOutController {
 public:
@@ -59,8 +54,8 @@ class MetaRewardStepsTest : public ::testing::Test, public RoomSequenceBed {
 protected:
     MetaRewardStepsTest() {
         AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
-        record->RewardDict = {{"2.3", MetaStepsBundle("VirtualCurrency", 40)},
-                              {"2.4", MetaStepsBundle("MetaCurrency", 5)}};
+        record->RewardDict = {{"2.3", SharedInventory({{"VirtualCurrency", 40}})},
+                              {"2.4", SharedInventory({{"MetaCurrency", 5}})}};
         room.index = 2;
         room.placed = 3;
         give.Construct(controller, loader);

@@ -81,13 +81,6 @@ std::string PreviewRoomBody(int items) {
     return R"({"ConceptController":{"Items":[)" + places + R"(]},"Quests":[)" + quests + "]}";
 }
 
-std::shared_ptr<ombrix::data::PlayerData> PreviewStars(int stars) {
-    auto items = SharedInventory({{"MetaCurrency", stars}});
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
-}
-
 class RoomTapAndPinTest : public ::testing::Test {
 protected:
     RoomTapAndPinTest() {
@@ -104,7 +97,7 @@ protected:
         model->FillQuestList(static_cast<int>(places.size()), 0);
         return ConceptObjectFactory::Create(
             ui.scene, nullptr, PreviewTestRoom(places, orders, prices), 1,
-            {model, &bus, nullptr, nullptr, nullptr, PreviewStars(stars), nullptr, nullptr});
+            {model, &bus, nullptr, nullptr, nullptr, PlayerWithItems({{"MetaCurrency", stars}}), nullptr, nullptr});
     }
     platform::Vector3 ScreenOf(platform::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     static platform::GameObject& PinOf(QuestVariationsController& item) {
@@ -191,7 +184,7 @@ TEST_F(RoomTapAndPinTest, PinsMarkUnplacedItemsAndWhetherTheStarsCoverThem) {
 
     // Five stars now cover the dear item.
     (*room.QuestObjects()[0].second->gameObject().getComponent<ombrix::decoration::PinObjectUIController>())
-        .Construct(&bus, PreviewStars(5));
+        .Construct(&bus, PlayerWithItems({{"MetaCurrency", 5}}));
     room.SetOnInspect(true);
     EXPECT_TRUE(CircleOf(dear).activeSelf());
 }

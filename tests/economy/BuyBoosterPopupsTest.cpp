@@ -62,14 +62,15 @@ public:
 };
 
 std::shared_ptr<PlayerData> BuyInventory(int64_t coins) {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    AddItems(*player->consumableData(), {{"VirtualCurrency", coins}});
     // A player's inventory holds every item of the catalogue.
-    for (const char* item :
-         {"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
-        AddItems(*player->consumableData(), {{item, 0}});
-    return player;
+    return PlayerWithItems({{"VirtualCurrency", coins},
+                            {"GPBooster1", 0},
+                            {"GPBooster2", 0},
+                            {"GPBooster3", 0},
+                            {"GPBooster4", 0},
+                            {"MPPowerUp1", 0},
+                            {"MPPowerUp2", 0},
+                            {"MPPowerUp3", 0}});
 }
 
 int64_t BuyAmount(const PlayerData& player, const std::string& name) {

@@ -47,17 +47,17 @@ TEST_F(ConsumableVisualsTest, EveryCatalogueNameHasItsOwnVisualOnATemplateOfItsK
 }
 
 TEST_F(ConsumableVisualsTest, TextPairsFollowTheBundleOrDurationsAndGroupOrders) {
-    const auto coinsAndLives = FlightBundle({{"VirtualCurrency", 50}, {"UnlimitedEnergy", 1800}});
+    const auto coinsAndLives = SharedInventory({{"VirtualCurrency", 50}, {"UnlimitedEnergy", 1800}});
     const VisualTexts expected{{Of("VirtualCurrency"), "50"}, {Of("UnlimitedEnergy"), "30m"}};
     EXPECT_EQ(helper.GetConsumableItemByDataString(*coinsAndLives), expected);
     EXPECT_EQ(helper.GetVirtualCurrencyAndEnergyData(*coinsAndLives), expected);
 
-    const auto boosters = FlightBundle({{"MPPowerUp2", 1}, {"GPBooster1", 3}});
+    const auto boosters = SharedInventory({{"MPPowerUp2", 1}, {"GPBooster1", 3}});
     const VisualTexts groupOrder{{Of("GPBooster1"), "3"}, {Of("MPPowerUp2"), "1"}};
     EXPECT_EQ(helper.GetConsumableWithoutVirtualCurrencyAndEnergyData(*boosters), groupOrder);
 
-    EXPECT_TRUE(helper.GetEnergyData(*FlightBundle({{"Energy", 3}})).empty());
-    EXPECT_EQ(helper.GetUnlimitedMenuPlayBoostersData(*FlightBundle({{"MPPowerUpUnlimited1", 3600}})),
+    EXPECT_TRUE(helper.GetEnergyData(*SharedInventory({{"Energy", 3}})).empty());
+    EXPECT_EQ(helper.GetUnlimitedMenuPlayBoostersData(*SharedInventory({{"MPPowerUpUnlimited1", 3600}})),
               (VisualTexts{{Of("MPPowerUpUnlimited1"), "1h"}}));
     EXPECT_TRUE(helper.IsUnlimited(Of("MPPowerUpUnlimited3")));
     EXPECT_FALSE(helper.IsUnlimited(Of("Energy")));
@@ -83,9 +83,10 @@ TEST_F(ConsumableVisualsTest, GiftTextsSharesAndTheEmptyBundle) {
 }
 
 TEST_F(ConsumableVisualsTest, AMissingNameOrAVisualMetTwiceIsAnError) {
-    EXPECT_THROW(helper.GetConsumableItemByData(*FlightBundle({{"GoldenTicket", 1}}), false), std::out_of_range);
-    EXPECT_THROW(helper.GetConsumableItemByData(*FlightBundle({{"VirtualCurrency", 1}, {"VirtualCurrency", 2}}), false),
-                 std::invalid_argument);
+    EXPECT_THROW(helper.GetConsumableItemByData(*SharedInventory({{"GoldenTicket", 1}}), false), std::out_of_range);
+    EXPECT_THROW(
+        helper.GetConsumableItemByData(*SharedInventory({{"VirtualCurrency", 1}, {"VirtualCurrency", 2}}), false),
+        std::invalid_argument);
 }
 
 TEST_F(ConsumableVisualsTest, LoadingKeepsTheLaterVisualOfARepeatedKeyAndStopsAtTheShorterList) {

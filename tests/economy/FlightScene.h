@@ -24,13 +24,6 @@
 
 namespace velmora_test {
 
-inline std::shared_ptr<ombrix::data::ConsumableData> FlightBundle(
-    std::initializer_list<std::pair<const char*, int64_t>> items) {
-    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    for (const auto& [name, amount] : items) AddItems(*bundle, {{name, amount}});
-    return bundle;
-}
-
 // The shipped resources bound for a test's life, the consumable catalogue read afresh from them.
 class ShippedFlightResources {
 public:

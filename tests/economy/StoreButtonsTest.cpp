@@ -50,13 +50,6 @@ public:
     std::vector<std::string> flown;
 };
 
-std::shared_ptr<PlayerData> StoreButtonsInventory(int64_t coins) {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    AddItems(*player->consumableData(), {{"VirtualCurrency", coins}});
-    return player;
-}
-
 template <class B>
 B& StoreButtonOn(PopupStack& stack, const char* name) {
     auto& object = stack.ui.Rect(name);
@@ -115,8 +108,8 @@ struct PurchaseCompleteTest : ::testing::Test {
     }
 
     PopupStack stack;
-    std::shared_ptr<PlayerData> persistent = StoreButtonsInventory(900);
-    std::shared_ptr<PlayerData> ui = StoreButtonsInventory(100);
+    std::shared_ptr<PlayerData> persistent = PlayerWithItems({{"VirtualCurrency", 900}});
+    std::shared_ptr<PlayerData> ui = PlayerWithItems({{"VirtualCurrency", 100}});
     std::shared_ptr<StoreButtonsHardLevels> hardLevels = std::make_shared<StoreButtonsHardLevels>();
     std::shared_ptr<m3::PlainGameState> state = std::make_shared<m3::PlainGameState>();
     store::PurchaseCompleteButtonListener* done = nullptr;
@@ -159,7 +152,7 @@ TEST(PurchaseCompleteWithInOut, ClosesEverySlidesHomeAndFliesThePurchaseFromTheO
     auto slider = std::make_shared<store::ScriptedSliderMenu>();
     slider->SlideScreen(0);
     auto rewards = std::make_shared<store::PurchaseCompleteWithInOutButtonListener::RewardsCarrier>();
-    rewards->Data = StoreButtonsInventory(250)->consumableData();
+    rewards->Data = PlayerWithItems({{"VirtualCurrency", 250}})->consumableData();
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     auto flight = std::make_shared<StoreButtonsFlight>();
     auto& button = StoreButtonOn<store::PurchaseCompleteWithInOutButtonListener>(stack, "Done");

@@ -102,15 +102,9 @@ public:
     std::string dueNow;
 };
 
-std::shared_ptr<PlayerData> BarInventory() {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    return player;
-}
-
 void BarSet(PlayerData& player, const std::string& name, int64_t amount) {
     auto& list = *player.consumableData();
-    if (!list[name]) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, 0));
+    if (!list[name]) AddItems(list, {{name, 0}});
     auto change = Inventory({{name, amount}});
     list.Set(change);
 }
@@ -229,8 +223,8 @@ struct BoosterBarTest : ::testing::Test {
 
     PopupStack stack;
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
-    std::shared_ptr<PlayerData> ui = BarInventory();
-    std::shared_ptr<PlayerData> persistent = BarInventory();
+    std::shared_ptr<PlayerData> ui = PlayerWithItems();
+    std::shared_ptr<PlayerData> persistent = PlayerWithItems();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
     std::shared_ptr<BarGate> gate = std::make_shared<BarGate>();

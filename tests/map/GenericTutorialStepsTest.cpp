@@ -276,21 +276,16 @@ TEST_F(GenericTutorialStepsTest, AWaitingStepStoppedWithItsSceneLeavesNoHandlerB
     EXPECT_FALSE(booster.isTutorialStepFinished) << "the stopped run's handler still hears the booster";
 }
 
-struct GiftTutorialStepsTest : GenericTutorialStepsTest {
-    std::shared_ptr<ombrix::data::ConsumableData> Gift(const std::string& name, int64_t amount) {
-        auto gift = SharedInventory({{name, amount}});
-        return gift;
-    }
-};
+struct GiftTutorialStepsTest : GenericTutorialStepsTest {};
 
 TEST_F(GiftTutorialStepsTest, GiftsAreGivenOncePerKeyAcrossAssetsAndLeaveTheUiCopyAlone) {
     tut::TutorialStepGiftConsumables first, second, sameKey;
     first.uniqueStepKey = "GiftA";
-    first.SetToGift(Gift("Coin", 100));
+    first.SetToGift(SharedInventory({{"Coin", 100}}));
     second.uniqueStepKey = "GiftB";
-    second.SetToGift(Gift("Coin", 50));
+    second.SetToGift(SharedInventory({{"Coin", 50}}));
     sameKey.uniqueStepKey = "GiftA";
-    sameKey.SetToGift(Gift("Coin", 1000));
+    sameKey.SetToGift(SharedInventory({{"Coin", 1000}}));
     for (auto* step : {&first, &first, &second, &sameKey}) EXPECT_TRUE(Ended(Start(*step)));
     EXPECT_EQ(Amount(*inventory, "Coin"), 150) << "a name the inventory lacked is appended";
     EXPECT_EQ(Amount(*shown, "Coin"), -1);

@@ -34,12 +34,6 @@ using ombrix::data::ConsumableItem;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
 
-std::shared_ptr<ConsumableData> RoomStepsBundle(std::initializer_list<std::pair<const char*, int64_t>> items) {
-    auto bundle = std::make_shared<ConsumableData>();
-    for (const auto& [name, amount] : items) AddItems(*bundle, {{name, amount}});
-    return bundle;
-}
-
 class RoomStepsTestCamera final : public platform::Cloneable<RoomStepsTestCamera>,
                                   public ombrix::map::ICameraToTexture {
 public:
@@ -112,7 +106,7 @@ protected:
 TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTheNextStep) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
     AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", 250}});
+    room.rewards = SharedInventory({{"VirtualCurrency", 250}});
     std::vector<std::string> earned;
     auto heard = bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
         [&](const auto& signal) { earned.push_back(signal.Source + " " + signal.ConsumableData->ToString()); });
@@ -128,7 +122,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTh
 
     // A reward the inventory refuses (it would go below zero) changes and fires nothing.
     progress->claimed = false;
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", -1000}});
+    room.rewards = SharedInventory({{"VirtualCurrency", -1000}});
     RunStep(claim);
     EXPECT_TRUE(NoAction());
     EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 350);
@@ -140,7 +134,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTh
 TEST_F(RoomCompleteStepsTest, TheClaimIsDoneWhenTheNextStepSeesTheFlag) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
     AddItems(*player->consumableData(), {{"MetaCurrency", 0}});
-    room.rewards = RoomStepsBundle({{"MetaCurrency", 3}});
+    room.rewards = SharedInventory({{"MetaCurrency", 3}});
     auto& claim = Make<seq::ConceptClaimRewards>("Claim");
     claim.Construct(loader, player, progress, bus);
     bool claimedSeen = false;
@@ -153,7 +147,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimIsDoneWhenTheNextStepSeesTheFlag) {
 }
 
 TEST_F(RoomCompleteStepsTest, TheChestFliesTheRewardFromTheOriginBehindTheButtonsAndEndsWithTheFlight) {
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", 40}});
+    room.rewards = SharedInventory({{"VirtualCurrency", 40}});
     auto chest = std::make_shared<RoomStepsTestChest>();
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     auto& step = Make<seq::ConceptChestClaimController>("Chest");

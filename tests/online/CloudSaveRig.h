@@ -64,10 +64,7 @@ private:
 };
 
 inline std::shared_ptr<ombrix::data::PlayerData> CloudRigInventory(int64_t stars, int64_t powerUp) {
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    auto list = SharedInventory({{"MetaCurrency", stars}, {"MPPowerUp2", powerUp}});
-    player->SetConsumableData(list);
-    return player;
+    return PlayerWithItems({{"MetaCurrency", stars}, {"MPPowerUp2", powerUp}});
 }
 
 class CloudSaveRig : public OnlineRig {

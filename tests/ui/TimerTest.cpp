@@ -152,9 +152,7 @@ TEST_F(ConsumableTimerTest, UnlimitedLivesCountDownTheirPeriodAndAnInventoryChan
     EnergyTimer& timer = Lives(true);
     EXPECT_EQ(Shown(timer), "01:01:01");
     unlimited->SetAmount(now - 5);  // the period ends early
-    ombrix::data::ConsumableData change;
-    change.ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 1)};
-    shown->playerData->consumableData()->Add(change);
+    shown->playerData->consumableData()->Add(Inventory({{"Energy", 1}}));
     EXPECT_EQ(Shown(timer), "10:00");  // now the next refill
 }
 

@@ -41,11 +41,9 @@ struct CrownStage final : ombrix::gameplay::match3::NoCrown {
     std::optional<int32_t> CachedCrownStage() const override { return 1; }
 };
 
-std::shared_ptr<data::PlayerData> inventory(std::initializer_list<std::pair<const char*, int64_t>> items) {
+std::shared_ptr<data::PlayerData> inventory(std::initializer_list<velmora_test::ItemAmount> items) {
     auto player = std::make_shared<data::PlayerData>();
-    for (const auto& [name, amount] : items) {
-        velmora_test::AddItems(*player->consumableData(), {{name, amount}});
-    }
+    velmora_test::AddItems(*player->consumableData(), items);
     return player;
 }
 

@@ -41,8 +41,10 @@ class DecorationQuestBarTest : public ::testing::Test {
 protected:
     DecorationQuestBarTest() {
         bus->DeclareSignal<ombrix::signals::IConceptEvents::ConceptStarted>();
+        // Each chest its own reward of 10 coins.
+        const auto coins = [] { return SharedInventory({{"VirtualCurrency", 10}}); };
         record->RewardDict = {
-            {"1.10", Coins()}, {"1.3", Coins()}, {"2.5", Coins()}, {"1.7", Coins()}, {"3.4", Coins()}};
+            {"1.10", coins()}, {"1.3", coins()}, {"2.5", coins()}, {"1.7", coins()}, {"3.4", coins()}};
         platform::GameObject& barObject = ui.Rect("Bar", nullptr, {500, 40}, false);
         platform::GameObject& fill = ui.Rect("Fill", &barObject);
         auto& slider = barObject.addComponent<platform::Slider>();
@@ -62,10 +64,6 @@ protected:
         bar->chestSprite = platform::Sprite{"Chest"};
         bar->Construct(container, room, controller, bus);
         platform::CanvasSystem::Layout(ui.scene);
-    }
-    static std::shared_ptr<ombrix::data::ConsumableData> Coins() {
-        auto coins = SharedInventory({{"VirtualCurrency", 10}});
-        return coins;
     }
     std::vector<float> MarkerXs() const {
         std::vector<float> xs;

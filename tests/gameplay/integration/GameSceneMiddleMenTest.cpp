@@ -27,13 +27,6 @@ namespace m3 = ombrix::gameplay::match3;
 
 namespace {
 
-std::shared_ptr<ombrix::data::PlayerData> MiddleMenInventory(int64_t boosters) {
-    auto list = SharedInventory({{"GPBooster3", boosters, -1}});
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(list);
-    return player;
-}
-
 int64_t MiddleMenBoosters(const ombrix::data::PlayerData& player) {
     const auto item = (*player.consumableData())["GPBooster3"];
     return item ? item->amount() : -1;
@@ -60,8 +53,8 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
                           Case{"Rocket", 2, false, 2, true}}) {
         SCOPED_TRACE(std::string(c.booster) + " with " + std::to_string(c.before));
         platform::LogCapture log;
-        const auto player = MiddleMenInventory(c.before);
-        const auto shown = MiddleMenInventory(c.before);
+        const auto player = PlayerWithItems({{"GPBooster3", c.before, -1}});
+        const auto shown = PlayerWithItems({{"GPBooster3", c.before, -1}});
         integration::GPBoosterDecrementMiddleMan bridge;
         bridge.Constructor(player, shown);
         m3::IBoosterStock& port = bridge;
@@ -76,8 +69,8 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
 }
 
 TEST(GPBoosterDecrementMiddleMan, AUnitGivenBackReturnsToBothAndADisposedBridgeTakesNothing) {
-    const auto player = MiddleMenInventory(1);
-    const auto shown = MiddleMenInventory(1);
+    const auto player = PlayerWithItems({{"GPBooster3", 1, -1}});
+    const auto shown = PlayerWithItems({{"GPBooster3", 1, -1}});
     integration::GPBoosterDecrementMiddleMan bridge;
     bridge.Constructor(player, shown);
     ASSERT_TRUE(bridge.TryTake("GPBooster3"));

@@ -89,7 +89,7 @@ TEST_F(WinRewardSteps, TheLevelReachChestIsPaidOnlyWhenDueAndARefusedOneIsLogged
     integration::LevelReachStepData step;
     step.Range = 5;
     step.Rewards.push_back(std::make_shared<data::ConsumableData>());
-    step.Rewards[0]->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", 50));
+    AddItems(*step.Rewards[0], {{"VirtualCurrency", 50}});
     table->LevelReachSteps.push_back(step);
     const auto core = std::make_shared<data::CoreDataModel>();
     const auto reach = std::make_shared<integration::LevelReachController>(table, core);
