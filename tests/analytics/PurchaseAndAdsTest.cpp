@@ -11,7 +11,6 @@
 #include "analytics/EventAnalyticAdditionalParameters.h"
 #include "analytics/ads/MediationEventHandler.h"
 #include "analytics/purchase/IAPAnalyticsEventHandler.h"
-#include "foundation/data/ConsumableData.h"
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "tests/analytics/RecordedAnalytics.h"

@@ -10,8 +10,6 @@
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
 #include "app/screens/BoosterBar.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "match3/model/field/Field.h"

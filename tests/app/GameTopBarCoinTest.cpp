@@ -11,8 +11,6 @@
 #include "app/headless/HeadlessGame.h"
 #include "app/screens/GameTopBar.h"
 #include "economy/store/CurrencyBarButtons.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"

@@ -13,8 +13,6 @@
 #include "app/composition/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"

@@ -22,8 +22,6 @@
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "economy/store/StoreRoute.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"

@@ -11,7 +11,6 @@
 #include "app/headless/HeadlessGame.h"
 #include "app/level/LevelEndServices.h"
 #include "app/screens/PlayOnBarScreens.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"

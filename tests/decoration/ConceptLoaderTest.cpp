@@ -15,7 +15,6 @@
 #include "decoration/room/ConceptController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"

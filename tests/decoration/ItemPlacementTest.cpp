@@ -18,8 +18,6 @@
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"

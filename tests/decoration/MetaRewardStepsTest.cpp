@@ -9,7 +9,6 @@
 #include "decoration/rewards/MetaRewardSteps.h"
 #include "decoration/rewards/MetaRewardSystemInstaller.h"
 #include "economy/flights/InOutController.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/di/DiContainer.h"
@@ -23,7 +22,6 @@ namespace {
 
 namespace integration = ombrix::gameplay::integration;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 
 // Notes the flight it is asked for; the test ends it.
 class MetaStepsTestFlight final : public ombrix::economy::flights::InOutController {

@@ -19,8 +19,6 @@
 #include "decoration/room/ConceptObjectFactory.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/sequence/MapButtonSteps.h"

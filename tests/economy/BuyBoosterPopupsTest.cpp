@@ -29,7 +29,6 @@ namespace {
 namespace boosters = ombrix::economy::boosters;
 namespace signals = ombrix::signals;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 using ombrix::gameplay::integration::ConsumablePrice;
 

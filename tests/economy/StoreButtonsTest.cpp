@@ -19,7 +19,6 @@ namespace {
 namespace store = ombrix::economy::store;
 namespace m3 = ombrix::gameplay::match3;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 
 class StoreButtonsOpenSender final : public ombrix::ui::slider::IStoreOpenEventSender {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -32,8 +31,6 @@ namespace {
 namespace pu = ombrix::powerupuistatemachine;
 namespace m3 = ombrix::gameplay::match3;
 namespace signals = ombrix::signals;
-using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 
 // A booster of the board as far as its button sees it: selecting announces the use, aborting

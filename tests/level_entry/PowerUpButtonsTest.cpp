@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -25,7 +24,6 @@ namespace velmora_test {
 namespace {
 
 namespace pu = ombrix::powerupuistatemachine;
-using ombrix::data::ConsumableData;
 using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 

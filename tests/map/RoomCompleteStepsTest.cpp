@@ -9,7 +9,6 @@
 
 #include "economy/flights/InOutController.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -30,7 +29,6 @@ namespace {
 namespace seq = ombrix::map::sequence;
 namespace signals = ombrix::signals;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
 

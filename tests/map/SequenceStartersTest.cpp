@@ -10,7 +10,6 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"

@@ -90,9 +90,7 @@ TEST(VersionTextTest, ShowsTheApplicationsVersion) {
 TEST(GameplayReachCoinTextTest, ShowsTheWinsCoinsAndFollowsThem) {
     UiScene ui;
     auto carrier = std::make_shared<ombrix::ui::texts::GameplayReachCoinText::Carrier>();
-    carrier->Data = std::make_shared<ombrix::data::ConsumableData>();
-    auto coins = std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 40);
-    carrier->Data->ConsumableItems.push_back(coins);
+    carrier->Data = SharedInventory({{"VirtualCurrency", 40}});
     platform::GameObject& object = ui.Rect("Coins");
     auto& label = object.addComponent<UIText>();
     auto& text = object.addComponent<ombrix::ui::texts::GameplayReachCoinText>();

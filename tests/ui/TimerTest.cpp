@@ -71,8 +71,8 @@ public:
 class ConsumableTimerTest : public ::testing::Test {
 protected:
     ConsumableTimerTest() {
-        shown->playerData->consumableData()->ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 4, 5)};
-        persistent->consumableData()->ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 4, 5)};
+        shown->playerData->consumableData()->ConsumableItems = Inventory({{"Energy", 4, 5}}).ConsumableItems;
+        persistent->consumableData()->ConsumableItems = Inventory({{"Energy", 4, 5}}).ConsumableItems;
     }
 
     // A label whose timer starts with the scene's next frame.

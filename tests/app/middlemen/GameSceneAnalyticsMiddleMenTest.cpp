@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "match3/pieces/boosters/ShuffleBooster.h"
 #include "platform/base/Clock.h"

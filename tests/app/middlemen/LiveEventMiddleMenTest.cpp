@@ -12,7 +12,6 @@
 
 #include "app/middlemen/LiveEventMiddleMen.h"
 #include "foundation/analytics/EventListsData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/DateTime.h"
 #include "platform/json/Json.h"

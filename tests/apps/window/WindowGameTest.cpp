@@ -37,7 +37,6 @@
 #include "apps/window/RewardFlightPreview.h"
 #include "apps/window/WindowGame.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"

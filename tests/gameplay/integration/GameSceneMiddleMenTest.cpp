@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"

@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/base/Log.h"

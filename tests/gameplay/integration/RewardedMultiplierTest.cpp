@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "platform/base/Log.h"
 #include "tests/support/Inventory.h"

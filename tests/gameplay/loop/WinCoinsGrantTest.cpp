@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "platform/base/Log.h"

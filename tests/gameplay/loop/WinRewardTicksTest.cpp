@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "platform/base/Log.h"
