@@ -222,7 +222,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     ASSERT_NE(roomOne, nullptr);
     EXPECT_TRUE(roomOne->_completedBadge->activeSelf());
     const auto rowCentre = CentreOf(roomOne->_conceptImage->gameObject());
-    const Rgba rowDrawn = game->display().ReadBack().at(static_cast<int>(rowCentre.x), static_cast<int>(rowCentre.y));
+    const Rgba rowDrawn = PixelAt(rowCentre);
     const uint8_t* middle =
         &photo->rgba[(static_cast<size_t>(photo->height / 2) * photo->width + photo->width / 2) * 4u];
     EXPECT_TRUE(RoomLoopNear(rowDrawn, Rgba{middle[0], middle[1], middle[2], 255}, 24))
