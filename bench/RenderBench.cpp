@@ -28,7 +28,7 @@
 
 namespace {
 
-using platform::sdl::WindowGame;
+using velmora::window::WindowGame;
 using Clock = std::chrono::steady_clock;
 
 // One frame's time at 60 frames per second.
@@ -44,7 +44,7 @@ double ReferenceMs() {
     static const double measured = [] {
         std::string reason;
         auto display =
-            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+            platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
         if (!display) return 0.0;
         platform::sdl::SpriteAtlas atlas(display->renderer(), Assets() / "sprites");
         SDL_Texture* texture = atlas.Find("ChipRed", display->width(), display->height());
@@ -121,7 +121,7 @@ void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& scre
     state.counters["geometry_calls"] = static_cast<double>(totals.geometries) / frames;
     state.counters["triangles"] = static_cast<double>(totals.triangles) / frames;
     state.counters["pixels_per_window"] =
-        totals.pixels / frames / (platform::sdl::windowWidth * platform::sdl::windowHeight);
+        totals.pixels / frames / (velmora::window::windowWidth * velmora::window::windowHeight);
     state.counters["texture_switches"] = static_cast<double>(totals.textureSwitches) / frames;
     state.counters["kept_meshes"] = static_cast<double>(totals.keptMeshes) / frames;
     state.counters["kept_calls"] = static_cast<double>(totals.keptCalls) / frames;

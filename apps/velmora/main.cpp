@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
     const auto line = velmora::app::CommandLine::Parse(arguments);
     // A request for the usage, or a line that is refused, is no session: it reads and writes no
     // file of the data folder (no preferences, no session count, no rotation of the logs).
-    if (line.help || !line.error.empty()) return platform::sdl::RunGame(line, std::cout, std::cerr);
+    if (line.help || !line.error.empty()) return velmora::window::RunGame(line, std::cout, std::cerr);
     platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
     QALoggerInstaller::CountSession();
     QALoggerInstaller::Initialize();
-    const int status = platform::sdl::RunGame(line, std::cout, std::cerr);
+    const int status = velmora::window::RunGame(line, std::cout, std::cerr);
     platform::PlayerPrefs::Save();
     QALoggerInstaller::Reset();
     return status;

@@ -6,7 +6,7 @@
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popups/TitledPopup.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 namespace {
 
@@ -46,15 +46,15 @@ bool DeveloperPopup::IsOpen() const { return popup_ && manager_->IsPopupInStack(
 
 void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened) {
     if (opened != popup_ || !popup_->ObjectInScene) return;
-    Transform* content = popup_->PopupTransformInScene();
+    platform::Transform* content = popup_->PopupTransformInScene();
     if (!content) return;
     // The stack shows a popup again when one above it closes; its button is wired once.
-    GameObject& window = *popup_->ObjectInScene.get();
+    platform::GameObject& window = *popup_->ObjectInScene.get();
     if (wired_.get() == &window) return;
     wired_ = window;
-    GameObject& panel = content->gameObject();
+    platform::GameObject& panel = content->gameObject();
     for (size_t i = 0; i < panel.childCount(); ++i) {
-        auto* button = panel.child(i).getComponent<Button>();
+        auto* button = panel.child(i).getComponent<platform::Button>();
         if (!button) continue;
         button->onClick.AddListener([this] {
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
@@ -62,4 +62,4 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

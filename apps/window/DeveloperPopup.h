@@ -16,7 +16,7 @@ namespace platform {
 class GameObject;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class DeveloperPopup {
 public:
@@ -45,8 +45,8 @@ private:
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
-    Connection opened_;
-    Ref<GameObject> wired_;
+    platform::Connection opened_;
+    platform::Ref<platform::GameObject> wired_;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

@@ -6,17 +6,17 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
-FlightPreviewCanvas MakeFlightPreviewCanvas(Scene& scene, const std::string& canvasName, const std::string& holderName,
-                                            int sortingOrder) {
-    GameObject& root = scene.createGameObject(canvasName);
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
+FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName,
+                                            const std::string& holderName, int sortingOrder) {
+    platform::GameObject& root = scene.createGameObject(canvasName);
+    root.addComponent<platform::RectTransform>();
+    root.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
     FlightPreviewCanvas made;
     made.runner = &root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-    GameObject& holderObject = scene.createGameObject(holderName, &root);
-    auto& holderRect = holderObject.addComponent<RectTransform>();
+    platform::GameObject& holderObject = scene.createGameObject(holderName, &root);
+    auto& holderRect = holderObject.addComponent<platform::RectTransform>();
     holderRect.anchorMin = {0, 0};
     holderRect.anchorMax = {1, 1};
     holderRect.sizeDelta = {0, 0};
@@ -25,9 +25,9 @@ FlightPreviewCanvas MakeFlightPreviewCanvas(Scene& scene, const std::string& can
 }
 
 std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightPreviewReferences(
-    Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
+    platform::Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
     const std::shared_ptr<ombrix::audio::AudioController>& sounds,
-    Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget) {
+    platform::Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget) {
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     references->UIPlayerData = std::move(uiCopy);
     references->InOutReferenceHolder = canvas.holder;
@@ -37,4 +37,4 @@ std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightP
     return references;
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

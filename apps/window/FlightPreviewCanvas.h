@@ -15,20 +15,20 @@ namespace platform {
 class Scene;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace velmora::window {
 
 struct FlightPreviewCanvas {
     ombrix::utilities::common::CoroutineRunner* runner = nullptr;
     ombrix::economy::flights::InOutMapTargetReferenceHolder* holder = nullptr;
 };
 
-FlightPreviewCanvas MakeFlightPreviewCanvas(Scene& scene, const std::string& canvasName, const std::string& holderName,
-                                            int sortingOrder);
+FlightPreviewCanvas MakeFlightPreviewCanvas(platform::Scene& scene, const std::string& canvasName,
+                                            const std::string& holderName, int sortingOrder);
 
 // Made once the holder's targets are set.
 std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightPreviewReferences(
-    Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
+    platform::Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
     const std::shared_ptr<ombrix::audio::AudioController>& sounds,
-    Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget = nullptr);
+    platform::Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget = nullptr);
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

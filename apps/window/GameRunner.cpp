@@ -7,7 +7,7 @@
 #include "apps/window/WindowGame.h"
 #include "platform/sdl/SdlSession.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 using velmora::app::CommandLine;
 
@@ -19,13 +19,13 @@ bool Named(const char* variable) {
 }
 
 int Screenshot(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const SdlSession session(false);
+    const platform::sdl::SdlSession session(false);
     if (!session.ok()) {
         err << "velmora: " << session.error() << '\n';
         return velmora::app::CannotPlay;
     }
     std::string reason;
-    auto display = Display::OffScreen(windowWidth, windowHeight, reason);
+    auto display = platform::sdl::Display::OffScreen(windowWidth, windowHeight, reason);
     if (!display) {
         err << "velmora: " << reason << '\n';
         return velmora::app::CannotPlay;
@@ -51,10 +51,10 @@ int Screenshot(const CommandLine& line, std::ostream& out, std::ostream& err) {
 // Opened tells whether there was a window at all; without one nothing was played.
 int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& opened) {
     opened = false;
-    const SdlSession session(true);
+    const platform::sdl::SdlSession session(true);
     std::string reason = session.error();
-    std::unique_ptr<Display> display;
-    if (session.ok()) display = Display::OpenWindow("Velmora", windowWidth, windowHeight, reason);
+    std::unique_ptr<platform::sdl::Display> display;
+    if (session.ok()) display = platform::sdl::Display::OpenWindow("Velmora", windowWidth, windowHeight, reason);
     if (!display) {
         err << "velmora: " << reason << '\n';
         return velmora::app::CannotPlay;
@@ -90,4 +90,4 @@ int RunGame(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return velmora::app::Run(headless, out, err);
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

@@ -7,7 +7,7 @@
 
 #include "app/composition/CommandLine.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 // Whether the environment names a display to open a window on (X11 or Wayland).
 bool HasDisplay();
@@ -18,4 +18,4 @@ int RunGame(const velmora::app::CommandLine& line, std::ostream& out, std::ostre
 inline constexpr int windowWidth = 640;
 inline constexpr int windowHeight = 800;
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

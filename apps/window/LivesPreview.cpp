@@ -13,25 +13,25 @@
 #include "platform/scene/Scene.h"
 #include "ui/layout/ScreenParts.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 namespace {
 
 namespace flights = ombrix::economy::flights;
 namespace lives = ombrix::economy::lives;
 
-constexpr Color livesBarColour{0.22f, 0.12f, 0.16f, 0.9f};
-constexpr Vector2 livesIconSize{52, 52};
+constexpr platform::Color livesBarColour{0.22f, 0.12f, 0.16f, 0.9f};
+constexpr platform::Vector2 livesIconSize{52, 52};
 
-GameObject& LivesPart(Scene& scene, const std::string& name, GameObject& parent, Vector2 anchor, Vector2 at,
-                      Vector2 size) {
-    GameObject& object = scene.createGameObject(name, &parent);
+platform::GameObject& LivesPart(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                                platform::Vector2 anchor, platform::Vector2 at, platform::Vector2 size) {
+    platform::GameObject& object = scene.createGameObject(name, &parent);
     ombrix::ui::PinScreenPart(object, anchor, at, size);
     return object;
 }
 
-UIText& LivesLabel(GameObject& object, float size) {
-    auto& text = object.addComponent<UIText>();
+platform::UIText& LivesLabel(platform::GameObject& object, float size) {
+    auto& text = object.addComponent<platform::UIText>();
     text.fontSize = size;
     text.raycastTarget = false;
     return text;
@@ -63,7 +63,7 @@ void LivesPreview::Build() {
         &ombrix::utilities::common::DefaultDateTimeNowProvider::Instance(), [](const auto*) {});
     inventory_ = LivesInventory(clock->utcNowTimestamp());
     uiCopy_ = LivesInventory(clock->utcNowTimestamp());
-    bus_ = std::make_shared<SignalBus>();
+    bus_ = std::make_shared<platform::SignalBus>();
     bus_->DeclareSignal<ombrix::utility::SignalApplicationPause>();
     bus_->DeclareSignal<lives::ICampaignSystem::OnRewardedBannerLifeWatched>();
     bus_->DeclareSignal<lives::ICampaignSystem::OnRewardedBannerLifeDurationTimerFinished>();
@@ -74,22 +74,22 @@ void LivesPreview::Build() {
     const FlightPreviewCanvas canvas =
         MakeFlightPreviewCanvas(*scene_, "LivesPreviewCanvas", "LivesInOutHolder", sortingOrder);
     auto& holder = *canvas.holder;
-    GameObject& holderObject = holder.gameObject();
+    platform::GameObject& holderObject = holder.gameObject();
 
     // The widget: its panel, the life icon (where the flights land), the count, the plus button
     // and the refill countdown beside them.
-    GameObject& panel = LivesPart(*scene_, "LifeTopBar", holderObject, {0.5f, 1}, {0, -50}, {300, 64});
+    platform::GameObject& panel = LivesPart(*scene_, "LifeTopBar", holderObject, {0.5f, 1}, {0, -50}, {300, 64});
     panel.setActive(false);
-    panel.addComponent<Image>().setColor(livesBarColour);
-    auto& button = panel.addComponent<Button>();
-    GameObject& icon = LivesPart(*scene_, "LifeTopBarIcon", panel, {0, 0.5f}, {40, 0}, livesIconSize);
-    auto& image = icon.addComponent<Image>();
+    panel.addComponent<platform::Image>().setColor(livesBarColour);
+    auto& button = panel.addComponent<platform::Button>();
+    platform::GameObject& icon = LivesPart(*scene_, "LifeTopBarIcon", panel, {0, 0.5f}, {40, 0}, livesIconSize);
+    auto& image = icon.addComponent<platform::Image>();
     image.raycastTarget = false;
     holder.energyInOutTarget = &icon.addComponent<flights::EnergyInOutTarget>();
     auto& count = LivesLabel(LivesPart(*scene_, "LifeTopBarCount", icon, {0.5f, 0.5f}, {0, 0}, {50, 50}), 30.0f);
-    GameObject& plus = LivesPart(*scene_, "LifeTopBarPlus", panel, {1, 0.5f}, {-30, 0}, {40, 40});
-    auto& plusImage = plus.addComponent<Image>();
-    plusImage.sprite = Sprite{"LifePlus", {40, 40}};
+    platform::GameObject& plus = LivesPart(*scene_, "LifeTopBarPlus", panel, {1, 0.5f}, {-30, 0}, {40, 40});
+    auto& plusImage = plus.addComponent<platform::Image>();
+    plusImage.sprite = platform::Sprite{"LifePlus", {40, 40}};
     plusImage.raycastTarget = false;
     auto& countdown = LivesLabel(LivesPart(*scene_, "LifeTopBarTimer", panel, {0.5f, 0.5f}, {10, 0}, {140, 50}), 30.0f);
 
@@ -106,8 +106,8 @@ void LivesPreview::Build() {
     widget.lifeCountText = &count;
     widget.plusButton = &plus;
     widget.button = &button;
-    widget.singleLifeIcon = Sprite{"FlightLife", livesIconSize};
-    widget.unlimitedLifeIcon = Sprite{"FlightUnlimitedLife", livesIconSize};
+    widget.singleLifeIcon = platform::Sprite{"FlightLife", livesIconSize};
+    widget.unlimitedLifeIcon = platform::Sprite{"FlightUnlimitedLife", livesIconSize};
     widget._energyTimer = &timer;
     widget_ = widget;
     panel.setActive(true);
@@ -119,7 +119,7 @@ void LivesPreview::Build() {
     references_->PlayerData = inventory_;
 
     // The shop stays hidden on the test map: only its rewarded life's flight is shown.
-    GameObject& shopObject = scene_->createGameObject("LifeShopPreview", &holderObject);
+    platform::GameObject& shopObject = scene_->createGameObject("LifeShopPreview", &holderObject);
     shopObject.setActive(false);
     auto& shop = shopObject.addComponent<lives::LifeShopPopupUI>();
     shop.Construct(uiCopy_, lives_, placement_, references_, bus_, nullptr, nullptr, inventory_);
@@ -134,7 +134,7 @@ void LivesPreview::Press() {
         return;
     }
     if (IsFlying()) return;
-    CanvasSystem::RefreshPlacement(references_->InOutReferenceHolder->gameObject());
+    platform::CanvasSystem::RefreshPlacement(references_->InOutReferenceHolder->gameObject());
     placement_->OnRewardedSuccess();
     // The shop flies its rewarded life outside a level only; over a level the preview shows that
     // flight itself.
@@ -143,7 +143,7 @@ void LivesPreview::Press() {
     life.ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::Energy, 1));
     flights::InOutController::EndAction noEnd;
-    assets_->Default()->StartInoutSequence(life, Vector3{0, 0, 0}, noEnd, references_, std::string{}, 20);
+    assets_->Default()->StartInoutSequence(life, platform::Vector3{0, 0, 0}, noEnd, references_, std::string{}, 20);
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

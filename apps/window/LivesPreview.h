@@ -21,7 +21,7 @@ namespace platform {
 class Scene;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class LivesPreview {
 public:
@@ -30,7 +30,7 @@ public:
     static constexpr int64_t startLives = 3;
     static constexpr int64_t refillStartedAgo = 100;
 
-    explicit LivesPreview(Scene& scene) : scene_(&scene) {}
+    explicit LivesPreview(platform::Scene& scene) : scene_(&scene) {}
     LivesPreview(const LivesPreview&) = delete;
     LivesPreview& operator=(const LivesPreview&) = delete;
 
@@ -45,7 +45,7 @@ public:
 private:
     void Build();
 
-    Scene* scene_;
+    platform::Scene* scene_;
     std::unique_ptr<ombrix::economy::flights::InOutAssets> assets_;
     std::shared_ptr<ombrix::audio::AudioController> sounds_;
     std::shared_ptr<ombrix::data::PlayerData> inventory_;
@@ -54,9 +54,9 @@ private:
     std::shared_ptr<ombrix::economy::lives::LifeController> lives_;
     std::shared_ptr<ombrix::economy::lives::RewardedAdLifeShop> placement_;
     std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> references_;
-    Ref<ombrix::economy::lives::LifeTopBarUI> widget_;
-    Ref<ombrix::ui::timers::EnergyTimer> timer_;
-    Ref<ombrix::economy::lives::LifeShopPopupUI> shop_;
+    platform::Ref<ombrix::economy::lives::LifeTopBarUI> widget_;
+    platform::Ref<ombrix::ui::timers::EnergyTimer> timer_;
+    platform::Ref<ombrix::economy::lives::LifeShopPopupUI> shop_;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

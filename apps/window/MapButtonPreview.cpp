@@ -7,42 +7,42 @@
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 namespace {
 
 // A blue feature button, a gold reward icon and a burst of the icon's colour.
-constexpr Color previewButtonColour{0.2f, 0.45f, 0.85f, 1.0f};
+constexpr platform::Color previewButtonColour{0.2f, 0.45f, 0.85f, 1.0f};
 // Canvas units: the button in the lower right corner, the icon over the middle of the screen.
-constexpr Vector2 previewButtonAt{-90, 90};
-constexpr Vector2 previewButtonSize{110, 110};
-constexpr Vector2 iconSize{64, 64};
-constexpr Vector2 burstSize{110, 110};
+constexpr platform::Vector2 previewButtonAt{-90, 90};
+constexpr platform::Vector2 previewButtonSize{110, 110};
+constexpr platform::Vector2 iconSize{64, 64};
+constexpr platform::Vector2 burstSize{110, 110};
 // The jump's arc in world units, which the canvas maps one to one onto screen pixels.
 constexpr float jumpPower = 120.0f;
 
 }  // namespace
 
 void MapButtonPreview::Build() {
-    GameObject& root = scene_->createGameObject("MapButtonPreviewCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
+    platform::GameObject& root = scene_->createGameObject("MapButtonPreviewCanvas");
+    root.addComponent<platform::RectTransform>();
+    root.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
 
-    GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
+    platform::GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
     ombrix::ui::PinScreenPart(button, {1, 0}, previewButtonAt, previewButtonSize);
-    button.addComponent<Image>().setColor(previewButtonColour);
-    GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
+    button.addComponent<platform::Image>().setColor(previewButtonColour);
+    platform::GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
     ombrix::ui::PinScreenPart(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
-    auto& particle = burst.addComponent<UIParticle>();
+    auto& particle = burst.addComponent<platform::UIParticle>();
     particle.setColor(ombrix::ui::palette::Lit);
     particle.raycastTarget = false;
     particle.radius = burstSize.x * 0.6f;
     particle.sparkSize = 14.0f;
     burst_ = particle;
 
-    GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
+    platform::GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
     ombrix::ui::PinScreenPart(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
-    auto& image = icon.addComponent<Image>();
+    auto& image = icon.addComponent<platform::Image>();
     image.setColor(ombrix::ui::palette::Lit);
     image.raycastTarget = false;
     icon_ = image;
@@ -58,19 +58,19 @@ void MapButtonPreview::Build() {
     inOut_ = inOut;
 }
 
-GameObject* MapButtonPreview::button() const { return inOut_ ? &inOut_->gameObject() : nullptr; }
+platform::GameObject* MapButtonPreview::button() const { return inOut_ ? &inOut_->gameObject() : nullptr; }
 
-GameObject* MapButtonPreview::icon() const { return icon_ ? &icon_->gameObject() : nullptr; }
+platform::GameObject* MapButtonPreview::icon() const { return icon_ ? &icon_->gameObject() : nullptr; }
 
 void MapButtonPreview::Play() {
     if (!inOut_) Build();
     if (playing_ || !inOut_) return;
     // The scene's starting pose of the icon: in the middle, unscaled and see-through.
-    auto& rect = *icon_->gameObject().getComponent<RectTransform>();
+    auto& rect = *icon_->gameObject().getComponent<platform::RectTransform>();
     rect.anchoredPosition = {0, 0};
     rect.syncPlacement();
     icon_->transform().setLocalScale({1, 1, 1});
-    Color clear = ombrix::ui::palette::Lit;
+    platform::Color clear = ombrix::ui::palette::Lit;
     clear.a = 0.0f;
     icon_->setColor(clear);
     playing_ = true;
@@ -80,4 +80,4 @@ void MapButtonPreview::Play() {
     });
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

@@ -18,14 +18,14 @@ class GameObject;
 class Scene;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class MapButtonPreview {
 public:
     // Above the game's screens, below the developer popup.
     static constexpr int sortingOrder = 900;
 
-    explicit MapButtonPreview(Scene& scene) : scene_(&scene) {}
+    explicit MapButtonPreview(platform::Scene& scene) : scene_(&scene) {}
     MapButtonPreview(const MapButtonPreview&) = delete;
     MapButtonPreview& operator=(const MapButtonPreview&) = delete;
 
@@ -34,20 +34,20 @@ public:
     // How many pop-ins ran to their end.
     int finished() const { return finished_; }
 
-    GameObject* button() const;
-    GameObject* icon() const;
-    UIParticle* burst() const { return burst_.get(); }
+    platform::GameObject* button() const;
+    platform::GameObject* icon() const;
+    platform::UIParticle* burst() const { return burst_.get(); }
 
 private:
     void Build();
 
-    Scene* scene_;
+    platform::Scene* scene_;
     std::shared_ptr<ombrix::audio::AudioController> sounds_;
-    Ref<ombrix::economy::flights::MapButtonInOut> inOut_;
-    Ref<Image> icon_;
-    Ref<UIParticle> burst_;
+    platform::Ref<ombrix::economy::flights::MapButtonInOut> inOut_;
+    platform::Ref<platform::Image> icon_;
+    platform::Ref<platform::UIParticle> burst_;
     bool playing_ = false;
     int finished_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

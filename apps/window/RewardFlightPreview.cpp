@@ -10,35 +10,36 @@
 #include "platform/scene/Scene.h"
 #include "ui/layout/ScreenParts.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 namespace {
 
 namespace flights = ombrix::economy::flights;
 
-constexpr Color flightBarColour{0.12f, 0.14f, 0.22f, 0.9f};
-constexpr Vector2 flightCounterSize{200, 64};
-constexpr Vector2 flightIconSize{52, 52};
+constexpr platform::Color flightBarColour{0.12f, 0.14f, 0.22f, 0.9f};
+constexpr platform::Vector2 flightCounterSize{200, 64};
+constexpr platform::Vector2 flightIconSize{52, 52};
 
 // A counter of the top bar: its panel, the item's icon (where flights land) and its text.
 template <class Counter, class Target>
-Counter& MakeCounter(Scene& scene, GameObject& bar, const std::string& name, Vector2 anchor, Vector2 at,
-                     const char* sprite, const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& copy,
-                     Ref<flights::InOutTargetActions>& target) {
-    GameObject& panel = scene.createGameObject(name, &bar);
+Counter& MakeCounter(platform::Scene& scene, platform::GameObject& bar, const std::string& name,
+                     platform::Vector2 anchor, platform::Vector2 at, const char* sprite,
+                     const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& copy,
+                     platform::Ref<flights::InOutTargetActions>& target) {
+    platform::GameObject& panel = scene.createGameObject(name, &bar);
     panel.setActive(false);
     ombrix::ui::PinScreenPart(panel, anchor, at, flightCounterSize);
-    panel.addComponent<Image>().setColor(flightBarColour);
-    GameObject& icon = scene.createGameObject(name + "Icon", &panel);
+    panel.addComponent<platform::Image>().setColor(flightBarColour);
+    platform::GameObject& icon = scene.createGameObject(name + "Icon", &panel);
     ombrix::ui::PinScreenPart(icon, {0, 0.5f}, {40, 0}, flightIconSize);
-    auto& image = icon.addComponent<Image>();
-    image.sprite = Sprite{sprite, flightIconSize};
+    auto& image = icon.addComponent<platform::Image>();
+    image.sprite = platform::Sprite{sprite, flightIconSize};
     image.raycastTarget = false;
     auto& landing = icon.addComponent<Target>();
     target = &landing;
-    GameObject& label = scene.createGameObject(name + "Text", &panel);
+    platform::GameObject& label = scene.createGameObject(name + "Text", &panel);
     ombrix::ui::PinScreenPart(label, {0.5f, 0.5f}, {30, 0}, {120, 50});
-    auto& text = label.addComponent<UIText>();
+    auto& text = label.addComponent<platform::UIText>();
     text.fontSize = 34.0f;
     text.raycastTarget = false;
     auto& counter = panel.addComponent<Counter>();
@@ -51,7 +52,7 @@ Counter& MakeCounter(Scene& scene, GameObject& bar, const std::string& name, Vec
 
 }  // namespace
 
-GameObject* RewardFlightPreview::holder() const { return holder_ ? &holder_->gameObject() : nullptr; }
+platform::GameObject* RewardFlightPreview::holder() const { return holder_ ? &holder_->gameObject() : nullptr; }
 
 void RewardFlightPreview::Build() {
     assets_ = std::make_unique<flights::InOutAssets>();
@@ -66,11 +67,11 @@ void RewardFlightPreview::Build() {
     const FlightPreviewCanvas canvas =
         MakeFlightPreviewCanvas(*scene_, "RewardFlightPreviewCanvas", "InOutHolder", sortingOrder);
     auto& holder = *canvas.holder;
-    GameObject& holderObject = holder.gameObject();
+    platform::GameObject& holderObject = holder.gameObject();
     holder_ = holder;
 
-    Ref<flights::InOutTargetActions> coinTarget;
-    Ref<flights::InOutTargetActions> starTarget;
+    platform::Ref<flights::InOutTargetActions> coinTarget;
+    platform::Ref<flights::InOutTargetActions> starTarget;
     coinCounter_ = &MakeCounter<flights::CoinTopBarUI, flights::CurrencyInOutTarget>(
         *scene_, holderObject, "CoinTopBar", {1, 1}, {-130, -50}, "FlightCoin", uiCopy_, coinTarget);
     starCounter_ = &MakeCounter<flights::StarTopBarUI, flights::MetaCurenncyInOutTarget>(
@@ -82,10 +83,10 @@ void RewardFlightPreview::Build() {
     holder.currencyInOutTarget = coinTarget;
     holder.metaCurrencyInOutTarget = starTarget;
     holder.inoutParent = &holderObject.transform();
-    GameObject& booster = scene_->createGameObject("BoosterTarget", &holderObject);
+    platform::GameObject& booster = scene_->createGameObject("BoosterTarget", &holderObject);
     ombrix::ui::PinScreenPart(booster, {0.5f, 0}, {0, 90}, flightIconSize);
-    auto& boosterIcon = booster.addComponent<Image>();
-    boosterIcon.sprite = Sprite{"ChipIcon", flightIconSize};
+    auto& boosterIcon = booster.addComponent<platform::Image>();
+    boosterIcon.sprite = platform::Sprite{"ChipIcon", flightIconSize};
     boosterIcon.setColor({0.35f, 0.6f, 0.95f, 1.0f});
     boosterIcon.raycastTarget = false;
     boosterTarget_ = &booster.addComponent<flights::BossterInOutTarget>();
@@ -104,10 +105,10 @@ RewardFlightPreview::Style RewardFlightPreview::StyleFor(bool shift, bool ctrl) 
 void RewardFlightPreview::Play(Style style) {
     if (!assets_) Build();
     if (IsFlying() || !holder_) return;
-    CanvasSystem::RefreshPlacement(holder_->gameObject());
+    platform::CanvasSystem::RefreshPlacement(holder_->gameObject());
     for (auto* target : {holder_->currencyInOutTarget.get(), holder_->metaCurrencyInOutTarget.get()})
-        if (target) CanvasSystem::RefreshPlacement(target->gameObject());
-    if (boosterTarget_) CanvasSystem::RefreshPlacement(boosterTarget_->gameObject());
+        if (target) platform::CanvasSystem::RefreshPlacement(target->gameObject());
+    if (boosterTarget_) platform::CanvasSystem::RefreshPlacement(boosterTarget_->gameObject());
     ombrix::data::ConsumableData grant;
     grant.ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
@@ -127,4 +128,4 @@ void RewardFlightPreview::Play(Style style) {
     controller.StartInoutSequence(grant, {}, ended_, references, {}, itemsOrder);
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

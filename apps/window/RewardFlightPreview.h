@@ -25,7 +25,7 @@ class GameObject;
 class Scene;
 }  // namespace platform
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class RewardFlightPreview final : public ombrix::economy::flights::IInOutFlightScene {
 public:
@@ -39,7 +39,7 @@ public:
     static constexpr int64_t stars = 1;
     static constexpr int64_t boosters = 2;
 
-    explicit RewardFlightPreview(Scene& scene) : scene_(&scene) {}
+    explicit RewardFlightPreview(platform::Scene& scene) : scene_(&scene) {}
     RewardFlightPreview(const RewardFlightPreview&) = delete;
     RewardFlightPreview& operator=(const RewardFlightPreview&) = delete;
 
@@ -55,23 +55,23 @@ public:
     ombrix::economy::flights::CoinTopBarUI* coinCounter() const { return coinCounter_.get(); }
     ombrix::economy::flights::StarTopBarUI* starCounter() const { return starCounter_.get(); }
     const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& uiCopy() const { return uiCopy_; }
-    GameObject* holder() const;
+    platform::GameObject* holder() const;
 
 private:
     void Build();
 
-    Scene* scene_;
+    platform::Scene* scene_;
     std::unique_ptr<ombrix::economy::flights::InOutAssets> assets_;
     std::unique_ptr<ombrix::economy::flights::InOutScreenAssets> screens_;
-    Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget_;
+    platform::Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget_;
     std::shared_ptr<ombrix::audio::AudioController> sounds_;
     std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy_;
     std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> references_;
-    Ref<ombrix::economy::flights::InOutMapTargetReferenceHolder> holder_;
-    Ref<ombrix::economy::flights::CoinTopBarUI> coinCounter_;
-    Ref<ombrix::economy::flights::StarTopBarUI> starCounter_;
+    platform::Ref<ombrix::economy::flights::InOutMapTargetReferenceHolder> holder_;
+    platform::Ref<ombrix::economy::flights::CoinTopBarUI> coinCounter_;
+    platform::Ref<ombrix::economy::flights::StarTopBarUI> starCounter_;
     ombrix::economy::flights::InOutController::EndAction ended_;
     int finished_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

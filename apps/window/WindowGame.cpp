@@ -18,7 +18,7 @@
 #include "platform/sdl/WindowEvents.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 using namespace ombrix::gameplay::match3;
 
@@ -38,20 +38,21 @@ constexpr float boardMargin = 8.0f;
 // counts as this long: the game catches up a little, never by a burst of steps.
 constexpr double longestFrame = 0.1;
 // The backdrop: a dark blue-grey no piece uses.
-constexpr Rgba backdrop{24, 28, 40, 255};
-constexpr Rgba statusColour{240, 240, 240, 255};
+constexpr platform::sdl::Rgba backdrop{24, 28, 40, 255};
+constexpr platform::sdl::Rgba statusColour{240, 240, 240, 255};
 
 }  // namespace
 
-const int& WindowGame::developerKey = WindowKeys::f2;
-const int& WindowGame::mapButtonPreviewKey = WindowKeys::f3;
-const int& WindowGame::rewardFlightPreviewKey = WindowKeys::f4;
-const int& WindowGame::livesPreviewKey = WindowKeys::f5;
+const int& WindowGame::developerKey = platform::sdl::WindowKeys::f2;
+const int& WindowGame::mapButtonPreviewKey = platform::sdl::WindowKeys::f3;
+const int& WindowGame::rewardFlightPreviewKey = platform::sdl::WindowKeys::f4;
+const int& WindowGame::livesPreviewKey = platform::sdl::WindowKeys::f5;
 
-WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
+WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
+                       Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
-    scopedInput_ = std::make_unique<ScopedInput>(input_);
-    atlas_ = std::make_unique<SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
+    scopedInput_ = std::make_unique<platform::ScopedInput>(input_);
+    atlas_ = std::make_unique<platform::sdl::SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
     Resize();
 }
 
@@ -61,14 +62,14 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 void WindowGame::DrawBoot() {
     auto& scenes = game_.composition().root->Scenes();
-    const Scene* scene = scenes.activeScene();
+    const platform::Scene* scene = scenes.activeScene();
     if (scenes.activeSceneName() != velmora::app::GameRoot::BootSceneName || !scene) {
         bootGraphics_.reset();
         bootScene_ = nullptr;
         return;
     }
     if (scene != bootScene_) {
-        bootGraphics_ = std::make_unique<CanvasRegistry>(*scenes.activeScene());
+        bootGraphics_ = std::make_unique<platform::CanvasRegistry>(*scenes.activeScene());
         bootScene_ = scene;
     }
     PollEvents();
@@ -104,7 +105,7 @@ bool WindowGame::LoadToMap() {
 
 void WindowGame::FollowRoot() {
     auto& root = *game_.composition().root;
-    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
+    persistentGraphics_ = std::make_unique<platform::CanvasRegistry>(root.Persistent());
     // A scene's canvas goes with it, before its objects do.
     sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string& name) {
         if (name == velmora::app::GameRoot::GameSceneName || name == velmora::app::GameRoot::GameLiteSceneName) {
@@ -122,8 +123,8 @@ void WindowGame::FollowRoot() {
 // popup and the previews over it. Made again for every level played.
 void WindowGame::FollowGameScene() {
     camera_ = game_.composition().camera;
-    pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
-    canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
+    pointer_ = std::make_unique<platform::EventSystem>(*game_.composition().scene);
+    canvasGraphics_ = std::make_unique<platform::CanvasRegistry>(*game_.composition().scene);
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
@@ -156,8 +157,8 @@ void WindowGame::FollowMapScene() {
     if ((name != velmora::app::GameRoot::MapSceneName && name != velmora::app::LevelCommonScene::SceneName) ||
         !scenes.activeScene())
         return;
-    mapGraphics_ = std::make_unique<CanvasRegistry>(*scenes.activeScene());
-    mapPointer_ = std::make_unique<EventSystem>(*scenes.activeScene());
+    mapGraphics_ = std::make_unique<platform::CanvasRegistry>(*scenes.activeScene());
+    mapPointer_ = std::make_unique<platform::EventSystem>(*scenes.activeScene());
 }
 
 void WindowGame::Resize() {
@@ -167,27 +168,30 @@ void WindowGame::Resize() {
     int windowHeight = pixelHeight;
     WindowSize(*display_, windowWidth, windowHeight);
     input_.SetSizes(pixelWidth, pixelHeight, windowWidth, windowHeight);
-    ScreenInfo screen = Screen::current();
+    platform::ScreenInfo screen = platform::Screen::current();
     screen.width = pixelWidth;
     screen.height = pixelHeight;
-    screen.orientation = pixelHeight >= pixelWidth ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
-    Screen::set(screen);
-    status_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestText, pixelHeight / statusDivisor));
-    labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
+    screen.orientation =
+        pixelHeight >= pixelWidth ? platform::ScreenOrientation::Portrait : platform::ScreenOrientation::LandscapeLeft;
+    platform::Screen::set(screen);
+    status_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(),
+                                                           std::max(smallestText, pixelHeight / statusDivisor));
+    labels_ = std::make_unique<platform::sdl::TextPainter>(display_->renderer(),
+                                                           std::max(smallestLabel, pixelHeight / labelDivisor));
     scopedCapture_.reset();
-    drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+    drawer_ = std::make_unique<platform::sdl::SceneDrawer>(display_->renderer(), *atlas_, *labels_);
     if (keepPictures_) drawer_->KeepPictures(*keepPictures_);
     status_->CountInto(&drawer_->stats());
     labels_->CountInto(&drawer_->stats());
-    capture_ = std::make_unique<SdlCameraCapture>(display_->renderer(), *drawer_);
-    scopedCapture_ = std::make_unique<CameraCapture::Scoped>(CameraCaptureRecord{capture_.get()});
-    canvas_ = std::make_unique<CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
+    capture_ = std::make_unique<platform::sdl::SdlCameraCapture>(display_->renderer(), *drawer_);
+    scopedCapture_ = std::make_unique<platform::CameraCapture::Scoped>(platform::CameraCaptureRecord{capture_.get()});
+    canvas_ = std::make_unique<platform::sdl::CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
 }
 
-bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
+bool WindowGame::PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint) {
     // The canvas follows one press at a time; a second pointer meanwhile plays on the board.
     FollowMapScene();
-    EventSystem* target = mapPointer_ ? mapPointer_.get() : pointer_.get();
+    platform::EventSystem* target = mapPointer_ ? mapPointer_.get() : pointer_.get();
     if (!target || canvasPress_ || target->Hit(screenPoint) == nullptr) return false;
     // Counted before it is handled, so that what the press opens already knows it.
     input_.NoteUITouchBegan();
@@ -198,7 +202,7 @@ bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
     return true;
 }
 
-bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
+bool WindowGame::ReleaseCanvas(CanvasPress pointer, platform::Vector2 screenPoint) {
     if (canvasPress_ != pointer) return false;
     canvasPress_.reset();
     if (pointer.mouse) input_.NoteUIPointerAt(screenPoint);
@@ -207,11 +211,11 @@ bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
     return true;
 }
 
-bool WindowGame::ToCanvas(const WindowEvent& event) {
+bool WindowGame::ToCanvas(const platform::sdl::WindowEvent& event) {
     // The mouse SDL makes of a finger is that finger: it follows the finger's fate.
     const bool fingerHeld = canvasPress_ && !canvasPress_->mouse;
-    using Kind = WindowEvent::Kind;
-    using Pointer = WindowEvent::Pointer;
+    using Kind = platform::sdl::WindowEvent::Kind;
+    using Pointer = platform::sdl::WindowEvent::Pointer;
     if (event.kind != Kind::PointerDown && event.kind != Kind::PointerUp && event.kind != Kind::PointerMove)
         return false;
     if (event.pointer == Pointer::FingerMouse) return fingerHeld;
@@ -225,27 +229,27 @@ bool WindowGame::ToCanvas(const WindowEvent& event) {
     return event.kind == Kind::PointerDown ? PressCanvas(pointer, event.at) : ReleaseCanvas(pointer, event.at);
 }
 
-bool WindowGame::Handle(const WindowEvent& event) {
+bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
     switch (event.kind) {
-        case WindowEvent::Kind::Quit:
-        case WindowEvent::Kind::Closed: closed_ = true; return true;
-        case WindowEvent::Kind::Resized: Resize(); return true;
+        case platform::sdl::WindowEvent::Kind::Quit:
+        case platform::sdl::WindowEvent::Kind::Closed: closed_ = true; return true;
+        case platform::sdl::WindowEvent::Kind::Resized: Resize(); return true;
         // Out of sight the game is in the background: the application's pause, and its resume when
         // the window comes back (a restore from a maximized window is no resume).
-        case WindowEvent::Kind::Minimized:
+        case platform::sdl::WindowEvent::Kind::Minimized:
             if (!backgrounded_) {
                 backgrounded_ = true;
                 game_.composition().root->ApplicationPause(true);
             }
             return true;
-        case WindowEvent::Kind::Restored:
+        case platform::sdl::WindowEvent::Kind::Restored:
             if (backgrounded_) {
                 backgrounded_ = false;
                 game_.composition().root->ApplicationPause(false);
             }
             return true;
-        case WindowEvent::Kind::KeyDown:
-            if (event.key == WindowKeys::escape) closed_ = true;
+        case platform::sdl::WindowEvent::Kind::KeyDown:
+            if (event.key == platform::sdl::WindowKeys::escape) closed_ = true;
             if (event.key == developerKey && developer_) developer_->Open();
             if (event.key == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
             if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
@@ -257,7 +261,7 @@ bool WindowGame::Handle(const WindowEvent& event) {
 }
 
 void WindowGame::PollEvents() {
-    PollWindowEvents(input_, [this](const WindowEvent& event) { return Handle(event); });
+    PollWindowEvents(input_, [this](const platform::sdl::WindowEvent& event) { return Handle(event); });
 }
 
 // Off the board (on the map between levels) the game's frames still run: the map's steps and
@@ -287,14 +291,16 @@ void WindowGame::Step() {
     input_.BeginFrame();
     // What was typed goes to the field a press selected, on the map or in the level.
     const std::string typed = input_.inputString();
-    for (EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
+    for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
         if (pointer) pointer->Type(typed);
     game_.composition().Frame();
 }
 
-View WindowGame::view() const { return {camera_, display_->width(), display_->height(), Vector2::zero()}; }
+platform::sdl::View WindowGame::view() const {
+    return {camera_, display_->width(), display_->height(), platform::Vector2::zero()};
+}
 
-void WindowGame::FitCamera(Rect board) {
+void WindowGame::FitCamera(platform::Rect board) {
     if (camera_ == nullptr) return;
     // The level's top bar holds the band above the board; the plain status line stands in only
     // before the game has one.
@@ -302,10 +308,9 @@ void WindowGame::FitCamera(Rect board) {
                            ? static_cast<float>(display_->height()) * ombrix::economy::topbar::GameTopBar::barShare
                            : static_cast<float>(status_->lineHeight()) * statusBandLines;
     // The level's booster bar holds the band below it.
-    const float bottom = game_.boosterBar()
-                             ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare
-                             : 0.0f;
-    const CameraFit fit{Screen::safeArea(), band, boardMargin, bottom};
+    const float bottom =
+        game_.boosterBar() ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare : 0.0f;
+    const platform::sdl::CameraFit fit{platform::Screen::safeArea(), band, boardMargin, bottom};
     fit.Apply(*camera_, board);
 }
 
@@ -347,9 +352,9 @@ bool WindowGame::DrawMapWorld(bool clear) {
     auto* scene = root.Scenes().activeScene();
     auto* container = root.SceneContainer();
     const auto exchanger = container ? container->tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>() : nullptr;
-    const Camera* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+    const platform::Camera* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
     if (scene == nullptr || camera == nullptr) return false;
-    const View seen{camera, display_->width(), display_->height(), Vector2::zero()};
+    const platform::sdl::View seen{camera, display_->width(), display_->height(), platform::Vector2::zero()};
     if (clear)
         drawer_->DrawOnClear(*scene, seen, backdrop);
     else
@@ -358,9 +363,9 @@ bool WindowGame::DrawMapWorld(bool clear) {
 }
 
 void WindowGame::DrawBoard() {
-    const Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
+    const platform::Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
-    const View seen = view();
+    const platform::sdl::View seen = view();
     drawer_->DrawOnClear(*game_.composition().scene, seen, backdrop);
     // The board is its scene: the cells, pieces and effects are the scene bodies the drawer draws.
 
@@ -371,8 +376,9 @@ void WindowGame::DrawBoard() {
         return;
     }
     // The status line sits just above the board's top edge, centred over it.
-    const Vector2 topLeft = seen.ToPixel(Vector3(board.x, board.y + board.height, 0.0f));
-    const Vector2 topRight = seen.ToPixel(Vector3(board.x + board.width, board.y + board.height, 0.0f));
+    const platform::Vector2 topLeft = seen.ToPixel(platform::Vector3(board.x, board.y + board.height, 0.0f));
+    const platform::Vector2 topRight =
+        seen.ToPixel(platform::Vector3(board.x + board.width, board.y + board.height, 0.0f));
     const int line = status_->lineHeight();
     const int centreX = static_cast<int>((topLeft.x + topRight.x) * 0.5f);
     const int centreY = static_cast<int>(topLeft.y) - line;
@@ -383,11 +389,11 @@ void WindowGame::DrawBoard() {
 
 void WindowGame::RunInRealTime() {
     const double frame = static_cast<double>(velmora::app::GameComposition::frameMicros) / 1e6;
-    double last = SecondsNow();
+    double last = platform::sdl::SecondsNow();
     double owed = 0.0;
     while (!closed_) {
         PollEvents();
-        const double now = SecondsNow();
+        const double now = platform::sdl::SecondsNow();
         owed += std::min(now - last, longestFrame);
         last = now;
         bool stepped = false;
@@ -399,7 +405,7 @@ void WindowGame::RunInRealTime() {
         // Nothing changes between two game steps: without one the frame shown stands, and a
         // millisecond's rest keeps the loop from spinning where the display has no vsync.
         if (!stepped) {
-            RestBriefly();
+            platform::sdl::RestBriefly();
             continue;
         }
         Render();
@@ -407,4 +413,4 @@ void WindowGame::RunInRealTime() {
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

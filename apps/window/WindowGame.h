@@ -37,13 +37,13 @@
 #include "platform/sdl/View.h"
 #include "platform/sdl/WindowEvents.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class WindowGame {
 public:
     enum class Player { Person, Seeded };
 
-    WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player);
+    WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display, Player player);
     ~WindowGame();
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
@@ -60,7 +60,7 @@ public:
     // Takes one event: a close or Escape ends the game, the developer key opens the developer
     // popup, a resize refits, pointer events go to the UI canvas; false for an event the game's
     // input should have.
-    bool Handle(const WindowEvent& event);
+    bool Handle(const platform::sdl::WindowEvent& event);
     // Takes every event the window has waiting.
     void PollEvents();
     // One game step of 20 ms.
@@ -68,7 +68,7 @@ public:
     // Draws the current state (without presenting it).
     void Render();
     // The renderer calls of the last Render.
-    const DrawStats& drawStats() const { return drawer_->stats(); }
+    const platform::sdl::DrawStats& drawStats() const { return drawer_->stats(); }
     // Whether unchanged drawings come from kept pictures (the software renderer's default);
     // off, every frame is drawn afresh.
     void KeepPictures(bool keep);
@@ -96,15 +96,15 @@ public:
     void RunInRealTime();
 
     velmora::app::HeadlessGame& game() { return game_; }
-    Display& display() { return *display_; }
+    platform::sdl::Display& display() { return *display_; }
     const WindowSound& sound() const { return sound_; }
     // Boot frames drawn, and how many of them showed the content download's bar.
     int bootFramesDrawn() const { return bootFramesDrawn_; }
     int bootBarsDrawn() const { return bootBarsDrawn_; }
-    View view() const;
+    platform::sdl::View view() const;
     // Where the level's top bar (the status line before it has one) was last drawn, in renderer
     // pixels (top-left origin).
-    const PixelRect& statusArea() const { return statusArea_; }
+    const platform::sdl::PixelRect& statusArea() const { return statusArea_; }
 
 private:
     // The pointer of a press the UI canvas took: the mouse, or one finger.
@@ -115,9 +115,9 @@ private:
     };
     // True when the event is the canvas's: a press on a raycast target, or a move or release
     // of the pointer the canvas holds.
-    bool ToCanvas(const WindowEvent& event);
-    bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
-    bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
+    bool ToCanvas(const platform::sdl::WindowEvent& event);
+    bool PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint);
+    bool ReleaseCanvas(CanvasPress pointer, platform::Vector2 screenPoint);
     void Resize();
     // The run's objects that outlive the scenes, and the end of each scene's canvas.
     void FollowRoot();
@@ -129,59 +129,59 @@ private:
     void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
-    void FitCamera(Rect board);
+    void FitCamera(platform::Rect board);
     // One frame of the boot scene (its bar of the content download), drawn and shown; the
     // window's events are read meanwhile, so it answers while the content comes.
     void DrawBoot();
     std::string Status() const;
 
     velmora::app::GameOptions options_;
-    std::unique_ptr<Display> display_;
+    std::unique_ptr<platform::sdl::Display> display_;
     Player player_;
     // Before the game, which plays through it, and gone after it.
     WindowSound sound_;
     velmora::app::HeadlessGame game_;
-    SdlInput input_;
-    std::unique_ptr<ScopedInput> scopedInput_;
+    platform::sdl::SdlInput input_;
+    std::unique_ptr<platform::ScopedInput> scopedInput_;
     // Texts fitted in the window measure as its font draws them.
-    TtfTextMeasurer textMeasurer_;
-    ScopedTextMeasurer scopedTextMeasurer_{textMeasurer_};
-    std::unique_ptr<SpriteAtlas> atlas_;
-    std::unique_ptr<CanvasRegistry> bootGraphics_;
-    const Scene* bootScene_ = nullptr;
+    platform::sdl::TtfTextMeasurer textMeasurer_;
+    platform::ScopedTextMeasurer scopedTextMeasurer_{textMeasurer_};
+    std::unique_ptr<platform::sdl::SpriteAtlas> atlas_;
+    std::unique_ptr<platform::CanvasRegistry> bootGraphics_;
+    const platform::Scene* bootScene_ = nullptr;
     int bootFramesDrawn_ = 0;
     int bootBarsDrawn_ = 0;
-    std::unique_ptr<TextPainter> status_;
-    std::unique_ptr<TextPainter> labels_;
-    std::unique_ptr<SceneDrawer> drawer_;
-    std::unique_ptr<CanvasDrawer> canvas_;
+    std::unique_ptr<platform::sdl::TextPainter> status_;
+    std::unique_ptr<platform::sdl::TextPainter> labels_;
+    std::unique_ptr<platform::sdl::SceneDrawer> drawer_;
+    std::unique_ptr<platform::sdl::CanvasDrawer> canvas_;
     // The engine's camera capture (room photos, the share picture) draws with the scene drawer.
-    std::unique_ptr<SdlCameraCapture> capture_;
-    std::unique_ptr<CameraCapture::Scoped> scopedCapture_;
+    std::unique_ptr<platform::sdl::SdlCameraCapture> capture_;
+    std::unique_ptr<platform::CameraCapture::Scoped> scopedCapture_;
     // What the UI canvas draws, kept between frames, once the level is loaded.
-    std::unique_ptr<CanvasRegistry> canvasGraphics_;
+    std::unique_ptr<platform::CanvasRegistry> canvasGraphics_;
     // The UI canvas's pointer, once the level is loaded.
-    std::unique_ptr<EventSystem> pointer_;
+    std::unique_ptr<platform::EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;
     std::unique_ptr<LivesPreview> livesPreview_;
     std::optional<CanvasPress> canvasPress_;
     // The level cover and the transition, over every scene.
-    std::unique_ptr<CanvasRegistry> persistentGraphics_;
+    std::unique_ptr<platform::CanvasRegistry> persistentGraphics_;
     // The map's canvas and pointer; made again for each map scene.
-    std::unique_ptr<CanvasRegistry> mapGraphics_;
-    std::unique_ptr<EventSystem> mapPointer_;
+    std::unique_ptr<platform::CanvasRegistry> mapGraphics_;
+    std::unique_ptr<platform::EventSystem> mapPointer_;
     // The pointer that took the press being followed.
-    EventSystem* pressedPointer_ = nullptr;
-    Connection sceneUnloading_;
+    platform::EventSystem* pressedPointer_ = nullptr;
+    platform::Connection sceneUnloading_;
     // The game's camera, once the level is loaded.
-    Camera* camera_ = nullptr;
-    PixelRect statusArea_;
+    platform::Camera* camera_ = nullptr;
+    platform::sdl::PixelRect statusArea_;
     bool closed_ = false;
     std::optional<bool> keepPictures_;
     // Minimized: the game is in the background.
     bool backgrounded_ = false;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

@@ -8,7 +8,7 @@
 #include "platform/content/ContentStore.h"
 #include "platform/files/TextFile.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 namespace {
 
@@ -47,4 +47,4 @@ WindowSound::~WindowSound() {
     mixer_.reset();
 }
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

@@ -9,7 +9,7 @@
 #include "foundation/audio/AudioOutput.h"
 #include "platform/audio/MixerAudioEngine.h"
 
-namespace platform::sdl {
+namespace velmora::window {
 
 class WindowSound {
 public:
@@ -29,4 +29,4 @@ private:
     int registered_ = 0;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::window

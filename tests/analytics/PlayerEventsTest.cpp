@@ -22,6 +22,7 @@
 #include "match3/pieces/boosters/GPBooster.h"
 #include "platform/base/Clock.h"
 #include "tests/analytics/RecordedAnalytics.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -104,18 +105,6 @@ struct Currencies : PlayerEvents {
     Currencies() {
         handler = std::make_unique<ombanalytics::VirtualCurrencyGameSceneEventHandler>(analytics, core, rooms, bus);
     }
-    std::shared_ptr<ombrix::data::ConsumableData> Items(
-        std::vector<std::shared_ptr<ombrix::data::ConsumableItem>> items) {
-        auto data = std::make_shared<ombrix::data::ConsumableData>();
-        data->ConsumableItems = std::move(items);
-        return data;
-    }
-    static std::shared_ptr<ombrix::data::ConsumableItem> Item(const std::string& name, int64_t amount,
-                                                              bool unlimited = false) {
-        auto item = std::make_shared<ombrix::data::ConsumableItem>(name, amount);
-        item->SetIsUnlimited(unlimited);
-        return item;
-    }
     int64_t Now() const { return device.wallMicros() / 1'000'000; }
 
     std::shared_ptr<ombrix::decoration::ConceptDataModel> rooms =
@@ -126,7 +115,7 @@ struct Currencies : PlayerEvents {
 TEST_F(Currencies, EachEarnedItemIsOneEventWithTheSignalsLevelValuesWhereSet) {
     signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency earned;
     earned.Source = "LevelWin";
-    earned.ConsumableData = Items({Item("VirtualCurrency", 40), Item("GPBooster1", 1), Item("Energy", 2)});
+    earned.ConsumableData = SharedInventory({{"VirtualCurrency", 40}, {"GPBooster1", 1}, {"Energy", 2}});
     earned.CurrentLevel = 11;
     earned.SubLevel = 1;
     earned.RevisionNumber = 4;
@@ -144,7 +133,7 @@ TEST_F(Currencies, EachEarnedItemIsOneEventWithTheSignalsLevelValuesWhereSet) {
     // A feature that sets no level values: the adapter's four defaults fill them in.
     earned.CurrentLevel = earned.SubLevel = earned.RevisionNumber = 0;
     earned.EventListsData = nullptr;
-    earned.ConsumableData = Items({Item("Star", 5)});
+    earned.ConsumableData = SharedInventory({{"Star", 5}});
     bus->Fire(earned);
     EXPECT_EQ(Pairs(Logged().back()),
               (Strings{"item_name=LevelWin", "virtual_currency_name=", "level=12", "level_name=0", "RevisionNumber=5",
@@ -155,8 +144,8 @@ TEST_F(Currencies, ASpendTakesThePlayersLevelAndUnlimitedTimeCountsAsSecondsLeft
     signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency spent;
     spent.Source = "Shop";
     spent.CurrentLevel = 99;
-    spent.ConsumableData =
-        Items({Item("UnlimitedEnergy", Now() - 10, true), Item("MPPowerUpUnlimited1", Now() + 300, true)});
+    spent.ConsumableData = SharedInventory({{"UnlimitedEnergy", Now() - 10}, {"MPPowerUpUnlimited1", Now() + 300}});
+    for (const auto& item : spent.ConsumableData->ConsumableItems) item->SetIsUnlimited(true);
     bus->Fire(spent);
     const auto lines = Logged();
     ASSERT_EQ(lines.size(), 2u);
@@ -165,7 +154,7 @@ TEST_F(Currencies, ASpendTakesThePlayersLevelAndUnlimitedTimeCountsAsSecondsLeft
                                         "level=12", "RevisionNumber=5", "value=0", "SubLevel=2"}));
     EXPECT_EQ(Pairs(lines[1])[5], "value=300");
 
-    spent.ConsumableData = Items({});
+    spent.ConsumableData = SharedInventory({});
     bus->Fire(spent);
     EXPECT_EQ(Logged().size(), 2u) << "an empty package sends nothing";
 }

@@ -11,10 +11,10 @@
 #include "analytics/EventAnalyticAdditionalParameters.h"
 #include "analytics/ads/MediationEventHandler.h"
 #include "analytics/purchase/IAPAnalyticsEventHandler.h"
-#include "foundation/data/ConsumableData.h"
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "tests/analytics/RecordedAnalytics.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -40,9 +40,7 @@ class PurchaseTestStore final : public ombanalytics::IAPController {};
 
 struct Purchases : RecordedAnalytics {
     Purchases() {
-        auto package = std::make_shared<ombrix::data::ConsumableData>();
-        package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster4", 2));
-        package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Mystery", 1));
+        auto package = SharedInventory({{"GPBooster4", 2}, {"Mystery", 1}});
         product->ProductID = "com.velmora.pack1";
         product->DefaultPrice = 4.99f;
         product->ConsumableDataPackage = package;

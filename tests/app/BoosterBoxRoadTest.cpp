@@ -26,6 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -64,8 +65,7 @@ struct BoosterBoxRoad : ::testing::Test {
     }
     void Give(const std::string& item, int64_t amount) {
         for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId}) {
-            ombrix::data::ConsumableData change;
-            change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount));
+            auto change = Inventory({{item, amount}});
             game.root->Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
         }
     }

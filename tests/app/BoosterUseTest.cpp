@@ -27,6 +27,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "tests/app/ShippedRun.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -48,8 +49,7 @@ TEST(BoosterUse, AHammerUsedOnTheBoardTakesOneFromTheInventoryAndItsSignalsReach
     auto& composition = game.composition();
     auto& project = composition.root->Project();
     for (const char* copy : {"", "UIPlayerData"}) {
-        ombrix::data::ConsumableData change;
-        change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(BoosterUseHammer, 2));
+        auto change = Inventory({{BoosterUseHammer, 2}});
         project.resolve<ombrix::data::PlayerData>(copy)->consumableData()->Set(change);
     }
 

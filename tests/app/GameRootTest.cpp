@@ -24,7 +24,6 @@
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
@@ -69,6 +68,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
@@ -213,8 +213,7 @@ int64_t AmountOf(const ombrix::data::PlayerData& inventory, const char* item) {
 }
 
 void AddToInventory(ombrix::data::PlayerData& inventory, const char* item, int64_t amount) {
-    ombrix::data::ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount, -1));
+    auto change = Inventory({{item, amount, -1}});
     ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(*inventory.consumableData());
     ASSERT_TRUE(transaction.AddThenCommit(change));
 }
@@ -501,7 +500,7 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     const auto firstRewards =
         sceneContainer->resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
     EXPECT_TRUE(firstRewards->ConsumableItems.empty());
-    firstRewards->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Coin", 5));
+    AddItems(*firstRewards, {{"Coin", 5}});
     // The booster bar's position as it stood while the scene was built.
     const auto bar = sceneContainer->resolve<platform::Vector3>(GameComposition::BottomBoostersBarPositionId);
     // The board's set-up is the scene's, and the content storage in force is the one it made over

@@ -20,6 +20,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "tests/app/ShippedLevelGame.h"
+#include "tests/support/Inventory.h"
 #include "ui/popups/Popup.h"
 
 namespace velmora_test {
@@ -69,9 +70,7 @@ TEST_F(GameTopBarCoins, TheCounterShowsTheShownCoinsAndCountsUpToAChange) {
     ASSERT_TRUE(coins);
     EXPECT_EQ(CountText(), std::to_string(coins->amount()));
 
-    ombrix::data::ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(
-        ombrix::data::ConsumableItemNames::VirtualCurrency, coins->amount() + 250));
+    auto change = Inventory({{ombrix::data::ConsumableItemNames::VirtualCurrency, coins->amount() + 250}});
     const int64_t target = coins->amount() + 250;
     shown->consumableData()->Set(change);
     // The count-up lasts a second of game time; the frame loop steps a fixed frame.

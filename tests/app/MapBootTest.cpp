@@ -13,11 +13,10 @@
 #include "app/composition/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -111,8 +110,7 @@ TEST(MapBoot, TheHeadlessPlayerDecoratesRoomOneToItsEndAndRoomTwoOpens) {
     ASSERT_TRUE(game.PassMap(3000));
     ASSERT_EQ(placed, std::vector<std::string>{"room 1: item Sofa placed, stars 0"});
     auto& project = game.composition().root->Project();
-    ombrix::data::ConsumableData stars;
-    stars.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 9));
+    auto stars = Inventory({{"MetaCurrency", 9}});
     project.resolve<ombrix::data::PlayerData>()->consumableData()->Add(stars);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(game.Decorate(30000)) << i;
     const std::vector<std::string> expected{"room 1: item Sofa placed, stars 0", "room 1: item Lamp placed, stars 6",

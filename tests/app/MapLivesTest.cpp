@@ -32,6 +32,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/LocalNotifications.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -65,9 +66,7 @@ struct MapLivesTest : ::testing::Test {
     }
     // Coins a reward would bring, on both copies.
     void GiveCoins(int64_t coins) {
-        ombrix::data::ConsumableData gift;
-        gift.ConsumableItems.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
+        auto gift = Inventory({{ombrix::data::ConsumableItemNames::VirtualCurrency, coins}});
         for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId})
             root.Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Add(gift);
     }

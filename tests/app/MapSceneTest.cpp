@@ -22,8 +22,6 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "economy/store/StoreRoute.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -51,6 +49,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/app/ShippedRun.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -133,9 +132,7 @@ TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAt
     ASSERT_TRUE(RunEnds(1500));
     // What a win of one star and 40 coins with 10 level-reach coins leaves: the persistent
     // inventory holds it, the interface's copy does not, the carrier hands the bundle over.
-    const auto won = std::make_shared<ombrix::data::ConsumableData>();
-    won->ConsumableItems = {std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 1),
-                            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 50)};
+    const auto won = SharedInventory({{"MetaCurrency", 1}, {"VirtualCurrency", 50}});
     root.Project().resolve<ombrix::data::PlayerData>()->consumableData()->Add(*won);
     const auto carrier = root.Project().resolve<ombrix::gameplay::loop::GameWinRewardsCarrier>(
         ombrix::signals::DataCarrierIds::GameWinRewardsId);

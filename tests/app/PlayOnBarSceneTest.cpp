@@ -11,6 +11,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "app/level/LevelEndServices.h"
 #include "foundation/data/ConsumableItem.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "tests/app/ShippedLevelGame.h"
+#include "tests/support/Inventory.h"
 #include "ui/popups/Popup.h"
 
 namespace velmora_test {
@@ -153,10 +155,8 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
     Counts()->SetHasPlayerGetFreePlayOn(true);
     const auto player = game->root->Project().resolve<ombrix::data::PlayerData>();
     const int32_t price = game->instantiator->resolve<integration::IPlayOnPriceProvider>()->GetPlayOnPrice();
-    auto& items = player->consumableData()->ConsumableItems;
-    items.clear();
-    items.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, price - 1));
+    player->consumableData()->ConsumableItems.clear();
+    AddItems(*player->consumableData(), {{ombrix::data::ConsumableItemNames::VirtualCurrency, price - 1}});
     OpenBar();
     const auto popup = game->popups->ActivePopup();
     // The play-on's analytics handler, made with the scene, reports the store's opening.

@@ -15,7 +15,6 @@
 #include "decoration/object/ConceptController.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -27,6 +26,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 
 namespace velmora_test {
@@ -42,13 +42,8 @@ namespace events = ombrix::signals;
 constexpr int kLoaderTestRooms = 6;
 
 std::shared_ptr<ombrix::data::PlayerData> LoaderInventory(int stars, int coins, bool withCoins = true) {
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-    if (withCoins)
-        items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", coins));
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
+    if (!withCoins) return PlayerWithItems({{"MetaCurrency", stars}});
+    return PlayerWithItems({{"MetaCurrency", stars}, {"VirtualCurrency", coins}});
 }
 
 int64_t AmountOf(const std::shared_ptr<ombrix::data::PlayerData>& player, const char* name) {
@@ -180,8 +175,7 @@ TEST_F(ConceptLoaderTest, AFinishedRoomPaysItsOwedRewardOnceAndRetriesAfterARefu
     EXPECT_TRUE(earned.empty());
     EXPECT_EQ(started, 1) << "a refused reward does not stop the room";
 
-    player->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 5));
+    AddItems(*player->consumableData(), {{"VirtualCurrency", 5}});
     bus.Fire(events::IConceptEvents::ConceptFinished{0});
     Settle();
     EXPECT_EQ(AmountOf(player, "VirtualCurrency"), 205);

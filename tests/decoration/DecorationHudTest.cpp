@@ -13,6 +13,9 @@
 #include "decoration/object/IRoomOnScreen.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -25,6 +28,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "tests/decoration/RoomTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/UiScene.h"
 #include "ui/tweens/TweenSequence.h"
 
@@ -54,9 +58,7 @@ struct HudBench {
     HudBench(std::vector<int> prices, std::vector<int> entries, int stars, int index = 1) {
         DeclareRoomTestSignals(bus);
         bus.DeclareSignal<events::IConceptEvents::DecorationTutorialFinished>();
-        auto items = std::make_shared<ombrix::data::ConsumableData>();
-        items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-        player->SetConsumableData(items);
+        player->SetConsumableData(SharedInventory({{"MetaCurrency", stars}}));
         model->FillQuestList(static_cast<int>(entries.size()), 0);
         for (size_t i = 0; i < entries.size(); ++i) model->CompleteQuest(static_cast<int>(i) + 1, entries[i]);
         auto& root = ui.scene.createGameObject("Room");

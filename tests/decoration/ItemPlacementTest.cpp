@@ -18,6 +18,9 @@
 #include "decoration/placement/PinObjectDialogUIController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/IRoomOnScreen.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -37,6 +40,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 #include "tests/decoration/RoomTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
 
@@ -82,14 +86,6 @@ struct PlacementTutorials final : ombrix::gameplay::integration::TutorialDataMod
     bool shown = true;
 };
 
-std::shared_ptr<ombrix::data::PlayerData> PlacementStars(int stars) {
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
-}
-
 int64_t StarsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
     return (*player->consumableData())["MetaCurrency"]->amount();
 }
@@ -110,8 +106,8 @@ struct PlacementBench {
             [this] { order.push_back("DecorationInspectStarted"); }));
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::DecorationInspectCompleted>(
             [this] { order.push_back("DecorationInspectCompleted"); }));
-        persistent = PlacementStars(stars);
-        shown = PlacementStars(stars);
+        persistent = PlayerWithItems({{"MetaCurrency", stars}});
+        shown = PlayerWithItems({{"MetaCurrency", stars}});
         model->FillQuestList(static_cast<int>(entries.size()), 0);
         for (size_t i = 0; i < entries.size(); ++i) model->CompleteQuest(static_cast<int>(i) + 1, entries[i]);
 

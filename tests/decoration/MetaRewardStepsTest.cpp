@@ -9,26 +9,19 @@
 #include "decoration/rewards/MetaRewardSteps.h"
 #include "decoration/rewards/MetaRewardSystemInstaller.h"
 #include "economy/flights/InOutController.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
 
 namespace integration = ombrix::gameplay::integration;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
-
-std::shared_ptr<ConsumableData> MetaStepsBundle(const char* name, int64_t amount) {
-    auto bundle = std::make_shared<ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
-    return bundle;
-}
 
 // Notes the flight it is asked for; the test ends it.
 class MetaStepsTestFlight final : public ombrix::economy::flights::InOutController {
@@ -58,9 +51,9 @@ public:
 class MetaRewardStepsTest : public ::testing::Test, public RoomSequenceBed {
 protected:
     MetaRewardStepsTest() {
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 100));
-        record->RewardDict = {{"2.3", MetaStepsBundle("VirtualCurrency", 40)},
-                              {"2.4", MetaStepsBundle("MetaCurrency", 5)}};
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
+        record->RewardDict = {{"2.3", SharedInventory({{"VirtualCurrency", 40}})},
+                              {"2.4", SharedInventory({{"MetaCurrency", 5}})}};
         room.index = 2;
         room.placed = 3;
         give.Construct(controller, loader);

@@ -19,6 +19,10 @@
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/preview/PinObjectUIController.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/catalogue/ConceptAssetLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/ConceptObjectFactory.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -34,6 +38,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/UiScene.h"
 
@@ -80,14 +85,6 @@ std::string PreviewRoomBody(int items) {
     return R"({"ConceptController":{"Items":[)" + places + R"(]},"Quests":[)" + quests + "]}";
 }
 
-std::shared_ptr<ombrix::data::PlayerData> PreviewStars(int stars) {
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(items);
-    return player;
-}
-
 class RoomTapAndPinTest : public ::testing::Test {
 protected:
     RoomTapAndPinTest() {
@@ -104,7 +101,7 @@ protected:
         model->FillQuestList(static_cast<int>(places.size()), 0);
         return ConceptObjectFactory::Create(
             ui.scene, nullptr, PreviewTestRoom(places, orders, prices), 1,
-            {model, &bus, nullptr, nullptr, nullptr, PreviewStars(stars), nullptr, nullptr});
+            {model, &bus, nullptr, nullptr, nullptr, PlayerWithItems({{"MetaCurrency", stars}}), nullptr, nullptr});
     }
     platform::Vector3 ScreenOf(platform::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     static platform::GameObject& PinOf(QuestVariationsController& item) {
@@ -191,7 +188,7 @@ TEST_F(RoomTapAndPinTest, PinsMarkUnplacedItemsAndWhetherTheStarsCoverThem) {
 
     // Five stars now cover the dear item.
     (*room.QuestObjects()[0].second->gameObject().getComponent<ombrix::decoration::PinObjectUIController>())
-        .Construct(&bus, PreviewStars(5));
+        .Construct(&bus, PlayerWithItems({{"MetaCurrency", 5}}));
     room.SetOnInspect(true);
     EXPECT_TRUE(CircleOf(dear).activeSelf());
 }

@@ -20,6 +20,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/json/JsonFields.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -28,7 +29,6 @@ namespace {
 namespace boosters = ombrix::economy::boosters;
 namespace signals = ombrix::signals;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 using ombrix::gameplay::integration::ConsumablePrice;
 
@@ -61,14 +61,15 @@ public:
 };
 
 std::shared_ptr<PlayerData> BuyInventory(int64_t coins) {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", coins));
     // A player's inventory holds every item of the catalogue.
-    for (const char* item :
-         {"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>(item, 0));
-    return player;
+    return PlayerWithItems({{"VirtualCurrency", coins},
+                            {"GPBooster1", 0},
+                            {"GPBooster2", 0},
+                            {"GPBooster3", 0},
+                            {"GPBooster4", 0},
+                            {"MPPowerUp1", 0},
+                            {"MPPowerUp2", 0},
+                            {"MPPowerUp3", 0}});
 }
 
 int64_t BuyAmount(const PlayerData& player, const std::string& name) {

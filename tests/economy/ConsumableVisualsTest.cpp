@@ -12,6 +12,7 @@
 #include "economy/flights/PopoverItemVisuals.h"
 #include "platform/base/Log.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -46,17 +47,17 @@ TEST_F(ConsumableVisualsTest, EveryCatalogueNameHasItsOwnVisualOnATemplateOfItsK
 }
 
 TEST_F(ConsumableVisualsTest, TextPairsFollowTheBundleOrDurationsAndGroupOrders) {
-    const auto coinsAndLives = FlightBundle({{"VirtualCurrency", 50}, {"UnlimitedEnergy", 1800}});
+    const auto coinsAndLives = SharedInventory({{"VirtualCurrency", 50}, {"UnlimitedEnergy", 1800}});
     const VisualTexts expected{{Of("VirtualCurrency"), "50"}, {Of("UnlimitedEnergy"), "30m"}};
     EXPECT_EQ(helper.GetConsumableItemByDataString(*coinsAndLives), expected);
     EXPECT_EQ(helper.GetVirtualCurrencyAndEnergyData(*coinsAndLives), expected);
 
-    const auto boosters = FlightBundle({{"MPPowerUp2", 1}, {"GPBooster1", 3}});
+    const auto boosters = SharedInventory({{"MPPowerUp2", 1}, {"GPBooster1", 3}});
     const VisualTexts groupOrder{{Of("GPBooster1"), "3"}, {Of("MPPowerUp2"), "1"}};
     EXPECT_EQ(helper.GetConsumableWithoutVirtualCurrencyAndEnergyData(*boosters), groupOrder);
 
-    EXPECT_TRUE(helper.GetEnergyData(*FlightBundle({{"Energy", 3}})).empty());
-    EXPECT_EQ(helper.GetUnlimitedMenuPlayBoostersData(*FlightBundle({{"MPPowerUpUnlimited1", 3600}})),
+    EXPECT_TRUE(helper.GetEnergyData(*SharedInventory({{"Energy", 3}})).empty());
+    EXPECT_EQ(helper.GetUnlimitedMenuPlayBoostersData(*SharedInventory({{"MPPowerUpUnlimited1", 3600}})),
               (VisualTexts{{Of("MPPowerUpUnlimited1"), "1h"}}));
     EXPECT_TRUE(helper.IsUnlimited(Of("MPPowerUpUnlimited3")));
     EXPECT_FALSE(helper.IsUnlimited(Of("Energy")));
@@ -82,9 +83,10 @@ TEST_F(ConsumableVisualsTest, GiftTextsSharesAndTheEmptyBundle) {
 }
 
 TEST_F(ConsumableVisualsTest, AMissingNameOrAVisualMetTwiceIsAnError) {
-    EXPECT_THROW(helper.GetConsumableItemByData(*FlightBundle({{"GoldenTicket", 1}}), false), std::out_of_range);
-    EXPECT_THROW(helper.GetConsumableItemByData(*FlightBundle({{"VirtualCurrency", 1}, {"VirtualCurrency", 2}}), false),
-                 std::invalid_argument);
+    EXPECT_THROW(helper.GetConsumableItemByData(*SharedInventory({{"GoldenTicket", 1}}), false), std::out_of_range);
+    EXPECT_THROW(
+        helper.GetConsumableItemByData(*SharedInventory({{"VirtualCurrency", 1}, {"VirtualCurrency", 2}}), false),
+        std::invalid_argument);
 }
 
 TEST_F(ConsumableVisualsTest, LoadingKeepsTheLaterVisualOfARepeatedKeyAndStopsAtTheShorterList) {
@@ -124,9 +126,7 @@ TEST(PopoverItemVisualsTest, TheBundlesIconsComeInOrderWithTheUnlimitedKindsFlag
     ShippedFlightResources shipped;
     InOutAssets assets;
     const ombrix::economy::flights::PopoverItemVisuals visuals(assets.Visuals());
-    ombrix::data::ConsumableData bundle;
-    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 300));
-    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+    auto bundle = Inventory({{"VirtualCurrency", 300}, {"UnlimitedEnergy", 3600}});
     const auto shown = visuals.GetConsumableItemByData(bundle, false);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].sprite.name, assets.Visuals()->Find("VirtualCurrency")->sprite.name);
@@ -134,8 +134,7 @@ TEST(PopoverItemVisualsTest, TheBundlesIconsComeInOrderWithTheUnlimitedKindsFlag
     EXPECT_FALSE(shown[0].isUnlimited);
     EXPECT_EQ(shown[1].sprite.name, assets.Visuals()->Find("UnlimitedEnergy")->sprite.name);
     EXPECT_TRUE(shown[1].isUnlimited);
-    ombrix::data::ConsumableData unknown;
-    unknown.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("NoSuchThing", 1));
+    auto unknown = Inventory({{"NoSuchThing", 1}});
     EXPECT_THROW(visuals.GetConsumableItemByData(unknown, false), std::out_of_range);
 }
 

@@ -18,18 +18,11 @@
 #include "platform/content/ContentResources.h"
 #include "platform/scene/Resources.h"
 #include "platform/services/Haptics.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
-
-inline std::shared_ptr<ombrix::data::ConsumableData> FlightBundle(
-    std::initializer_list<std::pair<const char*, int64_t>> items) {
-    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    for (const auto& [name, amount] : items)
-        bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
-    return bundle;
-}
 
 // The shipped resources bound for a test's life, the consumable catalogue read afresh from them.
 class ShippedFlightResources {
@@ -46,8 +39,7 @@ private:
 struct FlightScene {
     FlightScene() {
         auto list = std::make_shared<ombrix::data::ConsumableData>();
-        for (const auto& model : ombrix::data::ConsumableItemNames::AllItems())
-            list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(model.Name, 0));
+        for (const auto& model : ombrix::data::ConsumableItemNames::AllItems()) AddItems(*list, {{model.Name, 0}});
         uiCopy->playerData->SetConsumableData(list);
         Set("VirtualCurrency", 100);
         Set("MetaCurrency", 12);

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -47,7 +48,7 @@ protected:
 TEST_F(InOutControllersTest, TheDefaultFlightLandsKindAfterKindThenRunsTheEndActionThenClearsTheFlag) {
     std::vector<std::string> order;
     bool flyingDuringEnd = false;
-    Fly(flights, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}}), {}, [&]() {
+    Fly(flights, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}}), {}, [&]() {
         order.push_back("end");
         flyingDuringEnd = Flying();
     });
@@ -78,7 +79,7 @@ TEST_F(InOutControllersTest, TheDefaultFlightLandsKindAfterKindThenRunsTheEndAct
 }
 
 TEST_F(InOutControllersTest, ANullEndActionOnlyClearsTheFlagAndTheCallersVariableHoldsTheCombinedAction) {
-    Fly(flights, *FlightBundle({{"Energy", 1}}));
+    Fly(flights, *SharedInventory({{"Energy", 1}}));
     EXPECT_TRUE(ended);
     EXPECT_TRUE(Flying());
     scene.ui.Seconds(3.0f);
@@ -88,12 +89,12 @@ TEST_F(InOutControllersTest, ANullEndActionOnlyClearsTheFlagAndTheCallersVariabl
 
 TEST_F(InOutControllersTest, ItemsTakeLayerOrder20UnlessToldAndAnAssetsFlagStaysAsACallerSetIt) {
     flights.UsingButtonActivator = false;
-    Fly(flights, *FlightBundle({{"VirtualCurrency", 5}}));
+    Fly(flights, *SharedInventory({{"VirtualCurrency", 5}}));
     ASSERT_NE(ItemOf(InOutKind::Coins), nullptr);
     EXPECT_EQ(ItemOf(InOutKind::Coins)->gameObject().getComponent<platform::UICanvas>()->sortingOrder, 20);
     scene.ui.Seconds(3.0f);
     ended = nullptr;
-    flights.StartInoutSequence(*FlightBundle({{"VirtualCurrency", 5}}), {}, ended, scene.references, "", 21);
+    flights.StartInoutSequence(*SharedInventory({{"VirtualCurrency", 5}}), {}, ended, scene.references, "", 21);
     EXPECT_EQ(ItemOf(InOutKind::Coins)->gameObject().getComponent<platform::UICanvas>()->sortingOrder, 21);
     EXPECT_FALSE(flights.UsingButtonActivator);
     scene.ui.Seconds(3.0f);
@@ -111,12 +112,12 @@ TEST_F(InOutControllersTest, AnEmptyBundleEndsAtOnce) {
 }
 
 TEST_F(InOutControllersTest, OverlappingFlightsKeepTheFlagUntilTheLastHasEnded) {
-    Fly(flights, *FlightBundle({{"Energy", 1}}));
+    Fly(flights, *SharedInventory({{"Energy", 1}}));
     scene.ui.Step();
     auto other = std::make_shared<ombrix::economy::flights::DefaultInOutController>();
     other->_consumableDataItemHelper = scene.assets.Visuals();
     InOutController::EndAction second;
-    other->StartInoutSequence(*FlightBundle({{"VirtualCurrency", 10}, {"MetaCurrency", 1}}), {}, second,
+    other->StartInoutSequence(*SharedInventory({{"VirtualCurrency", 10}, {"MetaCurrency", 1}}), {}, second,
                               scene.references);
     EXPECT_EQ(scene.references->ActiveFlights(), 2);
     while (scene.references->ActiveFlights() == 2 && scene.ui.Now() - start < 5.0) scene.ui.Step();
@@ -129,9 +130,8 @@ TEST_F(InOutControllersTest, NamesWithoutAVisualAreCreditedAtOnceAndItemsOfOneVi
     platform::LogCapture log;
     int calls = 0;
     // The copy holds the unknown name, so its share can land there; the lookup has no visual.
-    scene.uiCopy->playerData->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("GoldenTicket", 0));
-    Fly(flights, *FlightBundle({{"GoldenTicket", 2}, {"GPBooster1", 2}, {"GPBooster1", 3}}), {}, [&]() { ++calls; });
+    AddItems(*scene.uiCopy->playerData->consumableData(), {{"GoldenTicket", 0}});
+    Fly(flights, *SharedInventory({{"GoldenTicket", 2}, {"GPBooster1", 2}, {"GPBooster1", 3}}), {}, [&]() { ++calls; });
     EXPECT_EQ(scene.Ui("GoldenTicket"), 2);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "GoldenTicket"), 1u);
     EXPECT_EQ(scene.Items().size(), 1u);
@@ -144,7 +144,8 @@ TEST_F(InOutControllersTest, NamesWithoutAVisualAreCreditedAtOnceAndItemsOfOneVi
 
 TEST_F(InOutControllersTest, ADefaultKillBurstsMovingItemsCreditsWhatHadNotLandedAndEndsTheFlight) {
     int calls = 0;
-    Fly(flights, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), {}, [&]() { ++calls; });
+    Fly(flights, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), {},
+        [&]() { ++calls; });
     scene.ui.Seconds(0.2f);
     const platform::Ref<ConsumableItemInOut> coin = ItemOf(InOutKind::Coins);
     ASSERT_TRUE(coin);
@@ -168,7 +169,7 @@ TEST_F(InOutControllersTest, ADefaultKillBurstsMovingItemsCreditsWhatHadNotLande
 }
 
 TEST_F(InOutControllersTest, AKillLeavesABoosterAloneAndCreditsItsShareOnce) {
-    Fly(flights, *FlightBundle({{"GPBooster2", 3}}));
+    Fly(flights, *SharedInventory({{"GPBooster2", 3}}));
     scene.ui.Seconds(0.1f);
     const platform::Ref<ConsumableItemInOut> booster = ItemOf(InOutKind::Boosters);
     ASSERT_TRUE(booster);
@@ -184,7 +185,8 @@ TEST_F(InOutControllersTest, AKillLeavesABoosterAloneAndCreditsItsShareOnce) {
 TEST_F(InOutControllersTest, TheFloatFlightGrantsAtOnceAndAlternatesItsPlaces) {
     const platform::Vector3 from{-100, 0, 0};
     int calls = 0;
-    Fly(floats, *FlightBundle({{"VirtualCurrency", 10}, {"MetaCurrency", 2}, {"Energy", 1}}), from, [&]() { ++calls; });
+    Fly(floats, *SharedInventory({{"VirtualCurrency", 10}, {"MetaCurrency", 2}, {"Energy", 1}}), from,
+        [&]() { ++calls; });
     EXPECT_EQ(scene.Ui("VirtualCurrency"), 110);
     EXPECT_EQ(scene.Ui("MetaCurrency"), 14);
     EXPECT_EQ(scene.Ui("Energy"), 1);
@@ -206,7 +208,7 @@ TEST_F(InOutControllersTest, TheFloatFlightGrantsAtOnceAndAlternatesItsPlaces) {
 }
 
 TEST_F(InOutControllersTest, AFloatKillKillsEveryItemLeftAndEmptiesTheList) {
-    Fly(floats, *FlightBundle({{"VirtualCurrency", 10}, {"MetaCurrency", 2}}));
+    Fly(floats, *SharedInventory({{"VirtualCurrency", 10}, {"MetaCurrency", 2}}));
     scene.ui.Seconds(0.7f);
     ASSERT_FALSE(floats.ConsumableItemInOuts.empty());
     const platform::Ref<ConsumableItemInOut> floating = floats.ConsumableItemInOuts.front();

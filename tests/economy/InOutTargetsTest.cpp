@@ -10,6 +10,7 @@
 #include "economy/flights/InOutTargets.h"
 #include "foundation/data/Transaction.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -37,7 +38,7 @@ protected:
     void Grant(const char* name, int64_t amount) {
         ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(
             *scene.uiCopy->playerData->consumableData());
-        ASSERT_TRUE(transaction.AddThenCommit(*FlightBundle({{name, amount}})));
+        ASSERT_TRUE(transaction.AddThenCommit(*SharedInventory({{name, amount}})));
     }
     UiScene& ui() { return scene.ui; }
     const std::string& CoinText() const { return coins->countText->text; }

@@ -13,6 +13,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/economy/LivesRig.h"
+#include "tests/support/Inventory.h"
 
 namespace {
 
@@ -260,9 +261,7 @@ TEST(LifeController, AnyCommittedUnlimitedTimeFillsThePersistentLivesOnly) {
     LivesRig rig;
     auto& lives = rig.make({2, 5, 10});
     LifeEventsLog events(lives);
-    ombrix::data::ConsumableData reward;
-    reward.ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>(ConsumableItemNames::UnlimitedEnergy, 1800));
+    auto reward = velmora_test::Inventory({{ConsumableItemNames::UnlimitedEnergy, 1800}});
     ombrix::data::Transaction<ombrix::data::ConsumableData> grant(*rig.model->consumableData());
     ASSERT_TRUE(grant.AddThenCommit(reward));
     EXPECT_EQ(rig.lives(), 5);

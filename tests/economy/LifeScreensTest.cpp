@@ -17,6 +17,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "tests/economy/LivesRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -194,8 +195,7 @@ TEST_F(LifeScreensTest, TheWidgetFollowsTheOnScreenCopy) {
     Make({});
     LifeTopBarUI& widget = Widget();
     EXPECT_FALSE(widget.plusButton->activeSelf());
-    ombrix::data::ConsumableData spent;
-    spent.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(ConsumableItemNames::Energy, 2));
+    auto spent = Inventory({{ConsumableItemNames::Energy, 2}});
     lives.ui->consumableData()->Remove(spent);
     EXPECT_EQ(widget.lifeCountText->text, "3");
     EXPECT_TRUE(widget.plusButton->activeSelf());

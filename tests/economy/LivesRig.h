@@ -13,6 +13,7 @@
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "platform/base/Clock.h"
 #include "platform/di/SignalBus.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -44,10 +45,8 @@ public:
                                                                         now() + state.unlimitedEndsIn);
         unlimited->SetIsUnlimited(true);
         items.push_back(unlimited);
-        items.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::EnergyBank, state.bank));
-        items.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::VirtualCurrency, state.coins));
+        AddItems(*model->consumableData(), {{names::ConsumableItemNames::EnergyBank, state.bank},
+                                            {names::ConsumableItemNames::VirtualCurrency, state.coins}});
         return model;
     }
 

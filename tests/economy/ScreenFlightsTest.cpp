@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 
 namespace velmora_test {
@@ -86,7 +87,7 @@ TEST_F(ScreenFlightsTest, TheClaimScreenPopsInOnItsPlacesThenFliesAtItsInterval)
     int calls = 0;
     bool lastGoneAtEnd = false;
     platform::Ref<ConsumableItemInOut> third;
-    Fly(claim, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() {
+    Fly(claim, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() {
         ++calls;
         lastGoneAtEnd = !third;
     });
@@ -144,7 +145,7 @@ TEST_F(ScreenFlightsTest, TheClaimScreenPopsInOnItsPlacesThenFliesAtItsInterval)
 
 TEST_F(ScreenFlightsTest, WithWaitingEachClaimFlightLeavesWhenTheOneBeforeHasFinished) {
     claim.willWait = true;
-    Fly(claim, *FlightBundle({{"MetaCurrency", 3}, {"Energy", 2}}));
+    Fly(claim, *SharedInventory({{"MetaCurrency", 3}, {"Energy", 2}}));
     double starLanded = -1.0;
     double lifeLeft = -1.0;
     ASSERT_TRUE(StepUntil([&] {
@@ -162,7 +163,7 @@ TEST_F(ScreenFlightsTest, WithWaitingEachClaimFlightLeavesWhenTheOneBeforeHasFin
 // they fly; one kind shows only the first place; an empty bundle closes after the fade-out.
 TEST_F(ScreenFlightsTest, WithoutTheDimmingOneKindAndAnEmptyBundle) {
     claim.UseBackground = false;
-    Fly(claim, *FlightBundle({{"Energy", 1}}));
+    Fly(claim, *SharedInventory({{"Energy", 1}}));
     const auto* screen = claim._multipleInOutScreenReferenceHolder.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->_inOutBackgroundController->gameObject().activeSelf());
@@ -194,13 +195,13 @@ TEST_F(ScreenFlightsTest, WithoutTheDimmingOneKindAndAnEmptyBundle) {
 TEST_F(ScreenFlightsTest, KindsBeyondTheGridShareItsLastPlace) {
     platform::LogCapture log;
     claim.UseBackground = false;
-    Fly(claim, *FlightBundle({{"VirtualCurrency", 1},
-                              {"MetaCurrency", 1},
-                              {"Energy", 1},
-                              {"GPBooster1", 1},
-                              {"GPBooster2", 1},
-                              {"GPBooster3", 1},
-                              {"GPBooster4", 1}}));
+    Fly(claim, *SharedInventory({{"VirtualCurrency", 1},
+                                 {"MetaCurrency", 1},
+                                 {"Energy", 1},
+                                 {"GPBooster1", 1},
+                                 {"GPBooster2", 1},
+                                 {"GPBooster3", 1},
+                                 {"GPBooster4", 1}}));
     const auto places = claim._multipleInOutScreenReferenceHolder->gridInoutPlaces;
     ASSERT_TRUE(StepUntil([&] { return scene.Items().size() == 7u; }, 3.0));
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "7 kinds for 6 places"), 1u);
@@ -219,7 +220,7 @@ TEST_F(ScreenFlightsTest, ClaimScreenKillsEndTheWalkAsTheyHappen) {
     {
         platform::LogCapture log;
         int calls = 0;
-        Fly(claim, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+        Fly(claim, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
         ASSERT_TRUE(StepUntil([&] { return ItemOf(InOutKind::Coins) && ItemOf(InOutKind::Coins)->IsMoving(); }));
         claim.KillSequence();
         EXPECT_FALSE(Flying());
@@ -237,7 +238,7 @@ TEST_F(ScreenFlightsTest, ClaimScreenKillsEndTheWalkAsTheyHappen) {
         platform::LogCapture log;
         int calls = 0;
         claim.willWait = true;
-        Fly(claim, *FlightBundle({{"Energy", 1}}), [&]() { ++calls; });
+        Fly(claim, *SharedInventory({{"Energy", 1}}), [&]() { ++calls; });
         ASSERT_TRUE(StepUntil([&] { return scene.Ui("Energy") == 3; }));
         claim.KillSequence();
         ASSERT_TRUE(StepUntil([&] { return calls > 0; }, 0.5));
@@ -255,7 +256,7 @@ TEST_F(ScreenFlightsTest, ClaimScreenKillsEndTheWalkAsTheyHappen) {
 TEST_F(ScreenFlightsTest, AClaimKillWhileTheItemsPopInEndsTheWalk) {
     platform::LogCapture log;
     int calls = 0;
-    Fly(claim, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    Fly(claim, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
     ASSERT_TRUE(StepUntil([&] { return scene.Items().size() == 1u; }, 1.0));
     claim.KillSequence();
     scene.ui.Seconds(4.0f);
@@ -272,7 +273,7 @@ TEST_F(ScreenFlightsTest, AClaimKillWhileTheItemsPopInEndsTheWalk) {
 TEST_F(ScreenFlightsTest, TapToClaimWaitsForTheFirstTapThenFliesOneAfterAnother) {
     auto& taps = *screens.TapToClaim();
     int calls = 0;
-    Fly(taps, *FlightBundle({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    Fly(taps, *SharedInventory({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
     const auto* screen = taps._tapToClaimInOutScreenReferenceHolder.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->inOutBackgroundController->gameObject().activeSelf());
@@ -306,7 +307,7 @@ TEST_F(ScreenFlightsTest, TapToClaimWaitsForTheFirstTapThenFliesOneAfterAnother)
 TEST_F(ScreenFlightsTest, ATapToClaimKillWhileWaitingForTheTapEndsItWithoutTheEndAction) {
     auto& taps = *screens.TapToClaim();
     int calls = 0;
-    Fly(taps, *FlightBundle({{"MetaCurrency", 3}}), [&]() { ++calls; });
+    Fly(taps, *SharedInventory({{"MetaCurrency", 3}}), [&]() { ++calls; });
     const platform::Ref<platform::GameObject> screen = &taps._tapToClaimInOutScreenReferenceHolder->gameObject();
     scene.ui.Seconds(2.0f);
     taps.KillSequence(nullptr);
@@ -329,7 +330,7 @@ TEST_F(ScreenFlightsTest, SuccessivePoursLandPerKindIntoTheTarget) {
     {
         platform::LogCapture log;
         int calls = 0;
-        Fly(pours, *FlightBundle({{"VirtualCurrency", 300}}), [&]() { ++calls; }, {0, -200, 0});
+        Fly(pours, *SharedInventory({{"VirtualCurrency", 300}}), [&]() { ++calls; }, {0, -200, 0});
         EXPECT_EQ(scene.Items().size(), 1u);
         ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
         EXPECT_EQ(scene.Ui("VirtualCurrency"), 400);
@@ -341,7 +342,7 @@ TEST_F(ScreenFlightsTest, SuccessivePoursLandPerKindIntoTheTarget) {
     {
         platform::LogCapture log;
         int calls = 0;
-        Fly(pours, *FlightBundle({{"MetaCurrency", 2}, {"Energy", 2}}), [&]() { ++calls; }, {0, -200, 0});
+        Fly(pours, *SharedInventory({{"MetaCurrency", 2}, {"Energy", 2}}), [&]() { ++calls; }, {0, -200, 0});
         ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
         EXPECT_TRUE(Flying()) << "the count went with the first landing";
         const platform::Vector3 moved{-250, -100, 0};
@@ -369,12 +370,12 @@ TEST_F(ScreenFlightsTest, TheReverseStyleRefusesToGoBelowZeroAndAnEmptyBundleEnd
     scene.Set("VirtualCurrency", 50);
     platform::LogCapture log;
     int calls = 0;
-    Fly(reverse, *FlightBundle({{"VirtualCurrency", 80}}), [&]() { ++calls; });
+    Fly(reverse, *SharedInventory({{"VirtualCurrency", 80}}), [&]() { ++calls; });
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(scene.Ui("VirtualCurrency"), 50);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "ReverseSuccessiveInoutController"), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "All inout finish"), 1u);
-    Fly(reverse, *FlightBundle({{"VirtualCurrency", 30}}), [&]() { ++calls; });
+    Fly(reverse, *SharedInventory({{"VirtualCurrency", 30}}), [&]() { ++calls; });
     ASSERT_TRUE(StepUntil([&] { return calls > 1; }));
     EXPECT_EQ(scene.Ui("VirtualCurrency"), 20);
 
@@ -387,7 +388,7 @@ TEST_F(ScreenFlightsTest, ASuccessiveKillCreditsWhatHadNotLandedOnceAndFliesNoFu
     auto& pours = *screens.Successive();
     pours.target = &scene.coinTarget->transform();
     int calls = 0;
-    Fly(pours, *FlightBundle({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    Fly(pours, *SharedInventory({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
     scene.ui.Step(3);
     pours.KillSequence(nullptr);
     EXPECT_EQ(scene.references->ActiveFlights(), 0);
@@ -417,7 +418,7 @@ protected:
 TEST_F(ChestFlightTest, TheChestFallsOpensOnATapLetsTheItemsOutAndLeaves) {
     platform::LogCapture log;
     int calls = 0;
-    Fly(chests, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    Fly(chests, *SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
     ChestAnimationEventTriggering* chest = Chest();
     ASSERT_NE(chest, nullptr);
     platform::Animator& animator = *chest->chestAnimator;
@@ -491,7 +492,7 @@ TEST_F(ChestFlightTest, TheChestFallsOpensOnATapLetsTheItemsOutAndLeaves) {
 
 TEST_F(ChestFlightTest, WithWaitingEachChestFlightLeavesWhenTheOneBeforeHasFinished) {
     chests.willWait = true;
-    Fly(chests, *FlightBundle({{"MetaCurrency", 3}, {"Energy", 2}}));
+    Fly(chests, *SharedInventory({{"MetaCurrency", 3}, {"Energy", 2}}));
     ASSERT_TRUE(StepUntil([&] { return Chest() && Background().backgroundButton->onClick.ListenerCount() > 0; }, 2.0));
     Background().backgroundButton->onClick.Invoke();
     double starLanded = -1.0;
@@ -510,7 +511,7 @@ TEST_F(ChestFlightTest, WithWaitingEachChestFlightLeavesWhenTheOneBeforeHasFinis
 // runs no end action; the button it leaves behind is gone with the screen.
 TEST_F(ChestFlightTest, AChestKillClosesTheScreenAndEndsTheFlight) {
     int calls = 0;
-    Fly(chests, *FlightBundle({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    Fly(chests, *SharedInventory({{"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
     const platform::Ref<platform::GameObject> screen = &chests._chestScreenReferenceHolder->gameObject();
     const platform::Ref<platform::GameObject> chest = chests._chestClone;
     scene.ui.Seconds(1.0f);

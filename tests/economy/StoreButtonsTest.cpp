@@ -9,6 +9,7 @@
 
 #include "economy/store/CurrencyBarButtons.h"
 #include "platform/canvas/Button.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/PopupStack.h"
 
@@ -18,7 +19,6 @@ namespace {
 namespace store = ombrix::economy::store;
 namespace m3 = ombrix::gameplay::match3;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 
 class StoreButtonsOpenSender final : public ombrix::ui::slider::IStoreOpenEventSender {
@@ -48,13 +48,6 @@ public:
     }
     std::vector<std::string> flown;
 };
-
-std::shared_ptr<PlayerData> StoreButtonsInventory(int64_t coins) {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", coins));
-    return player;
-}
 
 template <class B>
 B& StoreButtonOn(PopupStack& stack, const char* name) {
@@ -114,8 +107,8 @@ struct PurchaseCompleteTest : ::testing::Test {
     }
 
     PopupStack stack;
-    std::shared_ptr<PlayerData> persistent = StoreButtonsInventory(900);
-    std::shared_ptr<PlayerData> ui = StoreButtonsInventory(100);
+    std::shared_ptr<PlayerData> persistent = PlayerWithItems({{"VirtualCurrency", 900}});
+    std::shared_ptr<PlayerData> ui = PlayerWithItems({{"VirtualCurrency", 100}});
     std::shared_ptr<StoreButtonsHardLevels> hardLevels = std::make_shared<StoreButtonsHardLevels>();
     std::shared_ptr<m3::PlainGameState> state = std::make_shared<m3::PlainGameState>();
     store::PurchaseCompleteButtonListener* done = nullptr;
@@ -158,7 +151,7 @@ TEST(PurchaseCompleteWithInOut, ClosesEverySlidesHomeAndFliesThePurchaseFromTheO
     auto slider = std::make_shared<store::ScriptedSliderMenu>();
     slider->SlideScreen(0);
     auto rewards = std::make_shared<store::PurchaseCompleteWithInOutButtonListener::RewardsCarrier>();
-    rewards->Data = StoreButtonsInventory(250)->consumableData();
+    rewards->Data = PlayerWithItems({{"VirtualCurrency", 250}})->consumableData();
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     auto flight = std::make_shared<StoreButtonsFlight>();
     auto& button = StoreButtonOn<store::PurchaseCompleteWithInOutButtonListener>(stack, "Done");

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -23,6 +22,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -31,8 +31,6 @@ namespace {
 namespace pu = ombrix::powerupuistatemachine;
 namespace m3 = ombrix::gameplay::match3;
 namespace signals = ombrix::signals;
-using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
 
 // A booster of the board as far as its button sees it: selecting announces the use, aborting
@@ -101,17 +99,10 @@ public:
     std::string dueNow;
 };
 
-std::shared_ptr<PlayerData> BarInventory() {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    return player;
-}
-
 void BarSet(PlayerData& player, const std::string& name, int64_t amount) {
     auto& list = *player.consumableData();
-    if (!list[name]) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, 0));
-    ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    if (!list[name]) AddItems(list, {{name, 0}});
+    auto change = Inventory({{name, amount}});
     list.Set(change);
 }
 
@@ -229,8 +220,8 @@ struct BoosterBarTest : ::testing::Test {
 
     PopupStack stack;
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
-    std::shared_ptr<PlayerData> ui = BarInventory();
-    std::shared_ptr<PlayerData> persistent = BarInventory();
+    std::shared_ptr<PlayerData> ui = PlayerWithItems();
+    std::shared_ptr<PlayerData> persistent = PlayerWithItems();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
     std::shared_ptr<BarGate> gate = std::make_shared<BarGate>();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -18,28 +17,21 @@
 #include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
 namespace {
 
 namespace pu = ombrix::powerupuistatemachine;
-using ombrix::data::ConsumableData;
 using ombrix::data::ConsumableItem;
 using ombrix::data::PlayerData;
-
-std::shared_ptr<PlayerData> BoxInventory() {
-    auto player = std::make_shared<PlayerData>();
-    player->SetConsumableData(std::make_shared<ConsumableData>());
-    return player;
-}
 
 // An amount changed through the list, so its change event runs.
 void BoxSet(PlayerData& player, const std::string& name, int64_t amount) {
     auto& list = *player.consumableData();
-    if (!list[name]) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, 0));
-    ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    if (!list[name]) AddItems(list, {{name, 0}});
+    auto change = Inventory({{name, amount}});
     list.Set(change);
 }
 
@@ -137,7 +129,7 @@ struct BoosterBoxTest : ::testing::Test {
     }
 
     PopupStack stack;
-    std::shared_ptr<PlayerData> ui = BoxInventory();
+    std::shared_ptr<PlayerData> ui = PlayerWithItems();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<pu::ChosenPowerUps> chosen = std::make_shared<pu::ChosenPowerUps>();
 };
@@ -175,7 +167,7 @@ TEST_F(BoosterBoxTest, UnlimitedTimeRunsOnlyForAFlaggedItemBeforeItsEndSecond) {
     for (const Case& c : {Case{"an hour left", 3600, true, true}, Case{"ends this second", 0, true, false},
                           Case{"not flagged", 3600, false, false}}) {
         SCOPED_TRACE(c.name);
-        auto player = BoxInventory();
+        auto player = PlayerWithItems();
         BoxUnlimited(*player, "MPPowerUpUnlimited1", c.endsIn);
         player->consumableData()->ConsumableItems.back()->SetIsUnlimited(c.flagged);
         pu::PowerUpRocket rocket;
@@ -197,7 +189,7 @@ TEST_F(BoosterBoxTest, TheListenersStartTakesTheFirstLook) {
                           Case{"unlimited", 2, 3, true, "picture+selected+unlimited+timer"},
                           Case{"owned", 2, 3, false, "picture+count"}, Case{"none", 2, 0, false, "picture+plus"}}) {
         SCOPED_TRACE(c.name);
-        ui = BoxInventory();
+        ui = PlayerWithItems();
         BoxSet(*ui, "MPPowerUp1", c.count);
         if (c.unlimited) BoxUnlimited(*ui, "MPPowerUpUnlimited1", 3600);
         core->SetCurrentLevel(c.level);
@@ -281,7 +273,7 @@ TEST_F(BoosterBoxTest, NoneOwnedOpensTheBuyPopupAndAPurchaseLeavesPlusWithoutATa
 TEST_F(BoosterBoxTest, TheEndOfUnlimitedTimeLeavesForCountOrPlusAndTheList) {
     for (const int64_t count : {int64_t{2}, int64_t{0}}) {
         SCOPED_TRACE(count);
-        ui = BoxInventory();
+        ui = PlayerWithItems();
         chosen->ResetData();
         BoxSet(*ui, "MPPowerUp1", count);
         BoxUnlimited(*ui, "MPPowerUpUnlimited1", 3600);
@@ -331,7 +323,7 @@ TEST_F(BoosterBoxTest, TheCountShownIsReadWhenTheBadgeShows) {
 }
 
 TEST_F(BoosterBoxTest, TheTutorialsGiftGoesToThePersistentCopyAndItsSelectChooses) {
-    auto persistent = BoxInventory();
+    auto persistent = PlayerWithItems();
     BoxSet(*ui, "MPPowerUp1", 1);
     auto rocket = Button();
     auto& gifts = stack.ui.Rect("Gifts");

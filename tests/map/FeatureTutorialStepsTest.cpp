@@ -17,6 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/map/TutorialStepBed.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/statemodifiers/StateModifiers.h"
@@ -234,8 +235,7 @@ TEST_F(FeatureTutorialStepsTest, TheStepTwoContainerIsRaisedUnlessThePlayerSeesI
     for (const Case c : {Case{1, true, true, 170.0f}, Case{0, false, true, 170.0f}, Case{0, true, false, 170.0f},
                          Case{0, true, true, 10.0f}}) {
         auto player = std::make_shared<ombrix::data::PlayerData>();
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>("RemoveAds", c.removeAds));
+        AddItems(*player->consumableData(), {{"RemoveAds", c.removeAds}});
         platform::GameObject& popup = stack.ui.Rect("StepTwo", nullptr, {100, 100}, false);
         popup.setActive(false);
         platform::GameObject& container = stack.ui.Rect("Container", &popup, {50, 50}, false);
@@ -294,8 +294,7 @@ TEST_F(FeatureTutorialStepsTest, TheGiftClaimClosesThePopupThenFliesTheGiftWithT
     stack.ui.Step(3);
     popup->ObjectInScene->transform().setPosition({7, 8, 0});
     auto gift = std::make_shared<tut::TutorialStepGiftConsumables>();
-    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Coin", 40));
+    auto bundle = SharedInventory({{"Coin", 40}});
     gift->SetToGift(bundle);
     auto flight = std::make_shared<FeatureTestFlight>();
     Lines buttons;

@@ -15,6 +15,7 @@
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "tests/map/TutorialStepBed.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -275,22 +276,16 @@ TEST_F(GenericTutorialStepsTest, AWaitingStepStoppedWithItsSceneLeavesNoHandlerB
     EXPECT_FALSE(booster.isTutorialStepFinished) << "the stopped run's handler still hears the booster";
 }
 
-struct GiftTutorialStepsTest : GenericTutorialStepsTest {
-    std::shared_ptr<ombrix::data::ConsumableData> Gift(const std::string& name, int64_t amount) {
-        auto gift = std::make_shared<ombrix::data::ConsumableData>();
-        gift->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
-        return gift;
-    }
-};
+struct GiftTutorialStepsTest : GenericTutorialStepsTest {};
 
 TEST_F(GiftTutorialStepsTest, GiftsAreGivenOncePerKeyAcrossAssetsAndLeaveTheUiCopyAlone) {
     tut::TutorialStepGiftConsumables first, second, sameKey;
     first.uniqueStepKey = "GiftA";
-    first.SetToGift(Gift("Coin", 100));
+    first.SetToGift(SharedInventory({{"Coin", 100}}));
     second.uniqueStepKey = "GiftB";
-    second.SetToGift(Gift("Coin", 50));
+    second.SetToGift(SharedInventory({{"Coin", 50}}));
     sameKey.uniqueStepKey = "GiftA";
-    sameKey.SetToGift(Gift("Coin", 1000));
+    sameKey.SetToGift(SharedInventory({{"Coin", 1000}}));
     for (auto* step : {&first, &first, &second, &sameKey}) EXPECT_TRUE(Ended(Start(*step)));
     EXPECT_EQ(Amount(*inventory, "Coin"), 150) << "a name the inventory lacked is appended";
     EXPECT_EQ(Amount(*shown, "Coin"), -1);
@@ -299,8 +294,7 @@ TEST_F(GiftTutorialStepsTest, GiftsAreGivenOncePerKeyAcrossAssetsAndLeaveTheUiCo
 }
 
 TEST_F(GiftTutorialStepsTest, PowerUpsComeOneEachInOrderCappedItemsStayAndTheKeyIsRecorded) {
-    inventory->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp3", 3, 3));
+    AddItems(*inventory->consumableData(), {{"MPPowerUp3", 3, 3}});
     tut::TutorialStepGivePowerUps powerUps;
     Start(powerUps);
     Start(powerUps);

@@ -20,6 +20,7 @@
 #include "platform/di/DiContainer.h"
 #include "tests/economy/FlightScene.h"
 #include "tests/map/SequenceFixture.h"
+#include "tests/support/Inventory.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -346,8 +347,7 @@ struct PostLevelStepsTest : ::testing::Test {
     void Won(std::initializer_list<std::pair<const char*, int64_t>> items) {
         auto bundle = std::make_shared<ombrix::data::ConsumableData>();
         for (const auto& [name, amount] : items) {
-            ombrix::data::ConsumableData one;
-            one.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+            auto one = Inventory({{name, amount}});
             bundle->Add(one);
         }
         carrier->Data = bundle;

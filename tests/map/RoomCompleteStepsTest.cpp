@@ -9,7 +9,6 @@
 
 #include "economy/flights/InOutController.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -20,6 +19,7 @@
 #include "platform/di/SignalBus.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/map/SequenceFixture.h"
+#include "tests/support/Inventory.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -29,16 +29,8 @@ namespace {
 namespace seq = ombrix::map::sequence;
 namespace signals = ombrix::signals;
 using ombrix::data::ConsumableData;
-using ombrix::data::ConsumableItem;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
-
-std::shared_ptr<ConsumableData> RoomStepsBundle(std::initializer_list<std::pair<const char*, int64_t>> items) {
-    auto bundle = std::make_shared<ConsumableData>();
-    for (const auto& [name, amount] : items)
-        bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
-    return bundle;
-}
 
 class RoomStepsTestCamera final : public platform::Cloneable<RoomStepsTestCamera>,
                                   public ombrix::map::ICameraToTexture {
@@ -111,8 +103,8 @@ protected:
 
 TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTheNextStep) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 100));
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", 250}});
+    AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
+    room.rewards = SharedInventory({{"VirtualCurrency", 250}});
     std::vector<std::string> earned;
     auto heard = bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
         [&](const auto& signal) { earned.push_back(signal.Source + " " + signal.ConsumableData->ToString()); });
@@ -128,7 +120,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTh
 
     // A reward the inventory refuses (it would go below zero) changes and fires nothing.
     progress->claimed = false;
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", -1000}});
+    room.rewards = SharedInventory({{"VirtualCurrency", -1000}});
     RunStep(claim);
     EXPECT_TRUE(NoAction());
     EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 350);
@@ -139,8 +131,8 @@ TEST_F(RoomCompleteStepsTest, TheClaimPaysTheRoomRewardAndMarksItClaimedBeforeTh
 
 TEST_F(RoomCompleteStepsTest, TheClaimIsDoneWhenTheNextStepSeesTheFlag) {
     auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MetaCurrency", 0));
-    room.rewards = RoomStepsBundle({{"MetaCurrency", 3}});
+    AddItems(*player->consumableData(), {{"MetaCurrency", 0}});
+    room.rewards = SharedInventory({{"MetaCurrency", 3}});
     auto& claim = Make<seq::ConceptClaimRewards>("Claim");
     claim.Construct(loader, player, progress, bus);
     bool claimedSeen = false;
@@ -153,7 +145,7 @@ TEST_F(RoomCompleteStepsTest, TheClaimIsDoneWhenTheNextStepSeesTheFlag) {
 }
 
 TEST_F(RoomCompleteStepsTest, TheChestFliesTheRewardFromTheOriginBehindTheButtonsAndEndsWithTheFlight) {
-    room.rewards = RoomStepsBundle({{"VirtualCurrency", 40}});
+    room.rewards = SharedInventory({{"VirtualCurrency", 40}});
     auto chest = std::make_shared<RoomStepsTestChest>();
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     auto& step = Make<seq::ConceptChestClaimController>("Chest");

@@ -10,7 +10,6 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
@@ -26,6 +25,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "tests/map/RoomSequenceFixture.h"
+#include "tests/support/Inventory.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/slider/ISliderMenuController.h"
 
@@ -107,8 +107,7 @@ protected:
         starter.conceptCompleteSequenceElements = {List({completeMarker}), List({&Marker("CompleteEnd")})};
         starter._questCompleteSequenceElements = Lists("Dialogue", true);
         auto data = std::make_shared<ombrix::gameplay::integration::MetaRewardData>();
-        auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-        bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 10));
+        auto bundle = SharedInventory({{"VirtualCurrency", 10}});
         data->RewardDict.emplace_back("1.3", bundle);
         starter.Construct(loader, progress,
                           std::make_shared<ombrix::gameplay::integration::MetaRewardController>(

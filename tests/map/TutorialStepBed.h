@@ -15,6 +15,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -33,9 +34,7 @@ struct TutorialStepBed {
         references->signalBus = bus;
         references->instantiator = &stack.container.instantiator();
         references->UIPlayerData = shown;
-        for (auto* data : {inventory.get(), shown.get()})
-            data->consumableData()->ConsumableItems.push_back(
-                std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 5));
+        for (auto* data : {inventory.get(), shown.get()}) AddItems(*data->consumableData(), {{"MetaCurrency", 5}});
     }
 
     ombrix::utilities::common::CoroutineRunner& Runner() {

@@ -13,6 +13,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "tests/offers/PlayOnFixture.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -48,8 +49,7 @@ struct ContinueFixture : ::testing::Test {
     void SetCoins(int64_t coins) {
         for (const auto& data : {player, shown}) {
             data->consumableData()->ConsumableItems.clear();
-            data->consumableData()->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(
-                ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
+            AddItems(*data->consumableData(), {{ombrix::data::ConsumableItemNames::VirtualCurrency, coins}});
         }
     }
     static int64_t CoinsOf(const ombrix::data::PlayerData& data) {

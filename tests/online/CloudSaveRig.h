@@ -17,6 +17,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "tests/online/OnlineRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -63,12 +64,7 @@ private:
 };
 
 inline std::shared_ptr<ombrix::data::PlayerData> CloudRigInventory(int64_t stars, int64_t powerUp) {
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    auto list = std::make_shared<ombrix::data::ConsumableData>();
-    list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-    list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp2", powerUp));
-    player->SetConsumableData(list);
-    return player;
+    return PlayerWithItems({{"MetaCurrency", stars}, {"MPPowerUp2", powerUp}});
 }
 
 class CloudSaveRig : public OnlineRig {

@@ -17,6 +17,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/online/CloudSaveRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -40,8 +41,7 @@ TEST(OnlineInstallersTest, ThePlayersModelsAndTheirOnScreenCopy) {
 
     // The copy is taken when first asked for, not when the installer ran.
     ASSERT_TRUE(inventory->consumableData());
-    inventory->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 7));
+    velmora_test::AddItems(*inventory->consumableData(), {{"MetaCurrency", 7}});
     const auto ui = container.resolve<ombrix::data::PlayerData>(nk::PlayerDataInstaller::UIPlayerDataId);
     ASSERT_NE(ui, inventory);
     ASSERT_TRUE(ui->consumableData());

@@ -12,6 +12,7 @@
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/online/CloudSaveRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -113,8 +114,7 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
 TEST(SaveMigrationsTest, OnlyNegativePowerUpsBecomeZeroInBothInventories) {
     MigrationTestFolder fixture;
     auto inventory = velmora_test::CloudRigInventory(5, -3);
-    inventory->consumableData()->ConsumableItems.push_back(
-        std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp1", 2));
+    velmora_test::AddItems(*inventory->consumableData(), {{"MPPowerUp1", 2}});
     auto ui = velmora_test::CloudRigInventory(5, -3);
     migrations::MPPowerUpNegativeAdapter adapter;
     adapter.Construct(inventory, ui, std::make_shared<ombrix::data::PlayerDataSynchronizer>());

@@ -21,6 +21,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popovers/ConsumableItemVisuals.h"
@@ -50,17 +51,11 @@ public:
     }
 };
 
-std::shared_ptr<ombrix::data::ConsumableData> Bundle(const std::vector<std::pair<std::string, int64_t>>& items) {
-    auto data = std::make_shared<ombrix::data::ConsumableData>();
-    for (const auto& [name, amount] : items)
-        data->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
-    return data;
-}
-
+// A bundle of that many items, each its own name and amount.
 std::shared_ptr<ombrix::data::ConsumableData> Coins(int count) {
-    std::vector<std::pair<std::string, int64_t>> items;
-    for (int i = 0; i < count; ++i) items.emplace_back("Item" + std::to_string(i), 10 + i);
-    return Bundle(items);
+    auto bundle = SharedInventory({});
+    for (int i = 0; i < count; ++i) AddItems(*bundle, {{"Item" + std::to_string(i), 10 + i}});
+    return bundle;
 }
 
 class PopoverTest : public ::testing::Test {
@@ -158,7 +153,7 @@ TEST_F(PopoverTest, TheArrowStandsOnItsSideAtTheElementsXAndATextPopoverHidesThe
 }
 
 TEST_F(PopoverTest, RewardsFillTheirSlotsInOrderWithAmountsOrDurations) {
-    PopoverUI* popover = Rewards(Bundle({{"UnlimitedEnergy", 3600}, {"VirtualCurrency", 250}}));
+    PopoverUI* popover = Rewards(SharedInventory({{"UnlimitedEnergy", 3600}, {"VirtualCurrency", 250}}));
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(popover->_rewardGroup->activeSelf());
     EXPECT_FALSE(popover->_textGroup->activeSelf());
@@ -194,7 +189,7 @@ TEST_F(PopoverTest, TheBundleSizeSetsTheRowsAndABundleLargerThanTheSlotsShowsWha
 
 TEST_F(PopoverTest, AnItemWithoutAVisualIsLoggedAndShowsNoSlot) {
     platform::LogCapture log;
-    PopoverUI* popover = Rewards(Bundle({{"VirtualCurrency", 5}, {"Unknown", 1}}));
+    PopoverUI* popover = Rewards(SharedInventory({{"VirtualCurrency", 5}, {"Unknown", 1}}));
     ASSERT_NE(popover, nullptr);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "PopoverUI | the bundle cannot be shown: no visual for Unknown"),
               1u);

@@ -19,6 +19,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Resources.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/ui/UiScene.h"
 #include "ui/bars/FillBarController.h"
@@ -89,16 +90,13 @@ TEST(VersionTextTest, ShowsTheApplicationsVersion) {
 TEST(GameplayReachCoinTextTest, ShowsTheWinsCoinsAndFollowsThem) {
     UiScene ui;
     auto carrier = std::make_shared<ombrix::ui::texts::GameplayReachCoinText::Carrier>();
-    carrier->Data = std::make_shared<ombrix::data::ConsumableData>();
-    auto coins = std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 40);
-    carrier->Data->ConsumableItems.push_back(coins);
+    carrier->Data = SharedInventory({{"VirtualCurrency", 40}});
     platform::GameObject& object = ui.Rect("Coins");
     auto& label = object.addComponent<UIText>();
     auto& text = object.addComponent<ombrix::ui::texts::GameplayReachCoinText>();
     text.Construct(carrier);
     EXPECT_EQ(label.text, "40");
-    ombrix::data::ConsumableData more;
-    more.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 25));
+    auto more = Inventory({{"VirtualCurrency", 25}});
     carrier->Data->Add(more);
     EXPECT_EQ(label.text, "65");
 

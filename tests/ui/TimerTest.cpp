@@ -11,6 +11,7 @@
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Clock.h"
 #include "platform/canvas/UIText.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/timers/ConsumableTimers.h"
@@ -70,8 +71,8 @@ public:
 class ConsumableTimerTest : public ::testing::Test {
 protected:
     ConsumableTimerTest() {
-        shown->playerData->consumableData()->ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 4, 5)};
-        persistent->consumableData()->ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 4, 5)};
+        shown->playerData->consumableData()->ConsumableItems = Inventory({{"Energy", 4, 5}}).ConsumableItems;
+        persistent->consumableData()->ConsumableItems = Inventory({{"Energy", 4, 5}}).ConsumableItems;
     }
 
     // A label whose timer starts with the scene's next frame.
@@ -151,16 +152,14 @@ TEST_F(ConsumableTimerTest, UnlimitedLivesCountDownTheirPeriodAndAnInventoryChan
     EnergyTimer& timer = Lives(true);
     EXPECT_EQ(Shown(timer), "01:01:01");
     unlimited->SetAmount(now - 5);  // the period ends early
-    ombrix::data::ConsumableData change;
-    change.ConsumableItems = {std::make_shared<ConsumableItem>("Energy", 1)};
-    shown->playerData->consumableData()->Add(change);
+    shown->playerData->consumableData()->Add(Inventory({{"Energy", 1}}));
     EXPECT_EQ(Shown(timer), "10:00");  // now the next refill
 }
 
 TEST_F(ConsumableTimerTest, APowerUpWhoseUnlimitedTimeEndedShowsItsCountAndTellsItsButton) {
     auto unlimited = std::make_shared<ConsumableItem>("MPPowerUpUnlimited1", clock.wallMicros() / 1'000'000 - 10);
     unlimited->SetIsUnlimited(true);
-    shown->playerData->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MPPowerUp1", 2));
+    AddItems(*shown->playerData->consumableData(), {{"MPPowerUp1", 2}});
     shown->playerData->consumableData()->ConsumableItems.push_back(unlimited);
     std::vector<bool> owned;
     platform::Connection heard;

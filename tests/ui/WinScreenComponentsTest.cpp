@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/screens/GameWinScreenUI.h"
@@ -94,8 +95,7 @@ protected:
 };
 
 TEST_F(WinScreenParts, TheCoinTextShowsTheBundlesCoinsAndZeroWithoutThem) {
-    auto bundle = std::make_shared<data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", 25));
+    auto bundle = SharedInventory({{"VirtualCurrency", 25}});
     auto& paid = Screen(false);
     paid.Construct(bundle, services);
     EXPECT_EQ(paid.gameWinCoinCountText->text, "25");

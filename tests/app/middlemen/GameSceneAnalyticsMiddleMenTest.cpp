@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "match3/pieces/boosters/ShuffleBooster.h"
 #include "platform/base/Clock.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 
 namespace velmora_test {
@@ -87,8 +87,7 @@ TEST_F(GameSceneAnalytics, AWonLevelsCoinsBecomeOneLevelWinEarnSignalWithTheLeve
     levelEnd->Data->revisionNumber = 4;
     levelEnd->Data->subLevel = 1;
     velmora::app::GameWinCoinsEventHandlerMiddleMan bridge(bus, giveCoins, levelEnd);
-    ombrix::data::ConsumableData coins;
-    coins.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 37));
+    auto coins = Inventory({{"VirtualCurrency", 37}});
     giveCoins->OnGiveCoins.raise(coins);
     ASSERT_EQ(earnings.size(), 1u);
     const Earned& signal = earnings[0];
@@ -107,8 +106,7 @@ TEST_F(GameSceneAnalytics, APaidWinMultiplierIsReportedOnceByTheSceneOnShow) {
     for (int scene = 0; scene < 3; ++scene)
         velmora::app::GameWinRewardedEventHandler(bus, manager, analytics).Dispose();
     velmora::app::GameWinRewardedEventHandler current(bus, manager, analytics);
-    ombrix::data::ConsumableData coins;
-    coins.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 74));
+    auto coins = Inventory({{"VirtualCurrency", 74}});
     ombrix::gameplay::integration::RewardedEventParameters parameters;
     parameters.texts = {{"placement", "win_multiplier"}};
     parameters.decimals = {{"multiplier", 2.0f}};

@@ -12,10 +12,10 @@
 
 #include "app/middlemen/LiveEventMiddleMen.h"
 #include "foundation/analytics/EventListsData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/DateTime.h"
 #include "platform/json/Json.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/SettableUtcClock.h"
 
@@ -102,12 +102,6 @@ struct LiveEventBridges : ::testing::Test {
     std::vector<std::shared_ptr<ombrix::data::ConsumableData>> earnedItems;
 };
 
-ombrix::data::ConsumableData LiveEventTestItems(const char* name, int amount) {
-    ombrix::data::ConsumableData items;
-    items.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
-    return items;
-}
-
 TEST_F(LiveEventBridges, ThePassSetsTheLifeLimitAndLivesAddedBecomeOneEarnSignal) {
     auto pass = std::make_shared<LiveEventTestPass>();
     auto lives = std::make_shared<LiveEventTestLives>();
@@ -115,12 +109,12 @@ TEST_F(LiveEventBridges, ThePassSetsTheLifeLimitAndLivesAddedBecomeOneEarnSignal
     pass->OnBattlePassPurchased.raise();
     pass->OnBattlePassFinish.raise();
     EXPECT_EQ(lives->limits, (std::vector<std::pair<int32_t, bool>>{{8, true}, {5, true}}));
-    lives->OnLifeAdded.raise("LifeShop", LiveEventTestItems("Energy", 2));
+    lives->OnLifeAdded.raise("LifeShop", Inventory({{"Energy", 2}}));
     ASSERT_EQ(signals, (std::vector<LiveEventTestHeard>{{"earn", "LifeShop", nullptr}}));
     EXPECT_EQ((*earnedItems.at(0))["Energy"]->amount(), 2);
     bridge.Dispose();
     pass->OnBattlePassPurchased.raise();
-    lives->OnLifeAdded.raise("LifeShop", LiveEventTestItems("Energy", 1));
+    lives->OnLifeAdded.raise("LifeShop", Inventory({{"Energy", 1}}));
     EXPECT_EQ(lives->limits.size(), 2u);
     EXPECT_EQ(signals.size(), 1u);
 }
@@ -140,8 +134,8 @@ TEST_F(LiveEventBridges, EachRewardAndPopupEventOfThePassAndTheBankBecomesOneSig
     }
     signals.clear();
     const auto passLists = std::make_shared<ombrix::systems::analytics::analyticsevent::EventListsData>();
-    pass->OnBattlePassGiveReward.raise("battle_pass", LiveEventTestItems("VirtualCurrency", 50), passLists);
-    bank->OnPiggyBankGiveReward.raise("piggy_bank", LiveEventTestItems("VirtualCurrency", 900), nullptr);
+    pass->OnBattlePassGiveReward.raise("battle_pass", Inventory({{"VirtualCurrency", 50}}), passLists);
+    bank->OnPiggyBankGiveReward.raise("piggy_bank", Inventory({{"VirtualCurrency", 900}}), nullptr);
     EXPECT_EQ(signals,
               (std::vector<LiveEventTestHeard>{{"earn", "battle_pass", passLists}, {"earn", "piggy_bank", nullptr}}));
     EXPECT_TRUE(analytics->sent().empty());

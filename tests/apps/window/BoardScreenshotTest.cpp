@@ -77,7 +77,7 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
     platform::LogCapture quiet;
     const fs::path file = fs::temp_directory_path() / ("velmora_board_" + std::to_string(::getpid()) + ".png");
     std::ostringstream out, err;
-    ASSERT_EQ(platform::sdl::RunGame(
+    ASSERT_EQ(velmora::window::RunGame(
                   velmora::app::CommandLine::Parse({"--level", "1", "--screenshot", file.string(), "--frames",
                                                     std::to_string(shotFrames), "--assets", shotAssets.string()}),
                   out, err),
@@ -85,16 +85,17 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
         << err.str();
     const ShotImage shot = ShotLoad(file);
     fs::remove(file);
-    ASSERT_EQ(shot.width, platform::sdl::windowWidth);
+    ASSERT_EQ(shot.width, velmora::window::windowWidth);
 
     // Where the board lies in the shot: the same game drawn off-screen the same way.
     std::string reason;
-    auto display = platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
     ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
     options.level = 1;
     options.assets = shotAssets;
-    platform::sdl::WindowGame twin(options, std::move(display), platform::sdl::WindowGame::Player::Seeded);
+    velmora::window::WindowGame twin(options, std::move(display), velmora::window::WindowGame::Player::Seeded);
     ASSERT_TRUE(twin.Load()) << twin.error();
     twin.Render();
     const auto bounds = velmora::app::BoardSketch::Bounds(*twin.game().board());

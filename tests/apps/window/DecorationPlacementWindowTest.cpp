@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
@@ -20,6 +19,7 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/object/QuestVariationsController.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -36,7 +36,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
-#include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "tests/support/NamedObject.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
@@ -52,35 +52,13 @@ bool PlacementPixelNear(Rgba a, int r, int g, int b) {
 }
 
 struct DecorationPlacementWindow : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     platform::Scene& Map() { return *Root().Scenes().activeScene(); }
     platform::GameObject& Named(const std::string& name) {
-        auto* object = FindIn(*Map().find(DecorationHud::CanvasName), name);
+        auto* object = FindNamedObject(*Map().find(DecorationHud::CanvasName), name);
         EXPECT_NE(object, nullptr) << name;
         return *object;
     }
-    static platform::GameObject* FindIn(platform::GameObject& parent, const std::string& name) {
-        if (parent.name() == name) return &parent;
-        for (size_t i = 0; i < parent.childCount(); ++i)
-            if (auto* found = FindIn(parent.child(i), name)) return found;
-        return nullptr;
-    }
-    Rgba At(Vector2 pixel) {
-        return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    }
     void Click(Vector2 pixel) { ClickAt(pixel); }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
-    }
-    void SetStars(int stars) {
-        ombrix::data::ConsumableData change;
-        change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-        auto& project = Root().Project();
-        project.resolve<ombrix::data::PlayerData>()->consumableData()->Set(change);
-        project.resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId)
-            ->consumableData()
-            ->Set(change);
-    }
     std::string StarCounterText() {
         auto* text = Map().find(velmora::app::MapScene::TopBarName)
                          ? Map().find("MapTopBarCanvas")->getComponentInChildren<platform::UIText>(true)
@@ -94,21 +72,9 @@ struct DecorationPlacementWindow : OffScreenGameTest {
         // buttons place the items here.
         model->FillQuestList(5, 0);
         model->ChangeCurrentConceptVariationQuest(1, 0);
-        Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-        deco::ConceptController* room = nullptr;
-        for (int i = 0; i < 1500 && !room; ++i) {
-            Frame();
-            auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
-            auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
-            if (object) room = object->getComponent<deco::ConceptLoader>()->GetConceptController();
-        }
-        for (int i = 0; i < 1500 && velmora::app::MapLoadingScreen::IsUp(Map()); ++i) Frame();
-        const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-        for (int i = 0; i < 600 && !popups->PopupStack().empty(); ++i) {
-            popups->CloseAllPopups();
-            Seconds(0.5f);
-        }
-        Seconds(0.5f);
+        auto* room = WaitForMap();
+        WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+        CloseEveryPopup();
         return room;
     }
 };
@@ -129,11 +95,11 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     ASSERT_TRUE(room->OnInspect());
     EXPECT_TRUE(Named("Home").activeSelf());
     EXPECT_TRUE(Named(DecorationHud::TopBarName).activeSelf());
-    EXPECT_TRUE(FindIn(sofa.gameObject(), "Pin")->activeSelf()) << "the unplaced sofa's pin";
+    EXPECT_TRUE(FindNamedObject(sofa.gameObject(), "Pin")->activeSelf()) << "the unplaced sofa's pin";
     Frame();
-    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(brush)), 242, 140, 51)) << "the home icon is drawn";
+    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(brush)), 242, 140, 51)) << "the home icon is drawn";
     EXPECT_TRUE(
-        PlacementPixelNear(At(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89, 56, 128))
+        PlacementPixelNear(PixelAt(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89, 56, 128))
         << "the top bar is drawn";
 
     // The sofa opens the bar with its pictures; variation 2 shows on it.
@@ -148,7 +114,7 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     Click(CentreOf(Named("Variation2")));
     Seconds(0.5f);
     EXPECT_EQ(sofa.CurrentVariationIndex(), 2);
-    const Rgba chosen = At(PixelOfWorld(sofa.transform().position()));
+    const Rgba chosen = PixelAtWorld(sofa.transform().position());
     EXPECT_TRUE(PlacementPixelNear(chosen, 84, 140, 196)) << "variation 2 is drawn on the sofa";
 
     Click(CentreOf(Named(DecorationHud::ConfirmName)));
@@ -171,7 +137,7 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     dialogue->EndDialogue();
     for (int i = 0; i < 600 && !stack->PopupStack().empty(); ++i) Frame();
     Seconds(0.5f);
-    EXPECT_TRUE(PlacementPixelNear(At(PixelOfWorld(sofa.transform().position())), 84, 140, 196))
+    EXPECT_TRUE(PlacementPixelNear(PixelAtWorld(sofa.transform().position()), 84, 140, 196))
         << "the sofa stays in variation 2";
 
     // The lamp costs 3 with none left: the red play button.
@@ -181,7 +147,7 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     EXPECT_TRUE(play.activeSelf());
     EXPECT_FALSE(Named(DecorationHud::ConfirmName).activeSelf());
     Frame();
-    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(play) + Vector2{-75.0f, 0.0f}), 224, 51, 56)) << "drawn red";
+    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(play) + Vector2{-75.0f, 0.0f}), 224, 51, 56)) << "drawn red";
     Click(CentreOf(play));
     EXPECT_FALSE(room->OnInspect()) << "the view closes";
     EXPECT_FALSE(bar.activeSelf());
@@ -201,7 +167,8 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
 TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhoseContinueOpensTheLevelPlay) {
     ASSERT_NE(OpenMap(), nullptr) << "the map shows no room";
     const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    auto* counter = FindIn(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
+    auto* counter =
+        FindNamedObject(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
     ASSERT_NE(counter, nullptr);
     Click(CentreOf(*counter));
     Seconds(1.0f);
@@ -209,9 +176,10 @@ TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhose
     ASSERT_TRUE(top && top->name() == "Popup_NotEnoughStar") << "the star counter opens the popup";
     auto* window = top->ObjectInScene.get();
     ASSERT_NE(window, nullptr);
-    auto* go = FindIn(*window, "Continue");
+    auto* go = FindNamedObject(*window, "Continue");
     ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56)) << "its button is drawn";
+    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56))
+        << "its button is drawn";
     Click(CentreOf(*go));
     bool levelPlay = false;
     for (int i = 0; i < 600 && !levelPlay; ++i) {

@@ -25,7 +25,7 @@
 namespace velmora_test {
 
 struct DrawnScreen {
-    using WindowGame = platform::sdl::WindowGame;
+    using WindowGame = velmora::window::WindowGame;
     // Brings a loaded game to the screen: false with the reason when it cannot.
     using Prepare = std::function<bool(WindowGame&, std::string& reason)>;
 
@@ -41,10 +41,10 @@ struct DrawnScreen {
     // A new player's game brought to the screen, null with the reason.
     // Drawn off-screen, or in a window of its own on the display there is (SDL's video session).
     std::unique_ptr<WindowGame> Start(std::string& reason, bool inWindow = false) const {
-        auto display = inWindow ? platform::sdl::Display::OpenWindow("Velmora", platform::sdl::windowWidth,
-                                                                     platform::sdl::windowHeight, reason)
-                                : platform::sdl::Display::OffScreen(platform::sdl::windowWidth,
-                                                                    platform::sdl::windowHeight, reason);
+        auto display = inWindow ? platform::sdl::Display::OpenWindow("Velmora", velmora::window::windowWidth,
+                                                                     velmora::window::windowHeight, reason)
+                                : platform::sdl::Display::OffScreen(velmora::window::windowWidth,
+                                                                    velmora::window::windowHeight, reason);
         if (!display) return nullptr;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
@@ -71,7 +71,7 @@ inline velmora::app::GameOptions Level(int32_t level, int64_t seed,
     return options;
 }
 
-inline void StepFrames(platform::sdl::WindowGame& game, int frames) {
+inline void StepFrames(velmora::window::WindowGame& game, int frames) {
     for (int i = 0; i < frames; ++i) game.Step();
 }
 

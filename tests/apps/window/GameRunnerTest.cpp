@@ -33,7 +33,7 @@ struct Outcome {
 Outcome RunLine(const std::vector<std::string>& arguments) {
     platform::LogCapture quiet;
     std::ostringstream out, err;
-    const int status = platform::sdl::RunGame(CommandLine::Parse(arguments), out, err);
+    const int status = velmora::window::RunGame(CommandLine::Parse(arguments), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -49,8 +49,8 @@ TEST(GameRunner, AScreenshotIsAPngOfTheWindowsSizeShowingTheBoard) {
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(read);
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, platform::sdl::windowWidth);
-    EXPECT_EQ(shot->h, platform::sdl::windowHeight);
+    EXPECT_EQ(shot->w, velmora::window::windowWidth);
+    EXPECT_EQ(shot->h, velmora::window::windowHeight);
     // The middle of the window is board, not backdrop: more than one colour along the middle row.
     const auto* pixels = static_cast<const uint32_t*>(shot->pixels);
     const int row = shot->h / 2;

@@ -21,7 +21,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
@@ -29,7 +28,6 @@ namespace velmora_test {
 namespace {
 
 using platform::sdl::Rgba;
-using platform::sdl::WindowGame;
 namespace deco = ombrix::decoration;
 
 bool MapRoomNear(Rgba a, int r, int g, int b) {
@@ -37,16 +35,6 @@ bool MapRoomNear(Rgba a, int r, int g, int b) {
 }
 
 struct MapRoomDrawing : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
-    // The colour the last drawing gave the world point.
-    Rgba At(platform::Vector3 world) {
-        const auto camera = Root().SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
-        const platform::sdl::View seen{camera->GetMainCamera(), game->display().width(), game->display().height(),
-                                       platform::Vector2::zero()};
-        const auto pixel = seen.ToPixel(world);
-        return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    }
-
     platform::LogCapture log;
 };
 
@@ -55,21 +43,14 @@ TEST_F(MapRoomDrawing, TheRoomShowsItsPlacedItemAndATapDrawsTheHintOfAnUnplacedO
     const auto model = Root().Project().resolve<deco::ConceptDataModel>();
     model->FillQuestList(5, 0);
     model->ChangeCurrentConceptVariationQuest(1, 2);
-    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-    deco::ConceptController* room = nullptr;
-    for (int i = 0; i < 1500 && !room; ++i) {
-        Frame();
-        auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
-        auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
-        if (object) room = object->getComponent<deco::ConceptLoader>()->GetConceptController();
-    }
+    auto* room = WaitForMap();
     ASSERT_NE(room, nullptr) << "the map shows no room";
     for (int i = 0; i < 120; ++i) Frame();
     auto& sofa = *room->QuestObjects()[0].second;
     auto& lamp = *room->QuestObjects()[1].second;
     // The variation colours of the room's art: 2 is blue; the wall behind is cream.
-    EXPECT_TRUE(MapRoomNear(At(sofa.transform().position()), 84, 140, 196)) << "the sofa in variation 2";
-    const Rgba wall = At(lamp.transform().position());
+    EXPECT_TRUE(MapRoomNear(PixelAtWorld(sofa.transform().position()), 84, 140, 196)) << "the sofa in variation 2";
+    const Rgba wall = PixelAtWorld(lamp.transform().position());
     EXPECT_TRUE(MapRoomNear(wall, 238, 222, 196)) << "the unplaced lamp leaves the wall";
 
     const auto listener = Root().SceneContainer()->resolve<deco::ConceptPlayerInputListener>();
@@ -77,7 +58,7 @@ TEST_F(MapRoomDrawing, TheRoomShowsItsPlacedItemAndATapDrawsTheHintOfAnUnplacedO
     const auto screen = camera->GetMainCamera()->WorldToScreenPoint(lamp.transform().position());
     EXPECT_EQ(listener->DecorationRaycastAt(screen, false), &lamp);
     for (int i = 0; i < 30; ++i) Frame();
-    const Rgba hint = At(lamp.transform().position());
+    const Rgba hint = PixelAtWorld(lamp.transform().position());
     EXPECT_FALSE(MapRoomNear(hint, wall.r, wall.g, wall.b)) << "the lamp's hint is drawn over the wall";
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Concept with index"), 0u);
 }

@@ -1,38 +1,51 @@
 #pragma once
 // Level 1 with seed 1 in a window drawn off-screen, for the drawing tests: null with the reason
-// when the display or the level does not come up.
+// when the display or the level does not come up. Its fixture steps and draws frames, waits a
+// bounded number of them for a condition (the map's room among them), clicks and reads pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/room/ConceptController.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/View.h"
+#include "tests/support/Inventory.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
-inline std::unique_ptr<platform::sdl::WindowGame> OffScreenGame(platform::sdl::WindowGame::Player player,
-                                                                velmora::app::GameOptions options,
-                                                                std::string& reason) {
-    auto display = platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::window::WindowGame::Player player,
+                                                                  velmora::app::GameOptions options,
+                                                                  std::string& reason) {
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
     if (!display) return nullptr;
     options.level = 1;
     options.seed = 1;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    auto game = std::make_unique<platform::sdl::WindowGame>(options, std::move(display), player);
+    auto game = std::make_unique<velmora::window::WindowGame>(options, std::move(display), player);
     if (!game->Load()) {
         reason = game->error();
         return nullptr;
@@ -48,7 +61,7 @@ protected:
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        game = OffScreenGame(platform::sdl::WindowGame::Player::Person, {}, reason);
+        game = OffScreenGame(velmora::window::WindowGame::Player::Person, {}, reason);
         ASSERT_TRUE(game) << reason;
     }
     void TearDown() override {
@@ -58,6 +71,56 @@ protected:
     void Frame() {
         game->Step();
         game->Render();
+    }
+    // Frames until the condition holds, at most `frames` of them: whether it held. The bound only
+    // stops a hang.
+    bool WaitFor(const std::function<bool()>& done, int frames = longWait) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    // Frames of that long a time, at the display's 60 a second.
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    // Whether the level cover (the loading screen into the level) is still over the game.
+    bool CoverOn() {
+        const auto cover = Root().Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
+        return cover && cover->CurrentScreen();
+    }
+    // The room the map shows: null unless the map scene is up with its room loaded.
+    ombrix::decoration::ConceptController* MapRoom() {
+        auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
+        auto* object = scene ? scene->find(ombrix::decoration::ConceptLoader::ObjectName) : nullptr;
+        return object ? object->getComponent<ombrix::decoration::ConceptLoader>()->GetConceptController() : nullptr;
+    }
+    // Loads the map scene and frames until it shows its room: the room, null when none came.
+    ombrix::decoration::ConceptController* WaitForMap() {
+        Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+        WaitFor([&] { return MapRoom() != nullptr; });
+        return MapRoom();
+    }
+    // Closes the popups over the scene, half a second apart, until none comes back (the map's run
+    // opens its next one as the last closes), then lets half a second pass.
+    void CloseEveryPopup() {
+        const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        for (int i = 0; i < 600 && !popups->PopupStack().empty(); ++i) {
+            popups->CloseAllPopups();
+            Seconds(0.5f);
+        }
+        Seconds(0.5f);
+    }
+    // The player's stars, in the saved inventory and in the copy the counters show.
+    void SetStars(int stars) {
+        const auto change = Inventory({{"MetaCurrency", stars}});
+        auto& project = Root().Project();
+        project.resolve<ombrix::data::PlayerData>()->consumableData()->Set(change);
+        project.resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId)
+            ->consumableData()
+            ->Set(change);
     }
     // A left-button press and release at a renderer pixel (top-left origin), a frame each, as a
     // person clicks.
@@ -89,9 +152,17 @@ protected:
                                        platform::Vector2::zero()};
         return seen.ToPixel(world);
     }
+    // The colour the last drawing gave a renderer pixel, and a world point.
+    platform::sdl::Rgba PixelAt(platform::Vector2 pixel) {
+        return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    platform::sdl::Rgba PixelAtWorld(platform::Vector3 world) { return PixelAt(PixelOfWorld(world)); }
+
+    // Far longer than any load or animation a test waits for: 25 s of frames.
+    static constexpr int longWait = 1500;
 
     std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<platform::sdl::WindowGame> game;
+    std::unique_ptr<velmora::window::WindowGame> game;
 };
 
 }  // namespace velmora_test

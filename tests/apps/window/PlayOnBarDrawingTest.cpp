@@ -37,10 +37,9 @@ struct PlayOnBarDrawing : OffScreenGameTest {
         // game's own is read.
         ombrix::localization::LocalizationEditorClasses::Unload();
         auto& composition = game->game().composition();
-        const auto cover = composition.root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
-        for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
+        WaitFor([&] { return !CoverOn(); });
         const auto goals = composition.instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>();
-        for (int i = 0; i < 500 && goals->GetMissionsCount() <= 0; ++i) Frame();
+        WaitFor([&] { return goals->GetMissionsCount() > 0; }, 500);
         ASSERT_GT(goals->GetMissionsCount(), 0);
     }
 };

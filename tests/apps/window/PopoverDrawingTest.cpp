@@ -14,7 +14,6 @@
 #include "apps/window/WindowGame.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/PopoverItemVisuals.h"
-#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/GridLayoutGroup.h"
@@ -30,6 +29,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/Inventory.h"
 #include "ui/bars/FillBarController.h"
 #include "ui/bars/SliderController.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -39,7 +39,7 @@ namespace velmora_test {
 namespace {
 
 using platform::sdl::Rgba;
-using platform::sdl::WindowGame;
+using velmora::window::WindowGame;
 
 constexpr Rgba kPopoverPanel{235, 235, 220, 255};
 constexpr Rgba kPopoverArrow{220, 40, 160, 255};
@@ -55,9 +55,7 @@ struct PopoverDrawing : OffScreenGameTest {
     void SetUp() override {
         OffScreenGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto cover =
-            game->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
-        for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
+        WaitFor([&] { return !CoverOn(); });
     }
     platform::GameObject& Rect(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                                platform::Vector2 size) {
@@ -153,9 +151,7 @@ TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhere
     ombrix::economy::flights::InOutAssets assets;
     const auto visuals = std::make_shared<ombrix::economy::flights::PopoverItemVisuals>(assets.Visuals());
     const auto popoverTemplate = Template(visuals);
-    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 250));
-    bundle->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+    auto bundle = SharedInventory({{"VirtualCurrency", 250}, {"UnlimitedEnergy", 3600}});
 
     // The bar: a dark back with a filled image over it, half full.
     platform::GameObject& barBack = Quad(canvas, "BarBack", {0, -150}, {200, 30}, kPopoverBarBack).gameObject();

@@ -9,9 +9,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "apps/window/WindowGame.h"
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/screens/DecorationScreenPopups.h"
-#include "foundation/scenes/SceneLoader.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
 #include "tests/apps/window/OffScreenGame.h"
@@ -28,7 +26,6 @@ bool RoomEndNear(Rgba a, int r, int g, int b) {
 }
 
 struct RoomCompletionDrawing : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     Rgba At(int x, int y) { return game->display().ReadBack().at(x, y); }
     int Width() { return game->display().width(); }
     int Height() { return game->display().height(); }
@@ -41,14 +38,7 @@ struct RoomCompletionDrawing : OffScreenGameTest {
         return other;
     }
     std::shared_ptr<ombrix::ui::popups::PopupManager> ToTheMap() {
-        Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-        bool loaded = false;
-        for (int i = 0; i < 1500 && !loaded; ++i) {
-            Frame();
-            auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
-            auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
-            loaded = object && object->getComponent<deco::ConceptLoader>()->GetConceptController();
-        }
+        const bool loaded = WaitForMap() != nullptr;
         for (int i = 0; i < 120; ++i) Frame();
         return loaded ? Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>() : nullptr;
     }

@@ -8,13 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
 #include "apps/window/WindowGame.h"
@@ -32,11 +30,7 @@
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "economy/flights/InOutController.h"
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
-#include "foundation/data/PlayerData.h"
-#include "foundation/scenes/SceneLoader.h"
 #include "map/dialogue/DialogueController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -50,6 +44,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupManager.h"
@@ -67,7 +62,6 @@ bool RoomLoopNear(Rgba a, Rgba b, int tolerance = 20) {
 }
 
 struct RoomLoopWindow : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     platform::Scene& Map() { return *Root().Scenes().activeScene(); }
     // Whether a reward chest over the map invites its tap ("Tap to Open").
     bool ChestInvites() {
@@ -80,11 +74,6 @@ struct RoomLoopWindow : OffScreenGameTest {
                     return true;
         return false;
     }
-    deco::ConceptLoader* Loader() {
-        auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
-        auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
-        return object ? object->getComponent<deco::ConceptLoader>() : nullptr;
-    }
     std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
         return Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     }
@@ -92,40 +81,15 @@ struct RoomLoopWindow : OffScreenGameTest {
         const auto top = Popups()->ActivePopup();
         return top ? top->name() : std::string();
     }
-    static platform::GameObject* FindIn(platform::GameObject& parent, const std::string& name) {
-        if (parent.name() == name) return &parent;
-        for (size_t i = 0; i < parent.childCount(); ++i)
-            if (auto* found = FindIn(parent.child(i), name)) return found;
-        return nullptr;
-    }
     platform::GameObject* InHud(const std::string& name) {
-        return FindIn(*Map().find(DecorationHud::CanvasName), name);
-    }
-    bool FramesUntil(const std::function<bool()>& done, int limit = 1500) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
+        return FindNamedObject(*Map().find(DecorationHud::CanvasName), name);
     }
     void Click(Vector2 pixel) { ClickAt(pixel); }
     void Click(platform::GameObject& object) { Click(CentreOf(object)); }
-    void SetStars(int stars) {
-        ombrix::data::ConsumableData change;
-        change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
-        auto& project = Root().Project();
-        project.resolve<ombrix::data::PlayerData>()->consumableData()->Set(change);
-        project.resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId)
-            ->consumableData()
-            ->Set(change);
-    }
     // The button of the popup on top, once it is shown.
     platform::GameObject* TopPopupPart(const std::string& name) {
         const auto top = Popups()->ActivePopup();
-        auto* part = top && top->ObjectInScene ? FindIn(*top->ObjectInScene, name) : nullptr;
+        auto* part = top && top->ObjectInScene ? FindNamedObject(*top->ObjectInScene, name) : nullptr;
         return part && part->activeInHierarchy() ? part : nullptr;
     }
 
@@ -138,15 +102,10 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     for (int item = 1; item <= 4; ++item) model->CompleteQuest(item, 1);
     // A player who has rated the game: the even room 2 would otherwise offer the rating popup.
     Root().Project().resolve<ombrix::data::CoreDataModel>()->SetRatingByUser(5);
-    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-    ASSERT_TRUE(FramesUntil([&] { return Loader() && Loader()->GetConceptController(); })) << "the map shows no room";
-    FramesUntil([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
-    for (int i = 0; i < 600 && !Popups()->PopupStack().empty(); ++i) {
-        Popups()->CloseAllPopups();
-        Seconds(0.5f);
-    }
-    Seconds(0.5f);
-    auto* room = Loader()->GetConceptController();
+    ASSERT_NE(WaitForMap(), nullptr) << "the map shows no room";
+    WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+    CloseEveryPopup();
+    auto* room = MapRoom();
     ASSERT_EQ(room->ConceptIndex(), 1);
     SetStars(50);
 
@@ -169,9 +128,9 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     auto* newRoom = Map().find(deco::DecorationUnlockNewRoomButtonListener::ObjectName);
     ASSERT_NE(newRoom, nullptr);
     bool chestTapped = false;
-    const bool reached = FramesUntil(
+    const bool reached = WaitFor(
         [&] {
-            if (drawnItems.empty() && Loader()->GetConceptController() == room && std::filesystem::exists(photoPath)) {
+            if (drawnItems.empty() && MapRoom() == room && std::filesystem::exists(photoPath)) {
                 const auto frame = game->display().ReadBack();
                 for (const auto& [quest, item] : room->QuestObjects()) {
                     const auto pixel = PixelOfWorld(item->transform().position());
@@ -225,28 +184,28 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
 
     // The new-room button: room 2's screen names it, then room 2 with nothing placed.
     Click(*newRoom);
-    ASSERT_TRUE(FramesUntil([&] { return TopPopup() == deco::DecorationScreenNames::NewRoomUnlocked; }))
+    ASSERT_TRUE(WaitFor([&] { return TopPopup() == deco::DecorationScreenNames::NewRoomUnlocked; }))
         << "no new room's screen";
     bool named = false;
     for (auto* text : Popups()->ActivePopup()->ObjectInScene->getComponentsInChildren<platform::UIText>())
         named = named || text->VisibleText() == "Garden Kitchen";
     EXPECT_TRUE(named) << "the screen shows room 2's name";
     // Room 2 opens with its dialogue, which the player skips.
-    ASSERT_TRUE(FramesUntil([&] { return TopPopup() == ombrix::map::dialogue::DialogueController::PopupName; }))
+    ASSERT_TRUE(WaitFor([&] { return TopPopup() == ombrix::map::dialogue::DialogueController::PopupName; }))
         << "room 2 opens without its dialogue";
     auto* opening =
         Popups()->ActivePopup()->ObjectInScene->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true);
     ASSERT_NE(opening, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return opening->CurrentLine().has_value(); }));
+    ASSERT_TRUE(WaitFor([&] { return opening->CurrentLine().has_value(); }));
     EXPECT_EQ(opening->CurrentLine()->Text, "DLG_2.0.1");
     opening->EndDialogue();
-    ASSERT_TRUE(FramesUntil([&] {
-        auto* shown = Loader()->GetConceptController();
+    ASSERT_TRUE(WaitFor([&] {
+        auto* shown = MapRoom();
         return shown && shown->ConceptIndex() == 2 && Popups()->PopupStack().empty();
     })) << "room 2 is not shown";
     EXPECT_EQ(model->CurrentConcept(), 2);
     for (int entry : model->Concepts()[1].List) EXPECT_EQ(entry, 0) << "nothing placed in room 2";
-    for (const auto& [quest, item] : Loader()->GetConceptController()->QuestObjects())
+    for (const auto& [quest, item] : MapRoom()->QuestObjects())
         EXPECT_EQ(item->CurrentVariationIndex(), 0) << "room 2's items wait unplaced";
 
     // The room list: finished room 1 drawn with that photo.
@@ -264,7 +223,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     ASSERT_NE(roomOne, nullptr);
     EXPECT_TRUE(roomOne->_completedBadge->activeSelf());
     const auto rowCentre = CentreOf(roomOne->_conceptImage->gameObject());
-    const Rgba rowDrawn = game->display().ReadBack().at(static_cast<int>(rowCentre.x), static_cast<int>(rowCentre.y));
+    const Rgba rowDrawn = PixelAt(rowCentre);
     const uint8_t* middle =
         &photo->rgba[(static_cast<size_t>(photo->height / 2) * photo->width + photo->width / 2) * 4u];
     EXPECT_TRUE(RoomLoopNear(rowDrawn, Rgba{middle[0], middle[1], middle[2], 255}, 24))
@@ -276,7 +235,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     ASSERT_NE(previewButton, nullptr);
     Click(previewButton->gameObject());
     deco::ConceptPreviewController* preview = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         auto* root = Map().find(ombrix::decoration::MapConceptScenes::PreviewSceneName);
         preview = root ? root->getComponent<deco::ConceptPreviewController>() : nullptr;
         return preview && preview->GetConceptController();
@@ -304,15 +263,15 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     for (auto* text : sharePanel->getComponentsInChildren<platform::UIText>())
         roomOneNamed = roomOneNamed || text->VisibleText() == "Cosy Living Room";
     EXPECT_TRUE(roomOneNamed) << "the share panel names the previewed room";
-    Click(*FindIn(*sharePanel, "CloseButton"));
+    Click(*FindNamedObject(*sharePanel, "CloseButton"));
     EXPECT_FALSE(sharePanel->activeInHierarchy());
     auto* close = Map().find(ombrix::decoration::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
     Click(*close);
-    ASSERT_TRUE(FramesUntil([&] { return !Map().find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 30))
+    ASSERT_TRUE(WaitFor([&] { return !Map().find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 30))
         << "the preview stays";
-    EXPECT_TRUE(Loader()->GetConceptController()->gameObject().activeSelf());
-    EXPECT_EQ(Loader()->GetConceptController()->ConceptIndex(), 2);
+    EXPECT_TRUE(MapRoom()->gameObject().activeSelf());
+    EXPECT_EQ(MapRoom()->ConceptIndex(), 2);
     EXPECT_TRUE(panelObject->activeInHierarchy()) << "the list the preview was opened from is back";
 }
 

@@ -11,10 +11,8 @@
 
 #include "app/composition/GameRoot.h"
 #include "apps/window/WindowGame.h"
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "foundation/scenes/SceneLoader.h"
 #include "map/ports/ICameraToTexture.h"
 #include "platform/base/Log.h"
 #include "platform/files/DataFolder.h"
@@ -22,10 +20,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
-#include "platform/sdl/View.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/TempDataFolder.h"
-#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
 namespace velmora_test {
 namespace {
@@ -38,8 +34,6 @@ bool RoomPhotoNear(Rgba a, Rgba b) {
 }
 
 struct RoomPhotoDrawing : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
-
     TempDataFolder data;
     platform::LogCapture log;
 };
@@ -48,14 +42,7 @@ TEST_F(RoomPhotoDrawing, ThePhotoIsTheCentredSquareOfTheCamerasViewWithTheRoomsI
     const auto model = Root().Project().resolve<deco::ConceptDataModel>();
     model->FillQuestList(5, 0);
     model->ChangeCurrentConceptVariationQuest(1, 2);
-    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-    deco::ConceptController* room = nullptr;
-    for (int i = 0; i < 1500 && !room; ++i) {
-        Frame();
-        auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
-        auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
-        if (object) room = object->getComponent<deco::ConceptLoader>()->GetConceptController();
-    }
+    auto* room = WaitForMap();
     ASSERT_NE(room, nullptr) << "the map shows no room";
     for (int i = 0; i < 120; ++i) Frame();
 
@@ -71,16 +58,13 @@ TEST_F(RoomPhotoDrawing, ThePhotoIsTheCentredSquareOfTheCamerasViewWithTheRoomsI
     EXPECT_EQ(photo->width, square.side);
     EXPECT_EQ(photo->height, square.side);
 
-    const auto camera = Root().SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
-    const platform::sdl::View seen{camera->GetMainCamera(), width, height, platform::Vector2::zero()};
-    const auto frame = game->display().ReadBack();
     auto& sofa = *room->QuestObjects()[0].second;
-    const auto pixel = seen.ToPixel(sofa.transform().position());
+    const auto pixel = PixelOfWorld(sofa.transform().position());
     const int x = static_cast<int>(pixel.x) - square.x;
     const int y = static_cast<int>(pixel.y) - square.top;
     ASSERT_TRUE(x >= 0 && y >= 0 && x < photo->width && y < photo->height) << "the sofa lies outside the square";
     const uint8_t* shot = &photo->rgba[(static_cast<size_t>(y) * static_cast<size_t>(photo->width) + x) * 4u];
-    const Rgba drawn = frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    const Rgba drawn = PixelAt(pixel);
     EXPECT_TRUE(RoomPhotoNear(Rgba{shot[0], shot[1], shot[2], 255}, drawn))
         << "the photo's sofa " << int(shot[0]) << "," << int(shot[1]) << "," << int(shot[2]) << " against the frame's "
         << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "app/composition/GameRoot.h"
@@ -25,7 +24,6 @@
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
-#include "foundation/scenes/SceneLoader.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -45,19 +43,7 @@ namespace {
 namespace deco = ombrix::decoration;
 
 struct RoomUnlockWindow : OffScreenGameTest {
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     platform::Scene* Map() { return Root().InMapScene() ? Root().Scenes().activeScene() : nullptr; }
-    deco::ConceptLoader* Loader() {
-        auto* object = Map() ? Map()->find(deco::ConceptLoader::ObjectName) : nullptr;
-        return object ? object->getComponent<deco::ConceptLoader>() : nullptr;
-    }
-    bool FramesUntil(const std::function<bool()>& done, int limit = 1500) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
     // The drawn colour at the middle of the element's rectangle.
     platform::sdl::Rgba RoomUnlockDrawnAt(platform::GameObject& object) {
         platform::CanvasSystem::RefreshPlacement(object);
@@ -87,8 +73,7 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     const auto photo = PhotoJpeg(64, 64, 40, 120, 230);
     std::ofstream(platform::files::persistentDataPath() / "Decoration_1_ScreenShot.jpg", std::ios::binary)
         .write(reinterpret_cast<const char*>(photo.data()), static_cast<std::streamsize>(photo.size()));
-    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
-    ASSERT_TRUE(FramesUntil([&] { return Loader() && Loader()->GetConceptController(); })) << "the map shows no room";
+    ASSERT_NE(WaitForMap(), nullptr) << "the map shows no room";
 
     // The room's completion list shows the button; the player clicks it.
     auto* button = Map()->find(deco::DecorationUnlockNewRoomButtonListener::ObjectName);
@@ -96,8 +81,8 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     button->setActive(true);
     Frame();
     Click(*button);
-    ASSERT_TRUE(FramesUntil([&] {
-        auto* room = Loader()->GetConceptController();
+    ASSERT_TRUE(WaitFor([&] {
+        auto* room = MapRoom();
         return room && room->ConceptIndex() == 2;
     })) << "room 2 is not shown";
     EXPECT_FALSE(button->activeSelf());
@@ -106,7 +91,7 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     // The new room's screen names it, then closes by itself.
     const auto popups = Root().SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
     ASSERT_TRUE(popups);
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         const auto top = popups->ActivePopup();
         return top && top->name() == "Screen_DecorationNewRoomUnlocked";
     }));
@@ -115,7 +100,7 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     for (auto* text : unlocked->ObjectInScene->getComponentsInChildren<platform::UIText>())
         named = named || text->VisibleText() == "Garden Kitchen";
     EXPECT_TRUE(named) << "the screen shows room 2's name";
-    ASSERT_TRUE(FramesUntil([&] { return popups->PopupStack().empty(); })) << "the new room's screen stays";
+    ASSERT_TRUE(WaitFor([&] { return popups->PopupStack().empty(); })) << "the new room's screen stays";
 
     // The room list on its page: finished room 1 with its photo.
     auto* roomsButton = Map()->find("RoomListButton");
@@ -144,13 +129,13 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     ASSERT_NE(preview, nullptr);
     Click(preview->gameObject());
     deco::ConceptPreviewController* shown = nullptr;
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         auto* root = Map()->find(ombrix::decoration::MapConceptScenes::PreviewSceneName);
         shown = root ? root->getComponent<deco::ConceptPreviewController>() : nullptr;
         return shown && shown->GetConceptController();
     }));
     EXPECT_EQ(shown->GetConceptController()->ConceptIndex(), 1);
-    EXPECT_FALSE(Loader()->GetConceptController()->gameObject().activeSelf()) << "the map's room steps aside";
+    EXPECT_FALSE(MapRoom()->gameObject().activeSelf()) << "the map's room steps aside";
     for (int i = 0; i < 30; ++i) Frame();
     auto* close = Map()->find(ombrix::decoration::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
@@ -180,16 +165,16 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(sofa->CurrentVariationIndex(), 2);
     Click(*Map()->find(Scenes::ConfirmName));
-    ASSERT_TRUE(FramesUntil([&] { return !bar->activeSelf() && close->activeSelf(); }));
+    ASSERT_TRUE(WaitFor([&] { return !bar->activeSelf() && close->activeSelf(); }));
     EXPECT_TRUE(share->activeSelf());
     // The choice ends a second later, when it is stored.
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_EQ(model->Concepts()[0].List[0], 2) << "the preview's choice is stored for room 1";
     EXPECT_EQ(Stars(), stars) << "the preview pays nothing";
     Click(*close);
-    ASSERT_TRUE(FramesUntil([&] { return !Map()->find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 10));
-    EXPECT_TRUE(Loader()->GetConceptController()->gameObject().activeSelf());
-    EXPECT_EQ(Loader()->GetConceptController()->ConceptIndex(), 2);
+    ASSERT_TRUE(WaitFor([&] { return !Map()->find(ombrix::decoration::MapConceptScenes::PreviewSceneName); }, 10));
+    EXPECT_TRUE(MapRoom()->gameObject().activeSelf());
+    EXPECT_EQ(MapRoom()->ConceptIndex(), 2);
 }
 
 }  // namespace

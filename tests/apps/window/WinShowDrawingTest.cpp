@@ -21,7 +21,7 @@
 namespace velmora_test {
 namespace {
 
-using platform::sdl::WindowGame;
+using velmora::window::WindowGame;
 
 struct WinShowDrawing : ::testing::Test {
     void SetUp() override {

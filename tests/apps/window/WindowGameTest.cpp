@@ -33,7 +33,6 @@
 #include "apps/window/RewardFlightPreview.h"
 #include "apps/window/WindowGame.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
@@ -72,6 +71,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
@@ -90,7 +90,7 @@ using platform::Rect;
 using platform::Vector2;
 using platform::Vector3;
 using platform::sdl::Rgba;
-using platform::sdl::WindowGame;
+using velmora::window::WindowGame;
 using State = m3::LevelGameplay::State;
 
 const fs::path windowAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
@@ -755,7 +755,7 @@ TEST_F(WindowPopupTest, TheBootAndItsDownloadBarAreDrawnBeforeTheMap) {
 }
 
 TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
-    platform::sdl::DeveloperPopup* developer = game_->developerPopup();
+    velmora::window::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(developer);
     const auto pressKey = [] { PressKey(WindowGame::developerKey); };
     pressKey();
@@ -1001,7 +1001,7 @@ TEST_F(WindowPopupTest, ALevelPausedBeforeTheDeveloperPopupResumesWhenItCloses) 
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = WindowGame::developerKey;
     SDL_PushEvent(&key);
-    platform::sdl::DeveloperPopup* developer = game_->developerPopup();
+    velmora::window::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(RunUntil([&] { return developer->manager()->IsPopupActive(developer->popup()); }, 50));
     EXPECT_EQ(developer->manager(), game.popups.get());
     developer->manager()->ClosePopup(developer->popup());
@@ -1015,7 +1015,7 @@ TEST_F(WindowPopupTest, ALevelPausedBeforeTheDeveloperPopupResumesWhenItCloses) 
 // and fades in, jumps into the blue button in the corner and bursts there in gold; a second
 // press while it plays starts nothing more.
 TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
-    platform::sdl::MapButtonPreview* preview = game_->mapButtonPreview();
+    velmora::window::MapButtonPreview* preview = game_->mapButtonPreview();
     ASSERT_TRUE(preview);
     const auto pressKey = [] { PressKey(WindowGame::mapButtonPreviewKey); };
     constexpr Rgba gold{255, 204, 38, 255};
@@ -1052,7 +1052,7 @@ TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
 // bar: the coin icons are drawn over the middle, then arrive at the coin counter in the upper
 // right, the star at the counter in the upper left, and both counters end on the copy's totals.
 TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
-    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    velmora::window::RewardFlightPreview* preview = game_->rewardFlightPreview();
     ASSERT_TRUE(preview);
     platform::Scene& scene = *game_->game().composition().scene;
     // Where the drawn icons of one sprite stand, in screen pixels (origin lower left).
@@ -1102,7 +1102,7 @@ TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
     EXPECT_TRUE(starShown) << "no star drawn in flight";
     for (int i = 0; i < 80; ++i) Frame();
     const auto& copy = *preview->uiCopy()->playerData->consumableData();
-    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + velmora::window::RewardFlightPreview::coins);
     EXPECT_EQ(preview->coinCounter()->countText->text, std::to_string(copy["VirtualCurrency"]->amount()));
     EXPECT_EQ(preview->starCounter()->countText->text, std::to_string(copy["MetaCurrency"]->amount()));
     EXPECT_TRUE(iconsOf("Flight").empty()) << "flying icons left on the screen";
@@ -1118,7 +1118,7 @@ TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
 // 0.7, the coins, the star and the boosters stand on the first three places of its grid with
 // their "+N" above the dimming, then they fly into their counters and the screen goes.
 TEST_F(WindowPopupTest, TheClaimScreenDimsTheWindowShowsItsGridThenFliesTheItems) {
-    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    velmora::window::RewardFlightPreview* preview = game_->rewardFlightPreview();
     ASSERT_TRUE(preview);
     platform::Scene& scene = *game_->game().composition().scene;
     const int width = game_->display().width();
@@ -1180,8 +1180,8 @@ TEST_F(WindowPopupTest, TheClaimScreenDimsTheWindowShowsItsGridThenFliesTheItems
     Frame();
     EXPECT_FALSE(screen);
     const auto& copy = *preview->uiCopy()->playerData->consumableData();
-    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
-    EXPECT_EQ(copy["GPBooster1"]->amount(), platform::sdl::RewardFlightPreview::boosters);
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + velmora::window::RewardFlightPreview::coins);
+    EXPECT_EQ(copy["GPBooster1"]->amount(), velmora::window::RewardFlightPreview::boosters);
     const Rgba after = game_->display().ReadBack().at(probeX, probeY);
     EXPECT_TRUE(NearColour(after, before)) << "the dimming stayed";
 }
@@ -1190,7 +1190,7 @@ TEST_F(WindowPopupTest, TheClaimScreenDimsTheWindowShowsItsGridThenFliesTheItems
 // it, its three items come out onto the grid, and once the chest has left they fly into their
 // counters.
 TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
-    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    velmora::window::RewardFlightPreview* preview = game_->rewardFlightPreview();
     ASSERT_TRUE(preview);
     platform::Scene& scene = *game_->game().composition().scene;
     SDL_Event key{};
@@ -1221,7 +1221,7 @@ TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
     const int64_t coinsBefore = (*preview->uiCopy()->playerData->consumableData())["VirtualCurrency"]->amount();
     ASSERT_TRUE(RunUntil([&] { return preview->finished() == 1; }, 900));
     const auto& copy = *preview->uiCopy()->playerData->consumableData();
-    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + velmora::window::RewardFlightPreview::coins);
     Frame();
     EXPECT_FALSE(chests._chestScreenReferenceHolder);
 }
@@ -1334,7 +1334,7 @@ TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
 // and a refill countdown that steps down once a second; the next press grants a rewarded life,
 // whose icon is drawn flying into the widget's icon, and the widget then shows "4".
 TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLifeFliesIntoIt) {
-    platform::sdl::LivesPreview* preview = game_->livesPreview();
+    velmora::window::LivesPreview* preview = game_->livesPreview();
     ASSERT_TRUE(preview);
     platform::Scene& scene = *game_->game().composition().scene;
     PressKey(WindowGame::livesPreviewKey);
@@ -1628,8 +1628,7 @@ protected:
     void Give(const std::string& item, int64_t amount) {
         auto& project = game_->game().composition().root->Project();
         for (const char* id : {"", "UIPlayerData"}) {
-            ombrix::data::ConsumableData change;
-            change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount));
+            auto change = Inventory({{item, amount}});
             project.resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
         }
     }

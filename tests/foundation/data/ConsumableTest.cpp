@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 
 using namespace ombrix::data;
 
@@ -29,13 +30,6 @@ std::shared_ptr<ConsumableItem> unlimited(int64_t end) {
     auto item = std::make_shared<ConsumableItem>("UnlimitedEnergy", end);
     item->SetIsUnlimited(true);
     return item;
-}
-
-ConsumableData listOf(std::initializer_list<std::pair<const char*, int64_t>> items) {
-    ConsumableData list;
-    for (const auto& [name, amount] : items)
-        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
-    return list;
 }
 
 }  // namespace
@@ -110,14 +104,14 @@ TEST_F(Consumables, SetCapsKeepsAnEqualAmountWhollyAndKeepsTheClockForMinusOne) 
 }
 
 TEST_F(Consumables, AListAppendsUnknownNamesOnAddOnlyAndRaisesOncePerOperation) {
-    auto list = listOf({{"Energy", 1}});
+    auto list = velmora_test::Inventory({{"Energy", 1}});
     list["Energy"]->SetMaxCount(5);
     int events = 0;
     int64_t energyBefore = -1;
     auto connection = list.OnChanged().connect([&](ConsumableData&, const ConsumableData& old) {
         if (++events == 1) energyBefore = old["Energy"]->amount();
     });
-    auto gift = listOf({{"Energy", 9}, {"GPBooster1", 2}});
+    auto gift = velmora_test::Inventory({{"Energy", 9}, {"GPBooster1", 2}});
     gift["GPBooster1"]->SetMaxCount(3);
     list.Add(gift);
     ASSERT_EQ(list.ConsumableItems.size(), 2u);
@@ -125,28 +119,28 @@ TEST_F(Consumables, AListAppendsUnknownNamesOnAddOnlyAndRaisesOncePerOperation) 
     EXPECT_EQ(list["GPBooster1"]->maxCount(), -1);
     EXPECT_EQ(events, 1);
     EXPECT_EQ(energyBefore, 1);
-    list.Remove(listOf({{"MetaCurrency", 1}}));
-    list.Set(listOf({{"MetaCurrency", 1}}));
+    list.Remove(velmora_test::Inventory({{"MetaCurrency", 1}}));
+    list.Set(velmora_test::Inventory({{"MetaCurrency", 1}}));
     EXPECT_EQ(list.ConsumableItems.size(), 2u);
     EXPECT_EQ(events, 3);
 }
 
 TEST_F(Consumables, AChangeMadeByAListsOwnHandlerAnnouncesNothing) {
-    auto list = listOf({{"VirtualCurrency", 10}});
+    auto list = velmora_test::Inventory({{"VirtualCurrency", 10}});
     int events = 0;
     auto connection = list.OnChanged().connect([&](ConsumableData& changed, const ConsumableData&) {
         ++events;
-        changed.Add(listOf({{"VirtualCurrency", 1}}));
+        changed.Add(velmora_test::Inventory({{"VirtualCurrency", 1}}));
     });
-    list.Add(listOf({{"VirtualCurrency", 5}}));
+    list.Add(velmora_test::Inventory({{"VirtualCurrency", 5}}));
     EXPECT_EQ(events, 1);
     EXPECT_EQ(list["VirtualCurrency"]->amount(), 16);
-    list.Add(listOf({{"VirtualCurrency", 5}}));
+    list.Add(velmora_test::Inventory({{"VirtualCurrency", 5}}));
     EXPECT_EQ(events, 2);
 }
 
 TEST_F(Consumables, CopiesAreDeepValidityAndTextForm) {
-    auto list = listOf({{"VirtualCurrency", 150}, {"Energy", 0}});
+    auto list = velmora_test::Inventory({{"VirtualCurrency", 150}, {"Energy", 0}});
     EXPECT_EQ(list.ToString(),
               "ConsumableData"
               "VirtualCurrency: 150\n");
@@ -157,8 +151,8 @@ TEST_F(Consumables, CopiesAreDeepValidityAndTextForm) {
     EXPECT_TRUE(list.IsValid());
     EXPECT_FALSE(copy->IsValid());
     EXPECT_TRUE(ConsumableData().IsValid());
-    EXPECT_TRUE(copy->IsValidFor(listOf({{"Energy", 1}})));
-    EXPECT_FALSE(copy->IsValidFor(listOf({{"VirtualCurrency", 1}})));
+    EXPECT_TRUE(copy->IsValidFor(velmora_test::Inventory({{"Energy", 1}})));
+    EXPECT_FALSE(copy->IsValidFor(velmora_test::Inventory({{"VirtualCurrency", 1}})));
     EXPECT_EQ(platform::toJsonText(list),
               R"({"ConsumableItems":[{"_name":"VirtualCurrency","_amount":150,"_isUnlimited":false,)"
               R"("_lastConsumeTime":0,"_maxCount":-1},{"_name":"Energy","_amount":0,"_isUnlimited":false,)"

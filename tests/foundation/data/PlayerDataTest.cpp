@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/TextFile.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +25,6 @@ protected:
 
     velmora_test::TempDataFolder data_;
 };
-
-ConsumableData changeSet(const char* name, int64_t amount) {
-    ConsumableData list;
-    list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
-    return list;
-}
 
 }  // namespace
 
@@ -54,8 +49,10 @@ TEST_F(PlayerFiles, ACatalogueUpgradeAppendsNewItemsAndTakesNewCapsButKeepsAmoun
     {
         CatalogueFixture catalogue(catalogueText(3));
         PlayerDataProvider provider("pyr");
-        Transaction<ConsumableData>(*provider.Model->consumableData()).RemoveThenCommit(changeSet("Energy", 2));
-        Transaction<ConsumableData>(*provider.Model->consumableData()).AddThenCommit(changeSet("VirtualCurrency", 7));
+        Transaction<ConsumableData>(*provider.Model->consumableData())
+            .RemoveThenCommit(velmora_test::Inventory({{"Energy", 2}}));
+        Transaction<ConsumableData>(*provider.Model->consumableData())
+            .AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 7}}));
     }
     const std::string v4 = R"({"Version":4,"ConsumableItems":[)"
                            R"({"Name":"Energy","StartAmount":5,"IsUnlimited":false,"MaxCount":8},)"
@@ -82,12 +79,12 @@ TEST_F(PlayerFiles, AfterCopyIntoReplacesTheListTransactionsStillSaveTheInventor
     PlayerDataProvider provider("pyr");
     PlayerData longer;
     longer.SetConsumableData(PlayerDataHandler::CreateEmptyData()->consumableData()->Copy());
-    longer.consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("MetaCurrency", 40));
+    velmora_test::AddItems(*longer.consumableData(), {{"MetaCurrency", 40}});
     longer.CopyInto(*provider.Model);
     ASSERT_EQ(provider.Model->consumableData()->ConsumableItems.size(), 4u);
 
-    ASSERT_TRUE(
-        Transaction<ConsumableData>(*provider.Model->consumableData()).AddThenCommit(changeSet("MetaCurrency", 2)));
+    ASSERT_TRUE(Transaction<ConsumableData>(*provider.Model->consumableData())
+                    .AddThenCommit(velmora_test::Inventory({{"MetaCurrency", 2}})));
     PlayerDataProvider reread("pyr");
     EXPECT_EQ((*reread.Model->consumableData())["MetaCurrency"]->amount(), 42);
 }
@@ -112,7 +109,8 @@ TEST_F(PlayerFiles, TheInterfaceCopyHasNoFileAndFollowsTheSynchronizer) {
     synchronizer.Synchronize(*ui.Model, *persistent.Model);
     ASSERT_EQ(ui.Model->consumableData()->ConsumableItems.size(), 3u);
 
-    Transaction<ConsumableData>(*persistent.Model->consumableData()).RemoveThenCommit(changeSet("VirtualCurrency", 60));
+    Transaction<ConsumableData>(*persistent.Model->consumableData())
+        .RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 60}}));
     (*ui.Model->consumableData())["Energy"]->SetMaxCount(9);
     int events = 0;
     auto connection = ui.Model->OnChanged().connect([&](PlayerData&, const PlayerData&) { ++events; });
@@ -121,7 +119,8 @@ TEST_F(PlayerFiles, TheInterfaceCopyHasNoFileAndFollowsTheSynchronizer) {
     EXPECT_EQ((*ui.Model->consumableData())["VirtualCurrency"]->amount(), 40);
     EXPECT_EQ((*ui.Model->consumableData())["Energy"]->maxCount(), 9);  // amounts only
 
-    Transaction<ConsumableData>(*persistent.Model->consumableData()).RemoveThenCommit(changeSet("Energy", 1));
+    Transaction<ConsumableData>(*persistent.Model->consumableData())
+        .RemoveThenCommit(velmora_test::Inventory({{"Energy", 1}}));
     int lifeEvents = 0;
     auto lives = (*ui.Model->consumableData())["Energy"]->OnChanged().connect(
         [&](ConsumableItem&, const ConsumableItem&) { ++lifeEvents; });
@@ -135,15 +134,10 @@ TEST_F(PlayerFiles, TheInterfaceCopyHasNoFileAndFollowsTheSynchronizer) {
 
 TEST(PlayerData, CopyValuesIntoMatchesByIndexThenByNameThenAppends) {
     PlayerData source;
-    auto& from = source.consumableData()->ConsumableItems;
-    from.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 10));
-    from.push_back(std::make_shared<ConsumableItem>("Energy", 2));
-    from.push_back(std::make_shared<ConsumableItem>("MetaCurrency", 3));
+    velmora_test::AddItems(*source.consumableData(), {{"VirtualCurrency", 10}, {"Energy", 2}, {"MetaCurrency", 3}});
     PlayerData target;
+    velmora_test::AddItems(*target.consumableData(), {{"VirtualCurrency", 0, 50}, {"RemoveAds", 0}, {"Energy", 0, 5}});
     auto& to = target.consumableData()->ConsumableItems;
-    to.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", 0, 50));
-    to.push_back(std::make_shared<ConsumableItem>("RemoveAds", 0));
-    to.push_back(std::make_shared<ConsumableItem>("Energy", 0, 5));
     source.CopyValuesInto(target);
     ASSERT_EQ(to.size(), 4u);
     EXPECT_EQ(to[0]->amount(), 10);
@@ -167,10 +161,10 @@ TEST_F(PlayerFiles, AHostileInventoryDocumentLoadsWithoutCrashingAndStillTakesTr
         ASSERT_EQ(platform::files::writeTextFileAtomically(pyr(), cipher.EncryptString(document)), "");
         PlayerDataProvider provider("pyr");
         auto& list = *provider.Model->consumableData();
-        EXPECT_FALSE(Transaction<ConsumableData>(list).AddThenCommit(changeSet("Gems", 1)));
+        EXPECT_FALSE(Transaction<ConsumableData>(list).AddThenCommit(velmora_test::Inventory({{"Gems", 1}})));
         // The upgrade filled in what the document lacked; a grant then saves as usual.
         ASSERT_NE(list["VirtualCurrency"], nullptr);
-        EXPECT_TRUE(Transaction<ConsumableData>(list).AddThenCommit(changeSet("VirtualCurrency", 1)));
+        EXPECT_TRUE(Transaction<ConsumableData>(list).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 1}})));
         EXPECT_EQ((*PlayerDataProvider("pyr").Model->consumableData())["VirtualCurrency"]->amount(),
                   list["VirtualCurrency"]->amount());
         fs::remove(pyr());

@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -16,13 +17,6 @@ using namespace ombrix::data;
 namespace {
 
 constexpr int64_t TransactionNow = 1'800'000'000;
-
-ConsumableData changeSet(std::initializer_list<std::pair<const char*, int64_t>> items) {
-    ConsumableData list;
-    for (const auto& [name, amount] : items)
-        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
-    return list;
-}
 
 // A player with a saved inventory built from a small catalogue (lives 5 of 5, coins 100).
 class Transactions : public ::testing::Test {
@@ -52,7 +46,8 @@ protected:
 TEST_F(Transactions, ARemovalBelowZeroIsRefusedWholeAndLeavesTheFileAlone) {
     const auto before = file();
     platform::LogCapture log;
-    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"VirtualCurrency", 150}})));
+    EXPECT_FALSE(
+        Transaction<ConsumableData>(inventory()).RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 150}})));
     EXPECT_EQ(log.countAny("Transaction not valid data couldnt staging "), 1u);
     EXPECT_EQ(amountOf("VirtualCurrency"), 100);
     EXPECT_EQ(events_, 0);
@@ -62,10 +57,10 @@ TEST_F(Transactions, ARemovalBelowZeroIsRefusedWholeAndLeavesTheFileAlone) {
 }
 
 TEST_F(Transactions, OneItemBelowZeroSinksTheOthersOfTheSameChange) {
-    Transaction<ConsumableData>(inventory()).SetThenCommit(changeSet({{"Energy", 0}}));
+    Transaction<ConsumableData>(inventory()).SetThenCommit(velmora_test::Inventory({{"Energy", 0}}));
     events_ = 0;
-    EXPECT_FALSE(
-        Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"VirtualCurrency", 50}, {"Energy", 1}})));
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory())
+                     .RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 50}, {"Energy", 1}})));
     EXPECT_EQ(amountOf("VirtualCurrency"), 100);
     EXPECT_EQ(amountOf("Energy"), 0);
     EXPECT_EQ(events_, 0);
@@ -73,16 +68,17 @@ TEST_F(Transactions, OneItemBelowZeroSinksTheOthersOfTheSameChange) {
 
 TEST_F(Transactions, AnAmountAlreadyBelowZeroBlocksOnlyChangesOfThatItem) {
     inventory()["Energy"]->SetAmount(-2);  // a damaged stock from an older build
-    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(changeSet({{"VirtualCurrency", 5}})));
+    EXPECT_TRUE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 5}})));
     EXPECT_EQ(amountOf("VirtualCurrency"), 105);
-    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"Energy", 1}})));
-    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(changeSet({{"Energy", 3}})));
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(velmora_test::Inventory({{"Energy", 1}})));
+    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"Energy", 3}})));
     EXPECT_EQ(amountOf("Energy"), 1);
 }
 
 TEST_F(Transactions, AddingALifeToAFullStockSucceedsWithExactlyOneEventAndAnUnchangedFile) {
     const auto before = velmora_test::data::decipheredFile(data_.path() / "PD" / "pyr.json");
-    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(changeSet({{"Energy", 1}})));
+    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"Energy", 1}})));
     EXPECT_EQ(amountOf("Energy"), 5);
     EXPECT_EQ(events_, 1);
     EXPECT_EQ(velmora_test::data::decipheredFile(data_.path() / "PD" / "pyr.json"), before);
@@ -95,7 +91,7 @@ TEST_F(Transactions, TheCallbackRunsOnceBeforeTheChangeAndOnlyOnSuccess) {
         ++calls;
         coinsSeenByCallback = amountOf("VirtualCurrency");
     });
-    EXPECT_TRUE(spend.RemoveThenCommit(changeSet({{"VirtualCurrency", 30}})));
+    EXPECT_TRUE(spend.RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 30}})));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(coinsSeenByCallback, 100);
     EXPECT_EQ(amountOf("VirtualCurrency"), 70);
@@ -103,7 +99,7 @@ TEST_F(Transactions, TheCallbackRunsOnceBeforeTheChangeAndOnlyOnSuccess) {
     int refusedCalls = 0;
     EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] {
                      ++refusedCalls;
-                 }).RemoveThenCommit(changeSet({{"VirtualCurrency", 71}})));
+                 }).RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 71}})));
     EXPECT_EQ(refusedCalls, 0);
 }
 
@@ -112,8 +108,8 @@ TEST_F(Transactions, AGrantOrPriceOfAnUnknownNameIsAFailureNotASuccess) {
     int calls = 0;
     EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] {
                      ++calls;
-                 }).AddThenCommit(changeSet({{"VirtualCurrency", 10}, {"Gems", 5}})));
-    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"Gems", 5}})));
+                 }).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 10}, {"Gems", 5}})));
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(velmora_test::Inventory({{"Gems", 5}})));
     EXPECT_EQ(log.count(platform::LogLevel::Error, "no item named Gems"), 2u);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(amountOf("VirtualCurrency"), 100);
@@ -121,15 +117,16 @@ TEST_F(Transactions, AGrantOrPriceOfAnUnknownNameIsAFailureNotASuccess) {
 }
 
 TEST_F(Transactions, UnlimitedTimeAndTheRefillStampTravelWithTheCommit) {
-    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(changeSet({{"UnlimitedEnergy", 3600}})));
+    EXPECT_TRUE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"UnlimitedEnergy", 3600}})));
     EXPECT_EQ(amountOf("UnlimitedEnergy"), TransactionNow + 3600);
     clock_.advanceSeconds(10);
-    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"Energy", 1}})));
+    EXPECT_TRUE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(velmora_test::Inventory({{"Energy", 1}})));
     EXPECT_EQ(inventory()["Energy"]->lastConsumeTime(), TransactionNow + 10);
 }
 
 TEST_F(Transactions, SettingAnEqualAmountWithAnotherClockChangesNothingButStillRaises) {
-    auto set = changeSet({{"Energy", 5}});
+    auto set = velmora_test::Inventory({{"Energy", 5}});
     set["Energy"]->SetLastConsumeTime(123);
     EXPECT_TRUE(Transaction<ConsumableData>(inventory()).SetThenCommit(set));
     EXPECT_EQ(inventory()["Energy"]->lastConsumeTime(), 0);

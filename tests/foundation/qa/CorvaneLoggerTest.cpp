@@ -7,6 +7,7 @@
 #include "foundation/qa/CorvaneLogger.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 
 using namespace ombrix;
 
@@ -40,11 +41,9 @@ struct CrownStage final : ombrix::gameplay::match3::NoCrown {
     std::optional<int32_t> CachedCrownStage() const override { return 1; }
 };
 
-std::shared_ptr<data::PlayerData> inventory(std::initializer_list<std::pair<const char*, int64_t>> items) {
+std::shared_ptr<data::PlayerData> inventory(std::initializer_list<velmora_test::ItemAmount> items) {
     auto player = std::make_shared<data::PlayerData>();
-    for (const auto& [name, amount] : items) {
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, amount));
-    }
+    velmora_test::AddItems(*player->consumableData(), items);
     return player;
 }
 

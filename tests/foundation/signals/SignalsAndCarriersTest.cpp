@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
+#include "tests/support/Inventory.h"
 
 using namespace ombrix;
 
@@ -109,7 +110,7 @@ TEST(DataCarrier, StartsEmptySharesWhatItCarriesAndResetsToEmpty) {
     EXPECT_EQ(rewards.Data, nullptr);
     auto won = std::make_shared<data::ConsumableData>();
     rewards.SetData(won);
-    won->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", 40));
+    velmora_test::AddItems(*won, {{"VirtualCurrency", 40}});
     EXPECT_EQ((*rewards.Data)["VirtualCurrency"]->amount(), 40);  // the same object, not a copy
     rewards.ResetData();
     EXPECT_EQ(rewards.Data, nullptr);

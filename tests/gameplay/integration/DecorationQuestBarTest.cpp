@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
@@ -19,6 +18,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -40,8 +40,10 @@ class DecorationQuestBarTest : public ::testing::Test {
 protected:
     DecorationQuestBarTest() {
         bus->DeclareSignal<ombrix::signals::IConceptEvents::ConceptStarted>();
+        // Each chest its own reward of 10 coins.
+        const auto coins = [] { return SharedInventory({{"VirtualCurrency", 10}}); };
         record->RewardDict = {
-            {"1.10", Coins()}, {"1.3", Coins()}, {"2.5", Coins()}, {"1.7", Coins()}, {"3.4", Coins()}};
+            {"1.10", coins()}, {"1.3", coins()}, {"2.5", coins()}, {"1.7", coins()}, {"3.4", coins()}};
         platform::GameObject& barObject = ui.Rect("Bar", nullptr, {500, 40}, false);
         platform::GameObject& fill = ui.Rect("Fill", &barObject);
         auto& slider = barObject.addComponent<platform::Slider>();
@@ -61,11 +63,6 @@ protected:
         bar->chestSprite = platform::Sprite{"Chest"};
         bar->Construct(container, room, controller, bus);
         platform::CanvasSystem::Layout(ui.scene);
-    }
-    static std::shared_ptr<ombrix::data::ConsumableData> Coins() {
-        auto coins = std::make_shared<ombrix::data::ConsumableData>();
-        coins->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 10));
-        return coins;
     }
     std::vector<float> MarkerXs() const {
         std::vector<float> xs;

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -18,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Haptics.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -25,14 +24,6 @@ namespace integration = ombrix::gameplay::integration;
 namespace m3 = ombrix::gameplay::match3;
 
 namespace {
-
-std::shared_ptr<ombrix::data::PlayerData> MiddleMenInventory(int64_t boosters) {
-    auto list = std::make_shared<ombrix::data::ConsumableData>();
-    list->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster3", boosters, -1));
-    auto player = std::make_shared<ombrix::data::PlayerData>();
-    player->SetConsumableData(list);
-    return player;
-}
 
 int64_t MiddleMenBoosters(const ombrix::data::PlayerData& player) {
     const auto item = (*player.consumableData())["GPBooster3"];
@@ -60,8 +51,8 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
                           Case{"Rocket", 2, false, 2, true}}) {
         SCOPED_TRACE(std::string(c.booster) + " with " + std::to_string(c.before));
         platform::LogCapture log;
-        const auto player = MiddleMenInventory(c.before);
-        const auto shown = MiddleMenInventory(c.before);
+        const auto player = PlayerWithItems({{"GPBooster3", c.before, -1}});
+        const auto shown = PlayerWithItems({{"GPBooster3", c.before, -1}});
         integration::GPBoosterDecrementMiddleMan bridge;
         bridge.Constructor(player, shown);
         m3::IBoosterStock& port = bridge;
@@ -76,8 +67,8 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
 }
 
 TEST(GPBoosterDecrementMiddleMan, AUnitGivenBackReturnsToBothAndADisposedBridgeTakesNothing) {
-    const auto player = MiddleMenInventory(1);
-    const auto shown = MiddleMenInventory(1);
+    const auto player = PlayerWithItems({{"GPBooster3", 1, -1}});
+    const auto shown = PlayerWithItems({{"GPBooster3", 1, -1}});
     integration::GPBoosterDecrementMiddleMan bridge;
     bridge.Constructor(player, shown);
     ASSERT_TRUE(bridge.TryTake("GPBooster3"));

@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -40,10 +41,9 @@ public:
     std::vector<std::string> refunded;
 };
 
-std::shared_ptr<data::PlayerData> Inventory(int each) {
+std::shared_ptr<data::PlayerData> PowerUpsInventory(int each) {
     auto player = std::make_shared<data::PlayerData>();
-    for (const char* name : {"MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, each));
+    AddItems(*player->consumableData(), {{"MPPowerUp1", each}, {"MPPowerUp2", each}, {"MPPowerUp3", each}});
     return player;
 }
 
@@ -72,8 +72,8 @@ struct PreLevelPowerUps : ::testing::Test {
 
     std::shared_ptr<MenuPlayPowerUpsCarrier> chosen = std::make_shared<MenuPlayPowerUpsCarrier>();
     std::shared_ptr<IsMPPowerUpsSpawnedCarrier> spawnedFlag = std::make_shared<IsMPPowerUpsSpawnedCarrier>();
-    std::shared_ptr<data::PlayerData> player = Inventory(2);
-    std::shared_ptr<data::PlayerData> shown = Inventory(2);
+    std::shared_ptr<data::PlayerData> player = PowerUpsInventory(2);
+    std::shared_ptr<data::PlayerData> shown = PowerUpsInventory(2);
     std::shared_ptr<ShownTutorials> tutorials = std::make_shared<ShownTutorials>();
     std::shared_ptr<data::CoreDataModel> core = std::make_shared<data::CoreDataModel>();
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
@@ -141,7 +141,7 @@ TEST_F(PreLevelPowerUps, UnlimitedUnplacedAndOtherEntriesAreNeverCharged) {
 }
 
 TEST_F(PreLevelPowerUps, ARefusedChargeNeitherReachesTheScreenNorTheRefundAndIsLogged) {
-    player = Inventory(0);
+    player = PowerUpsInventory(0);
     Choose();
     spawnedFlag->Data = true;
     const auto provider = Make();

@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -26,16 +26,10 @@ using ombrix::gameplay::integration::LevelReachStepData;
 using ombrix::gameplay::integration::MetaRewardController;
 using ombrix::gameplay::integration::MetaRewardData;
 
-std::shared_ptr<data::ConsumableData> RewardTableCoins(int64_t amount, const char* name = "VirtualCurrency") {
-    auto reward = std::make_shared<data::ConsumableData>();
-    reward->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, amount));
-    return reward;
-}
-
 LevelReachStepData RewardTableStep(int32_t range, int rewards) {
     LevelReachStepData step;
     step.Range = range;
-    for (int i = 0; i < rewards; ++i) step.Rewards.push_back(RewardTableCoins(10 * (i + 1)));
+    for (int i = 0; i < rewards; ++i) step.Rewards.push_back(SharedInventory({{"VirtualCurrency", 10 * (i + 1)}}));
     return step;
 }
 
@@ -115,13 +109,12 @@ TEST_F(LevelReachTable, AStepOfTwoChestsDrawsBothAndBrokenStepsAreRefusedWithALo
 
 struct MetaRewardTable : ::testing::Test {
     MetaRewardTable() {
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
-        record->RewardDict = {{"1.3", RewardTableCoins(30)},
-                              {"1.7", RewardTableCoins(70)},
-                              {"12.2", RewardTableCoins(5)},
-                              {"1.x", RewardTableCoins(1)},
-                              {"2.1", RewardTableCoins(1, "MetaCurrency")}};
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
+        record->RewardDict = {{"1.3", SharedInventory({{"VirtualCurrency", 30}})},
+                              {"1.7", SharedInventory({{"VirtualCurrency", 70}})},
+                              {"12.2", SharedInventory({{"VirtualCurrency", 5}})},
+                              {"1.x", SharedInventory({{"VirtualCurrency", 1}})},
+                              {"2.1", SharedInventory({{"MetaCurrency", 1}})}};
         heard = controller.OnGiveReward.connect(
             [this](const std::string& source, const data::ConsumableData& reward, const auto&) {
                 given.emplace_back(source, reward["VirtualCurrency"] ? reward["VirtualCurrency"]->amount() : -1);

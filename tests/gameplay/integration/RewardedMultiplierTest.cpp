@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 #include "ui/tweens/UiTween.h"
@@ -45,15 +45,9 @@ public:
     std::vector<std::string> tags;
 };
 
-std::shared_ptr<data::ConsumableData> CoinBundle(int64_t coins) {
-    auto bundle = std::make_shared<data::ConsumableData>();
-    bundle->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", coins));
-    return bundle;
-}
-
 struct BarRig {
     BarRig() {
-        player->SetConsumableData(CoinBundle(100));
+        player->SetConsumableData(SharedInventory({{"VirtualCurrency", 100}}));
         for (int i = 0; i < 5; ++i) {
             auto& box = ui.Rect("Box" + std::to_string(i), &barObject);
             auto& container = box.addComponent<integration::RewardedMultiplierContainer>();
@@ -81,7 +75,7 @@ struct BarRig {
         buttonPart = &rewarded;
     }
     void Build(int64_t coins) {
-        rewards = CoinBundle(coins);
+        rewards = SharedInventory({{"VirtualCurrency", coins}});
         bar.Construct(record, manager, rewards, sounds);
         buttonPart->Construct(player, rewards, manager, ads);
         // The bar starts and makes its first step in the same frame.

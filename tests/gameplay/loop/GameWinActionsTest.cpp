@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
@@ -21,6 +20,7 @@
 #include "platform/task/Cancellation.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/gameplay/loop/LoopBoard.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 
 namespace velmora_test {
@@ -57,8 +57,7 @@ struct WinActions : LoopBoard {
         Bind();
     }
     void Bind() {
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
         won->state = m3::GameState::Win;
         bus->DeclareSignal<signals::OmbSignalTapToSkipActivated>();
         bus->DeclareSignal<signals::OmbSignalOnConvertRemainingMoveToCoin>();

@@ -12,6 +12,7 @@
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 
@@ -24,24 +25,15 @@ namespace {
 
 constexpr int64_t kLifeLimit = 5;
 
-std::shared_ptr<data::PlayerData> Inventory(int64_t lives) {
+std::shared_ptr<data::PlayerData> LevelExitInventory(int64_t lives) {
     auto inventory = std::make_shared<data::PlayerData>();
-    auto& items = inventory->consumableData()->ConsumableItems;
-    items.push_back(std::make_shared<data::ConsumableItem>("Energy", lives, kLifeLimit));
-    items.push_back(std::make_shared<data::ConsumableItem>("MPPowerUp1", 3));
-    items.push_back(std::make_shared<data::ConsumableItem>("MPPowerUp2", 1));
+    AddItems(*inventory->consumableData(), {{"Energy", lives, kLifeLimit}, {"MPPowerUp1", 3}, {"MPPowerUp2", 1}});
     return inventory;
 }
 
 int64_t AmountOf(const data::PlayerData& inventory, const char* name) {
     const auto item = (*inventory.consumableData())[name];
     return item ? item->amount() : -1;
-}
-
-data::ConsumableData One(const char* name) {
-    data::ConsumableData change;
-    change.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, 1));
-    return change;
 }
 
 // The lives as the lives feature keeps them: spent and added by transactions on the persistent
@@ -57,8 +49,8 @@ public:
         if (AmountOf(*persistent_, "Energy") < 1) return false;
         if (unlimited) return true;
         data::Transaction<data::ConsumableData> transaction(*persistent_->consumableData());
-        if (!transaction.RemoveThenCommit(One("Energy"))) return false;
-        if (updateUI) screen_->consumableData()->Remove(One("Energy"));
+        if (!transaction.RemoveThenCommit(Inventory({{"Energy", 1}}))) return false;
+        if (updateUI) screen_->consumableData()->Remove(Inventory({{"Energy", 1}}));
         OnLifeSpent.raise(updateUI);
         return true;
     }
@@ -67,9 +59,7 @@ public:
         ++adds;
         const int64_t room = kLifeLimit - AmountOf(*persistent_, "Energy");
         if (room <= 0) return;
-        data::ConsumableData change;
-        change.ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("Energy", std::min<int64_t>(amount, room)));
+        auto change = Inventory({{"Energy", std::min<int64_t>(amount, room)}});
         data::Transaction<data::ConsumableData> transaction(*persistent_->consumableData());
         transaction.AddThenCommit(change);
         if (updateUI) screen_->consumableData()->Add(change);
@@ -94,7 +84,7 @@ public:
 // over a persistent inventory and its on-screen copy.
 class LevelExit : public ::testing::Test {
 protected:
-    explicit LevelExit(int64_t lives = 5) : persistent(Inventory(lives)), screen(Inventory(lives)) {}
+    explicit LevelExit(int64_t lives = 5) : persistent(LevelExitInventory(lives)), screen(LevelExitInventory(lives)) {}
     static std::shared_ptr<platform::SignalBus> QuitBus() {
         auto bus = std::make_shared<platform::SignalBus>();
         bus->DeclareSignal<signals::SignalLevelQuit>();
@@ -106,8 +96,8 @@ protected:
     void ChargeTwoPowerUps() {
         for (const char* name : {"MPPowerUp1", "MPPowerUp2"}) {
             data::Transaction<data::ConsumableData> persistentTake(*persistent->consumableData());
-            ASSERT_TRUE(persistentTake.RemoveThenCommit(One(name)));
-            screen->consumableData()->Remove(One(name));
+            ASSERT_TRUE(persistentTake.RemoveThenCommit(Inventory({{name, 1}})));
+            screen->consumableData()->Remove(Inventory({{name, 1}}));
         }
         refund->AddToRefundData(m3::ChargedConsumables{{"MPPowerUp1", 1}, {"MPPowerUp2", 1}});
     }

@@ -21,6 +21,7 @@
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/task/Task.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/screens/GameWinScreenUI.h"
@@ -122,11 +123,9 @@ TEST(LevelStartEvents, TheBalanceAndTheStartEventCarryTheirPairsInOrder) {
     platform::ScopedClock scoped{clock};
     auto analytics = std::make_shared<RecordingAnalyticsEvent>();
     auto player = std::make_shared<ombrix::data::PlayerData>();
-    auto items = std::make_shared<ombrix::data::ConsumableData>();
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 250));
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Energy", 4, 5));
+    auto items = SharedInventory({{"VirtualCurrency", 250}, {"Energy", 4, 5}});
     items->ConsumableItems.push_back(nullptr);
-    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("NoAnalyticsName", 7));
+    AddItems(*items, {{"NoAnalyticsName", 7}});
     auto runOut = std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", Now - 60);
     runOut->SetIsUnlimited(true);
     items->ConsumableItems.push_back(runOut);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 
 namespace velmora_test {
 namespace {
@@ -31,8 +31,7 @@ public:
 
 struct WinCoinsGrant : ::testing::Test {
     WinCoinsGrant() {
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 100}});
         endData->Data = std::make_shared<LevelEndData>();
         state->state = m3::GameState::Win;
         grant.Construct(state, coins, endData);

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "platform/base/Log.h"
+#include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -39,8 +39,7 @@ int64_t WinRewardAmount(const data::ConsumableData& list, const char* name) {
 
 struct WinRewardSteps : ::testing::Test {
     WinRewardSteps() {
-        for (const char* name : {"VirtualCurrency", "MetaCurrency"})
-            player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(name, 3));
+        for (const char* name : {"VirtualCurrency", "MetaCurrency"}) AddItems(*player->consumableData(), {{name, 3}});
         record->Data = std::make_shared<gl::LevelEndData>();
         record->Data->level = 14;
         record->Data->revisionNumber = 2;
@@ -89,7 +88,7 @@ TEST_F(WinRewardSteps, TheLevelReachChestIsPaidOnlyWhenDueAndARefusedOneIsLogged
     integration::LevelReachStepData step;
     step.Range = 5;
     step.Rewards.push_back(std::make_shared<data::ConsumableData>());
-    step.Rewards[0]->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", 50));
+    AddItems(*step.Rewards[0], {{"VirtualCurrency", 50}});
     table->LevelReachSteps.push_back(step);
     const auto core = std::make_shared<data::CoreDataModel>();
     const auto reach = std::make_shared<integration::LevelReachController>(table, core);
