@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
@@ -30,6 +33,13 @@ double NumberSetting(const char* key, double fallback) {
 }
 
 }  // namespace
+
+void StopAtKillPoint(std::string_view point) {
+    if (Settings::getOr(RecordedStore::KillPointSetting, "") != point) return;
+    std::printf("store kill point %.*s\n", static_cast<int>(point.size()), point.data());
+    std::fflush(stdout);
+    for (;;) ::pause();
+}
 
 const char* ToString(PurchaseFailureReason reason) {
     switch (reason) {

@@ -91,6 +91,11 @@ public:
     virtual void ConfirmPendingPurchase(const std::string& transactionID) = 0;
 };
 
+// For the tests that kill the game in the middle of a purchase: when the setting
+// "store.killPoint" names this point ("before-grant", "before-finish"), the process prints
+// "store kill point <point>" and waits to be killed there, so the kill falls exactly at it.
+void StopAtKillPoint(std::string_view point);
+
 class RecordedStore final : public StoreLibrary {
 public:
     enum class Mode { None, Approve, Cancel, Decline, Hold };
@@ -100,6 +105,7 @@ public:
     static constexpr const char* ReceiptKeySetting = "store.receiptKey";
     static constexpr const char* PriceSetting = "store.price";
     static constexpr const char* CurrencySetting = "store.currency";
+    static constexpr const char* KillPointSetting = "store.killPoint";
     // The file of unfinished transactions in the data folder.
     static constexpr const char* PendingFileName = "store-transactions.json";
     // Bounds a damaged or hostile file of unfinished transactions.
