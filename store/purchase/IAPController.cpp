@@ -21,11 +21,15 @@ IAPController::IAPController(std::shared_ptr<utilities::common::IInitializeAsync
       _unityServiceInitializer(std::move(unityServiceInitializer)),
       _playerData(std::move(playerData)),
       _iapProductCatalog(std::move(iapProductCatalog)),
-      _store(std::move(store)) {}
+      _store(std::move(store)),
+      _tasks(tasks) {}
 
 platform::Task<> IAPController::InitializeInternalAsync() {
     // The platform services' start logs its own failure and always completes.
     if (_unityServiceInitializer) co_await _unityServiceInitializer->InitializeAsync();
+    // A store answers on a later frame, never inside the container's build: the deliveries it
+    // brings at start-up must meet the granting handler, which is made after this service.
+    co_await _tasks.nextFrame();
     services::StoreLibrary::Configuration configuration;
     const auto& products = _iapProductCatalog->ProductCatalog();
     for (size_t index = 0; index < products.size(); ++index) {

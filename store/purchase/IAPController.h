@@ -82,6 +82,7 @@ private:
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<const IAPProductCatalog> _iapProductCatalog;
     Store _store;
+    platform::FrameTasks& _tasks;
     platform::TaskCompletionSource<> _tcs;
     ProductPtr _currentProduct;
     bool _autoRestore = true;

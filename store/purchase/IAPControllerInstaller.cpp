@@ -17,6 +17,7 @@
 #include "store/purchase/IReceiptValidator.h"
 #include "store/purchase/PurchaseLedger.h"
 #include "store/purchase/PurchaseStartRecord.h"
+#include "store/purchase/StartupPurchase.h"
 
 namespace ombrix::store {
 
@@ -59,6 +60,7 @@ void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
                                  owner.resolve<PurchaseLedger>(), owner.resolve<PurchaseStartRecord>()},
             tasks);
         utilities::common::extensions::async::TaskExtensions::FireAndForget(service->InitializeAsync());
+        StartupPurchase::StartFromSettings(service);
         return service;
     });
     container.bindAlias<IAPStore, IAPController>();

@@ -154,6 +154,8 @@ TEST_F(Purchases, StartUpSkipsAnEmptyIdSharesOneTaskAndAwaitsNothingElse) {
     recorded->SetMode(services::RecordedStore::Mode::None);
     const auto first = service->InitializeAsync();
     EXPECT_TRUE(service->InitializeAsync() == first);
+    loop.step(0.02f);
+    EXPECT_TRUE(service->InitializeAsync() == first);
     EXPECT_EQ(log.countAny("ProductID IS NOT SPECIFIED FOR ITEM #1!"), 1u);
     EXPECT_EQ(log.countAny("Purchaser Initialization Failed. Error: PurchasingUnavailable."), 1u);
     const auto configured = recorded->Record().calls("initialize").at(0)["products"];
