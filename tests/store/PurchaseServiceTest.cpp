@@ -21,6 +21,7 @@
 #include "platform/task/FrameTasks.h"
 #include "store/purchase/IAPController.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "store/purchase/IAPProductHelper.h"
 #include "store/purchase/IAPSuccessEventHandler.h"
 #include "store/purchase/IReceiptValidator.h"
 #include "store/purchase/PurchaseLedger.h"
@@ -362,6 +363,14 @@ TEST(Catalog, TheRunningPlatformsIdIsAndroidsAndABadProductIsLeftOut) {
     EXPECT_TRUE(catalog->ProductCatalog()[0]->CanIAPProductPackageShownInStore);
     EXPECT_EQ(catalog->ProductCatalog()[1]->Kind, store::IAPProductKind::Package);
     EXPECT_EQ(log.countAny("PelltideBlastIAPProductCatalog | product #"), 2u);
+}
+
+TEST(Catalog, CurrencySymbols) {
+    EXPECT_EQ(store::IAPProductHelper::CurrencyCount(), 107u);
+    for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{
+             {"JPY", "\uFFE5"}, {"CNY", "\u00A5"}, {"CHF", "CHF"}, {"SEK", "kr"}, {"USD", "$"}, {"XYZ", "XYZ"}, {"jpy", "jpy"}})
+        EXPECT_EQ(store::IAPProductHelper::GetCurrencySymbol(code), symbol) << code;
+    EXPECT_TRUE(store::IAPProductHelper::GetCurrencySymbol("SAR").ends_with("\u200F"));
 }
 
 }  // namespace
