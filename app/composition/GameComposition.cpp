@@ -64,6 +64,7 @@
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupLayer.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 
 namespace velmora::app {
 
@@ -442,6 +443,7 @@ void GameComposition::PopupManagerInstaller(platform::DiContainer& sceneContaine
         ombrix::ui::popups::MakePopupLayer(*scene, "Popups", popupSortingOrder, ombrix::ui::palette::Dimming);
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root->Project(), popupCatalog);
+    ombrix::store::InstallPurchasePopups(sceneContainer, root->Project(), *popupCatalog, popups, stack.runner);
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 

@@ -51,6 +51,7 @@
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/settings/SettingsButtons.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 
 namespace velmora::app {
 
@@ -192,6 +193,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
     catalog->Add(UpdatePopup(project));
     AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
+    ombrix::store::InstallPurchasePopups(sceneContainer, project, *catalog, popups, stack.runner);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
     sceneContainer.bindInstance(

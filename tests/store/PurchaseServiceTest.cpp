@@ -344,7 +344,7 @@ TEST(Catalog, TheShippedCatalogReadsThroughItsAssetTypes) {
     }
     EXPECT_GT(packages, 0u);
     EXPECT_GT(singles, 0u);
-    const auto removeAds = catalog->GetProductFromID("com.velmora.remove_ads");
+    const auto removeAds = catalog->GetProductFromID("pelltide_501_removeads");
     ASSERT_TRUE(removeAds);
     EXPECT_EQ(removeAds->ProductType, 1);
 }
