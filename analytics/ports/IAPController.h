@@ -14,7 +14,12 @@ class ConsumableData;
 
 namespace ombanalytics {
 
-// One catalog product.
+// What a product is sold as. It chooses how the store lists the product and which popup shows
+// its purchase; the features that sell products of their own (offers, banners, events) make
+// them of their kind.
+enum class IAPProductKind { Other, Single, Package, LiveOpsOffer, PlayOnBanner, LifeBanner, EndlessTreasure, PiggyBank, BattlePass };
+
+// One product of the store.
 struct IAPProduct {
     // The product id of the running store.
     std::string ProductID;
@@ -23,6 +28,16 @@ struct IAPProduct {
     bool IsCampaign = false;
     // What the purchase grants.
     std::shared_ptr<const ombrix::data::ConsumableData> ConsumableDataPackage;
+    IAPProductKind Kind = IAPProductKind::Other;
+    // Localization keys of the title and of the badge (blank: no badge).
+    std::string Description;
+    std::string BadgeDescription;
+    std::string Sprite;
+    // The store's numbering: consumable 0, non-consumable 1, subscription 2.
+    int ProductType = 0;
+    bool CanIAPProductPackageShownInStore = true;
+    // The attribution service's revenue token of the running store.
+    std::string AdjustProductIDToken;
 };
 
 class IAPController {

@@ -71,6 +71,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
+#include "store/purchase/IAPControllerInstaller.h"
 
 namespace velmora::app {
 
@@ -151,8 +152,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
             return std::vector<platform::Scene*>{scenes.activeScene(), &persistent};
         }));
     list.push_back(std::make_unique<ombanalytics::AppOpenAndAdIDHandlerInstaller>());
-    list.push_back(std::make_unique<installers::IAPControllerInstaller>(tasks));
-    list.push_back(std::make_unique<ombanalytics::IAPAnalyticsEventHandlerInstaller>());
+    list.push_back(std::make_unique<ombrix::store::IAPControllerInstaller>(tasks));
     list.push_back(std::make_unique<ombanalytics::UnityAnalyticsInstaller>());
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(

@@ -54,6 +54,7 @@
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 #include "ui/popups/PopupLayer.h"
 
 namespace velmora::app {
@@ -421,6 +422,7 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
         ombrix::ui::popups::MakePopupLayer(*scene, "Popups", popupSortingOrder, ombrix::ui::palette::Dimming);
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
+    ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 

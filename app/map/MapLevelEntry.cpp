@@ -53,6 +53,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/settings/SettingsButtons.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 
 namespace velmora::app {
 
@@ -124,6 +125,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
     catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
     ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer);
+    ombrix::store::InstallPurchasePopups(sceneContainer, project, *catalog, popups, stack.runner);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
     sceneContainer.bindInstance(

@@ -194,9 +194,8 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     // wired here when it opens.
     catalog->Add(
         MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
-    // The store feature binds its purchase service; until then the store is absent.
-    auto shop = project.tryResolve<ombrix::store::IAPStore>();
-    if (!shop) shop = std::make_shared<ombrix::store::AbsentIAPStore>();
+    // The store's installer binds the purchase service for the whole run.
+    auto shop = project.resolve<ombrix::store::IAPStore>();
     scene.createGameObject("MapMenuPopupWiring").addComponent<MapMenuPopupWiring>().Construct(popups, shop);
 
     CounterTaps(scene, project, popups, slider);

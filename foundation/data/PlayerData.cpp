@@ -8,7 +8,15 @@ PlayerData::PlayerData(const PlayerData& other)
     : IHasOnChangedEvent<PlayerData>(),
       IHasVersion(),
       _consumableData(other._consumableData ? other._consumableData->Copy() : std::make_shared<ConsumableData>()),
-      _itemVersion(other._itemVersion) {}
+      _itemVersion(other._itemVersion),
+      _storeTransactions(other._storeTransactions) {}
+
+void PlayerData::NoteStoreTransaction(std::string transactionID) {
+    // The oldest go first past the bound: a store delivers a transaction again within days, not years.
+    static constexpr size_t MaxKept = 1000;
+    if (_storeTransactions.size() >= MaxKept) _storeTransactions.erase(_storeTransactions.begin());
+    _storeTransactions.push_back(std::move(transactionID));
+}
 
 void PlayerData::SetConsumableData(std::shared_ptr<ConsumableData> value) {
     const PlayerData old(*this);
@@ -74,7 +82,8 @@ const platform::JsonFields<PlayerData>& PlayerData::jsonFields() {
     static const auto table = platform::JsonFields<PlayerData>()
                                   .field("_consumableData", &PlayerData::_consumableData)
                                   .field("_itemVersion", &PlayerData::_itemVersion)
-                                  .field("_version", &PlayerData::_version);
+                                  .field("_version", &PlayerData::_version)
+                                  .field("_storeTransactions", &PlayerData::_storeTransactions);
     return table;
 }
 

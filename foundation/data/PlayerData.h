@@ -7,6 +7,8 @@
 // can be replaced (CopyInto does), and whoever must hear every change of the inventory, the
 // file handler first, listens here rather than to one list that may be gone tomorrow.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/IHasOnChangedEvent.h"
@@ -31,6 +33,13 @@ public:
     int version() const override { return _version; }
     void SetVersion(int value);
 
+    // The store transactions whose packages this inventory holds: kept in the inventory's own
+    // file, so that one write carries a grant and its record, and a delivery already granted is
+    // known after any crash. An older file reads as an empty ledger.
+    const std::vector<std::string>& storeTransactions() const { return _storeTransactions; }
+    // Notes a transaction silently: the grant's own change of the list saves it.
+    void NoteStoreTransaction(std::string transactionID);
+
     std::shared_ptr<PlayerData> Copy() const { return std::make_shared<PlayerData>(*this); }
     // Copies this inventory into the target: a target with another number of items gets a copy
     // of this list in place of its own (one OnChanged); one with as many items takes the amounts
@@ -53,6 +62,7 @@ private:
     std::shared_ptr<ConsumableData> _consumableData;
     int _itemVersion = 0;
     int _version = 0;
+    std::vector<std::string> _storeTransactions;
     OnChangeHandler onChanged_;
     ConsumableData::OnChangeHandler listChanged_;
     const ConsumableData* forwardedList_ = nullptr;

@@ -37,6 +37,8 @@ class PlayerDataProvider final : public DataProvider<PlayerData> {
 public:
     // No name: a model without a file (the interface copy).
     explicit PlayerDataProvider(std::string fileName = {});
+    // The inventory's file: whoever must know what reached the disk hears its saves.
+    const std::shared_ptr<DataHandler<PlayerData>>& FileHandler() const { return dataHandler(); }
 
 protected:
     void PrepareDataHandler() override;

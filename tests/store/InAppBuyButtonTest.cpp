@@ -30,6 +30,8 @@ public:
         return found != catalog.end();
     }
     void OnPurchaseClicked(const ProductPtr& product) override { bought.push_back(product->ProductID); }
+    void OnPurchaseClicked(const std::string& id, PackagePtr) override { bought.push_back(id); }
+    bool DeliveryGranted() const override { return false; }
 
     bool ready = false;
     std::map<std::string, double> localized;
@@ -93,16 +95,6 @@ TEST_F(InAppBuyButtonTest, ByIdAnUnknownProductReadsBuyAKnownOneItsCatalogPrice)
     button->SetProduct("remove_ads");
     EXPECT_EQ(label->text, "$2.99");
     EXPECT_EQ(button->productID, "remove_ads");
-}
-
-TEST(AbsentStore, IsNeverReadyKnowsNoProductAndSaysSo) {
-    store::AbsentIAPStore absent;
-    float price = 7.0f;
-    platform::LogCapture log;
-    EXPECT_FALSE(absent.IsInitialized());
-    EXPECT_FALSE(absent.GetProductDefaultPrice("coins", price));
-    EXPECT_EQ(price, 0.0f);
-    EXPECT_EQ(log.countAny("IAPController | "), 1u);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(PlayerFiles, ANewPlayerStartsFromTheCatalogueAndTheUpgradeWritesTheFirstF
     EXPECT_EQ(log.countAny("PlayerDataHandler | User consumable data version changed."), 1u);
     const auto document = velmora_test::data::decipheredFile(pyr());
     EXPECT_EQ(document.rfind(R"({"_consumableData":{"ConsumableItems":[{"_name":"Energy","_amount":5,)", 0), 0u);
-    EXPECT_TRUE(document.ends_with(R"("_maxCount":-1}]},"_itemVersion":3,"_version":0})")) << document;
+    EXPECT_TRUE(document.ends_with(R"("_maxCount":-1}]},"_itemVersion":3,"_version":0,"_storeTransactions":[]})"))
+        << document;
     EXPECT_EQ(PlayerDataProvider("pyr").Model->consumableData()->ConsumableItems.size(), 3u);
 }
 
