@@ -328,7 +328,7 @@ bool MapPlayer::RefillLivesInShop(bool& refilled) {
         return false;
     platform::Button* refill = nullptr;
     for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true))
-        if (button->gameObject().name() == LifeShopRowNames::RefillButton) refill = button;
+        if (button->gameObject().name() == ombrix::economy::lives::LifeShopRowNames::RefillButton) refill = button;
     if (refilled || !Pressable(refill)) {
         stuck_ = "no lives left, and the life shop's refill cannot be bought";
         return false;

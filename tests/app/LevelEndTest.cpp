@@ -691,11 +691,11 @@ TEST(LevelEndFlow, ALevelLostWithNoPossibleMovesGivesBackTheLifeItsFirstMoveSpen
     for (int i = 0; i < 300 && !notice; ++i) {
         composition.Frame();
         const auto active = composition.levelEnd->popups().ActivePopup();
-        if (active && active->name() == LevelScreenNames::NoPossibleMoves) notice = active;
+        if (active && active->name() == ombrix::systems::levels::LevelScreenNames::NoPossibleMoves) notice = active;
     }
     ASSERT_TRUE(notice) << "the no-moves notice opens";
     EXPECT_EQ(LivesOf(*player), lives) << "the refund comes before the notice";
-    ScreenButton(*notice, LevelScreenButtonNames::Ok)->OnPointerClick({});
+    ombrix::systems::levels::ScreenButton(*notice, ombrix::systems::levels::LevelScreenButtonNames::Ok)->OnPointerClick({});
     for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
     EXPECT_TRUE(composition.root->InMapScene());
     EXPECT_EQ(LivesOf(*player), lives) << "nothing more is spent on the way to the map";

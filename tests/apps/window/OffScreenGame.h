@@ -17,7 +17,7 @@
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
-#include "decoration/room/ConceptController.h"
+#include "decoration/object/ConceptController.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/screens/LoadingToGameManager.h"
