@@ -13,6 +13,7 @@
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/connectivity/InternetConnectionListener.h"
 #include "foundation/data/AnalyticsDataModel.h"
+#include "foundation/signals/GameSignals.h"
 #include "online/accounts/AccountButtons.h"
 #include "online/accounts/Connections.h"
 #include "online/accounts/NakamaAuthenticator.h"
@@ -27,6 +28,7 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Graphic.h"
@@ -128,12 +130,33 @@ protected:
     }
 };
 
+// With the game server off, the won levels' upload signal still has its listener: it says once
+// in the run that nothing is uploaded, so a reader of the log knows the files stay on this device.
+class OfflineCloudSave final {
+public:
+    explicit OfflineCloudSave(platform::SignalBus& bus)
+        : heard_(bus.Subscribe<ombrix::signals::IUpdateNakamaUserData::UpdataNakamaUserData>([this] {
+              if (told_) return;
+              told_ = true;
+              platform::Log::info(std::string("OnlineComposition | the game server is off (") + OnlineComposition::EnabledSetting +
+                                  " is not true): the player's files stay on this device, no upload");
+          })) {}
+
+private:
+    platform::SignalSubscription heard_;
+    bool told_ = false;
+};
+
 }  // namespace
 
 bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
 
 bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameTasks& tasks) {
-    if (!Enabled()) return false;
+    if (!Enabled()) {
+        if (const auto bus = project.tryResolve<platform::SignalBus>())
+            project.bindInstance(std::make_shared<OfflineCloudSave>(*bus));
+        return false;
+    }
     // The models are the player's files, bound by the data installer: the cloud save keeps their
     // server copies.
     project.bindInstance<nk::ICloudSaveModel>(

@@ -395,6 +395,19 @@ TEST(GameCompositionRoot, WithoutANetworkClockAPauseWritesTheLastQuitDateFromThe
     EXPECT_EQ(core->lastAppQuitDate(), paused);
 }
 
+// Offline, each won level's upload signal is heard: the game says once in the run that the
+// player's files stay on the device, and no fire goes unheard.
+TEST(GameCompositionRoot, OfflineTheWonLevelsUploadSignalIsHeardAndSaysOnceThatNothingIsUploaded) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.BootToMap());
+    const auto bus = game.root->Project().resolve<platform::SignalBus>();
+    for (int i = 0; i < 3; ++i) bus->Fire(ombrix::signals::IUpdateNakamaUserData::UpdataNakamaUserData{});
+    EXPECT_EQ(log.countAny("the player's files stay on this device, no upload"), 1u);
+    EXPECT_EQ(log.countAny("UpdataNakamaUserData with no subscriber"), 0u);
+}
+
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {
     platform::LogCapture quiet;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
