@@ -160,6 +160,8 @@ platform::Task<> MapSequenceController::KillWhenFrozen() {
 }
 
 void MapSequenceController::Dispose() {
+    // The run goes with the map: held here, the runner outlives the run it drops.
+    if (const auto runner = _sequenceManager) runner->AbandonRun();
     mapButtons.clear();
     sceneLoaded_.disconnect();
     cancelOnStartGame_.unsubscribe();

@@ -49,8 +49,11 @@ platform::Task<> SequenceManager::StartSequence(std::string SequenceName,
             }
             failedStep = element->Name();
             platform::Log::info("Sequence: Current Sequence Element : " + failedStep);
-            co_await element->StartTaskAsync(cancellationToken);
+            const platform::Task<> step = element->StartTaskAsync(cancellationToken);
+            currentStep_ = step;
+            co_await step;
             if (alive.expired()) co_return;
+            currentStep_ = {};
             const bool goesOnAfterStep = co_await WaitWhileFrozen(cancellationToken);
             if (!goesOnAfterStep) co_return;
             platform::Log::info("Sequence: " + element->Name() + " Completed");
@@ -113,6 +116,11 @@ void SequenceManager::ResetSequence() {
     _isSequenceFrozen = false;
     _currentSequenceElement = nullptr;
     kill_.unsubscribe();
+}
+
+void SequenceManager::AbandonRun() {
+    const platform::Task<> step = std::exchange(currentStep_, {});
+    if (step.valid() && !step.isCompleted()) step.state()->abandon();
 }
 
 void SequenceManager::KillCurrentSequenceElement() {

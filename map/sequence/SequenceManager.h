@@ -43,6 +43,10 @@ public:
     void ResetSequence();
     void KillCurrentSequenceElement();
     void Dispose() { ResetSequence(); }
+    // Gives up the step a run waits on when the map that shows it goes: the waiting run and the
+    // steps it holds are dropped without going on, since a step that waits for the player (a
+    // dialogue, a tutorial) would otherwise keep itself and the run alive for good.
+    void AbandonRun();
 
     bool IsSequencePlaying() const { return _isSequencePlaying; }
     bool IsSequenceFrozen() const { return _isSequenceFrozen; }
@@ -63,6 +67,8 @@ private:
 
     std::string _name;
     std::shared_ptr<NewSequenceElement> _currentSequenceElement;
+    // What the run awaits of its current step.
+    platform::Task<> currentStep_;
     bool _isSequencePlaying = false;
     bool _isSequenceFrozen = false;
     std::shared_ptr<platform::SignalBus> _signalBus;

@@ -194,6 +194,25 @@ TEST_F(MapSequenceControllerTest, AStepWithNewsLocksTheButtonsAndSwipesUntilTheR
     EXPECT_TRUE(slider->Swipe(2));
 }
 
+// A map that goes while its run waits on the player (a dialogue, a tutorial) drops the run: the
+// run and the list it holds are let go, and the step's late end resumes nothing.
+TEST_F(MapSequenceControllerTest, AMapThatGoesWhileAStepWaitsDropsTheRunAndItsList) {
+    Named("DecorationTutorial")->hasAction = true;
+    Named("DecorationTutorial")->waits = true;
+    Load("Main");
+    Millis(50);
+    ASSERT_TRUE(controller->IsRunning());
+    ASSERT_TRUE(Named("DecorationTutorial")->pending());
+    const std::weak_ptr<SequenceElements> list = controller->SessionSequenceElementsList();
+    freeze.reset();
+    controller.reset();
+    EXPECT_TRUE(list.expired()) << "the waiting run still holds the session list";
+    Named("DecorationTutorial")->Finish();
+    Millis(50);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(LinesWith("DecorationTutorial Completed").empty());
+}
+
 TEST_F(MapSequenceControllerTest, MapButtonActivateFreesTheButtonsDuringAMandatoryRun) {
     Named("DecorationTutorial")->hasAction = true;
     Named("DecorationTutorial")->waits = true;

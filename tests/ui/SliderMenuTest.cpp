@@ -186,6 +186,22 @@ TEST_F(SliderMenuTest, DragsFollowTheFingerButNotBeforeTheFirstOrPastTheLastPage
     EXPECT_FLOAT_EQ(CameraX(), 560.0f);
 }
 
+// The slide's tweens go with the menu: a map torn down mid-slide moves nothing more and plays no
+// arrival sound into a scene that has gone.
+TEST_F(SliderMenuTest, AMenuDestroyedMidSlideStopsItsSlide) {
+    menu->SlideScreen(2);
+    ui.Step(3);
+    const float cameraAt = CameraX();
+    ASSERT_GT(cameraAt, 0.0f);
+    ASSERT_LT(cameraAt, 800.0f);
+    menu.reset();
+    ui.scene.destroyImmediate(*ui.scene.find("Menu"));
+    log.clear();
+    Settle();
+    EXPECT_FLOAT_EQ(CameraX(), cameraAt);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(SliderMenuTest, AnIndexOutOfRangeRaisesOnlyTheStartAndMovesNothing) {
     for (const int page : {-1, menu->ScreenCount()}) {
         log.clear();

@@ -65,6 +65,13 @@ void SliderMenuController::start() {
     }
 }
 
+void SliderMenuController::onDestroy() {
+    RoutineBehaviour::onDestroy();
+    for (const auto& slide : _slides)
+        if (const auto running = slide.lock()) running->kill();
+    _slides.clear();
+}
+
 void SliderMenuController::SlideScreen(int pageIndex) {
     OnScreenStartSlide.raise(_currentPage, pageIndex);
     _slideToPage = pageIndex;
@@ -81,6 +88,8 @@ platform::Routine SliderMenuController::SlideRoutine() {
 
     const float step = static_cast<float>(target - _defaultPage);
     auto sequence = platform::TweenManager::main().sequence();
+    std::erase_if(_slides, [](const std::weak_ptr<platform::Sequence>& slide) { return slide.expired(); });
+    _slides.push_back(sequence);
     if (platform::Transform* camera = _mapCameraTransform.get()) {
         platform::Ref<platform::Transform> moved = camera;
         auto cameraTween =

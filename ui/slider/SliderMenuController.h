@@ -18,6 +18,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
 #include "ui/slider/ISliderMenuController.h"
 
 namespace platform {
@@ -71,12 +72,16 @@ public:
 
 protected:
     void start() override;
+    // The slide's tweens live in the process-wide tween manager: they go with the menu, so none
+    // calls into a scene (or a sound) that has gone.
+    void onDestroy() override;
 
 private:
     platform::Routine SlideRoutine();
 
     std::shared_ptr<audio::AudioController> _audioController;
     std::shared_ptr<platform::SignalBus> _signalBus;
+    std::vector<std::weak_ptr<platform::Sequence>> _slides;
     float _windowSlideWidth = 0.0f;
     float _windowSlideWidthUI = 0.0f;
     int _slideToPage = 0;
