@@ -50,34 +50,11 @@ namespace integration = ombrix::gameplay::integration;
 
 namespace {
 
-// Launching the space takes a few frames; the bound only stops a broken set-up from hanging the
-// game.
-constexpr int64_t launchFrames = 300;
 // The first-time list builds every board (each build is bounded by its tick), then the field
 // creation shows the first and starts its play.
 constexpr int64_t startFrames = 12000;
 // A popup's button takes clicks from the frame after its window opens.
 constexpr int64_t retryMapFrames = 30;
-
-// The booster bar's services: the application's inventories and bus, the game scene's popups and
-// level session, and the price list the level end bound in the scene.
-ombrix::economy::boosters::BoosterBar::Services BoosterBarServices(GameComposition& game) {
-    auto& project = game.root->Project();
-    ombrix::economy::boosters::BoosterBar::Services services;
-    services.scene = game.scene.get();
-    services.bus = std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game.root->Bus());
-    services.player = project.tryResolve<ombrix::data::PlayerData>();
-    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
-    services.core = project.tryResolve<ombrix::data::CoreDataModel>();
-    services.analytics = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>();
-    services.popups = game.popups;
-    services.catalog = game.popupCatalog;
-    services.gameState = game.gameState;
-    services.gameplayData = game.gameplayData;
-    services.instantiator = game.instantiator;
-    services.prices = game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
-    return services;
-}
 
 }  // namespace
 
@@ -112,7 +89,6 @@ void HeadlessGame::LeaveLevel() {
     const auto data = fieldData_ ? fieldData_->Data : nullptr;
     if (fieldData_) fieldData_->Data = nullptr;
     fieldData_.reset();
-    initializer_.reset();
     powerUpWatch_.clear();
     powerUps_.clear();
     player_.reset();
@@ -171,7 +147,7 @@ bool HeadlessGame::PlayHandedOver(int32_t level) {
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
     record_ = *game_->carrier->Data;
-    return Launch() && StartGameLoop();
+    return JoinLevel();
 }
 
 bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
@@ -247,6 +223,12 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
+    game_->gameScene.defaultLoop = options_.loop;
+    spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {
+        // A level still held (the window's next level before its first step) lets go first.
+        if (space_) LeaveLevel();
+        JoinBoard(space);
+    });
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();
@@ -290,50 +272,17 @@ bool HeadlessGame::EnterLevel() {
 
 bool HeadlessGame::Load() { return LoadToMap() && EnterLevel(); }
 
-bool HeadlessGame::Launch() {
-    PuzzleSpace::Start(*game_->instantiator);
-    const bool launched = RunUntil(
-        [&] {
-            for (const auto& made : Space::all())
-                if (auto typed = std::dynamic_pointer_cast<PuzzleSpace>(made);
-                    typed && typed->context()->GetArgument<ProcessLocker>() && typed->controls) {
-                    space_ = typed;
-                    return true;
-                }
-            return false;
-        },
-        launchFrames);
-    if (!launched) return Fail("the puzzle space did not launch");
-    monkey_ = std::make_shared<MonkeyControlProvider>();
-    if (!MonkeyTouchReader::Attach(*space_, monkey_)) return Fail("the puzzle space has no touch control");
-    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_, options_.player);
-    return true;
-}
-
-// The level is the game loop's from here: the level initializer builds the loop of the shipped
-// template and starts its first list, which builds the level's boards in record order; the
-// field creation shows the first, starts its play, and shows each next board when one is done;
-// the win, lose or no-possible-moves list ends the level.
-bool HeadlessGame::StartGameLoop() {
-    // The game scene's own loop, with the shipped templates; its controller stops it when the
-    // level is left.
+// The game scene starts its level by itself; the seeded player joins the level's touch input as
+// soon as its world stands, before the first list (JoinBoard), or here when it stood already.
+bool HeadlessGame::JoinLevel() {
+    auto& scene = game_->gameScene;
+    using Start = GameSceneInstaller::LevelStart;
+    RunUntil([&] { return scene.levelStart != Start::Launching; }, GameSceneInstaller::launchFrameBound + 1);
+    if (scene.levelStart == Start::Failed) return Fail(scene.levelStartError);
+    if (scene.levelStart != Start::Started) return Fail("the puzzle space did not launch");
+    if (!space_ && !JoinBoard(*scene.space)) return false;
     manager_ = game_->gameLoop;
-    if (!manager_) return Fail("the game scene has no game loop");
-    if (options_.loop) manager_->gameLoopPrefabs[gl::GameLoopType::Default] = *options_.loop;
-    const auto shipped = manager_->gameLoopPrefabs.find(gl::GameLoopType::Default);
-    if (shipped == manager_->gameLoopPrefabs.end())
-        return Fail(std::string("the assets hold no readable game loop template ") +
-                    GameSceneInstaller::DefaultLoopName);
-    auto& sceneContainer = *game_->root->SceneContainer();
-    fieldData_ = sceneContainer.resolve<DataCarrier<gl::GameLoopFieldData>>();
-    // The scene's build made the top bar and bound its counters for the win's steps.
-    if (!game_->topBar || !game_->sceneBuildError.empty())
-        return Fail(game_->sceneBuildError.empty() ? "the game scene has no top bar" : game_->sceneBuildError);
-    winActions_ =
-        std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(), *game_->topBar,
-                                               game_->camera, game_->levelEnd->preLevelPowerUps());
-    boosterBar_ = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices(*game_));
-    const std::string loopName = shipped->second.name;
+    fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
         if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
@@ -342,12 +291,6 @@ bool HeadlessGame::StartGameLoop() {
             list == gl::GameLoopList::NoPossibleMoves)
             endList_ = list;
     });
-
-    // The game scene's initialiser, which its level-start bridge handed the record; it builds the
-    // loop, and the level's counters start with the record it announces, before the first list.
-    initializer_ = game_->levelInitializer;
-    initializer_->Start();
-    if (manager_->loopList().empty()) return Fail("the game loop template " + loopName + " is broken");
     const bool playing = RunUntil(
         [&] {
             const auto field = board();
@@ -366,6 +309,14 @@ bool HeadlessGame::StartGameLoop() {
             if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
                 shownBar_ = popup->ObjectInScene.get();
         });
+    return true;
+}
+
+bool HeadlessGame::JoinBoard(PuzzleSpace& space) {
+    monkey_ = std::make_shared<MonkeyControlProvider>();
+    if (!MonkeyTouchReader::Attach(space, monkey_)) return Fail("the puzzle space has no touch control");
+    space_ = std::static_pointer_cast<PuzzleSpace>(space.shared_from_this());
+    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_, options_.player);
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The game without a window: it loads one level record from the assets, launches the puzzle
-// space, and hands the record to the level initializer, which starts the game loop of the
-// shipped "GameLoop_Default" template: its lists build the level's boards in record order, show
-// the first and start its play, and show each next board once the one before is done. It
-// steps fixed frames on the fake clock while the seeded player (of the kind the options name)
-// plays, until the level has ended or the frame bound is reached: won once the win list has
+// The game without a window: it enters a level from the map as a player does, and the game scene
+// starts it (the puzzle space, then the game loop of the shipped "GameLoop_Default" template,
+// whose lists build the level's boards in record order, show the first and start its play, and
+// show each next board once the one before is done). The seeded player joins the board's touch
+// input as the level's world stands, and the game steps fixed frames on the fake clock while the seeded player (of the
+// kind the options name) plays, until the level has ended or the frame bound is reached: won once the win list has
 // started, lost once the lose list has opened the retry popup (the seeded player declines the
 // play-on bar it offers first), ended without moves once that list has started.
 #include <cstdint>
@@ -18,7 +18,6 @@
 #include "app/composition/GameComposition.h"
 #include "app/headless/MapPlayer.h"
 #include "app/headless/RandomPlayer.h"
-#include "app/level/GameWinActionsWiring.h"
 #include "core/geometry/int2.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
@@ -192,7 +191,9 @@ public:
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
     // The level's top bar, once the game loop has started.
     const ombrix::economy::topbar::GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
-    const ombrix::economy::boosters::BoosterBar* boosterBar() const { return boosterBar_.get(); }
+    const ombrix::economy::boosters::BoosterBar* boosterBar() const {
+        return game_ ? game_->gameScene.boosterBar.get() : nullptr;
+    }
 
 private:
     bool Fail(std::string reason);
@@ -203,8 +204,10 @@ private:
     bool CanPlay(int32_t level);
     // Lets go of what the level in play was given, before its scene goes.
     void LeaveLevel();
-    bool Launch();
-    bool StartGameLoop();
+    // Joins the level the game scene starts: the seeded player on its board, the watch on its
+    // lists, until its first board is in play.
+    bool JoinLevel();
+    bool JoinBoard(m3::PuzzleSpace& space);
     // The record the loader handed over is `level`'s: then it is played in the game scene there.
     bool PlayHandedOver(int32_t level);
     void WatchPowerUps(m3::Field& field);
@@ -232,7 +235,6 @@ private:
     std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
     std::vector<std::string> winPresses_;
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
-    std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
     // The window of the bar last paid for or given up, so one bar is answered once.
@@ -240,8 +242,7 @@ private:
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
-    std::unique_ptr<GameWinActionsWiring> winActions_;
-    std::unique_ptr<ombrix::economy::boosters::BoosterBar> boosterBar_;
+    platform::Connection spaceLaunched_;
     // The game scene visit the level in play was started in.
     int playedScene_ = 0;
 };
