@@ -87,7 +87,7 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>& boosterDecrement =
         gameScene.boosterDecrement;
     m3::Controller& controller = gameScene.controller;
-    std::unique_ptr<LevelEndServices>& levelEnd = gameScene.levelEnd;
+    std::unique_ptr<ombrix::playon::LevelEndServices>& levelEnd = gameScene.levelEnd;
     std::unique_ptr<ombrix::economy::topbar::GameTopBar>& topBar = gameScene.topBar;
     std::string& sceneBuildError = gameScene.sceneBuildError;
     std::unique_ptr<ombrix::systems::levels::SettingsScreens>& settingsScreens = gameScene.settingsScreens;

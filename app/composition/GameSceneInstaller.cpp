@@ -7,8 +7,8 @@
 #include "analytics/AnalyticsInstallers.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
-#include "app/level/LevelOpeningServices.h"
-#include "app/level/LevelRecordOnLevelChange.h"
+#include "level_entry/loading/LevelOpeningServices.h"
+#include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -176,7 +176,7 @@ void GameSceneInstaller::StartLevel() {
     // The scene's build made the top bar and bound its counters for the win's steps.
     if (!topBar || !sceneBuildError.empty())
         return FailLevelStart(sceneBuildError.empty() ? "the game scene has no top bar" : sceneBuildError);
-    winActions = std::make_unique<GameWinActionsWiring>(*scene, *sceneContainer_, root_.Project(), *topBar, camera,
+    winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(*scene, *sceneContainer_, root_.Project(), *topBar, camera,
                                                         levelEnd->preLevelPowerUps());
     boosterBar = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices());
     const std::string loopName = shipped->second.name;
@@ -439,8 +439,8 @@ void GameSceneInstaller::BottomBoostersBarPositionInstaller(platform::DiContaine
 void GameSceneInstaller::MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     BindLevelStart(sceneContainer);
-    BindLevelOpeningServices(sceneContainer, root_.Project());
-    BindLevelRecordOnLevelChange(root_.Project());
+    ombrix::systems::levels::BindLevelOpeningServices(sceneContainer, root_.Project());
+    ombrix::systems::levels::BindLevelRecordOnLevelChange(root_.Project());
     BindSceneExit(sceneContainer);
     const platform::BindOptions eager{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
     sceneContainer.bindFactory<integration::InteractionManagerAndCollectGoalMiddleMan>(
@@ -585,9 +585,9 @@ void GameSceneInstaller::BindLevelStart(platform::DiContainer& sceneContainer) {
 // play-on records and the pre-level power-ups).
 void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContainer) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
+    ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
-    levelEnd = std::make_unique<LevelEndServices>(session, sceneContainer);
+    levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops

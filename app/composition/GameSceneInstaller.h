@@ -19,8 +19,8 @@
 #include <string>
 
 #include "app/composition/GameplayHapticsInstaller.h"
-#include "app/level/GameWinActionsWiring.h"
-#include "app/level/LevelEndServices.h"
+#include "economy/topbar/GameWinActionsWiring.h"
+#include "offers/playon/LevelEndServices.h"
 #include "app/screens/SupportServices.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
@@ -122,7 +122,7 @@ public:
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on and
     // the pre-level power-ups.
-    std::unique_ptr<LevelEndServices> levelEnd;
+    std::unique_ptr<ombrix::playon::LevelEndServices> levelEnd;
     // The win's flying coins, which rest under a holder of their own until the win flies them to
     // the top bar's counter.
     std::unique_ptr<GameWinCoinPool> winCoins;
@@ -157,7 +157,7 @@ public:
     // The game loop played in place of the shipped default one; none plays the shipped one.
     std::optional<ombrix::gameplay::loop::GameLoopTemplate> defaultLoop;
     // The win's scene objects and the in-level booster bar, made as the level starts.
-    std::unique_ptr<GameWinActionsWiring> winActions;
+    std::unique_ptr<ombrix::economy::topbar::GameWinActionsWiring> winActions;
     std::unique_ptr<ombrix::economy::boosters::BoosterBar> boosterBar;
 
     // What a visit of the game scene writes when its container lets go of it.

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/composition/GameRoot.h"
+#include "app/headless/IGameRun.h"
 #include "economy/lives/LifeShopRows.h"
 #include "app/map/MapScene.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -86,14 +86,14 @@ bool RoomListsPlaying(platform::Scene& scene) {
     return starter && starter->sequenceManager() && starter->sequenceManager()->IsSequencePlaying();
 }
 
-int64_t AmountOf(GameRoot& root, const char* item) {
+int64_t AmountOf(IGameRun& root, const char* item) {
     const auto player = root.Project().tryResolve<ombrix::data::PlayerData>();
     const auto items = player ? player->consumableData() : nullptr;
     const auto held = items ? (*items)[item] : nullptr;
     return held ? held->amount() : 0;
 }
 
-int64_t StarsOf(GameRoot& root) { return AmountOf(root, "MetaCurrency"); }
+int64_t StarsOf(IGameRun& root) { return AmountOf(root, "MetaCurrency"); }
 
 }  // namespace
 

@@ -51,7 +51,7 @@ class SequenceManager;
 
 namespace velmora::app {
 
-class GameRoot;
+class IGameRun;
 
 struct MapPopup {
     std::string name;
@@ -75,7 +75,7 @@ public:
     // Frames (of 20 ms) before a popup still on top is answered again.
     static constexpr int64_t AnswerAgainFrames = 25;
 
-    explicit MapPlayer(GameRoot& root) : root_(root) {}
+    explicit MapPlayer(IGameRun& root) : root_(root) {}
     MapPlayer(const MapPlayer&) = delete;
     MapPlayer& operator=(const MapPlayer&) = delete;
 
@@ -123,7 +123,7 @@ private:
     // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
     bool RefillLivesInShop(bool& refilled);
 
-    GameRoot& root_;
+    IGameRun& root_;
     std::function<void(const MapPopup&)> heard_;
     std::vector<MapPopup> popups_;
     std::function<void(const MapPlacement&)> placed_;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
+#include "foundation/scenes/SceneNames.h"
 
 namespace velmora::app {
 
@@ -57,7 +57,7 @@ void LevelCommonMapButtonListener::Construct(std::shared_ptr<ombrix::systems::Sc
 void LevelCommonMapButtonListener::OnClickListener() {
     if (loading_ || !sceneLoader_) return;
     loading_ = true;
-    ombrix::systems::levels::LoadSceneBehindCover(*sceneLoader_, loadingScreen_, GameRoot::MapSceneName);
+    ombrix::systems::levels::LoadSceneBehindCover(*sceneLoader_, loadingScreen_, ombrix::systems::SceneNames::Map);
 }
 
 void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
@@ -84,7 +84,7 @@ void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& proj
 
 bool EnterLevelFromLevelCommon(platform::SceneManager& scenes, const std::function<void()>& frame, int64_t maxFrames) {
     bool tapped = false;
-    for (int64_t i = 0; i < maxFrames && scenes.activeSceneName() != GameRoot::GameSceneName; ++i) {
+    for (int64_t i = 0; i < maxFrames && scenes.activeSceneName() != ombrix::systems::SceneNames::Game; ++i) {
         auto* scene = scenes.activeScene();
         if (!tapped && scene && scenes.activeSceneName() == LevelCommonScene::SceneName)
             if (auto* button = LevelCommonPlayButton(*scene)) {
@@ -93,7 +93,7 @@ bool EnterLevelFromLevelCommon(platform::SceneManager& scenes, const std::functi
             }
         frame();
     }
-    return scenes.activeSceneName() == GameRoot::GameSceneName;
+    return scenes.activeSceneName() == ombrix::systems::SceneNames::Game;
 }
 
 }  // namespace velmora::app

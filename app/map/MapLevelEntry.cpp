@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/composition/GameRoot.h"
 #include "app/screens/ScreenParts.h"
 #include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -54,6 +53,7 @@
 #include "ui/popups/TitledPopup.h"
 #include "ui/settings/SettingsButtons.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
+#include "foundation/scenes/SceneNames.h"
 
 namespace velmora::app {
 
@@ -210,7 +210,7 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
                     play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
                     const auto core = project.tryResolve<ombrix::data::CoreDataModel>();
                     if (core && PlayedInLightScene(core->currentLevel()))
-                        play._gameScene = std::string("Assets/Scenes/") + GameRoot::GameLiteSceneName + ".unity";
+                        play._gameScene = std::string("Assets/Scenes/") + ombrix::systems::SceneNames::GameLite + ".unity";
                 } else if (popup->name() == Opener::NoConnectionPopup) {
                     object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(held);
                 } else if (popup->name() == Opener::NewLevelsPopup) {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/composition/DataModelsInstaller.h"
-#include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
@@ -58,6 +56,8 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
+#include "online/composition/OnlineInstallers.h"
+#include "foundation/scenes/SceneNames.h"
 
 namespace velmora::app {
 
@@ -305,7 +305,7 @@ void SequenceRow(MapRows& rows) {
     // the run starts here as after a load with no scene before it, the flyer group first.
     const auto loader = rows.project.tryResolve<ombrix::systems::SceneLoader>();
     if (loader && loader->IsLoading()) return;
-    const ombrix::systems::SceneLoadEventArgs fromBoot("", GameRoot::MapSceneName);
+    const ombrix::systems::SceneLoadEventArgs fromBoot("", ombrix::systems::SceneNames::Map);
     rows.sceneContainer.resolve<sequence::FeaturesWithFlyerSequenceController>()->OnSceneLoaded(fromBoot);
     controller->OnSceneLoaded(fromBoot);
 }
@@ -387,7 +387,7 @@ bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
 
 void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                      platform::DiContainer& sceneContainer) {
-    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
     MapRows rows{scene, project, tasks, sceneContainer,
                  std::make_shared<UIPlayerData>(
                      UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};

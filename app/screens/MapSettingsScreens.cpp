@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/screens/ScreenAnimations.h"
 #include "economy/flights/InOutAssets.h"
@@ -34,6 +33,7 @@
 #include "ui/settings/SettingsButtons.h"
 #include "ui/settings/SettingsToggles.h"
 #include "ui/settings/SocialMediaRewards.h"
+#include "online/composition/OnlineInstallers.h"
 
 namespace velmora::app {
 
@@ -187,7 +187,7 @@ std::shared_ptr<settings::ISocialMediaRewardFlight> SocialRewardFlight(platform:
     if (assets && references)
         return std::make_shared<ombrix::economy::flights::SocialMediaRewardFlight>(assets->Float(), references);
     return std::make_shared<MapRewardLanding>(
-        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
+        project.tryResolve<ombrix::data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId));
 }
 
 // The map's services for the two popups; a window is wired when it first shows, and the wiring

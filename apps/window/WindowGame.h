@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/headless/BoardSketch.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "map/tutorials/TutorialDataModel.h"

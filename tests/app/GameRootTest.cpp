@@ -11,7 +11,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameSceneInstaller.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "app/headless/MapPlayer.h"
 #include "app/headless/MonkeyTouchReader.h"
 #include "app/headless/RandomPlayer.h"

@@ -18,7 +18,7 @@
 #include "app/composition/CommandLine.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "foundation/data/CoreDataModel.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEndServices.h"
+#include "app/composition/HeadlessGame.h"
+#include "offers/playon/LevelEndServices.h"
 #include "foundation/data/ConsumableItem.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "foundation/data/ConsumableItemNames.h"

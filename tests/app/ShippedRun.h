@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 
 namespace velmora_test {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEndServices.h"
+#include "app/composition/HeadlessGame.h"
+#include "offers/playon/LevelEndServices.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "level_entry/screens/LoadingToGameManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/level/LevelEndServices.h"
+#include "offers/playon/LevelEndServices.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/screens/LoadingToGameManager.h"

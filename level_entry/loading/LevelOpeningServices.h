@@ -10,8 +10,8 @@ namespace platform {
 class DiContainer;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::DiContainer& project);
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

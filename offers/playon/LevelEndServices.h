@@ -49,7 +49,7 @@ namespace platform {
 class FrameLoop;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::playon {
 
 // The level of the tutorial of the pre-level power-ups in the remote tutorial schedule bound in
 // the container or above, -1 for none; throws the container's error when no schedule is bound.
@@ -121,4 +121,4 @@ private:
     std::unique_ptr<ombrix::gameplay::loop::WinScreenWiring> winScreens_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::playon

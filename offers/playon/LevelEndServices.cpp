@@ -1,8 +1,7 @@
-#include "app/level/LevelEndServices.h"
+#include "offers/playon/LevelEndServices.h"
 
 #include <string>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
@@ -34,8 +33,9 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "online/composition/OnlineInstallers.h"
 
-namespace velmora::app {
+namespace ombrix::playon {
 
 namespace {
 
@@ -99,7 +99,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     ombrix::systems::levels::AddLevelScreens(*catalog_, core);
     ombrix::gameplay::loop::AddWinScreens(*catalog_);
     const auto player = project.resolve<data::PlayerData>();
-    const auto shown = project.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
@@ -243,4 +243,4 @@ LevelEndServices::~LevelEndServices() {
     popups_.reset();
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::playon

@@ -21,7 +21,7 @@ namespace ombrix::economy::topbar {
 class GameTopBar;
 }  // namespace ombrix::economy::topbar
 
-namespace velmora::app {
+namespace ombrix::economy::topbar {
 
 // Keeps its object at the world point (depth 0 of the camera's view) under a screen-space
 // element, so that a flight in the world can aim at a counter drawn by the canvas.
@@ -52,4 +52,4 @@ private:
     platform::Ref<platform::Transform> coinAnchor_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::topbar

@@ -1,4 +1,4 @@
-#include "app/level/LevelRecordOnLevelChange.h"
+#include "level_entry/loading/LevelRecordOnLevelChange.h"
 
 #include <memory>
 #include <utility>
@@ -15,7 +15,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/task/FrameTasks.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 namespace {
 
@@ -71,4 +71,4 @@ void BindLevelRecordOnLevelChange(platform::DiContainer& project) {
         *tasks));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -1,4 +1,4 @@
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 
 #include <algorithm>
 #include <exception>

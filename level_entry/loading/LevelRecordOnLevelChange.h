@@ -8,8 +8,8 @@ namespace platform {
 class DiContainer;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 void BindLevelRecordOnLevelChange(platform::DiContainer& project);
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

@@ -1,4 +1,4 @@
-#include "app/level/LevelOpeningServices.h"
+#include "level_entry/loading/LevelOpeningServices.h"
 
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "platform/di/DiContainer.h"
 #include "ui/screens/GameWinScreenUI.h"
 
-namespace velmora::app {
+namespace ombrix::systems::levels {
 
 namespace {
 
@@ -44,4 +44,4 @@ void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::D
             std::make_shared<ombrix::gameplay::loop::InstantLoadingCurtain>());
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::systems::levels

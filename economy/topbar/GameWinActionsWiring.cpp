@@ -1,4 +1,4 @@
-#include "app/level/GameWinActionsWiring.h"
+#include "economy/topbar/GameWinActionsWiring.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 
-namespace velmora::app {
+namespace ombrix::economy::topbar {
 
 namespace {
 
@@ -103,4 +103,4 @@ GameWinActionsWiring::~GameWinActionsWiring() {
         if (anchor) anchor->gameObject().destroy();
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::economy::topbar

@@ -1,12 +1,13 @@
 #pragma once
-// The game without a window: it enters a level from the map as a player does, and the game scene
-// starts it (the puzzle space, then the game loop of the shipped "GameLoop_Default" template,
-// whose lists build the level's boards in record order, show the first and start its play, and
-// show each next board once the one before is done). The seeded player joins the board's touch
-// input as the level's world stands, and the game steps fixed frames on the fake clock while the seeded player (of the
-// kind the options name) plays, until the level has ended or the frame bound is reached: won once the win list has
-// started, lost once the lose list has opened the retry popup (the seeded player declines the
-// play-on bar it offers first), ended without moves once that list has started.
+// The game without a window: the run's composition (GameComposition) played by the seeded
+// players. It enters a level from the map as a player does, and the game scene starts it (the
+// puzzle space, then the game loop of the shipped "GameLoop_Default" template, whose lists build
+// the level's boards in record order, show the first and start its play, and show each next
+// board once the one before is done). The seeded player joins the board's touch input as the
+// level's world stands, and the game steps fixed frames on the fake clock while it plays (of the
+// kind the options name), until the level has ended or the frame bound is reached: won once the
+// win list has started, lost once the lose list has opened the retry popup (the seeded player
+// declines the play-on bar it offers first), ended without moves once that list has started.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
