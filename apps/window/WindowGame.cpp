@@ -27,7 +27,8 @@ namespace {
 // The status text is a fortieth of the screen's height, never smaller than can be read.
 constexpr int statusDivisor = 40;
 constexpr int smallestText = 14;
-// Piece labels (placeholders only) are smaller than the status line.
+// A sprite the atlas has no picture for is drawn as a grey quad with its name on it, in letters
+// smaller than the status line's.
 constexpr int labelDivisor = 60;
 constexpr int smallestLabel = 9;
 // The band above the board holds the status line and half a line of air.
