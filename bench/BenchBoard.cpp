@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/headless/MonkeyTouchReader.h"
+#include "devtools/players/MonkeyTouchReader.h"
 #include "bench/NewPlayer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -94,7 +94,7 @@ bool BenchBoard::Launch() {
     }
     if (!space_) return Fail("the puzzle space did not launch");
     monkey_ = std::make_shared<m3::MonkeyControlProvider>();
-    if (!velmora::app::MonkeyTouchReader::Attach(*space_, monkey_))
+    if (!velmora::devtools::MonkeyTouchReader::Attach(*space_, monkey_))
         return Fail("the puzzle space has no touch control");
     return true;
 }

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/headless/MonkeyTouchReader.h"
+#include "devtools/players/MonkeyTouchReader.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -314,9 +314,9 @@ bool HeadlessGame::JoinLevel() {
 
 bool HeadlessGame::JoinBoard(PuzzleSpace& space) {
     monkey_ = std::make_shared<MonkeyControlProvider>();
-    if (!MonkeyTouchReader::Attach(space, monkey_)) return Fail("the puzzle space has no touch control");
+    if (!devtools::MonkeyTouchReader::Attach(space, monkey_)) return Fail("the puzzle space has no touch control");
     space_ = std::static_pointer_cast<PuzzleSpace>(space.shared_from_this());
-    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_, options_.player);
+    player_ = std::make_unique<devtools::RandomPlayer>(options_.seed, *monkey_, options_.player);
     return true;
 }
 
@@ -467,7 +467,7 @@ std::vector<GoalStatus> HeadlessGame::Goals() const {
     return goals;
 }
 
-std::optional<PlayerMove> HeadlessGame::Step() {
+std::optional<devtools::PlayerMove> HeadlessGame::Step() {
     if (!board()) return std::nullopt;
     AnswerPlayOn();
     auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
@@ -475,7 +475,7 @@ std::optional<PlayerMove> HeadlessGame::Step() {
     return move;
 }
 
-GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMove,
+GameResult HeadlessGame::Play(const std::function<void(const devtools::PlayerMove&)>& onMove,
                               const std::function<void(const PowerUpEvent&)>& onPowerUp) {
     GameResult result;
     if (!board()) return result;

@@ -18,7 +18,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/headless/MapPlayer.h"
-#include "app/headless/RandomPlayer.h"
+#include "devtools/players/RandomPlayer.h"
 #include "core/geometry/int2.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
@@ -49,7 +49,7 @@ struct GameOptions {
     // The frame bound of one play (20 ms frames).
     int64_t maxFrames = 30000;
     std::filesystem::path assets;
-    PlayerKind player = PlayerKind::Drag;
+    devtools::PlayerKind player = devtools::PlayerKind::Drag;
     // The game loop played in place of the shipped "GameLoop_Default"; none plays the shipped one.
     std::optional<ombrix::gameplay::loop::GameLoopTemplate> loop;
     // The answer to a play-on bar: give up (Close through its items) or pay (Continue). The free
@@ -83,7 +83,7 @@ struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
     int32_t movesUsed = 0;          // turns the level's boards counted
-    std::vector<PlayerMove> moves;  // every drag the player made
+    std::vector<devtools::PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
     std::vector<PowerUpEvent> powerUps;
     // The game loop's list that ended the level: "win", "lose" or "no possible moves"; empty
@@ -137,11 +137,11 @@ public:
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
     // set off or mixed, as it happens.
-    GameResult Play(const std::function<void(const PlayerMove&)>& onMove = {},
+    GameResult Play(const std::function<void(const devtools::PlayerMove&)>& onMove = {},
                     const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
 
     // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
-    std::optional<PlayerMove> Step();
+    std::optional<devtools::PlayerMove> Step();
     // The level has ended: the win or no-possible-moves list started, or the lose list reached the
     // retry popup; and the board has settled.
     bool Ended() const;
@@ -224,7 +224,7 @@ private:
     std::unique_ptr<GameComposition> game_;
     std::optional<m3::ScriptableLevel> record_;
     std::shared_ptr<m3::MonkeyControlProvider> monkey_;
-    std::unique_ptr<RandomPlayer> player_;
+    std::unique_ptr<devtools::RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
     std::function<void(const MapPopup&)> onMapPopup_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/headless/StatusLine.h"
+#include "devtools/players/StatusLine.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -316,7 +316,7 @@ void WindowGame::FitCamera(platform::Rect board) {
 }
 
 std::string WindowGame::Status() const {
-    std::string text = velmora::app::StatusLine::Text(options_.level, *game_.board(), game_.space());
+    std::string text = devtools::StatusLine::Text(options_.level, *game_.board(), game_.space());
     if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
     return text;
 }
@@ -364,7 +364,7 @@ bool WindowGame::DrawMapWorld(bool clear) {
 }
 
 void WindowGame::DrawBoard() {
-    const platform::Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
+    const platform::Rect board = devtools::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const platform::sdl::View seen = view();
     drawer_->DrawOnClear(*game_.composition().scene, seen, backdrop);

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "app/headless/BoardSketch.h"
+#include "devtools/players/BoardSketch.h"
 #include "app/composition/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"

@@ -136,7 +136,7 @@ TEST(BoardBodies, InPlayEveryEffectOfTheObstaclesLevelsHasItsTemplate) {
     for (const int level : {1, 5, 16, 20, 24, 31, 32}) {
         platform::LogCapture log;
         GameOptions options = BodiesLevel(level);
-        options.player = PlayerKind::Moves;
+        options.player = velmora::devtools::PlayerKind::Moves;
         velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame game(options);
         ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();

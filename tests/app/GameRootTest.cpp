@@ -13,8 +13,8 @@
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/HeadlessGame.h"
 #include "app/headless/MapPlayer.h"
-#include "app/headless/MonkeyTouchReader.h"
-#include "app/headless/RandomPlayer.h"
+#include "devtools/players/MonkeyTouchReader.h"
+#include "devtools/players/RandomPlayer.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
@@ -219,14 +219,14 @@ TEST(GameRootPlay, ABareRootStartsTheMapsFirstLevelAndTheSeededPlayerPlaysItToIt
 
     auto& scene = root.GameScene();
     std::shared_ptr<m3::MonkeyControlProvider> monkey;
-    std::optional<velmora::app::RandomPlayer> player;
+    std::optional<velmora::devtools::RandomPlayer> player;
     int launches = 0;
     const auto joined = scene.spaceLaunched.connect([&](m3::PuzzleSpace& space) {
         ++launches;
         EXPECT_TRUE(scene.carrier->Data) << "the world stands with the level's record";
         monkey = std::make_shared<m3::MonkeyControlProvider>();
-        EXPECT_TRUE(velmora::app::MonkeyTouchReader::Attach(space, monkey));
-        player.emplace(seed, *monkey, velmora::app::PlayerKind::Moves);
+        EXPECT_TRUE(velmora::devtools::MonkeyTouchReader::Attach(space, monkey));
+        player.emplace(seed, *monkey, velmora::devtools::PlayerKind::Moves);
     });
     velmora::app::MapPlayer mapPlayer(root);
     ASSERT_TRUE(mapPlayer.EnterLevel(step, 15000)) << mapPlayer.stuck();

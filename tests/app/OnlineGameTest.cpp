@@ -171,7 +171,7 @@ velmora::app::GameOptions OnlineGameOptions(int32_t level, int64_t seed) {
     velmora::app::GameOptions options;
     options.level = level;
     options.seed = seed;
-    options.player = velmora::app::PlayerKind::Moves;
+    options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = OnlineGameAssets;
     return options;
 }

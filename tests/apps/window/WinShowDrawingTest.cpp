@@ -29,7 +29,7 @@ struct WinShowDrawing : ::testing::Test {
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
         velmora::app::GameOptions options;
-        options.player = velmora::app::PlayerKind::Moves;
+        options.player = velmora::devtools::PlayerKind::Moves;
         game = OffScreenGame(WindowGame::Player::Seeded, options, reason);
         ASSERT_TRUE(game) << reason;
     }

@@ -9,7 +9,7 @@ class Field;
 class Space;
 }  // namespace ombrix::gameplay::match3
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 struct StatusLine {
     // The moves are the space's move limit. A board without a move limit shows no moves; one without goals shows none.
@@ -17,4 +17,4 @@ struct StatusLine {
                             const ombrix::gameplay::match3::Space* space);
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

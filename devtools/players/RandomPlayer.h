@@ -24,7 +24,7 @@ namespace ombrix::gameplay::match3 {
 class Field;
 }
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -87,4 +87,4 @@ private:
     int32_t moves_ = 0;
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

@@ -1,4 +1,4 @@
-#include "app/headless/RandomPlayer.h"
+#include "devtools/players/RandomPlayer.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "match3/rules/matching/MoveComparer.h"
 #include "platform/scene/Camera.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 using namespace ombrix::gameplay::match3;
 
@@ -146,4 +146,4 @@ std::optional<PlayerMove> RandomPlayer::PickAnyDrag(const Field& field, int64_t 
     return std::nullopt;
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

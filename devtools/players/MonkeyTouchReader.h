@@ -11,7 +11,7 @@
 #include "match3/runtime/touch/TouchControl.h"
 #include "platform/routine/Routine.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -26,4 +26,4 @@ private:
                                      std::weak_ptr<m3::MonkeyControlProvider> monkey);
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

@@ -1,4 +1,4 @@
-#include "app/headless/BoardSketch.h"
+#include "devtools/players/BoardSketch.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "match3/model/slots/Slots.h"
 #include "platform/scene/Transform.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -64,4 +64,4 @@ platform::Rect BoardSketch::Bounds(const m3::Field& board) {
     return any && fitted.scale > 0.0f ? platform::Rect(low.x, low.y, high.x - low.x, high.y - low.y) : platform::Rect{};
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

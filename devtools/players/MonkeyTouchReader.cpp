@@ -1,10 +1,10 @@
-#include "app/headless/MonkeyTouchReader.h"
+#include "devtools/players/MonkeyTouchReader.h"
 
 #include <algorithm>
 
 #include "match3/runtime/touch/TouchControlProvider.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 using namespace ombrix::gameplay::match3;
 
@@ -41,4 +41,4 @@ platform::Routine MonkeyTouchReader::Reading(std::weak_ptr<TouchControl> weakCon
     }
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

@@ -14,7 +14,7 @@ class GameplayPrefabsContainer;
 class SlotContent;
 }  // namespace ombrix::gameplay::match3
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 class BoardSketch {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<std::string> chipIcons_;
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

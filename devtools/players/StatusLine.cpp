@@ -1,4 +1,4 @@
-#include "app/headless/StatusLine.h"
+#include "devtools/players/StatusLine.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -40,4 +40,4 @@ std::string StatusLine::Text(int level, const m3::Field& board, const m3::Space*
     return text;
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools
