@@ -17,7 +17,7 @@
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "app/screens/MapSettingsScreens.h"
+#include "decoration/screens/MapSettingsScreens.h"
 #include "core/random/QRandom.h"
 #include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
@@ -404,7 +404,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
-    InstallMapSettings(scene, Project(), sceneContainer);
+    ombrix::decoration::InstallMapSettings(scene, Project(), sceneContainer);
     ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
     ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
 }

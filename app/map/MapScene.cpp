@@ -56,7 +56,6 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
-#include "online/composition/OnlineInstallers.h"
 #include "foundation/scenes/SceneNames.h"
 
 namespace velmora::app {
@@ -387,7 +386,7 @@ bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
 
 void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                      platform::DiContainer& sceneContainer) {
-    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
+    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     MapRows rows{scene, project, tasks, sceneContainer,
                  std::make_shared<UIPlayerData>(
                      UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};

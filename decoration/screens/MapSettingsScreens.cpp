@@ -1,10 +1,9 @@
-#include "app/screens/MapSettingsScreens.h"
+#include "decoration/screens/MapSettingsScreens.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/screens/ScreenParts.h"
 #include "decoration/screens/ScreenAnimations.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/SocialMediaRewardFlight.h"
@@ -33,11 +32,18 @@
 #include "ui/settings/SettingsButtons.h"
 #include "ui/settings/SettingsToggles.h"
 #include "ui/settings/SocialMediaRewards.h"
-#include "online/composition/OnlineInstallers.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
-namespace velmora::app {
+namespace ombrix::decoration {
 
 namespace {
+
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
+namespace palette = ombrix::ui::palette;
 
 using ombrix::ui::popups::PopupManager;
 using platform::Color;
@@ -187,7 +193,7 @@ std::shared_ptr<settings::ISocialMediaRewardFlight> SocialRewardFlight(platform:
     if (assets && references)
         return std::make_shared<ombrix::economy::flights::SocialMediaRewardFlight>(assets->Float(), references);
     return std::make_shared<MapRewardLanding>(
-        project.tryResolve<ombrix::data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId));
+        project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId));
 }
 
 // The map's services for the two popups; a window is wired when it first shows, and the wiring
@@ -289,4 +295,4 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
     object.addComponent<settings::SettingsButtonListener>().Construct(popups);
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::decoration

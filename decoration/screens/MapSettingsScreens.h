@@ -16,7 +16,7 @@ class DiContainer;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::decoration {
 
 struct MapSettingsParts {
     static constexpr const char* Button = "MapSettingsButton";
@@ -40,4 +40,4 @@ struct MapSettingsParts {
 // must answer its popup stack and catalogue (logged and left out otherwise).
 void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer);
 
-}  // namespace velmora::app
+}  // namespace ombrix::decoration
