@@ -423,7 +423,7 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
 void GameSceneInstaller::SettingsAndSupportInstaller() {
     settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root_.Project(), *instantiator, AppBus(),
                                                                       popups, popupCatalog);
-    supportScreens = InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
+    supportScreens = ombrix::nakama::InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.

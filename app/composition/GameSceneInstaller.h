@@ -21,7 +21,7 @@
 #include "app/composition/GameplayHapticsInstaller.h"
 #include "economy/topbar/GameWinActionsWiring.h"
 #include "offers/playon/LevelEndServices.h"
-#include "app/screens/SupportServices.h"
+#include "online/support/SupportServices.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "gameplay/integration/GameInputManager.h"

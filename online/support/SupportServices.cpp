@@ -1,4 +1,4 @@
-#include "app/screens/SupportServices.h"
+#include "online/support/SupportServices.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,7 +16,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
-namespace velmora::app {
+namespace ombrix::nakama {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::unique_ptr<support::SupportScreens> InstallSupportScreens(
                                                      std::move(catalog));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::nakama

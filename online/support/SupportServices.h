@@ -13,11 +13,11 @@ class Instantiator;
 class Scene;
 }  // namespace platform
 
-namespace velmora::app {
+namespace ombrix::nakama {
 
 std::unique_ptr<ombrix::ui::support::SupportScreens> InstallSupportScreens(
     platform::Scene& scene, platform::FrameLoop& loop, platform::DiContainer& project,
     platform::Instantiator& sceneServices, std::shared_ptr<ombrix::ui::popups::PopupManager> popups,
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog);
 
-}  // namespace velmora::app
+}  // namespace ombrix::nakama
