@@ -203,8 +203,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
 
     HeadlessGame game(line.options);
-    game.OnMapPopup([&out](const MapPopup& popup) { out << popup.Line() << '\n'; });
-    game.OnMapPlacement([&out](const MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
+    game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;

@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "app/headless/IGameRun.h"
+#include "devtools/players/IGameRun.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -71,7 +71,7 @@ struct RunPlay {
     std::optional<int64_t> seed;
 };
 
-class GameRoot final : public IGameRun {
+class GameRoot final : public devtools::IGameRun {
 public:
     static constexpr const char* BootSceneName = ombrix::systems::SceneNames::Boot;
     static constexpr const char* GameSceneName = ombrix::systems::SceneNames::Game;

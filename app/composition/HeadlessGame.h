@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 #include "devtools/players/RandomPlayer.h"
 #include "core/geometry/int2.h"
 #include "economy/boosters/BoosterBar.h"
@@ -128,11 +128,11 @@ public:
     // The level in play, or the one the map offers before the first.
     int32_t level() const { return options_.level; }
     // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
-    void OnMapPopup(std::function<void(const MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
+    void OnMapPopup(std::function<void(const devtools::MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
     void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
     // Hears each decoration item the headless player places on the map; set before loading.
-    void OnMapPlacement(std::function<void(const MapPlacement&)> heard) { onMapPlacement_ = std::move(heard); }
+    void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) { onMapPlacement_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -227,9 +227,9 @@ private:
     std::unique_ptr<devtools::RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
-    std::function<void(const MapPopup&)> onMapPopup_;
+    std::function<void(const devtools::MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
-    std::function<void(const MapPlacement&)> onMapPlacement_;
+    std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;

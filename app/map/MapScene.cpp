@@ -57,6 +57,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
 #include "foundation/scenes/SceneNames.h"
+#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora::app {
 
@@ -370,20 +371,6 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
 
 }  // namespace
 
-void MapLoadingScreen::Construct(platform::SignalBus& bus) {
-    fadeOut_ = bus.Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([this] {
-        lifted_ = true;
-        fadeOut_.unsubscribe();
-    });
-}
-
-bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        for (auto* screen : scene.root(i).getComponentsInChildren<MapLoadingScreen>(true))
-            if (!screen->lifted()) return true;
-    return false;
-}
-
 void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                      platform::DiContainer& sceneContainer) {
     const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
@@ -391,7 +378,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
                  std::make_shared<UIPlayerData>(
                      UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};
     rows.scene.createGameObject("MapLoadingScreen")
-        .addComponent<MapLoadingScreen>()
+        .addComponent<ombrix::map::MapLoadingScreen>()
         .Construct(*project.resolve<platform::SignalBus>());
     TopBarRow(rows);
     auto& holder = TargetHolderRow(rows);

@@ -12,7 +12,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameSceneInstaller.h"
 #include "app/composition/HeadlessGame.h"
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 #include "devtools/players/MonkeyTouchReader.h"
 #include "devtools/players/RandomPlayer.h"
 #include "app/middlemen/AdsMiddleMen.h"
@@ -174,7 +174,7 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_TRUE(project.tryResolve<velmora::app::SoundControllerForAdsMiddleMan>());
     ASSERT_TRUE(secondsToMapScene().has_value());
     const int32_t level = project.resolve<ombrix::data::CoreDataModel>()->currentLevel();
-    velmora::app::MapPlayer player(root);
+    velmora::devtools::MapPlayer player(root);
     ASSERT_TRUE(player.EnterLevel([this] { loop.step(frame); }, 15000));
     ASSERT_TRUE(root.InGameScene());
     auto& scene = root.GameScene();
@@ -228,7 +228,7 @@ TEST(GameRootPlay, ABareRootStartsTheMapsFirstLevelAndTheSeededPlayerPlaysItToIt
         EXPECT_TRUE(velmora::devtools::MonkeyTouchReader::Attach(space, monkey));
         player.emplace(seed, *monkey, velmora::devtools::PlayerKind::Moves);
     });
-    velmora::app::MapPlayer mapPlayer(root);
+    velmora::devtools::MapPlayer mapPlayer(root);
     ASSERT_TRUE(mapPlayer.EnterLevel(step, 15000)) << mapPlayer.stuck();
     ASSERT_TRUE(root.InGameScene());
     ASSERT_EQ(scene.carrier->Data->LevelNumber, 1);

@@ -12,7 +12,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/HeadlessGame.h"
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -82,7 +82,7 @@ struct MapSceneRoot : ::testing::Test {
     bool RunEnds(int frames) {
         return player.PassMap([&] { loop.step(MapSceneFrame); }, frames) && Controller() && !Controller()->IsRunning();
     }
-    velmora::app::MapPlayer player{root};
+    velmora::devtools::MapPlayer player{root};
     std::string Text(const std::string& object) {
         auto* scene = root.Scenes().activeScene();
         for (size_t i = 0; scene && i < scene->rootCount(); ++i)

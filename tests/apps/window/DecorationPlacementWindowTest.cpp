@@ -38,6 +38,7 @@
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupManager.h"
+#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora_test {
 namespace {
@@ -73,7 +74,7 @@ struct DecorationPlacementWindow : OffScreenGameTest {
         model->FillQuestList(5, 0);
         model->ChangeCurrentConceptVariationQuest(1, 0);
         auto* room = WaitForMap();
-        WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+        WaitFor([&] { return !ombrix::map::MapLoadingScreen::IsUp(Map()); });
         CloseEveryPopup();
         return room;
     }

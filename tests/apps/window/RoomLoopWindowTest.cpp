@@ -48,6 +48,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupManager.h"
+#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora_test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     // A player who has rated the game: the even room 2 would otherwise offer the rating popup.
     Root().Project().resolve<ombrix::data::CoreDataModel>()->SetRatingByUser(5);
     ASSERT_NE(WaitForMap(), nullptr) << "the map shows no room";
-    WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+    WaitFor([&] { return !ombrix::map::MapLoadingScreen::IsUp(Map()); });
     CloseEveryPopup();
     auto* room = MapRoom();
     ASSERT_EQ(room->ConceptIndex(), 1);

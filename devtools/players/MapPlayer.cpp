@@ -1,12 +1,12 @@
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "app/headless/IGameRun.h"
+#include "devtools/players/IGameRun.h"
 #include "economy/lives/LifeShopRows.h"
-#include "app/map/MapScene.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
@@ -32,7 +32,7 @@
 #include "platform/scene/SceneManager.h"
 #include "ui/popups/PopupManager.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 namespace {
 
@@ -147,7 +147,7 @@ bool MapPlayer::RunEnded() const {
     // The run lifts the loading screen with its first step: once it has, a run that plays no
     // more has ended.
     const auto controller = controller_.lock();
-    return controller && !controller->IsRunning() && !MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
+    return controller && !controller->IsRunning() && !ombrix::map::MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
 }
 
 // A chest flight waits for a tap on its screen's background once its invitation shows.
@@ -345,4 +345,4 @@ bool MapPlayer::RefillLivesInShop(bool& refilled) {
     return true;
 }
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

@@ -6,7 +6,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/scene/SceneManager.h"
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 class IGameRun {
 public:
@@ -22,4 +22,4 @@ public:
     virtual void ApplicationPause(bool paused) = 0;
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools

@@ -49,7 +49,7 @@ class MapSequenceController;
 class SequenceManager;
 }  // namespace ombrix::map::sequence
 
-namespace velmora::app {
+namespace velmora::devtools {
 
 class IGameRun;
 
@@ -149,4 +149,4 @@ private:
     std::vector<Announced> announced_;
 };
 
-}  // namespace velmora::app
+}  // namespace velmora::devtools
