@@ -1,4 +1,4 @@
-#include "app/middlemen/MiddleOfLevelEventMiddleMan.h"
+#include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 
 #include <exception>
 #include <stdexcept>
@@ -12,7 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/AnalyticsSdk.h"
 
-namespace velmora::app {
+namespace ombanalytics {
 
 namespace {
 
@@ -91,4 +91,4 @@ platform::Task<> MiddleOfLevelEventMiddleMan::SendMiddleOfLevelEvent(
     }
 }
 
-}  // namespace velmora::app
+}  // namespace ombanalytics

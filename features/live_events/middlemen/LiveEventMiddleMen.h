@@ -21,7 +21,7 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
 
-namespace velmora::app {
+namespace ombrix::features::liveevents {
 
 class BattlePassLifeSystemMiddleMan final : public platform::IDisposable {
 public:
@@ -95,4 +95,4 @@ private:
     platform::ConnectionList heard_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::features::liveevents

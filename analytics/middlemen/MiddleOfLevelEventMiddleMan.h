@@ -17,7 +17,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/task/Task.h"
 
-namespace velmora::app {
+namespace ombanalytics {
 
 class MiddleOfLevelEventMiddleMan final : public platform::IDisposable {
 public:
@@ -49,4 +49,4 @@ private:
     platform::Connection firstInput_;
 };
 
-}  // namespace velmora::app
+}  // namespace ombanalytics

@@ -1,4 +1,4 @@
-#include "app/middlemen/LiveEventMiddleMen.h"
+#include "features/live_events/middlemen/LiveEventMiddleMen.h"
 
 #include <stdexcept>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/services/AnalyticsSdk.h"
 
-namespace velmora::app {
+namespace ombrix::features::liveevents {
 
 namespace {
 
@@ -163,4 +163,4 @@ PiggyBankMiddleMan::PiggyBankMiddleMan(
 
 void PiggyBankMiddleMan::Dispose() { heard_.clear(); }
 
-}  // namespace velmora::app
+}  // namespace ombrix::features::liveevents
