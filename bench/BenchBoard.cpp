@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "devtools/players/MonkeyTouchReader.h"
 #include "bench/NewPlayer.h"
+#include "devtools/players/MonkeyTouchReader.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"

@@ -7,8 +7,6 @@
 #include "analytics/AnalyticsInstallers.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
-#include "level_entry/loading/LevelOpeningServices.h"
-#include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -28,6 +26,8 @@
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "level_entry/loading/LevelOpeningServices.h"
+#include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/LevelTutorialsBridge.h"
@@ -176,8 +176,8 @@ void GameSceneInstaller::StartLevel() {
     // The scene's build made the top bar and bound its counters for the win's steps.
     if (!topBar || !sceneBuildError.empty())
         return FailLevelStart(sceneBuildError.empty() ? "the game scene has no top bar" : sceneBuildError);
-    winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(*scene, *sceneContainer_, root_.Project(), *topBar, camera,
-                                                        levelEnd->preLevelPowerUps());
+    winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(
+        *scene, *sceneContainer_, root_.Project(), *topBar, camera, levelEnd->preLevelPowerUps());
     boosterBar = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices());
     const std::string loopName = shipped->second.name;
     levelInitializer->Start();
@@ -423,7 +423,8 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
 void GameSceneInstaller::SettingsAndSupportInstaller() {
     settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root_.Project(), *instantiator, AppBus(),
                                                                       popups, popupCatalog);
-    supportScreens = ombrix::nakama::InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
+    supportScreens =
+        ombrix::nakama::InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.
@@ -586,7 +587,7 @@ void GameSceneInstaller::BindLevelStart(platform::DiContainer& sceneContainer) {
 void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContainer) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
     ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
-                                 gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
+                                                 gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
 }
 

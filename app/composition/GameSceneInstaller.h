@@ -19,11 +19,9 @@
 #include <string>
 
 #include "app/composition/GameplayHapticsInstaller.h"
-#include "economy/topbar/GameWinActionsWiring.h"
-#include "offers/playon/LevelEndServices.h"
-#include "online/support/SupportServices.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
+#include "economy/topbar/GameWinActionsWiring.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -47,6 +45,8 @@
 #include "match3/model/ports/IFieldArea.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/presentation/effects/BoardEffectCreator.h"
+#include "offers/playon/LevelEndServices.h"
+#include "online/support/SupportServices.h"
 #include "platform/base/Event.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"

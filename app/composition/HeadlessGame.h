@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
+#include "core/geometry/int2.h"
 #include "devtools/players/MapPlayer.h"
 #include "devtools/players/RandomPlayer.h"
-#include "core/geometry/int2.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "gameplay/integration/LevelInitializer.h"
@@ -82,7 +82,7 @@ struct PowerUpEvent {
 struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
-    int32_t movesUsed = 0;          // turns the level's boards counted
+    int32_t movesUsed = 0;                    // turns the level's boards counted
     std::vector<devtools::PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
     std::vector<PowerUpEvent> powerUps;
@@ -132,7 +132,9 @@ public:
     // Runs after each frame of the boot, until the map; set before loading.
     void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
     // Hears each decoration item the headless player places on the map; set before loading.
-    void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) { onMapPlacement_ = std::move(heard); }
+    void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) {
+        onMapPlacement_ = std::move(heard);
+    }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,

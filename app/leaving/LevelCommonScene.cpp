@@ -5,6 +5,7 @@
 #include "app/map/MapLevelEntry.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/SceneNames.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
-#include "foundation/scenes/SceneNames.h"
 
 namespace velmora::app {
 

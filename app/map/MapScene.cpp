@@ -25,12 +25,14 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/SceneNames.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/dialogue/DialogueDatabase.h"
 #include "map/dialogue/DialogueInstaller.h"
 #include "map/dialogue/DialogueScreen.h"
 #include "map/dialogue/DialogueSequenceElement.h"
 #include "map/menu/MapPages.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
@@ -56,8 +58,6 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
-#include "foundation/scenes/SceneNames.h"
-#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora::app {
 

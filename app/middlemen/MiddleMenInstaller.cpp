@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
 #include "app/middlemen/DeepLinkMiddleMan.h"
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
-#include "features/live_events/middlemen/LiveEventMiddleMen.h"
-#include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "app/middlemen/NakamaAuthenticationMiddleMan.h"
+#include "features/live_events/middlemen/LiveEventMiddleMen.h"
 #include "foundation/sdk/AnalyticsSdkScripts.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "online/nakama/NakamaSystem.h"
@@ -102,7 +102,8 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     if (battlePass && bus && lives) {
         container.bindFactory<ombrix::features::liveevents::BattlePassLifeSystemMiddleMan>(
             [=](platform::DiContainer&) {
-                return std::make_shared<ombrix::features::liveevents::BattlePassLifeSystemMiddleMan>(battlePass, bus, lives);
+                return std::make_shared<ombrix::features::liveevents::BattlePassLifeSystemMiddleMan>(battlePass, bus,
+                                                                                                     lives);
             },
             MiddleManEager);
     }
@@ -113,13 +114,16 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     if (piggyBank && piggyBankModel && core && analytics && bus && clock) {
         container.bindFactory<ombrix::features::liveevents::PiggyBankMiddleMan>(
             [=](platform::DiContainer&) {
-                return std::make_shared<ombrix::features::liveevents::PiggyBankMiddleMan>(piggyBank, piggyBankModel, core, analytics, bus, clock);
+                return std::make_shared<ombrix::features::liveevents::PiggyBankMiddleMan>(piggyBank, piggyBankModel,
+                                                                                          core, analytics, bus, clock);
             },
             MiddleManEager);
     }
     if (battlePass && bus) {
         container.bindFactory<ombrix::features::liveevents::BattlePassEventHandler>(
-            [=](platform::DiContainer&) { return std::make_shared<ombrix::features::liveevents::BattlePassEventHandler>(battlePass, bus); },
+            [=](platform::DiContainer&) {
+                return std::make_shared<ombrix::features::liveevents::BattlePassEventHandler>(battlePass, bus);
+            },
             MiddleManEager);
     }
     if (core && clock && bus) {
@@ -138,7 +142,8 @@ void GameSceneAnalyticsMiddleMenInstaller::InstallBindings(platform::DiContainer
     const auto attribution = container.tryResolve<ev::IAnalyticsEvent>(ev::AppsFlyerAnalyticsEventId);
 
     const auto input = container.tryResolve<integration::GameInputManager>();
-    const auto levelCarrier = container.tryResolve<ombanalytics::MiddleOfLevelEventMiddleMan::LevelCarrier>(Ids::ScriptableLevelId);
+    const auto levelCarrier =
+        container.tryResolve<ombanalytics::MiddleOfLevelEventMiddleMan::LevelCarrier>(Ids::ScriptableLevelId);
     if (analytics && levelCarrier && input) {
         container.bindFactory<ombanalytics::MiddleOfLevelEventMiddleMan>(
             [=](platform::DiContainer& owner) {

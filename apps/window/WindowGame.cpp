@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "devtools/players/StatusLine.h"
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/players/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -309,8 +309,9 @@ void WindowGame::FitCamera(platform::Rect board) {
                            ? static_cast<float>(display_->height()) * ombrix::economy::topbar::GameTopBar::barShare
                            : static_cast<float>(status_->lineHeight()) * statusBandLines;
     // The level's booster bar holds the band below it.
-    const float bottom =
-        game_.boosterBar() ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare : 0.0f;
+    const float bottom = game_.boosterBar()
+                             ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare
+                             : 0.0f;
     const platform::sdl::CameraFit fit{platform::Screen::safeArea(), band, boardMargin, bottom};
     fit.Apply(*camera_, board);
 }

@@ -27,13 +27,13 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/UrlOpener.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/settings/SettingsToggles.h"
 #include "ui/settings/SocialMediaRewards.h"
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 
 namespace ombrix::decoration {
 

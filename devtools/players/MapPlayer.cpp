@@ -4,9 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "devtools/players/IGameRun.h"
-#include "economy/lives/LifeShopRows.h"
-#include "map/scene/MapLoadingScreen.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
@@ -14,12 +11,15 @@
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "decoration/scene/RoomCompletionRows.h"
+#include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
+#include "economy/lives/LifeShopRows.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceManager.h"
 #include "map/sequence/SequenceStarters.h"
@@ -147,7 +147,8 @@ bool MapPlayer::RunEnded() const {
     // The run lifts the loading screen with its first step: once it has, a run that plays no
     // more has ended.
     const auto controller = controller_.lock();
-    return controller && !controller->IsRunning() && !ombrix::map::MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
+    return controller && !controller->IsRunning() &&
+           !ombrix::map::MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
 }
 
 // A chest flight waits for a tap on its screen's background once its invitation shows.

@@ -28,12 +28,12 @@
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
+#include "online/composition/OnlineInstallers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "online/composition/OnlineInstallers.h"
 
 namespace ombrix::playon {
 

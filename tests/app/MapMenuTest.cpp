@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "devtools/players/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
+#include "devtools/players/MapPlayer.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "offers/playon/LevelEndServices.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/playon/LevelEndServices.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/composition/GameRoot.h"
-#include "devtools/players/MapPlayer.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
@@ -18,6 +17,7 @@
 #include "decoration/scene/RoomCompletionRows.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/screens/DecorationScreens.h"
+#include "devtools/players/MapPlayer.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"

@@ -124,9 +124,9 @@ TEST_F(LiveEventBridges, EachRewardAndPopupEventOfThePassAndTheBankBecomesOneSig
     ombrix::features::liveevents::BattlePassEventHandler passBridge(pass, bus);
     auto bank = std::make_shared<LiveEventTestBank>();
     auto analytics = std::make_shared<RecordingAnalyticsEvent>();
-    ombrix::features::liveevents::PiggyBankMiddleMan bankBridge(bank, std::make_shared<live::PiggyBankDataModel>(),
-                                                std::make_shared<ombrix::data::CoreDataModel>(), analytics, bus,
-                                                std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 1)));
+    ombrix::features::liveevents::PiggyBankMiddleMan bankBridge(
+        bank, std::make_shared<live::PiggyBankDataModel>(), std::make_shared<ombrix::data::CoreDataModel>(), analytics,
+        bus, std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 1)));
     for (loop::LiveEventPopupEventProvider* provider : {&pass->PopupEventProvider, &bank->PopupEventProvider}) {
         signals.clear();
         const auto expected = PlayPopups(*provider);

@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "devtools/players/BoardSketch.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
+#include "devtools/players/BoardSketch.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"

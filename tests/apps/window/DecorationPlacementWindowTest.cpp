@@ -19,13 +19,13 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/object/QuestVariationsController.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -38,7 +38,6 @@
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupManager.h"
-#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora_test {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/HeadlessGame.h"
-#include "offers/playon/LevelEndServices.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "offers/playon/LevelEndServices.h"
 #include "platform/sdl/Display.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/Popup.h"

@@ -32,6 +32,7 @@
 #include "economy/flights/InOutController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -48,7 +49,6 @@
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupManager.h"
-#include "map/scene/MapLoadingScreen.h"
 
 namespace velmora_test {
 namespace {
