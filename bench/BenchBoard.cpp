@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/headless/MonkeyTouchReader.h"
 #include "bench/NewPlayer.h"
+#include "devtools/players/MonkeyTouchReader.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -77,8 +77,14 @@ bool BenchBoard::Load() {
     game_ =
         std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", seed_);
     if (!game_->container()) return Fail("the assets hold no readable gameplay templates");
-    // The board lives in the game scene, entered from the map as a player enters it.
+    // The board lives in the game scene, entered from the map as a player enters it; the level the
+    // scene starts there is ended once it has started, and the bench launches a space of its own.
     if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
+    using Start = velmora::app::GameSceneInstaller::LevelStart;
+    for (int frame = 0; frame < launchFrames && game_->gameScene.levelStart == Start::Launching; ++frame)
+        game_->Frame();
+    if (game_->gameScene.levelStart != Start::Started) return Fail("the game scene did not start its level");
+    game_->gameLoop->EndLevel();
     game_->carrier->Data = std::make_shared<m3::ScriptableLevel>(Record(size_));
     return Launch() && Build() && RunUntilSettled(buildFrames);
 }
@@ -94,7 +100,7 @@ bool BenchBoard::Launch() {
     }
     if (!space_) return Fail("the puzzle space did not launch");
     monkey_ = std::make_shared<m3::MonkeyControlProvider>();
-    if (!velmora::app::MonkeyTouchReader::Attach(*space_, monkey_))
+    if (!velmora::devtools::MonkeyTouchReader::Attach(*space_, monkey_))
         return Fail("the puzzle space has no touch control");
     return true;
 }

@@ -115,10 +115,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--player") {
             const std::string kind = value();
             if (!line.error.empty()) return line;
-            if (kind == ToString(PlayerKind::Drag))
-                line.options.player = PlayerKind::Drag;
-            else if (kind == ToString(PlayerKind::Moves))
-                line.options.player = PlayerKind::Moves;
+            if (kind == ToString(devtools::PlayerKind::Drag))
+                line.options.player = devtools::PlayerKind::Drag;
+            else if (kind == ToString(devtools::PlayerKind::Moves))
+                line.options.player = devtools::PlayerKind::Moves;
             else
                 line.error = "--player takes drag or moves, not \"" + kind + "\"";
         } else {
@@ -153,7 +153,7 @@ namespace {
 int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ostream& out, GameResult& result) {
     out << "level " << level << ", seed " << line.options.seed << ", player " << ToString(line.options.player) << '\n';
     result = game.Play(
-        [&](const PlayerMove& move) {
+        [&](const devtools::PlayerMove& move) {
             if (line.movesLog) out << move.ToString() << '\n';
         },
         [&](const PowerUpEvent& event) {
@@ -203,8 +203,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
 
     HeadlessGame game(line.options);
-    game.OnMapPopup([&out](const MapPopup& popup) { out << popup.Line() << '\n'; });
-    game.OnMapPlacement([&out](const MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
+    game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 
 namespace velmora::app {
 

@@ -13,7 +13,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameSceneInstaller.h"
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
 #include "platform/loop/FrameLoop.h"
@@ -60,7 +60,7 @@ public:
     platform::ScopedMainLoop mainLoop{loop};
     std::unique_ptr<GameRoot> root;
     // The headless player on the map, after the boot and at every return from a level.
-    MapPlayer mapPlayer{*root};
+    devtools::MapPlayer mapPlayer{*root};
 
     // Views of the match-3 scene as the root's game-scene installer holds it (see
     // GameSceneInstaller for what each is).
@@ -87,7 +87,7 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>& boosterDecrement =
         gameScene.boosterDecrement;
     m3::Controller& controller = gameScene.controller;
-    std::unique_ptr<LevelEndServices>& levelEnd = gameScene.levelEnd;
+    std::unique_ptr<ombrix::playon::LevelEndServices>& levelEnd = gameScene.levelEnd;
     std::unique_ptr<ombrix::economy::topbar::GameTopBar>& topBar = gameScene.topBar;
     std::string& sceneBuildError = gameScene.sceneBuildError;
     std::unique_ptr<ombrix::systems::levels::SettingsScreens>& settingsScreens = gameScene.settingsScreens;

@@ -17,10 +17,10 @@
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "app/screens/MapSettingsScreens.h"
 #include "core/random/QRandom.h"
 #include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
+#include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "foundation/audio/AudioOutput.h"
@@ -44,9 +44,9 @@
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
+#include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/screens/NewLevelsCountdown.h"
 #include "map/tutorials/MapTutorialPopup.h"
-#include "level_entry/loading/LevelEntryInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
@@ -70,8 +70,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "store/purchase/IAPControllerInstaller.h"
+#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
 namespace velmora::app {
 
@@ -86,7 +86,8 @@ public:
     explicit RewardedAdsInstaller(std::shared_ptr<platform::LocalRewardedAds> sdk) : sdk_(std::move(sdk)) {}
     void InstallBindings(platform::DiContainer& project) override {
         project.bindInstance<platform::RewardedAdSdk>(sdk_);
-        project.bindInstance<ombrix::gameplay::loop::AdsController>(std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdk_));
+        project.bindInstance<ombrix::gameplay::loop::AdsController>(
+            std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdk_));
     }
 
 private:
@@ -404,7 +405,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
-    InstallMapSettings(scene, Project(), sceneContainer);
+    ombrix::decoration::InstallMapSettings(scene, Project(), sceneContainer);
     ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
     ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
 }

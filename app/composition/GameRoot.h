@@ -17,12 +17,14 @@
 #include <string>
 #include <utility>
 
+#include "devtools/players/IGameRun.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
 #include "foundation/composition/SdkInstallers.h"
 #include "foundation/composition/ServiceInstallers.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/scenes/SceneContexts.h"
+#include "foundation/scenes/SceneNames.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Event.h"
@@ -69,13 +71,13 @@ struct RunPlay {
     std::optional<int64_t> seed;
 };
 
-class GameRoot {
+class GameRoot final : public devtools::IGameRun {
 public:
-    static constexpr const char* BootSceneName = "Main";
-    static constexpr const char* GameSceneName = "Game";
+    static constexpr const char* BootSceneName = ombrix::systems::SceneNames::Boot;
+    static constexpr const char* GameSceneName = ombrix::systems::SceneNames::Game;
     // The light game scene: the same level scene on the light mode's loop.
-    static constexpr const char* GameLiteSceneName = "GameLite";
-    static constexpr const char* MapSceneName = "Map";
+    static constexpr const char* GameLiteSceneName = ombrix::systems::SceneNames::GameLite;
+    static constexpr const char* MapSceneName = ombrix::systems::SceneNames::Map;
 
     // The boot scene's bar of the content download, and how often it follows the download.
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";
@@ -127,9 +129,9 @@ public:
     GameRoot& operator=(const GameRoot&) = delete;
     ~GameRoot();
 
-    platform::DiContainer& Project() { return project_->Container(); }
-    platform::SignalBus& Bus() { return project_->Bus(); }
-    platform::SceneManager& Scenes() { return scenes_; }
+    platform::DiContainer& Project() override { return project_->Container(); }
+    platform::SignalBus& Bus() override { return project_->Bus(); }
+    platform::SceneManager& Scenes() override { return scenes_; }
     const Sdks& Devices() const { return sdks_; }
     platform::FrameTasks& Tasks() { return tasks_; }
     // The run's audio middleware.
@@ -152,17 +154,17 @@ public:
         contexts_->SetInstaller(sceneName, WithBundleSystem(std::move(installer)));
     }
     // The active scene's container; null between scenes.
-    platform::DiContainer* SceneContainer() const { return contexts_->Container(); }
+    platform::DiContainer* SceneContainer() const override { return contexts_->Container(); }
 
     // Loads the boot scene; the frames of the loop do the rest.
     void StartBoot();
-    bool InGameScene() const {
+    bool InGameScene() const override {
         return scenes_.activeSceneName() == GameSceneName || scenes_.activeSceneName() == GameLiteSceneName;
     }
-    bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
+    bool InMapScene() const override { return scenes_.activeSceneName() == MapSceneName; }
     // The application goes to the background (true) or comes back (false): every scene's objects
     // hear it, the lasting ones first, as the engine tells them (the game-wide pause signal).
-    void ApplicationPause(bool paused);
+    void ApplicationPause(bool paused) override;
 
 private:
     ombrix::systems::SceneContexts::Installer WithBundleSystem(ombrix::systems::SceneContexts::Installer installer);

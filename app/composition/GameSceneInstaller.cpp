@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "analytics/AnalyticsInstallers.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
-#include "app/level/LevelOpeningServices.h"
-#include "app/level/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -27,6 +26,8 @@
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "level_entry/loading/LevelOpeningServices.h"
+#include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/LevelTutorialsBridge.h"
@@ -35,6 +36,7 @@
 #include "map/tutorials/TutorialHand.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
+#include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Match3Initializer.h"
 #include "match3/obstacles/ObstacleKinds.h"
@@ -51,10 +53,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
-#include "store/purchase/PurchasePopupsInstaller.h"
 #include "ui/popups/PopupLayer.h"
 
 namespace velmora::app {
@@ -122,6 +124,92 @@ void GameSceneInstaller::BuildGameScene(platform::DiContainer& sceneContainer) {
     ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
     LevelDataProviderGameInstaller(sceneContainer);
     GameSceneUIInstaller(sceneContainer);
+    LevelStartInstaller();
+}
+
+// The scene loads in the frame's update: the space is launched at its end, once the container is
+// complete, and every later frame's end looks whether it stands.
+void GameSceneInstaller::LevelStartInstaller() {
+    levelStart = LevelStart::Launching;
+    levelStartError.clear();
+    space.reset();
+    launchFrames_ = -1;
+    levelStartStep_ = loop_.insertStep(
+        platform::LoopPhase::LateUpdate, [this] { StepLevelStart(); }, std::numeric_limits<int>::max());
+}
+
+void GameSceneInstaller::StepLevelStart() {
+    if (launchFrames_ < 0) {
+        launchFrames_ = 0;
+        // Without a record the initialiser says so, once, and nothing is launched.
+        if (!carrier || !carrier->Data) {
+            if (levelInitializer) levelInitializer->Start();
+            levelStartStep_.disconnect();
+            levelStart = LevelStart::Failed;
+            levelStartError = "the level loader handed over no level";
+            return;
+        }
+        PuzzleSpace::Start(*instantiator);
+        return;
+    }
+    const auto launched = PuzzleSpace::Current();
+    if (!launched || !launched->controls || !launched->context()->GetArgument<ProcessLocker>()) {
+        if (++launchFrames_ >= launchFrameBound) FailLevelStart("the puzzle space did not launch");
+        return;
+    }
+    levelStartStep_.disconnect();
+    space = launched;
+    spaceLaunched.raise(*space);
+    StartLevel();
+}
+
+// The level is the game loop's from here: the initialiser builds the loop of the scene's template
+// and starts its first list, which builds the level's boards in record order; the field creation
+// shows the first, starts its play, and shows each next board when one is done.
+void GameSceneInstaller::StartLevel() {
+    namespace gl = ombrix::gameplay::loop;
+    if (!gameLoop) return FailLevelStart("the game scene has no game loop");
+    if (defaultLoop) gameLoop->gameLoopPrefabs[gl::GameLoopType::Default] = *defaultLoop;
+    const auto shipped = gameLoop->gameLoopPrefabs.find(gl::GameLoopType::Default);
+    if (shipped == gameLoop->gameLoopPrefabs.end())
+        return FailLevelStart(std::string("the assets hold no readable game loop template ") + DefaultLoopName);
+    // The scene's build made the top bar and bound its counters for the win's steps.
+    if (!topBar || !sceneBuildError.empty())
+        return FailLevelStart(sceneBuildError.empty() ? "the game scene has no top bar" : sceneBuildError);
+    winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(
+        *scene, *sceneContainer_, root_.Project(), *topBar, camera, levelEnd->preLevelPowerUps());
+    boosterBar = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices());
+    const std::string loopName = shipped->second.name;
+    levelInitializer->Start();
+    if (gameLoop->loopList().empty()) return FailLevelStart("the game loop template " + loopName + " is broken");
+    levelStart = LevelStart::Started;
+}
+
+void GameSceneInstaller::FailLevelStart(std::string reason) {
+    levelStartStep_.disconnect();
+    levelStart = LevelStart::Failed;
+    levelStartError = std::move(reason);
+    platform::Log::error("GameSceneInstaller | the level cannot start: " + levelStartError);
+}
+
+// The booster bar's services: the application's inventories and bus, the scene's popups and level
+// session, and the price list the level end bound in the scene.
+ombrix::economy::boosters::BoosterBar::Services GameSceneInstaller::BoosterBarServices() {
+    auto& project = root_.Project();
+    ombrix::economy::boosters::BoosterBar::Services services;
+    services.scene = scene.get();
+    services.bus = AppBus();
+    services.player = project.tryResolve<ombrix::data::PlayerData>();
+    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    services.core = project.tryResolve<ombrix::data::CoreDataModel>();
+    services.analytics = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>();
+    services.popups = popups;
+    services.catalog = popupCatalog;
+    services.gameState = gameState;
+    services.gameplayData = gameplayData;
+    services.instantiator = instantiator;
+    services.prices = instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    return services;
 }
 
 void GameSceneInstaller::LevelDataProviderGameInstaller(platform::DiContainer& sceneContainer) {
@@ -335,7 +423,8 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
 void GameSceneInstaller::SettingsAndSupportInstaller() {
     settingsScreens = ombrix::systems::levels::InstallSettingsScreens(*scene, root_.Project(), *instantiator, AppBus(),
                                                                       popups, popupCatalog);
-    supportScreens = InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
+    supportScreens =
+        ombrix::nakama::InstallSupportScreens(*scene, loop_, root_.Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.
@@ -351,8 +440,8 @@ void GameSceneInstaller::BottomBoostersBarPositionInstaller(platform::DiContaine
 void GameSceneInstaller::MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     BindLevelStart(sceneContainer);
-    BindLevelOpeningServices(sceneContainer, root_.Project());
-    BindLevelRecordOnLevelChange(root_.Project());
+    ombrix::systems::levels::BindLevelOpeningServices(sceneContainer, root_.Project());
+    ombrix::systems::levels::BindLevelRecordOnLevelChange(root_.Project());
     BindSceneExit(sceneContainer);
     const platform::BindOptions eager{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
     sceneContainer.bindFactory<integration::InteractionManagerAndCollectGoalMiddleMan>(
@@ -497,9 +586,9 @@ void GameSceneInstaller::BindLevelStart(platform::DiContainer& sceneContainer) {
 // play-on records and the pre-level power-ups).
 void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContainer) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
-                                 gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
-    levelEnd = std::make_unique<LevelEndServices>(session, sceneContainer);
+    ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
+                                                 gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
+    levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops
@@ -530,6 +619,10 @@ void GameSceneInstaller::BindSceneExit(platform::DiContainer& sceneContainer) {
 // boards' spaces and routines first, the scene's objects and the view of its builder last.
 void GameSceneInstaller::ReleaseGameScene() {
     if (!instantiator) return;
+    levelStartStep_.disconnect();
+    boosterBar.reset();
+    winActions.reset();
+    space.reset();
     topBar.reset();
     winCoins.reset();
     levelEnd.reset();

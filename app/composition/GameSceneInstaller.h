@@ -10,15 +10,18 @@
 // own; the refund of a level lost without possible moves gives back, through the application's
 // inventory, lives and crown, what the level took. A load-scene signal leaves the level through
 // the scene's controller, which stops the game loop and hands the scene name to the scene loader.
+// At the end of the frame that built the scene the level starts by itself, as it does in every
+// run (the window, the headless game, a bare root): the puzzle space launches, and once it stands
+// the win's scene objects and the booster bar are made and the initialiser starts the game loop.
 // The root registers it with the other scenes' installers.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/composition/GameplayHapticsInstaller.h"
-#include "app/level/LevelEndServices.h"
-#include "app/screens/SupportServices.h"
+#include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
+#include "economy/topbar/GameWinActionsWiring.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -27,6 +30,7 @@
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/integration/middlemen/GameSceneMiddleMen.h"
+#include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "level_entry/settings/SettingsScreens.h"
@@ -41,6 +45,9 @@
 #include "match3/model/ports/IFieldArea.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/presentation/effects/BoardEffectCreator.h"
+#include "offers/playon/LevelEndServices.h"
+#include "online/support/SupportServices.h"
+#include "platform/base/Event.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
@@ -55,6 +62,7 @@
 
 namespace ombrix::gameplay::match3 {
 class Field;
+class PuzzleSpace;
 struct BoardServices;
 }  // namespace ombrix::gameplay::match3
 
@@ -114,7 +122,7 @@ public:
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on and
     // the pre-level power-ups.
-    std::unique_ptr<LevelEndServices> levelEnd;
+    std::unique_ptr<ombrix::playon::LevelEndServices> levelEnd;
     // The win's flying coins, which rest under a holder of their own until the win flies them to
     // the top bar's counter.
     std::unique_ptr<GameWinCoinPool> winCoins;
@@ -132,6 +140,25 @@ public:
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
     // The scene's tutorial controller, on its own object: what the board's placement asks.
     ombrix::map::tutorials::GameTutorialController* tutorials = nullptr;
+
+    // The level's start in this visit. Launching from the end of the frame that built the scene
+    // until the puzzle space stands (at most launchFrameBound frames); Started once the
+    // initialiser has started the game loop; Failed, with the reason in levelStartError, when the
+    // scene cannot start it.
+    enum class LevelStart { Launching, Started, Failed };
+    LevelStart levelStart = LevelStart::Launching;
+    std::string levelStartError;
+    static constexpr int launchFrameBound = 300;
+    // The level's world once it stands.
+    std::shared_ptr<m3::PuzzleSpace> space;
+    // Raised once the level's world stands, before the level's first list starts: whoever plays
+    // the level (a person's pointer needs nothing, a seeded player its touch reader) joins there.
+    platform::Event<m3::PuzzleSpace&> spaceLaunched;
+    // The game loop played in place of the shipped default one; none plays the shipped one.
+    std::optional<ombrix::gameplay::loop::GameLoopTemplate> defaultLoop;
+    // The win's scene objects and the in-level booster bar, made as the level starts.
+    std::unique_ptr<ombrix::economy::topbar::GameWinActionsWiring> winActions;
+    std::unique_ptr<ombrix::economy::boosters::BoosterBar> boosterBar;
 
     // What a visit of the game scene writes when its container lets go of it.
     static constexpr const char* GameSceneDisposedLine = "GameSceneInstaller | game scene disposed";
@@ -178,6 +205,13 @@ private:
     void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindSceneExit(platform::DiContainer& sceneContainer);
     void BridgeSceneLoads();
+    // The level's start, at the end of every frame from the one that built the scene until the
+    // level has started or cannot.
+    void LevelStartInstaller();
+    void StepLevelStart();
+    void StartLevel();
+    void FailLevelStart(std::string reason);
+    ombrix::economy::boosters::BoosterBar::Services BoosterBarServices();
     std::shared_ptr<platform::SignalBus> AppBus();
 
     GameRoot& root_;
@@ -190,6 +224,8 @@ private:
     platform::Connection inputStep_;
     // The initialiser's announcement of the record it starts, to the gameplay data.
     platform::Connection levelLoaded_;
+    platform::Connection levelStartStep_;
+    int launchFrames_ = 0;
     std::shared_ptr<platform::ContentStore> store_;
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;
     std::shared_ptr<m3::GameplayItemCreator> creator_;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/SceneNames.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
@@ -57,7 +57,7 @@ void LevelCommonMapButtonListener::Construct(std::shared_ptr<ombrix::systems::Sc
 void LevelCommonMapButtonListener::OnClickListener() {
     if (loading_ || !sceneLoader_) return;
     loading_ = true;
-    ombrix::systems::levels::LoadSceneBehindCover(*sceneLoader_, loadingScreen_, GameRoot::MapSceneName);
+    ombrix::systems::levels::LoadSceneBehindCover(*sceneLoader_, loadingScreen_, ombrix::systems::SceneNames::Map);
 }
 
 void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
@@ -84,7 +84,7 @@ void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& proj
 
 bool EnterLevelFromLevelCommon(platform::SceneManager& scenes, const std::function<void()>& frame, int64_t maxFrames) {
     bool tapped = false;
-    for (int64_t i = 0; i < maxFrames && scenes.activeSceneName() != GameRoot::GameSceneName; ++i) {
+    for (int64_t i = 0; i < maxFrames && scenes.activeSceneName() != ombrix::systems::SceneNames::Game; ++i) {
         auto* scene = scenes.activeScene();
         if (!tapped && scene && scenes.activeSceneName() == LevelCommonScene::SceneName)
             if (auto* button = LevelCommonPlayButton(*scene)) {
@@ -93,7 +93,7 @@ bool EnterLevelFromLevelCommon(platform::SceneManager& scenes, const std::functi
             }
         frame();
     }
-    return scenes.activeSceneName() == GameRoot::GameSceneName;
+    return scenes.activeSceneName() == ombrix::systems::SceneNames::Game;
 }
 
 }  // namespace velmora::app

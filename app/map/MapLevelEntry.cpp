@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/composition/GameRoot.h"
 #include "app/screens/ScreenParts.h"
 #include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -15,6 +14,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/SceneNames.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/NetworkTimeManager.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -47,13 +47,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/UrlOpener.h"
+#include "store/purchase/PurchasePopupsInstaller.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/settings/SettingsButtons.h"
-#include "store/purchase/PurchasePopupsInstaller.h"
 
 namespace velmora::app {
 
@@ -182,43 +182,42 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
     const std::weak_ptr<Opener> weakOpener = opener;
     // The new-levels button plays on the stack's own runner.
     const auto runner = sceneContainer.resolve<ombrix::utilities::common::CoroutineRunner>(PopupRunnerId);
-    wiring.popupOpened = popups->PopupOpened.connect(
-        [&project, weakPopups, weakOpener, bus, runner](const PopupManager::PopupPtr& popup) {
-            const auto held = weakPopups.lock();
-            const auto heldOpener = weakOpener.lock();
-            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-            if (!window || !held || !heldOpener) return;
-            if (popup->name() == Opener::UpdatePopup)
-                for (auto* button : window->getComponentsInChildren<platform::Button>(true))
-                    if (button->gameObject().name() == UpdateCloseName &&
-                        !button->gameObject().getComponent<ombrix::ui::AbstractButtonListener>()) {
-                        auto& closing = button->gameObject().addComponent<levels::CloseButtonListener>();
-                        closing.Construct(held);
-                        closing.popup = popup;
-                    }
-            for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
-                auto& object = button->gameObject();
-                if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
-                    continue;
-                if (popup->name() == LevelPlayPopup) {
-                    auto& play = object.addComponent<levels::LevelPlayButtonListener>();
-                    play.Construct(project.tryResolve<ombrix::data::PlayerData>(), held,
-                                   project.tryResolve<levels::LoadingScreenController>().get(),
-                                   project.tryResolve<integration::MenuPlayPowerUpsCarrier>(
-                                       signals::DataCarrierIds::MenuPlayPowerUpsId),
-                                   bus);
-                    play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
-                    const auto core = project.tryResolve<ombrix::data::CoreDataModel>();
-                    if (core && PlayedInLightScene(core->currentLevel()))
-                        play._gameScene = std::string("Assets/Scenes/") + GameRoot::GameLiteSceneName + ".unity";
-                } else if (popup->name() == Opener::NoConnectionPopup) {
-                    object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(held);
-                } else if (popup->name() == Opener::NewLevelsPopup) {
-                    object.addComponent<levels::NewLevelsReadyButton>().Construct(
-                        project.tryResolve<integration::ILevelUnlockManager>(), held, heldOpener, runner.get());
+    wiring.popupOpened = popups->PopupOpened.connect([&project, weakPopups, weakOpener, bus,
+                                                      runner](const PopupManager::PopupPtr& popup) {
+        const auto held = weakPopups.lock();
+        const auto heldOpener = weakOpener.lock();
+        auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+        if (!window || !held || !heldOpener) return;
+        if (popup->name() == Opener::UpdatePopup)
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+                if (button->gameObject().name() == UpdateCloseName &&
+                    !button->gameObject().getComponent<ombrix::ui::AbstractButtonListener>()) {
+                    auto& closing = button->gameObject().addComponent<levels::CloseButtonListener>();
+                    closing.Construct(held);
+                    closing.popup = popup;
                 }
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
+            auto& object = button->gameObject();
+            if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>()) continue;
+            if (popup->name() == LevelPlayPopup) {
+                auto& play = object.addComponent<levels::LevelPlayButtonListener>();
+                play.Construct(project.tryResolve<ombrix::data::PlayerData>(), held,
+                               project.tryResolve<levels::LoadingScreenController>().get(),
+                               project.tryResolve<integration::MenuPlayPowerUpsCarrier>(
+                                   signals::DataCarrierIds::MenuPlayPowerUpsId),
+                               bus);
+                play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
+                const auto core = project.tryResolve<ombrix::data::CoreDataModel>();
+                if (core && PlayedInLightScene(core->currentLevel()))
+                    play._gameScene = std::string("Assets/Scenes/") + ombrix::systems::SceneNames::GameLite + ".unity";
+            } else if (popup->name() == Opener::NoConnectionPopup) {
+                object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(held);
+            } else if (popup->name() == Opener::NewLevelsPopup) {
+                object.addComponent<levels::NewLevelsReadyButton>().Construct(
+                    project.tryResolve<integration::ILevelUnlockManager>(), held, heldOpener, runner.get());
             }
-        });
+        }
+    });
 }
 
 void MapLevelEntry::LevelPlayButtonInstaller(platform::Scene& scene, platform::DiContainer& project,

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/composition/DataModelsInstaller.h"
-#include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
@@ -27,12 +25,14 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/scenes/SceneNames.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/dialogue/DialogueDatabase.h"
 #include "map/dialogue/DialogueInstaller.h"
 #include "map/dialogue/DialogueScreen.h"
 #include "map/dialogue/DialogueSequenceElement.h"
 #include "map/menu/MapPages.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
@@ -305,7 +305,7 @@ void SequenceRow(MapRows& rows) {
     // the run starts here as after a load with no scene before it, the flyer group first.
     const auto loader = rows.project.tryResolve<ombrix::systems::SceneLoader>();
     if (loader && loader->IsLoading()) return;
-    const ombrix::systems::SceneLoadEventArgs fromBoot("", GameRoot::MapSceneName);
+    const ombrix::systems::SceneLoadEventArgs fromBoot("", ombrix::systems::SceneNames::Map);
     rows.sceneContainer.resolve<sequence::FeaturesWithFlyerSequenceController>()->OnSceneLoaded(fromBoot);
     controller->OnSceneLoaded(fromBoot);
 }
@@ -371,28 +371,14 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
 
 }  // namespace
 
-void MapLoadingScreen::Construct(platform::SignalBus& bus) {
-    fadeOut_ = bus.Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([this] {
-        lifted_ = true;
-        fadeOut_.unsubscribe();
-    });
-}
-
-bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        for (auto* screen : scene.root(i).getComponentsInChildren<MapLoadingScreen>(true))
-            if (!screen->lifted()) return true;
-    return false;
-}
-
 void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                      platform::DiContainer& sceneContainer) {
-    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     MapRows rows{scene, project, tasks, sceneContainer,
                  std::make_shared<UIPlayerData>(
                      UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};
     rows.scene.createGameObject("MapLoadingScreen")
-        .addComponent<MapLoadingScreen>()
+        .addComponent<ombrix::map::MapLoadingScreen>()
         .Construct(*project.resolve<platform::SignalBus>());
     TopBarRow(rows);
     auto& holder = TargetHolderRow(rows);

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
 #include "app/middlemen/DeepLinkMiddleMan.h"
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
-#include "app/middlemen/LiveEventMiddleMen.h"
-#include "app/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "app/middlemen/NakamaAuthenticationMiddleMan.h"
+#include "features/live_events/middlemen/LiveEventMiddleMen.h"
 #include "foundation/sdk/AnalyticsSdkScripts.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "online/nakama/NakamaSystem.h"
@@ -100,9 +100,10 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     const auto battlePass = container.tryResolve<loop::BattlePassController>();
     const auto lives = container.tryResolve<integration::LifeController>();
     if (battlePass && bus && lives) {
-        container.bindFactory<BattlePassLifeSystemMiddleMan>(
+        container.bindFactory<ombrix::features::liveevents::BattlePassLifeSystemMiddleMan>(
             [=](platform::DiContainer&) {
-                return std::make_shared<BattlePassLifeSystemMiddleMan>(battlePass, bus, lives);
+                return std::make_shared<ombrix::features::liveevents::BattlePassLifeSystemMiddleMan>(battlePass, bus,
+                                                                                                     lives);
             },
             MiddleManEager);
     }
@@ -111,15 +112,18 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     const auto analytics = container.tryResolve<ev::IAnalyticsEvent>();
     const auto clock = container.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>();
     if (piggyBank && piggyBankModel && core && analytics && bus && clock) {
-        container.bindFactory<PiggyBankMiddleMan>(
+        container.bindFactory<ombrix::features::liveevents::PiggyBankMiddleMan>(
             [=](platform::DiContainer&) {
-                return std::make_shared<PiggyBankMiddleMan>(piggyBank, piggyBankModel, core, analytics, bus, clock);
+                return std::make_shared<ombrix::features::liveevents::PiggyBankMiddleMan>(piggyBank, piggyBankModel,
+                                                                                          core, analytics, bus, clock);
             },
             MiddleManEager);
     }
     if (battlePass && bus) {
-        container.bindFactory<BattlePassEventHandler>(
-            [=](platform::DiContainer&) { return std::make_shared<BattlePassEventHandler>(battlePass, bus); },
+        container.bindFactory<ombrix::features::liveevents::BattlePassEventHandler>(
+            [=](platform::DiContainer&) {
+                return std::make_shared<ombrix::features::liveevents::BattlePassEventHandler>(battlePass, bus);
+            },
             MiddleManEager);
     }
     if (core && clock && bus) {
@@ -138,11 +142,12 @@ void GameSceneAnalyticsMiddleMenInstaller::InstallBindings(platform::DiContainer
     const auto attribution = container.tryResolve<ev::IAnalyticsEvent>(ev::AppsFlyerAnalyticsEventId);
 
     const auto input = container.tryResolve<integration::GameInputManager>();
-    const auto levelCarrier = container.tryResolve<MiddleOfLevelEventMiddleMan::LevelCarrier>(Ids::ScriptableLevelId);
+    const auto levelCarrier =
+        container.tryResolve<ombanalytics::MiddleOfLevelEventMiddleMan::LevelCarrier>(Ids::ScriptableLevelId);
     if (analytics && levelCarrier && input) {
-        container.bindFactory<MiddleOfLevelEventMiddleMan>(
+        container.bindFactory<ombanalytics::MiddleOfLevelEventMiddleMan>(
             [=](platform::DiContainer& owner) {
-                return std::make_shared<MiddleOfLevelEventMiddleMan>(
+                return std::make_shared<ombanalytics::MiddleOfLevelEventMiddleMan>(
                     core, analytics, owner.tryResolve<ombrix::systems::levels::LevelLoader>(), bus, levelCarrier,
                     input);
             },

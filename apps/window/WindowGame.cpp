@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/headless/StatusLine.h"
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/players/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -27,7 +27,8 @@ namespace {
 // The status text is a fortieth of the screen's height, never smaller than can be read.
 constexpr int statusDivisor = 40;
 constexpr int smallestText = 14;
-// Piece labels (placeholders only) are smaller than the status line.
+// A sprite the atlas has no picture for is drawn as a grey quad with its name on it, in letters
+// smaller than the status line's.
 constexpr int labelDivisor = 60;
 constexpr int smallestLabel = 9;
 // The band above the board holds the status line and half a line of air.
@@ -308,14 +309,15 @@ void WindowGame::FitCamera(platform::Rect board) {
                            ? static_cast<float>(display_->height()) * ombrix::economy::topbar::GameTopBar::barShare
                            : static_cast<float>(status_->lineHeight()) * statusBandLines;
     // The level's booster bar holds the band below it.
-    const float bottom =
-        game_.boosterBar() ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare : 0.0f;
+    const float bottom = game_.boosterBar()
+                             ? static_cast<float>(display_->height()) * ombrix::economy::boosters::BoosterBar::barShare
+                             : 0.0f;
     const platform::sdl::CameraFit fit{platform::Screen::safeArea(), band, boardMargin, bottom};
     fit.Apply(*camera_, board);
 }
 
 std::string WindowGame::Status() const {
-    std::string text = velmora::app::StatusLine::Text(options_.level, *game_.board(), game_.space());
+    std::string text = devtools::StatusLine::Text(options_.level, *game_.board(), game_.space());
     if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
     return text;
 }
@@ -363,7 +365,7 @@ bool WindowGame::DrawMapWorld(bool clear) {
 }
 
 void WindowGame::DrawBoard() {
-    const platform::Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
+    const platform::Rect board = devtools::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const platform::sdl::View seen = view();
     drawer_->DrawOnClear(*game_.composition().scene, seen, backdrop);

@@ -14,13 +14,13 @@
 #include <optional>
 #include <string>
 
-#include "app/headless/BoardSketch.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
 #include "apps/window/WindowSound.h"
+#include "devtools/players/BoardSketch.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"

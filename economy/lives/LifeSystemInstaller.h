@@ -5,6 +5,7 @@
 // the map and the game share (the project's), with the game clock (IDateTimeNowProvider) and
 // the signal bus bound there. The two life notifications are installed beside it.
 #include "economy/lives/LifeController.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/notifications/NotificationInstallers.h"
 #include "platform/di/Installer.h"
 
@@ -12,7 +13,7 @@ namespace ombrix::economy::lives {
 
 class LifeSystemInstaller final : public platform::Installer {
 public:
-    static constexpr const char* UIPlayerDataId = "UIPlayerData";
+    static constexpr const char* UIPlayerDataId = ombrix::data::PlayerData::UIPlayerDataId;
     void InstallBindings(platform::DiContainer& container) override;
 };
 

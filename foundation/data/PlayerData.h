@@ -20,6 +20,9 @@ namespace ombrix::data {
 
 class PlayerData final : public IHasOnChangedEvent<PlayerData>, public IHasVersion {
 public:
+    // The id under which a container binds the copy of the inventory the interface shows.
+    static constexpr const char* UIPlayerDataId = "UIPlayerData";
+
     // An empty list.
     PlayerData();
     // A copy of the list and the same item version (not the cloud version), without handlers.

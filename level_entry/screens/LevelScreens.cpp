@@ -83,9 +83,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> Screen(const std::string& name, const
     for (size_t i = 0; i < buttons.size(); ++i)
         AddButton(*panel, buttons[i].name, {step * static_cast<float>(i + 1) - panelSize.x / 2, -70},
                   buttons[i].colour);
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(panel);
-    return popup;
+    return ombrix::ui::popups::PopupFrom(name, panel);
 }
 
 // The instantiated content: the window's last child.

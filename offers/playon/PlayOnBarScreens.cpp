@@ -348,9 +348,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
     bar.playOnFreeCoinSectionController = platform::Ref<ombrix::playon::PlayOnFreeCoinSectionController>(&section);
     bar.Construct(services.bus, services.moves, services.counts, services.audio, services.rewarded, services.banner);
 
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    auto popup = ombrix::ui::popups::PopupFrom(name, panel);
     popup->Additionals.push_back(TapToReturnPart(services));
-    popup->SetContentTemplate(panel);
     return popup;
 }
 
@@ -372,9 +371,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameLiteBar(const PlayOnBarServices& 
     bar.closeButton = platform::Ref<platform::Button>(&close);
     bar.extraMovesAnimationController = platform::Ref<ombrix::playon::ExtraMovesAnimationController>(&animation);
     bar.Construct(services.bus, services.moves);
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(PlayOnBarNames::GameLiteBar);
-    popup->SetContentTemplate(panel);
-    return popup;
+    return ombrix::ui::popups::PopupFrom(PlayOnBarNames::GameLiteBar, panel);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/PlayerData.h"
 #include "online/nakama/NakamaModuleData.h"
 #include "online/profile/NakamaProfileConfig.h"
 #include "platform/base/Clock.h"
@@ -37,7 +38,7 @@ class NakamaSystem;
 
 class PlayerDataInstaller final : public platform::Installer {
 public:
-    static constexpr const char* UIPlayerDataId = "UIPlayerData";
+    static constexpr const char* UIPlayerDataId = ombrix::data::PlayerData::UIPlayerDataId;
     static constexpr const char* PlayerFileName = "pyr";
     void InstallBindings(platform::DiContainer& container) override;
 };

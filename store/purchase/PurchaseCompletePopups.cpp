@@ -61,9 +61,7 @@ std::shared_ptr<GameObject> GiftTemplate() {
 }
 
 void AddPopup(ui::popups::PopupCatalog& catalog, const std::string& name, std::shared_ptr<GameObject> panel) {
-    auto popup = std::make_shared<ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(panel));
-    catalog.Add(popup);
+    catalog.Add(ui::popups::PopupFrom(name, std::move(panel)));
 }
 
 void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name, const PurchasePopupServices& services) {

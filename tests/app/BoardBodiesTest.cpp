@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
+#include "app/composition/HeadlessGame.h"
 #include "app/composition/ObjectPoolsInstallers.h"
-#include "app/headless/HeadlessGame.h"
 #include "foundation/pools/PoolData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelContentObjectPools.h"
@@ -136,7 +136,7 @@ TEST(BoardBodies, InPlayEveryEffectOfTheObstaclesLevelsHasItsTemplate) {
     for (const int level : {1, 5, 16, 20, 24, 31, 32}) {
         platform::LogCapture log;
         GameOptions options = BodiesLevel(level);
-        options.player = PlayerKind::Moves;
+        options.player = velmora::devtools::PlayerKind::Moves;
         velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame game(options);
         ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();

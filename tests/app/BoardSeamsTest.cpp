@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"

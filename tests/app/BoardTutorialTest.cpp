@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -65,7 +65,7 @@ TEST(BoardTutorial, LevelOneTeachesTheSwipeOnItsCellsAloneAndThenPlaysOn) {
     // starts on a taught cell.
     bool sawTaughtLayer = false;
     bool sawHand = false;
-    std::vector<velmora::app::PlayerMove> beforeSwipe;
+    std::vector<velmora::devtools::PlayerMove> beforeSwipe;
     for (int64_t frame = 0; frame < tutorialFrames && !tutorials.HasShownGivenTutorial("Level1"); ++frame) {
         if (const auto move = game.Step()) beforeSwipe.push_back(*move);
         if (tutorials.HasShownGivenTutorial("Level1") || !game.board() || !game.board()->interactionLayer) continue;
@@ -115,7 +115,7 @@ TEST(BoardTutorial, ALevelWithoutATutorialStartsWithTheWholeBoardOpen) {
     platform::LogCapture log;
     HeadlessGame game(ShippedLevel(2));
     ASSERT_TRUE(game.Load()) << game.error();
-    std::optional<velmora::app::PlayerMove> first;
+    std::optional<velmora::devtools::PlayerMove> first;
     for (int64_t frame = 0; frame < tutorialFrames && !first; ++frame) first = game.Step();
     ASSERT_TRUE(first.has_value()) << "the player's first turn comes";
     ASSERT_NE(game.board(), nullptr);

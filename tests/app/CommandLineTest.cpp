@@ -41,14 +41,14 @@ Outcome RunLine(std::vector<std::string> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    EXPECT_EQ(CommandLine::Parse({"--headless", "--level", "7"}).options.player, PlayerKind::Drag)
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--level", "7"}).options.player, velmora::devtools::PlayerKind::Drag)
         << "the drag-anything player plays unless told otherwise";
     const auto line = CommandLine::Parse({"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames",
                                           "900", "--assets", "/tmp/a", "--player", "moves", "--pause-on-map"});
     EXPECT_EQ(line.error, "");
     EXPECT_TRUE(line.options.pauseOnMap);
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.pauseOnMap);
-    EXPECT_EQ(line.options.player, PlayerKind::Moves);
+    EXPECT_EQ(line.options.player, velmora::devtools::PlayerKind::Moves);
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.movesLog);
     EXPECT_EQ(line.options.level, 7);
@@ -156,9 +156,9 @@ TEST(CommandLine, TheMoveLogNamesThePlayerAndTheMovesPlayersTapsAndSwaps) {
     // A new player's map first plays its opening dialogue and decoration tutorial.
     EXPECT_NE(outcome.out.find("\nlevel 1, seed 3, player moves\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("move 1 ("), std::string::npos) << outcome.out;
-    const PlayerMove tap{4, 0, int2(1, 1), Side::Null, int2(1, 1)};
+    const velmora::devtools::PlayerMove tap{4, 0, int2(1, 1), Side::Null, int2(1, 1)};
     EXPECT_EQ(tap.ToString(), "move 4 (1, 1) Tap");
-    const PlayerMove swap{3, 0, int2(2, 4), Side::Right, int2(3, 4)};
+    const velmora::devtools::PlayerMove swap{3, 0, int2(2, 4), Side::Right, int2(3, 4)};
     EXPECT_EQ(swap.ToString(), "move 3 (2, 4) Right -> (3, 4)");
 }
 

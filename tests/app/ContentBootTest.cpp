@@ -9,7 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/headless/MapPlayer.h"
+#include "devtools/players/MapPlayer.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
@@ -34,8 +34,8 @@ namespace {
 using ombrix::systems::bundles::BundleDownloaderCollection;
 using ombrix::systems::bundles::CustomUrlEvaluator;
 using velmora::app::GameComposition;
-using velmora::app::MapPlayer;
-using velmora::app::MapPopup;
+using velmora::devtools::MapPlayer;
+using velmora::devtools::MapPopup;
 
 const std::filesystem::path Assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
 
@@ -203,7 +203,7 @@ TEST_F(ContentBoot, TheMapsUpdatePopupShowsTheAnnouncedUpdate) {
         bool shown = false;
         std::string header, description;
         bool closable = false;
-        MapPlayer player(*game.root);
+        velmora::devtools::MapPlayer player(*game.root);
         const auto read = [&] {
             const auto active = popups->ActivePopup();
             if (!active || active->name() != "Popup_Update") return;

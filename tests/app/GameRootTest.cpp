@@ -11,12 +11,15 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameSceneInstaller.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/RateUs.h"
 #include "decoration/stages/RoomStage.h"
+#include "devtools/players/MapPlayer.h"
+#include "devtools/players/MonkeyTouchReader.h"
+#include "devtools/players/RandomPlayer.h"
 #include "economy/flights/ChestInOutController.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
@@ -39,6 +42,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
+#include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
@@ -54,10 +58,14 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Match3Initializer.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "online/migrations/SaveMigrations.h"
 #include "platform/audio/RecordingAudioEngine.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -166,7 +174,7 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_TRUE(project.tryResolve<velmora::app::SoundControllerForAdsMiddleMan>());
     ASSERT_TRUE(secondsToMapScene().has_value());
     const int32_t level = project.resolve<ombrix::data::CoreDataModel>()->currentLevel();
-    velmora::app::MapPlayer player(root);
+    velmora::devtools::MapPlayer player(root);
     ASSERT_TRUE(player.EnterLevel([this] { loop.step(frame); }, 15000));
     ASSERT_TRUE(root.InGameScene());
     auto& scene = root.GameScene();
@@ -184,6 +192,67 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_TRUE(root.InMapScene());
     EXPECT_EQ(scene.gameScenesDisposed, 1);
     EXPECT_FALSE(scene.instantiator);
+}
+
+// A bare root plays a level as the executable does: the map's road enters level 1, the game scene
+// starts it by itself, and the seeded player, joined to the board's touch input as the level's
+// world stands, plays it until the game loop gives its verdict.
+TEST(GameRootPlay, ABareRootStartsTheMapsFirstLevelAndTheSeededPlayerPlaysItToItsVerdict) {
+    namespace m3 = ombrix::gameplay::match3;
+    namespace gl = ombrix::gameplay::loop;
+    TempDataFolder data;
+    platform::LogCapture log;
+    platform::FakeClock clock;
+    platform::ScopedClock scopedClock{clock};
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    constexpr int64_t seed = 5;
+    GameRoot root(loop, GameRoot::Play{std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", seed});
+    const auto step = [&] {
+        clock.advanceMicros(GameComposition::frameMicros);
+        loop.step(GameComposition::frameSeconds);
+    };
+    root.StartBoot();
+    for (int i = 0; i < 1000 && !root.InMapScene(); ++i) step();
+    ASSERT_TRUE(root.InMapScene());
+    ASSERT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 1);
+
+    auto& scene = root.GameScene();
+    std::shared_ptr<m3::MonkeyControlProvider> monkey;
+    std::optional<velmora::devtools::RandomPlayer> player;
+    int launches = 0;
+    const auto joined = scene.spaceLaunched.connect([&](m3::PuzzleSpace& space) {
+        ++launches;
+        EXPECT_TRUE(scene.carrier->Data) << "the world stands with the level's record";
+        monkey = std::make_shared<m3::MonkeyControlProvider>();
+        EXPECT_TRUE(velmora::devtools::MonkeyTouchReader::Attach(space, monkey));
+        player.emplace(seed, *monkey, velmora::devtools::PlayerKind::Moves);
+    });
+    velmora::devtools::MapPlayer mapPlayer(root);
+    ASSERT_TRUE(mapPlayer.EnterLevel(step, 15000)) << mapPlayer.stuck();
+    ASSERT_TRUE(root.InGameScene());
+    ASSERT_EQ(scene.carrier->Data->LevelNumber, 1);
+    ASSERT_TRUE(scene.gameLoop);
+    std::optional<gl::GameLoopList> verdict;
+    const auto lists = scene.gameLoop->onListStarted.connect([&](gl::GameLoopList list) {
+        if (!verdict && (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
+                         list == gl::GameLoopList::NoPossibleMoves))
+            verdict = list;
+    });
+    const auto fields = root.SceneContainer()->resolve<m3::DataCarrier<gl::GameLoopFieldData>>();
+    int64_t frames = 0;
+    for (; frames < 30000 && !verdict; ++frames) {
+        const auto* board = fields->Data ? fields->Data->CurrentField.get() : nullptr;
+        if (player && board) player->BeforeFrame(*board, scene.camera, frames);
+        step();
+    }
+    EXPECT_EQ(scene.levelStart, velmora::app::GameSceneInstaller::LevelStart::Started) << scene.levelStartError;
+    EXPECT_EQ(launches, 1);
+    EXPECT_TRUE(scene.boosterBar) << "the level's booster bar is the scene's";
+    ASSERT_TRUE(verdict) << "no verdict within " << frames << " frames";
+    ASSERT_TRUE(player);
+    EXPECT_GT(player->movesMade(), 0);
+    EXPECT_EQ(log.countAny("the level cannot start"), 0u);
 }
 
 // The play-on counters outlive the run: the free play-on taken and the fail count reached in one

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
@@ -42,15 +42,15 @@ GameOptions Options(int64_t seed) {
     return options;
 }
 
-std::vector<PlayerMove> MovesOf(int64_t seed) {
+std::vector<velmora::devtools::PlayerMove> MovesOf(int64_t seed) {
     platform::LogCapture quiet;
     // Each game a first run: a won level raises the saved difficulty, which retunes the next's colours.
     StartAsNewPlayer();
     HeadlessGame game(Options(seed));
     EXPECT_TRUE(game.Load()) << game.error();
     if (!game.board()) return {};
-    std::vector<PlayerMove> heard;
-    const auto result = game.Play([&](const PlayerMove& move) { heard.push_back(move); });
+    std::vector<velmora::devtools::PlayerMove> heard;
+    const auto result = game.Play([&](const velmora::devtools::PlayerMove& move) { heard.push_back(move); });
     EXPECT_EQ(result.moves, heard) << "every drag is told as it begins";
     EXPECT_LE(result.frames, frames);
     return result.moves;
@@ -210,7 +210,7 @@ GameResult PlayWithOfferedMoves(int32_t level, int64_t seed) {
     auto options = Options(seed);
     options.level = level;
     options.maxFrames = 30000;
-    options.player = PlayerKind::Moves;
+    options.player = velmora::devtools::PlayerKind::Moves;
     HeadlessGame game(options);
     EXPECT_TRUE(game.Load()) << game.error();
     return game.board() ? game.Play({}) : GameResult{};
@@ -363,7 +363,7 @@ TEST_P(MultiBoardLevels, TheBoardsArePlayedInOrderAndEachFinishedOneIsKilledFirs
     GameOptions options;
     options.level = level;
     options.seed = 1;
-    options.player = PlayerKind::Moves;
+    options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     HeadlessGame game(options);
     ASSERT_TRUE(game.Load()) << game.error();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -695,7 +695,8 @@ TEST(LevelEndFlow, ALevelLostWithNoPossibleMovesGivesBackTheLifeItsFirstMoveSpen
     }
     ASSERT_TRUE(notice) << "the no-moves notice opens";
     EXPECT_EQ(LivesOf(*player), lives) << "the refund comes before the notice";
-    ombrix::systems::levels::ScreenButton(*notice, ombrix::systems::levels::LevelScreenButtonNames::Ok)->OnPointerClick({});
+    ombrix::systems::levels::ScreenButton(*notice, ombrix::systems::levels::LevelScreenButtonNames::Ok)
+        ->OnPointerClick({});
     for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
     EXPECT_TRUE(composition.root->InMapScene());
     EXPECT_EQ(LivesOf(*player), lives) << "nothing more is spent on the way to the map";

@@ -6,20 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/composition/GameComposition.h"
 #include "app/map/MapLevelEntry.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
-#include "gameplay/loop/TickRegistry.h"
+#include "foundation/signals/GameSignals.h"
 #include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
-#include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -69,22 +68,28 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
     EXPECT_TRUE(coverSeen);
     EXPECT_FLOAT_EQ(coverPeak, 1.0f);
     EXPECT_TRUE(coverInGame) << "the cover stays over the scene change";
-    // Only the level's first list opens the scene: until its last step runs the cover stays.
-    for (int i = 0; i < 60; ++i) frame();
-    ASSERT_NE(cover->CurrentScreen(), nullptr) << "nothing but the level's opening step lifts the cover";
-    // That step, made in the game scene as its loop makes it: the scene opens (0.3 s) and then the
-    // cover fades out (0.5 s) and goes.
-    ASSERT_TRUE(game.instantiator);
-    const auto opening = ombrix::gameplay::loop::TickRegistry::Game().Make(platform::Json{{"tick", "TickOpenLeaves"}},
-                                                                           *game.instantiator);
-    ASSERT_TRUE(opening);
-    platform::Routine steps = opening->Tick();
-    int openFrames = 0;
-    for (; openFrames < 60 && steps.MoveNext(); ++openFrames) frame();
-    EXPECT_GE(openFrames, 14) << "the step waits for the scene's open animation";
-    EXPECT_LT(openFrames, 60);
-    EXPECT_NE(cover->CurrentScreen(), nullptr) << "the fade-out starts as the step ends";
-    for (int i = 0; i < 60 && cover->CurrentScreen(); ++i) frame();
+    // Only the level's first list opens the scene: its opening step plays the scene's open
+    // animation (0.3 s) and then fires the cover's fade-out; until then the cover stays.
+    int frames = 0;
+    std::optional<int> fadeOutAt;
+    std::optional<int> hardTutorialAt;
+    const auto fadeOut = game.root->Bus().Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>(
+        [&](const ombrix::signals::ILoadingEffectEvent::OnFadeOut&) { fadeOutAt = frames; });
+    for (; frames < 600 && !fadeOutAt; ++frames) {
+        ASSERT_NE(cover->CurrentScreen(), nullptr) << "nothing but the level's opening step lifts the cover";
+        if (!hardTutorialAt && log.countAny("Started tick (") > 0 && log.countAny("TickShowHardTutorial") > 0)
+            hardTutorialAt = frames;
+        frame();
+    }
+    ASSERT_TRUE(fadeOutAt) << "the level's first list reaches its opening step";
+    ASSERT_TRUE(hardTutorialAt);
+    EXPECT_GE(*fadeOutAt - *hardTutorialAt, 14) << "the step waits for the scene's open animation";
+    ASSERT_NE(cover->CurrentScreen(), nullptr) << "the fade-out starts as the step ends";
+    // The cover fades out (0.5 s) and goes.
+    int fadeFrames = 0;
+    for (; fadeFrames < 120 && cover->CurrentScreen(); ++fadeFrames) frame();
+    EXPECT_GE(fadeFrames, 20);
+    EXPECT_LT(fadeFrames, 60);
     EXPECT_EQ(cover->CurrentScreen(), nullptr);
 }
 
@@ -100,6 +105,11 @@ TEST(LevelEntryRoad, TheCoverShowsTheFirstRoomsMottoFadingIn) {
     const auto cover = game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>();
     platform::UIText* title = nullptr;
     std::vector<float> alphas;
+    // The motto is followed until the level's opening step fades the cover out (the map's own
+    // run lifts its loading screen the same way).
+    bool fadingOut = false;
+    const auto fadeOut = game.root->Bus().Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>(
+        [&](const ombrix::signals::ILoadingEffectEvent::OnFadeOut&) { fadingOut = game.root->InGameScene(); });
     const auto frame = [&] {
         game.Frame();
         auto* screen = cover->CurrentScreen();
@@ -108,20 +118,22 @@ TEST(LevelEntryRoad, TheCoverShowsTheFirstRoomsMottoFadingIn) {
                 title = shown->titleUI.get();
                 EXPECT_EQ(shown->randomTitleLocKey, "ConceptMotto_1");
             }
-        if (title) alphas.push_back(title->color().a);
+        if (title && !fadingOut) alphas.push_back(title->color().a);
     };
     ASSERT_TRUE(game.mapPlayer.EnterLevel(frame, 1000));
     ASSERT_NE(title, nullptr) << "the cover has no title";
     EXPECT_EQ(title->text, ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText("ConceptMotto_1"));
     EXPECT_NE(title->text, "ConceptMotto_1");
-    // The cover stays until the level's opening step: 1.6 s is 80 frames of 20 ms.
-    while (alphas.size() < 90 && cover->CurrentScreen()) frame();
-    ASSERT_GE(alphas.size(), 90u);
+    // The cover stays until the level's opening step: 1.6 s is 80 frames of 20 ms, and the level's
+    // start may reach that step before the motto is fully shown. Until then it only rises.
+    while (!fadingOut && cover->CurrentScreen()) frame();
+    ASSERT_GE(alphas.size(), 41u);
     EXPECT_LT(alphas.front(), 0.05f);
     EXPECT_GT(alphas[40], 0.2f);
     EXPECT_LT(alphas[40], 0.8f);
-    EXPECT_LT(alphas[70], 1.0f);
-    EXPECT_FLOAT_EQ(alphas[81], 1.0f);
+    EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+    EXPECT_GT(alphas.back(), alphas[40]);
+    EXPECT_LE(alphas.back(), 1.0f);
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/composition/CommandLine.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -71,7 +71,7 @@ TEST(MapBoot, EachPopupTheMapOpensIsNamedWithItsStepAndClosedAtTheReturnFromALev
     EXPECT_EQ(text.find(line, named + 1), std::string::npos) << "one line for the popup\n" << text;
     EXPECT_LT(named, text.find("level 1: won")) << text;
     EXPECT_NE(text.find("level 2, seed 1, player moves"), std::string::npos) << text;
-    EXPECT_EQ(MapPopup({"Popup_X", "DailyReward"}).Line(), "map popup: Popup_X (DailyReward)");
+    EXPECT_EQ(velmora::devtools::MapPopup({"Popup_X", "DailyReward"}).Line(), "map popup: Popup_X (DailyReward)");
 }
 
 // Without a level the headless player plays what the map's level button offers: the player's
@@ -105,7 +105,7 @@ TEST(MapBoot, TheHeadlessPlayerDecoratesRoomOneToItsEndAndRoomTwoOpens) {
     options.assets = shippedAssets;
     HeadlessGame game(options);
     std::vector<std::string> placed;
-    game.OnMapPlacement([&](const MapPlacement& placement) { placed.push_back(placement.Line()); });
+    game.OnMapPlacement([&](const velmora::devtools::MapPlacement& placement) { placed.push_back(placement.Line()); });
     ASSERT_TRUE(game.LoadToMap()) << game.error();
     ASSERT_TRUE(game.PassMap(3000));
     ASSERT_EQ(placed, std::vector<std::string>{"room 1: item Sofa placed, stars 0"});

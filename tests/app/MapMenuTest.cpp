@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "app/headless/MapPlayer.h"
 #include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
+#include "devtools/players/MapPlayer.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -40,7 +40,7 @@ struct MapMenuTest : ::testing::Test {
         ASSERT_TRUE(root.InMapScene());
         // A new player's opening dialogue and decoration tutorial, answered as the headless
         // player answers them.
-        velmora::app::MapPlayer player(root);
+        velmora::devtools::MapPlayer player(root);
         ASSERT_TRUE(player.PassMap([&] { loop.step(MapMenuFrame); }, 3000));
         Seconds(1.0f);
     }

@@ -11,8 +11,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/headless/HeadlessGame.h"
-#include "app/headless/MapPlayer.h"
+#include "app/composition/HeadlessGame.h"
 #include "app/map/MapScene.h"
 #include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -20,12 +19,14 @@
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "devtools/players/MapPlayer.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "map/dialogue/DialogueController.h"
@@ -81,7 +82,7 @@ struct MapSceneRoot : ::testing::Test {
     bool RunEnds(int frames) {
         return player.PassMap([&] { loop.step(MapSceneFrame); }, frames) && Controller() && !Controller()->IsRunning();
     }
-    velmora::app::MapPlayer player{root};
+    velmora::devtools::MapPlayer player{root};
     std::string Text(const std::string& object) {
         auto* scene = root.Scenes().activeScene();
         for (size_t i = 0; scene && i < scene->rootCount(); ++i)
@@ -206,8 +207,11 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     const auto assets = root.Project().resolve<deco::ConceptAssetLoader>();
     const auto loads = assets->LoadedStack().size();
     const auto sceneLoader = root.Project().resolve<ombrix::systems::SceneLoader>();
+    // A game scene loaded with no level handed over starts none, and says so once.
     sceneLoader->LoadScene(GameRoot::GameSceneName);
     for (int i = 0; i < 200 && !root.InGameScene(); ++i) loop.step(MapSceneFrame);
+    loop.step(MapSceneFrame);
+    EXPECT_EQ(Lines(ombrix::gameplay::integration::Match3LevelInitializer::NoLevelRecordLine), 1u);
     sceneLoader->LoadScene(GameRoot::MapSceneName);
     for (int i = 0; i < 200 && !root.InMapScene(); ++i) loop.step(MapSceneFrame);
     ASSERT_TRUE(root.InMapScene());
@@ -217,7 +221,7 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     auto* again = root.Scenes().activeScene()->find(deco::ConceptLoader::ObjectName);
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->getComponent<deco::ConceptLoader>()->GetConceptController(), nullptr);
-    EXPECT_EQ(Errors(), 0u);
+    EXPECT_EQ(Errors(), 1u) << "only the game scene's missing level";
 }
 
 // The map's steps reach the scene's own room loader, saved record, slides and button switches

@@ -9,7 +9,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
-#include "app/screens/MapSettingsScreens.h"
+#include "decoration/screens/MapSettingsScreens.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
@@ -31,7 +31,7 @@ namespace velmora_test {
 namespace {
 
 using velmora::app::GameComposition;
-using Parts = velmora::app::MapSettingsParts;
+using Parts = ombrix::decoration::MapSettingsParts;
 
 struct MapSettings : ::testing::Test {
     MapSettings() : game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1) {

@@ -18,7 +18,7 @@
 #include "app/composition/CommandLine.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "foundation/data/CoreDataModel.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
@@ -171,7 +171,7 @@ velmora::app::GameOptions OnlineGameOptions(int32_t level, int64_t seed) {
     velmora::app::GameOptions options;
     options.level = level;
     options.seed = seed;
-    options.player = velmora::app::PlayerKind::Moves;
+    options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = OnlineGameAssets;
     return options;
 }

@@ -8,16 +8,15 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEndServices.h"
+#include "app/composition/HeadlessGame.h"
 #include "foundation/data/ConsumableItem.h"
-#include "offers/playon/PlayOnBarScreens.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/Match3PlayOnController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "offers/playon/LevelEndServices.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "platform/base/Log.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/level/LevelEndServices.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/playon/LevelEndServices.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"
@@ -39,7 +39,7 @@ int32_t LevelWithSchedule(const std::string& schedule) {
     platform::DiContainer app;
     app.bindInstance(initializer);
     const auto scene = app.createSubContainer();
-    return velmora::app::PreLevelTutorialLevel(*scene);
+    return ombrix::playon::PreLevelTutorialLevel(*scene);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ TEST(PreLevelTutorialLevel, IsTheSchedulesLevelOfTheTutorialOrMinusOne) {
     EXPECT_EQ(LevelWithSchedule(R"({"version": 1, "tutorialsRemoteData": [{"level": 3, "tutorials": ["Other"]}]})"),
               -1);
     platform::DiContainer bare;
-    EXPECT_THROW(velmora::app::PreLevelTutorialLevel(bare), std::runtime_error);
+    EXPECT_THROW(ombrix::playon::PreLevelTutorialLevel(bare), std::runtime_error);
 }
 
 }  // namespace velmora_test

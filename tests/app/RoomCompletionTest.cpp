@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/composition/GameRoot.h"
-#include "app/headless/MapPlayer.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/QuestVariationsController.h"
@@ -18,6 +17,7 @@
 #include "decoration/scene/RoomCompletionRows.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/screens/DecorationScreens.h"
+#include "devtools/players/MapPlayer.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
@@ -61,7 +61,7 @@ struct RoomCompletionRoot : ::testing::Test {
         // The session's own run ends before the player can reach the room, answered as the
         // headless player answers it (the opening dialogue, the decoration tutorial's sofa).
         const auto run = root.SceneContainer()->resolve<ombrix::map::sequence::MapSequenceController>();
-        velmora::app::MapPlayer player(root);
+        velmora::devtools::MapPlayer player(root);
         player.PassMap([&] { loop.step(RoomEndFrame); }, 3000);
         ASSERT_FALSE(run->IsRunning());
         popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 
 namespace velmora_test {
 
@@ -13,7 +13,7 @@ inline velmora::app::GameOptions ShippedMovesRun(int32_t level, int64_t seed, in
     options.level = level;
     options.seed = seed;
     options.maxFrames = maxFrames;
-    options.player = velmora::app::PlayerKind::Moves;
+    options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }

@@ -100,19 +100,13 @@ platform::UIText& WinLine(GameObject& panel, const char* name, const std::string
     return ScreenLabel(line, text, font, colour);
 }
 
-std::shared_ptr<ombrix::ui::popups::Popup> AsPopup(const std::string& name, std::shared_ptr<GameObject> content) {
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(std::move(content));
-    return popup;
-}
-
 std::shared_ptr<ombrix::ui::popups::Popup> PreWinScreen() {
     auto panel = WinPanel(Names::PreGameWin, bannerSize, winPanelColour);
     WinLine(*panel, Names::Title, "Well done!", {0, 0}, 40.0f, winTitleColour);
     auto& animator = panel->addComponent<platform::Animator>();
     animator.addState(Names::PreWinState, Names::PreWinSeconds);
     panel->addComponent<screens::PreWinScreenUI>().animator = platform::Ref<platform::Animator>(&animator);
-    return AsPopup(Names::PreGameWin, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(Names::PreGameWin, std::move(panel));
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
@@ -132,7 +126,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     auto& screen = catcher->addComponent<integration::TapToSkipScreenUI>();
     screen.tapToSkipButton = platform::Ref<platform::Button>(&button);
     screen.tapToSkipTextGO = platform::Ref<GameObject>(&caption);
-    return AsPopup(Names::TapToSkip, std::move(catcher));
+    return ombrix::ui::popups::PopupFrom(Names::TapToSkip, std::move(catcher));
 }
 
 // The bar with its boxes, arrow and button, hidden until the offer step shows it.
@@ -313,14 +307,14 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     screen.shouldLoadNextLevel = false;
     screen.tapToSkipButton = platform::Ref<platform::Button>(&click);
     screen.gameWinCoinCountText = platform::Ref<platform::UIText>(&coins);
-    return AsPopup(Names::GameWin, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(Names::GameWin, std::move(panel));
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> OutOfMovesScreen() {
     auto panel = WinPanel(Names::OutOfMoves, bannerSize, winPanelColour);
     WinLine(*panel, Names::Title, "Out of moves", {0, 0}, 36.0f, winTitleColour);
     panel->addComponent<integration::OutOfMovesScreenUI>();
-    return AsPopup(Names::OutOfMoves, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(Names::OutOfMoves, std::move(panel));
 }
 
 // Closes itself after four seconds; its text shows after one, its close button works after 2.5.
@@ -338,7 +332,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
     screen.textDelayDuration = 1.0f;
     screen.tapToContinueText = platform::Ref<platform::UIText>(&text);
     screen.closeButton = platform::Ref<platform::Button>(&button);
-    return AsPopup(Names::Tutorial, std::move(panel));
+    return ombrix::ui::popups::PopupFrom(Names::Tutorial, std::move(panel));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/middlemen/LiveEventMiddleMen.h"
+#include "features/live_events/middlemen/LiveEventMiddleMen.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/DateTime.h"
@@ -105,7 +105,7 @@ struct LiveEventBridges : ::testing::Test {
 TEST_F(LiveEventBridges, ThePassSetsTheLifeLimitAndLivesAddedBecomeOneEarnSignal) {
     auto pass = std::make_shared<LiveEventTestPass>();
     auto lives = std::make_shared<LiveEventTestLives>();
-    velmora::app::BattlePassLifeSystemMiddleMan bridge(pass, bus, lives);
+    ombrix::features::liveevents::BattlePassLifeSystemMiddleMan bridge(pass, bus, lives);
     pass->OnBattlePassPurchased.raise();
     pass->OnBattlePassFinish.raise();
     EXPECT_EQ(lives->limits, (std::vector<std::pair<int32_t, bool>>{{8, true}, {5, true}}));
@@ -121,12 +121,12 @@ TEST_F(LiveEventBridges, ThePassSetsTheLifeLimitAndLivesAddedBecomeOneEarnSignal
 
 TEST_F(LiveEventBridges, EachRewardAndPopupEventOfThePassAndTheBankBecomesOneSignal) {
     auto pass = std::make_shared<LiveEventTestPass>();
-    velmora::app::BattlePassEventHandler passBridge(pass, bus);
+    ombrix::features::liveevents::BattlePassEventHandler passBridge(pass, bus);
     auto bank = std::make_shared<LiveEventTestBank>();
     auto analytics = std::make_shared<RecordingAnalyticsEvent>();
-    velmora::app::PiggyBankMiddleMan bankBridge(bank, std::make_shared<live::PiggyBankDataModel>(),
-                                                std::make_shared<ombrix::data::CoreDataModel>(), analytics, bus,
-                                                std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 1)));
+    ombrix::features::liveevents::PiggyBankMiddleMan bankBridge(
+        bank, std::make_shared<live::PiggyBankDataModel>(), std::make_shared<ombrix::data::CoreDataModel>(), analytics,
+        bus, std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 1)));
     for (loop::LiveEventPopupEventProvider* provider : {&pass->PopupEventProvider, &bank->PopupEventProvider}) {
         signals.clear();
         const auto expected = PlayPopups(*provider);
@@ -157,7 +157,7 @@ TEST_F(LiveEventBridges, TheBanksCheckpointOnASundayReportsItsDayAndTheLevelsSin
     auto analytics = std::make_shared<RecordingAnalyticsEvent>();
     // 2026-03-01 is a Sunday, 2026-03-02 a Monday.
     auto clock = std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 1, 22, 0, 0));
-    velmora::app::PiggyBankMiddleMan bridge(bank, piggy, core, analytics, bus, clock);
+    ombrix::features::liveevents::PiggyBankMiddleMan bridge(bank, piggy, core, analytics, bus, clock);
     bank->OnPiggyBankStepCheckPointComplete.raise("minimum");
     clock->present = platform::DateTime(2026, 3, 2);
     bank->OnPiggyBankStart.raise("start");

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/middlemen/MiddleOfLevelEventMiddleMan.h"
+#include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "platform/base/Log.h"
@@ -18,7 +18,7 @@
 namespace velmora_test {
 namespace {
 
-using velmora::app::MiddleOfLevelEventMiddleMan;
+using ombanalytics::MiddleOfLevelEventMiddleMan;
 
 std::shared_ptr<m3::ScriptableLevel> MiddleOfLevelRecord(int number, int version, int moves) {
     auto level = std::make_shared<m3::ScriptableLevel>();

@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/headless/BoardSketch.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
+#include "devtools/players/BoardSketch.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
@@ -98,7 +98,7 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
     velmora::window::WindowGame twin(options, std::move(display), velmora::window::WindowGame::Player::Seeded);
     ASSERT_TRUE(twin.Load()) << twin.error();
     twin.Render();
-    const auto bounds = velmora::app::BoardSketch::Bounds(*twin.game().board());
+    const auto bounds = velmora::devtools::BoardSketch::Bounds(*twin.game().board());
     const auto view = twin.view();
     const auto topLeft = view.ToPixel({bounds.x, bounds.y + bounds.height, 0.0f});
     const auto bottomRight = view.ToPixel({bounds.x + bounds.width, bounds.y, 0.0f});

@@ -19,13 +19,13 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/progress/ConceptDataModel.h"
-#include "decoration/object/QuestVariationsController.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -73,7 +73,7 @@ struct DecorationPlacementWindow : OffScreenGameTest {
         model->FillQuestList(5, 0);
         model->ChangeCurrentConceptVariationQuest(1, 0);
         auto* room = WaitForMap();
-        WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+        WaitFor([&] { return !ombrix::map::MapLoadingScreen::IsUp(Map()); });
         CloseEveryPopup();
         return room;
     }

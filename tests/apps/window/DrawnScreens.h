@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEndServices.h"
+#include "app/composition/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "offers/playon/LevelEndServices.h"
 #include "platform/sdl/Display.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/Popup.h"
@@ -63,7 +63,7 @@ struct DrawnScreen {
 namespace drawn_screens {
 
 inline velmora::app::GameOptions Level(int32_t level, int64_t seed,
-                                       velmora::app::PlayerKind player = velmora::app::PlayerKind::Drag) {
+                                       velmora::devtools::PlayerKind player = velmora::devtools::PlayerKind::Drag) {
     velmora::app::GameOptions options;
     options.level = level;
     options.seed = seed;
@@ -100,7 +100,7 @@ inline DrawnScreen MapWithRoom() {
 // Level 1 with seed 1 played by the move player to its win; the screen is the frames after the
 // last move: the remaining moves fly, the win's coins fly, the win screen opens.
 inline DrawnScreen WonLevel() {
-    return {"win", drawn_screens::Level(1, 1, velmora::app::PlayerKind::Moves), false,
+    return {"win", drawn_screens::Level(1, 1, velmora::devtools::PlayerKind::Moves), false,
             [](DrawnScreen::WindowGame& game, std::string& reason) {
                 for (int i = 0; i < 6000 && !game.game().Won(); ++i) game.Step();
                 if (game.game().Won()) return true;

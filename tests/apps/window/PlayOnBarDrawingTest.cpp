@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/level/LevelEndServices.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "offers/playon/LevelEndServices.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"

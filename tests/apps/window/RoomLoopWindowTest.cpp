@@ -32,6 +32,7 @@
 #include "economy/flights/InOutController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -103,7 +104,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     // A player who has rated the game: the even room 2 would otherwise offer the rating popup.
     Root().Project().resolve<ombrix::data::CoreDataModel>()->SetRatingByUser(5);
     ASSERT_NE(WaitForMap(), nullptr) << "the map shows no room";
-    WaitFor([&] { return !velmora::app::MapLoadingScreen::IsUp(Map()); });
+    WaitFor([&] { return !ombrix::map::MapLoadingScreen::IsUp(Map()); });
     CloseEveryPopup();
     auto* room = MapRoom();
     ASSERT_EQ(room->ConceptIndex(), 1);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/headless/HeadlessGame.h"
+#include "app/composition/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "platform/base/Log.h"
@@ -29,7 +29,7 @@ struct WinShowDrawing : ::testing::Test {
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
         velmora::app::GameOptions options;
-        options.player = velmora::app::PlayerKind::Moves;
+        options.player = velmora::devtools::PlayerKind::Moves;
         game = OffScreenGame(WindowGame::Player::Seeded, options, reason);
         ASSERT_TRUE(game) << reason;
     }

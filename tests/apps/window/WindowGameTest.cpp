@@ -20,18 +20,15 @@
 #include <vector>
 
 #include "app/composition/GameRoot.h"
-#include "app/headless/BoardSketch.h"
-#include "app/headless/StatusLine.h"
 #include "app/map/MapLevelEntry.h"
-#include "economy/boosters/BoosterBar.h"
-#include "economy/topbar/GameTopBar.h"
-#include "gameplay/loop/screens/WinScreens.h"
-#include "level_entry/screens/LevelScreens.h"
-#include "offers/playon/PlayOnBarScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
 #include "apps/window/WindowGame.h"
+#include "devtools/players/BoardSketch.h"
+#include "devtools/players/StatusLine.h"
+#include "economy/boosters/BoosterBar.h"
+#include "economy/topbar/GameTopBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -41,10 +38,12 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "level_entry/settings/SettingsScreens.h"
 #include "map/sequence/MapSequenceController.h"
@@ -59,6 +58,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/level/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -293,7 +293,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         const float slot = SlotPixels();
         ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
 
-        const velmora::app::BoardSketch sketch(game_->game().composition().container().get());
+        const velmora::devtools::BoardSketch sketch(game_->game().composition().container().get());
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
@@ -319,7 +319,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
 
         // The status line's text lies above the board's top edge; outside both is the backdrop.
         const platform::sdl::PixelRect status = game_->statusArea();
-        const Rect bounds = velmora::app::BoardSketch::Bounds(board());
+        const Rect bounds = velmora::devtools::BoardSketch::Bounds(board());
         const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
         EXPECT_LE(status.y + status.height, static_cast<int>(boardTop) + 1);
         EXPECT_GE(status.y, 0);
@@ -422,7 +422,7 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     SDL_SetWindowSize(game_->display().window(), 900, 400);
     game_->PollEvents();
     for (int i = 0; i < 3; ++i) Frame();
-    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::devtools::BoardSketch::Bounds(board());
     const Vector2 low = game_->view().ToPixel(Vector3(bounds.x, bounds.y, 0.0f));
     const Vector2 high = game_->view().ToPixel(Vector3(bounds.x + bounds.width, bounds.y + bounds.height, 0.0f));
     const int width = game_->display().width();
@@ -619,7 +619,7 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     const auto swap = MatchingSwap();
     ASSERT_TRUE(swap);
     const Vector2 chip = PixelOf(swap->first->position());
-    const auto chipSprite = velmora::app::BoardSketch(game_->game().composition().container().get())
+    const auto chipSprite = velmora::devtools::BoardSketch(game_->game().composition().container().get())
                                 .SpriteOf(*swap->first->GetCurrentContent());
     manager_->OpenPopup("Popup_Pause");
     ASSERT_TRUE(RunUntil([&] { return manager_->IsPopupActive(pause_) && pause_->ObjectInScene; }, 50));
@@ -832,7 +832,7 @@ protected:
             if (panel.child(i).name() == name) return panel.child(i);
         throw std::logic_error("no " + name + " in " + popup.name());
     }
-    std::string Status() { return velmora::app::StatusLine::Text(1, board(), game_->game().space()); }
+    std::string Status() { return velmora::devtools::StatusLine::Text(1, board(), game_->game().space()); }
     // A player who has had the free play-on: the bar asks the price and offers Close.
     void HadTheFreePlayOn() {
         game_->game()
@@ -1246,7 +1246,7 @@ protected:
     }
     // "<icon> <count>" for every goal widget, as the board's own status reads "ChipRed 12".
     void ExpectWidgetsAgreeWithTheBoard() {
-        const std::string status = velmora::app::StatusLine::Text(1, board(), game_->game().space());
+        const std::string status = velmora::devtools::StatusLine::Text(1, board(), game_->game().space());
         for (const auto& goal : Goals()) {
             const auto* widget = game_->game().topBar()->missions()->GetMissionObjectWidget(goal->GetMainType());
             ASSERT_TRUE(widget);
@@ -1272,7 +1272,7 @@ TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemL
     const auto* bar = game_->game().topBar();
     ASSERT_TRUE(bar);
     Frame();
-    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::devtools::BoardSketch::Bounds(board());
     const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
     const auto* moves = DrawnText(bar->moves()->gameObject());
     ASSERT_TRUE(moves);
@@ -1590,7 +1590,7 @@ TEST_F(WindowTopBarTest, TheCoinCounterIsDrawnAndAClickOnItOpensTheStoreScreen) 
     Frame();
     const platform::sdl::PixelRect area = PixelsOf(*coins);
     EXPECT_GT(LitPixels(area), area.width * area.height / 4) << "no coin counter drawn";
-    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::devtools::BoardSketch::Bounds(board());
     const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
     EXPECT_LE(area.y + area.height, static_cast<int>(boardTop) + 1) << "the coins stand above the board";
     for (platform::GameObject* other :

@@ -1,0 +1,502 @@
+#include "app/composition/HeadlessGame.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "devtools/players/MonkeyTouchReader.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/LevelInitializer.h"
+#include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/screens/InLevelScreens.h"
+#include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/screens/WinScreens.h"
+#include "gameplay/loop/ticks/FieldTicks.h"
+#include "level_entry/screens/LevelScreens.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/ProcessLocker.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/field/WaitProcessor.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/LevelValidation.h"
+#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/BoardSetUpSteps.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
+#include "match3/rules/goals/CollectionGoal.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "offers/playon/PlayOnBarScreens.h"
+#include "offers/playon/PlayOnBarUI.h"
+#include "online/composition/OnlineInstallers.h"
+#include "platform/canvas/Button.h"
+#include "platform/di/SignalBus.h"
+#include "platform/json/Json.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora::app {
+
+using namespace ombrix::gameplay::match3;
+
+namespace gl = ombrix::gameplay::loop;
+namespace integration = ombrix::gameplay::integration;
+
+namespace {
+
+// The first-time list builds every board (each build is bounded by its tick), then the field
+// creation shows the first and starts its play.
+constexpr int64_t startFrames = 12000;
+// A popup's button takes clicks from the frame after its window opens.
+constexpr int64_t retryMapFrames = 30;
+
+}  // namespace
+
+const char* ToString(GameOutcome outcome) {
+    switch (outcome) {
+        case GameOutcome::Won: return "won";
+        case GameOutcome::Lost: return "lost";
+        case GameOutcome::Unfinished: return "unfinished";
+    }
+    return "unfinished";
+}
+
+std::string PowerUpEvent::ToString() const {
+    const char* what = kind == Kind::Made ? "made" : kind == Kind::SetOff ? "set off" : "mixed";
+    return "power-up " + id + " " + what + " at (" + std::to_string(cell.X()) + ", " + std::to_string(cell.Y()) + ")";
+}
+
+HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {}
+
+HeadlessGame::~HeadlessGame() {
+    LeaveLevel();
+    game_.reset();
+}
+
+void HeadlessGame::LeaveLevel() {
+    listWatch_.disconnect();
+    barShown_.disconnect();
+    if (manager_) manager_->EndLevel();
+    manager_.reset();
+    // The scene's container holds the level's field record, and every board holds the container:
+    // the record lets the boards go so the level can end.
+    const auto data = fieldData_ ? fieldData_->Data : nullptr;
+    if (fieldData_) fieldData_->Data = nullptr;
+    fieldData_.reset();
+    powerUpWatch_.clear();
+    powerUps_.clear();
+    player_.reset();
+    if (data)
+        for (const auto& field : data->AllFields) ReleaseBoard(*field);
+    space_.reset();
+    monkey_.reset();
+    endList_.reset();
+    answeredBar_ = nullptr;
+    shownBar_ = nullptr;
+    winPresses_.clear();
+}
+
+bool HeadlessGame::Fail(std::string reason) {
+    error_ = std::move(reason);
+    return false;
+}
+
+// The board the level flow has in play; none before the first one is shown.
+Field* HeadlessGame::board() const {
+    const auto data = fieldData_ ? fieldData_->Data : nullptr;
+    return data && data->CurrentField ? data->CurrentField.get() : nullptr;
+}
+
+template <class Pred>
+bool HeadlessGame::RunUntil(Pred done, int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames && !done(); ++i) game_->Frame();
+    return done();
+}
+
+bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
+    if (!game_) return Fail("no level was loaded");
+    if (level < 1) return Fail("there is no level " + std::to_string(level) + ": levels count from 1");
+    if (auto loaded = LoadLevel(game_->store(), *game_->container(), level); !loaded.level)
+        return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
+    if (!ReturnToMap(maxFrames)) return false;
+    game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
+    if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames)) return Fail(RoadFailure());
+    return PlayHandedOver(level);
+}
+
+HeadlessGame::Entered HeadlessGame::StartEnteredLevel() {
+    if (!game_ || !game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
+    LeaveLevel();
+    if (!game_->carrier->Data) {
+        playedScene_ = game_->gameScenesBuilt;
+        Fail("the level loader handed over no level");
+        return Entered::Failed;
+    }
+    return PlayHandedOver(game_->carrier->Data->LevelNumber) ? Entered::Started : Entered::Failed;
+}
+
+bool HeadlessGame::PlayHandedOver(int32_t level) {
+    playedScene_ = game_->gameScenesBuilt;
+    if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != level)
+        return Fail("the level loader did not hand over level " + std::to_string(level));
+    options_.level = level;
+    record_ = *game_->carrier->Data;
+    return JoinLevel();
+}
+
+bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
+    if (!game_) return Fail("no level was loaded");
+    if (!game_->root->InMapScene()) {
+        // A won level leaves through its win screen; any other through the scene's own exit.
+        if (!(Won() && PlayWinToMap(maxFrames))) {
+            // The boards hold the scene's container: they let it go while the level's record
+            // still names them, before the scene's end clears it.
+            LeaveLevel();
+            // A lost level leaves as its player leaves it: by the retry popup's Map, once its
+            // button takes clicks.
+            platform::Button* map = nullptr;
+            if (AtRetryPopup())
+                if (const auto top = game_->levelEnd->popups().ActivePopup())
+                    map = ombrix::systems::levels::ScreenButton(*top,
+                                                                ombrix::systems::levels::LevelScreenButtonNames::Map);
+            if (map && RunUntil([&] { return map->onClick.ListenerCount() > 0; }, retryMapFrames))
+                map->OnPointerClick({});
+            else
+                game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+            if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
+                return Fail("the level did not return to the map");
+        }
+        LeaveLevel();
+    }
+    if (!PassMap(maxFrames)) return Fail("the map's run of steps did not end");
+    return true;
+}
+
+bool HeadlessGame::PassMap(int64_t maxFrames) {
+    return game_ && game_->mapPlayer.PassMap([&] { game_->Frame(); }, maxFrames);
+}
+
+bool HeadlessGame::Decorate(int64_t maxFrames) {
+    return game_ && game_->root->InMapScene() && game_->mapPlayer.Decorate([&] { game_->Frame(); }, maxFrames);
+}
+
+namespace {
+
+InventoryCounts CountsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
+    InventoryCounts counts;
+    const auto items = player ? player->consumableData() : nullptr;
+    if (!items) return counts;
+    const auto amount = [&](const char* name) {
+        const auto item = (*items)[name];
+        return item ? item->amount() : 0;
+    };
+    counts.coins = amount("VirtualCurrency");
+    counts.stars = amount("MetaCurrency");
+    counts.lives = amount("Energy");
+    return counts;
+}
+
+}  // namespace
+
+InventoryCounts HeadlessGame::Inventory() const {
+    return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>()) : InventoryCounts{};
+}
+
+InventoryCounts HeadlessGame::ShownInventory() const {
+    return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
+                       ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
+                 : InventoryCounts{};
+}
+
+bool HeadlessGame::Compose() {
+    if (game_) return Fail("the game is loaded already");
+    if (!options_.atCurrentLevel && options_.level < 1)
+        return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
+    game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
+    game_->mapPlayer.OnPopup(onMapPopup_);
+    game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
+    game_->onBootFrame = onBootFrame_;
+    game_->mapPlayer.OnPlacement(onMapPlacement_);
+    game_->gameScene.defaultLoop = options_.loop;
+    spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {
+        // A level still held (the window's next level before its first step) lets go first.
+        if (space_) LeaveLevel();
+        JoinBoard(space);
+    });
+    if (!game_->container())
+        return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
+    const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();
+    if (options_.atCurrentLevel) {
+        options_.level = core->currentLevel();
+        return true;
+    }
+    // The level the options name becomes the one the map offers; a record the assets cannot give
+    // is refused with its reason before the map is entered.
+    if (!CanPlay(options_.level)) return false;
+    core->SetCurrentLevel(options_.level);
+    return true;
+}
+
+bool HeadlessGame::CanPlay(int32_t level) {
+    if (auto loaded = LoadLevel(game_->store(), *game_->container(), level); !loaded.level)
+        return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
+    return true;
+}
+
+bool HeadlessGame::LoadToMap() {
+    if (!Compose()) return false;
+    if (!game_->BootToMap()) return Fail("the boot did not reach the map");
+    return true;
+}
+
+std::string HeadlessGame::RoadFailure() const {
+    const std::string& stuck = game_->mapPlayer.stuck();
+    return stuck.empty() ? "the road from the map did not reach the game scene" : "the map cannot start it: " + stuck;
+}
+
+bool HeadlessGame::EnterLevel() {
+    if (!game_ || !game_->root->InMapScene()) return Fail("the map is not there to enter a level from");
+    // The map's level button offers the player's current level as the model holds it now.
+    options_.level = game_->root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel();
+    if (options_.atCurrentLevel && !CanPlay(options_.level)) return false;
+    if (!game_->EnterLevelFromMap()) return Fail(RoadFailure());
+    // The level loader has put the record the map's play button opened into the carrier.
+    return PlayHandedOver(options_.level);
+}
+
+bool HeadlessGame::Load() { return LoadToMap() && EnterLevel(); }
+
+// The game scene starts its level by itself; the seeded player joins the level's touch input as
+// soon as its world stands, before the first list (JoinBoard), or here when it stood already.
+bool HeadlessGame::JoinLevel() {
+    auto& scene = game_->gameScene;
+    using Start = GameSceneInstaller::LevelStart;
+    RunUntil([&] { return scene.levelStart != Start::Launching; }, GameSceneInstaller::launchFrameBound + 1);
+    if (scene.levelStart == Start::Failed) return Fail(scene.levelStartError);
+    if (scene.levelStart != Start::Started) return Fail("the puzzle space did not launch");
+    if (!space_ && !JoinBoard(*scene.space)) return false;
+    manager_ = game_->gameLoop;
+    fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
+    listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
+        // A play-on hands the lost level back: its verdict is open again.
+        if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
+        if (endList_) return;
+        if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
+            list == gl::GameLoopList::NoPossibleMoves)
+            endList_ = list;
+    });
+    const bool playing = RunUntil(
+        [&] {
+            const auto field = board();
+            return field && field->gameplay && field->gameplay->IsPlaying();
+        },
+        startFrames);
+    if (!playing) {
+        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
+            return Fail("the boards of the level were not built");
+        return Fail("the board did not start");
+    }
+    for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
+    barShown_ =
+        game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
+            if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
+                shownBar_ = popup->ObjectInScene.get();
+        });
+    return true;
+}
+
+bool HeadlessGame::JoinBoard(PuzzleSpace& space) {
+    monkey_ = std::make_shared<MonkeyControlProvider>();
+    if (!devtools::MonkeyTouchReader::Attach(space, monkey_)) return Fail("the puzzle space has no touch control");
+    space_ = std::static_pointer_cast<PuzzleSpace>(space.shared_from_this());
+    player_ = std::make_unique<devtools::RandomPlayer>(options_.seed, *monkey_, options_.player);
+    return true;
+}
+
+// A power-up is named when a match makes it, when it goes off, and when it dies without going
+// off: then a combination of two swapped pieces took it.
+void HeadlessGame::WatchPowerUps(Field& field) {
+    if (!field.events) return;
+    powerUpWatch_.push_back(field.events->onEmitBomb.Add([this](Chip& chip, Slot& cell) {
+        Note(PowerUpEvent::Kind::Made, chip, cell.coordinate);
+        const std::weak_ptr<SlotContent> piece = std::static_pointer_cast<SlotContent>(chip.shared_from_this());
+        const int2 at = cell.coordinate;
+        powerUpWatch_.push_back(chip.onKill.connect([this, piece, at] {
+            const auto held = piece.lock();
+            if (held && !held->destroying()) Note(PowerUpEvent::Kind::Mixed, *held, at);
+        }));
+    }));
+    powerUpWatch_.push_back(field.events->onStartDestroying.Add([this](SlotContent& content, HitContext*) {
+        if (dynamic_cast<const BombChipBase*>(&content) == nullptr) return;
+        const auto cell = content.currentSlot();
+        Note(PowerUpEvent::Kind::SetOff, content, cell ? cell->coordinate : int2::zero);
+    }));
+}
+
+void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 cell) {
+    const PowerUpEvent event{game_->frames(), kind, piece.ID(), cell};
+    powerUps_.push_back(event);
+    if (onPowerUp_) onPowerUp_(event);
+}
+
+std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
+                                                 const std::function<void(const PowerUpEvent&)>& onPowerUp) {
+    if (!Won() || !board()) return std::nullopt;
+    onPowerUp_ = onPowerUp;
+    const size_t seen = powerUps_.size();
+    const int64_t start = game_->frames();
+    const bool gone = RunUntil([&] { return board()->isKilled(); }, maxFrames);
+    onPowerUp_ = nullptr;
+    if (!gone) return std::nullopt;
+    WinShow show;
+    show.frames = game_->frames() - start;
+    for (size_t i = seen; i < powerUps_.size(); ++i)
+        if (powerUps_[i].kind == PowerUpEvent::Kind::SetOff) ++show.powerUpsSetOff;
+    const auto paid = game_->levelEnd->gameWinRewards()["VirtualCurrency"];
+    show.coins = paid ? paid->amount() : 0;
+    return show;
+}
+
+bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
+    if (!Won()) return false;
+    auto& popups = game_->levelEnd->popups();
+    // A press before the stack announced the screen open would meet a screen not wired yet.
+    std::vector<const void*> opened;
+    // A screen the stack opened before the win was seen (the list runs on in the frame that wins)
+    // counts as announced.
+    if (const auto active = popups.ActivePopup();
+        active && active->ObjectInScene && active->ObjectInScene->activeSelf())
+        opened.push_back(active->ObjectInScene.get());
+    auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->ObjectInScene) opened.push_back(popup->ObjectInScene.get());
+    });
+    std::vector<const void*> pressed;
+    // Each window is pressed once; the win screen's level-reach claim, which replaces its content,
+    // once more.
+    const auto press = [&](platform::Button* button, const void* window, const char* what, const void* once) {
+        if (!button || !button->isActiveAndEnabled()) return;
+        if (std::find(opened.begin(), opened.end(), window) == opened.end()) return;
+        if (std::find(pressed.begin(), pressed.end(), once) != pressed.end()) return;
+        pressed.push_back(once);
+        winPresses_.emplace_back(what);
+        button->OnPointerClick({});
+    };
+    return RunUntil(
+        [&] {
+            if (game_->root->InMapScene()) return true;
+            const auto active = popups.ActivePopup();
+            platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
+            if (!window) return false;
+            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
+                press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
+            } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {
+                // With a level-reach reward due the player taps the screen once Continue is up, to
+                // see the reward, and then claims it.
+                platform::Button* next =
+                    ombrix::systems::levels::ScreenButton(*active, ombrix::gameplay::loop::WinScreenNames::Continue);
+                const auto reach = game_->root->SceneContainer()->tryResolve<integration::LevelReachController>();
+                if (platform::Button* claim =
+                        ombrix::systems::levels::ScreenButton(*active, ombrix::gameplay::loop::WinScreenNames::Claim);
+                    claim && claim->isActiveAndEnabled())
+                    press(claim, window, "Claim", claim);
+                else if (reach && reach->IsRewardAvailable() && next && next->isActiveAndEnabled())
+                    press(ombrix::systems::levels::ScreenButton(*active,
+                                                                ombrix::gameplay::loop::WinScreenNames::TapToContinue),
+                          window, "TapToContinue", window);
+                else
+                    press(next, window, "Continue", window);
+            }
+            return false;
+        },
+        maxFrames);
+}
+
+bool HeadlessGame::Won() const { return endList_ == ombrix::gameplay::loop::GameLoopList::Win; }
+
+bool HeadlessGame::AtRetryPopup() const {
+    auto& popups = game_->levelEnd->popups();
+    for (const auto& name : ombrix::systems::levels::LevelScreenNames::RetryPopups())
+        if (popups.IsPopupInStack(game_->levelEnd->catalog().LoadPopup(name))) return true;
+    return false;
+}
+
+// The run goes on after the loop's verdict until the board has settled, so a level's end is
+// looked at with its last pieces gone. A loss is only over at the retry popup: the play-on bar
+// before it may give the level more moves.
+bool HeadlessGame::Ended() const {
+    if (!endList_.has_value() || !board()->gameplay->IsSettled()) return false;
+    return *endList_ != gl::GameLoopList::Lose || AtRetryPopup();
+}
+
+void HeadlessGame::AnswerPlayOn() {
+    const auto active = game_->levelEnd->popups().ActivePopup();
+    if (!active || !active->ObjectInScene) return;
+    const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
+    if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
+    platform::GameObject* window = active->ObjectInScene.get();
+    // A press before the stack announced the bar open would meet a bar not set up yet.
+    if (window != shownBar_ || window == answeredBar_) return;
+    auto* bar = window->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    if (!bar || bar->StepRunning()) return;
+    platform::Button* close = bar->closeButton.get();
+    const bool canClose = close && close->isActiveAndEnabled();
+    if (options_.payPlayOn || !canClose) {
+        platform::Button* pay = ombrix::playon::PlayOnContinueButton(*active);
+        if (!pay || !pay->isActiveAndEnabled()) return;
+        answeredBar_ = window;
+        pay->OnPointerClick({});
+        return;
+    }
+    // A press on the last item gives the play-on up: that bar is answered.
+    if (const auto* steps = bar->Steps(); steps && steps->Index() + 1 >= static_cast<int32_t>(steps->Count()))
+        answeredBar_ = window;
+    close->OnPointerClick({});
+}
+
+std::vector<GoalStatus> HeadlessGame::Goals() const {
+    std::vector<GoalStatus> goals;
+    for (const auto& goal : board()->fieldContext->GetAll<CollectionGoal>())
+        goals.push_back({goal->GetMainType(), goal->CountToCollect()});
+    return goals;
+}
+
+std::optional<devtools::PlayerMove> HeadlessGame::Step() {
+    if (!board()) return std::nullopt;
+    AnswerPlayOn();
+    auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
+    game_->Frame();
+    return move;
+}
+
+GameResult HeadlessGame::Play(const std::function<void(const devtools::PlayerMove&)>& onMove,
+                              const std::function<void(const PowerUpEvent&)>& onPowerUp) {
+    GameResult result;
+    if (!board()) return result;
+    onPowerUp_ = onPowerUp;
+    const int64_t start = game_->frames();
+    while (!Ended() && game_->frames() - start < options_.maxFrames) {
+        if (auto move = Step()) {
+            if (onMove) onMove(*move);
+            result.moves.push_back(*move);
+        }
+    }
+    result.outcome = Won() ? GameOutcome::Won : endList_ ? GameOutcome::Lost : GameOutcome::Unfinished;
+    if (endList_) result.endList = ombrix::gameplay::loop::ToString(*endList_);
+    result.frames = game_->frames() - start;
+    // The move limit is the level's: every board played counts its turns.
+    for (const auto& field : fieldData_->Data ? fieldData_->Data->AllFields : std::vector<std::shared_ptr<Field>>{})
+        if (field->gameplay) result.movesUsed += field->gameplay->Turns();
+    result.goals = Goals();
+    result.powerUps = powerUps_;
+    onPowerUp_ = nullptr;
+    return result;
+}
+
+}  // namespace velmora::app

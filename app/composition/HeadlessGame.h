@@ -1,0 +1,253 @@
+#pragma once
+// The game without a window: the run's composition (GameComposition) played by the seeded
+// players. It enters a level from the map as a player does, and the game scene starts it (the
+// puzzle space, then the game loop of the shipped "GameLoop_Default" template, whose lists build
+// the level's boards in record order, show the first and start its play, and show each next
+// board once the one before is done). The seeded player joins the board's touch input as the
+// level's world stands, and the game steps fixed frames on the fake clock while it plays (of the
+// kind the options name), until the level has ended or the frame bound is reached: won once the
+// win list has started, lost once the lose list has opened the retry popup (the seeded player
+// declines the play-on bar it offers first), ended without moves once that list has started.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/composition/GameComposition.h"
+#include "core/geometry/int2.h"
+#include "devtools/players/MapPlayer.h"
+#include "devtools/players/RandomPlayer.h"
+#include "economy/boosters/BoosterBar.h"
+#include "economy/topbar/GameTopBar.h"
+#include "gameplay/integration/LevelInitializer.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/GameLooperManager.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "platform/base/Event.h"
+
+namespace ombrix::gameplay::match3 {
+class Field;
+class SlotContent;
+class MonkeyControlProvider;
+class PuzzleSpace;
+}  // namespace ombrix::gameplay::match3
+
+namespace velmora::app {
+
+namespace m3 = ombrix::gameplay::match3;
+
+struct GameOptions {
+    // The level to play: the map's level button is made to offer it. With atCurrentLevel the
+    // button offers the player's current level (the saved progress's) and `level` becomes that.
+    int32_t level = 1;
+    bool atCurrentLevel = false;
+    int64_t seed = 1;
+    // The frame bound of one play (20 ms frames).
+    int64_t maxFrames = 30000;
+    std::filesystem::path assets;
+    devtools::PlayerKind player = devtools::PlayerKind::Drag;
+    // The game loop played in place of the shipped "GameLoop_Default"; none plays the shipped one.
+    std::optional<ombrix::gameplay::loop::GameLoopTemplate> loop;
+    // The answer to a play-on bar: give up (Close through its items) or pay (Continue). The free
+    // first play-on hides Close, so a player who would give up takes that one.
+    bool payPlayOn = false;
+    // Each time the map's steps have ended, the game goes to the background and comes back.
+    bool pauseOnMap = false;
+};
+
+enum class GameOutcome { Won, Lost, Unfinished };
+const char* ToString(GameOutcome outcome);
+
+struct GoalStatus {
+    std::string key;
+    int32_t remaining = 0;
+};
+
+// A power-up's moment in a run: made by a match, set off, or taken into a combination of two.
+struct PowerUpEvent {
+    enum class Kind { Made, SetOff, Mixed };
+    int64_t frame = 0;
+    Kind kind = Kind::Made;
+    std::string id;
+    m3::int2 cell;
+
+    // "power-up RocketH made at (2, 4)"
+    std::string ToString() const;
+};
+
+struct GameResult {
+    GameOutcome outcome = GameOutcome::Unfinished;
+    int64_t frames = 0;
+    int32_t movesUsed = 0;                    // turns the level's boards counted
+    std::vector<devtools::PlayerMove> moves;  // every drag the player made
+    std::vector<GoalStatus> goals;
+    std::vector<PowerUpEvent> powerUps;
+    // The game loop's list that ended the level: "win", "lose" or "no possible moves"; empty
+    // when none started.
+    std::string endList;
+};
+
+// The end of a won board as the headless game saw it.
+struct WinShow {
+    int64_t frames = 0;
+    int32_t powerUpsSetOff = 0;
+    // What the win paid in coins.
+    int64_t coins = 0;
+};
+
+// Coins, stars and lives of one copy of the inventory.
+struct InventoryCounts {
+    int64_t coins = 0;
+    int64_t stars = 0;
+    int64_t lives = 0;
+    bool operator==(const InventoryCounts&) const = default;
+};
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(GameOptions options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Boots to the map and enters the level from it as the headless player does (MapPlayer):
+    // the map's run to its end, its level button, the level-play popup's Play; then builds the
+    // level's boards, the first ready for play. False, with the reason in error(), for a level the
+    // assets do not hold or cannot play.
+    bool Load();
+    // Boots to the map and stays there, for a person to play from it. False, with the reason in
+    // error(), when the level the options name cannot be played or the boot did not end there.
+    bool LoadToMap();
+    // On the map after LoadToMap: enters the level the map's level button offers (the player's
+    // current level) as the headless player does, as Load does.
+    bool EnterLevel();
+    // The level in play, or the one the map offers before the first.
+    int32_t level() const { return options_.level; }
+    // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
+    void OnMapPopup(std::function<void(const devtools::MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
+    // Runs after each frame of the boot, until the map; set before loading.
+    void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
+    // Hears each decoration item the headless player places on the map; set before loading.
+    void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) {
+        onMapPlacement_ = std::move(heard);
+    }
+    const std::string& error() const { return error_; }
+
+    // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
+    // set off or mixed, as it happens.
+    GameResult Play(const std::function<void(const devtools::PlayerMove&)>& onMove = {},
+                    const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
+
+    // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
+    std::optional<devtools::PlayerMove> Step();
+    // The level has ended: the win or no-possible-moves list started, or the lose list reached the
+    // retry popup; and the board has settled.
+    bool Ended() const;
+    // A retry popup is in the game scene's popup stack.
+    bool AtRetryPopup() const;
+    bool Won() const;
+    // After a win, with nobody tapping: the won board plays its end (its moves turned into
+    // power-ups, the passes, the coin flights) until it is hidden and gone. None when it has not
+    // gone within `maxFrames`; onPowerUp hears each power-up set off meanwhile.
+    std::optional<WinShow> PlayWinShow(int64_t maxFrames,
+                                       const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
+    // After a win: the player taps the tap-to-skip screen once it is up, then Continue on the win
+    // screen (with a level-reach reward due, the screen beside Continue, and then the reward's
+    // Claim); the run ends when the map scene is there. False when it is not within `maxFrames`.
+    bool PlayWinToMap(int64_t maxFrames);
+    // What the player pressed on the way: "TapToSkip", "Continue" (or "TapToContinue", "Claim").
+    const std::vector<std::string>& winPresses() const { return winPresses_; }
+    // The road to the next level, as a player takes it: a won level goes to the map through its
+    // win screen, any other leaves to the map; the map opens `level` and enters it, and a fresh
+    // game scene plays it (the last one is disposed on the way). False, with the reason in
+    // error(), when the map or the level is not reached within `maxFrames` of each step.
+    bool PlayNextLevel(int32_t level, int64_t maxFrames);
+    // The road the window's player takes to the next level: the map entered from a level's end
+    // and left by its play button. Once a game scene newer than the level in play is there, the
+    // level its loader handed over is played in it as Load plays the first (the last level's
+    // hold on its scene let go first). None while there is no newer scene, Failed (the reason in
+    // error()) when the level cannot start.
+    enum class Entered { None, Started, Failed };
+    Entered StartEnteredLevel();
+    ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
+    // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
+    bool ReturnToMap(int64_t maxFrames);
+    // On the map: steps frames while the map's run of steps goes on (its flights among them),
+    // its popups answered by the headless player's rule (MapPlayer); false when it has not ended
+    // within `maxFrames`.
+    bool PassMap(int64_t maxFrames);
+    // On the map after its run: the headless player decorates (MapPlayer::Decorate); false when
+    // nothing was placed.
+    bool Decorate(int64_t maxFrames);
+    // The persistent inventory, and the interface's copy the map's counters show.
+    InventoryCounts Inventory() const;
+    InventoryCounts ShownInventory() const;
+
+    // The board in play (the level's current field); none before a successful Load.
+    m3::Field* board() const;
+    m3::PuzzleSpace* space() const { return space_.get(); }
+    GameComposition& composition() { return *game_; }
+    const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
+    // The level's top bar, once the game loop has started.
+    const ombrix::economy::topbar::GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
+    const ombrix::economy::boosters::BoosterBar* boosterBar() const {
+        return game_ ? game_->gameScene.boosterBar.get() : nullptr;
+    }
+
+private:
+    bool Fail(std::string reason);
+    // Why the map did not hand over the level: the map player's reason when it was stuck.
+    std::string RoadFailure() const;
+    // The composition, with the level the options name checked against the assets.
+    bool Compose();
+    bool CanPlay(int32_t level);
+    // Lets go of what the level in play was given, before its scene goes.
+    void LeaveLevel();
+    // Joins the level the game scene starts: the seeded player on its board, the watch on its
+    // lists, until its first board is in play.
+    bool JoinLevel();
+    bool JoinBoard(m3::PuzzleSpace& space);
+    // The record the loader handed over is `level`'s: then it is played in the game scene there.
+    bool PlayHandedOver(int32_t level);
+    void WatchPowerUps(m3::Field& field);
+    void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
+    std::vector<GoalStatus> Goals() const;
+    // The seeded player's answer to a play-on bar once its window is up and no step is under way:
+    // Close towards giving up, or Continue (once per bar).
+    void AnswerPlayOn();
+    template <class Pred>
+    bool RunUntil(Pred done, int64_t maxFrames);
+
+    GameOptions options_;
+    std::unique_ptr<GameComposition> game_;
+    std::optional<m3::ScriptableLevel> record_;
+    std::shared_ptr<m3::MonkeyControlProvider> monkey_;
+    std::unique_ptr<devtools::RandomPlayer> player_;
+    std::shared_ptr<m3::PuzzleSpace> space_;
+    std::string error_;
+    std::function<void(const devtools::MapPopup&)> onMapPopup_;
+    std::function<void()> onBootFrame_;
+    std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
+    std::vector<platform::Connection> powerUpWatch_;
+    std::vector<PowerUpEvent> powerUps_;
+    std::function<void(const PowerUpEvent&)> onPowerUp_;
+    std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
+    std::vector<std::string> winPresses_;
+    std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
+    platform::Connection listWatch_;
+    std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
+    // The window of the bar last paid for or given up, so one bar is answered once.
+    const void* answeredBar_ = nullptr;
+    // The window of the bar the stack last announced open.
+    const void* shownBar_ = nullptr;
+    platform::Connection barShown_;
+    platform::Connection spaceLaunched_;
+    // The game scene visit the level in play was started in.
+    int playedScene_ = 0;
+};
+
+}  // namespace velmora::app

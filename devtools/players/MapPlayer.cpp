@@ -1,0 +1,349 @@
+#include "devtools/players/MapPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/object/ConceptController.h"
+#include "decoration/object/QuestVariationsController.h"
+#include "decoration/placement/DecorationViewButtons.h"
+#include "decoration/placement/ItemBarButtons.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "decoration/scene/RoomCompletionRows.h"
+#include "devtools/players/IGameRun.h"
+#include "economy/flights/InOutController.h"
+#include "economy/lives/LifeShopRows.h"
+#include "foundation/data/ConsumableItemNames.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/signals/GameSignals.h"
+#include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/play/LevelPlayButtonListener.h"
+#include "map/scene/MapLoadingScreen.h"
+#include "map/sequence/MapSequenceController.h"
+#include "map/sequence/SequenceManager.h"
+#include "map/sequence/SequenceStarters.h"
+#include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora::devtools {
+
+namespace {
+
+namespace levels = ombrix::systems::levels;
+using ombrix::ui::popups::PopupManager;
+
+// The buttons the rule presses, after a tutorial's tap-to-continue, in this order; a dialogue's
+// next-line control last, so a dialogue is read line by line until its skip is offered.
+constexpr std::array<std::string_view, 6> AnswerButtonNames = {"TapToContinue", "Continue", "Skip",
+                                                               "Close",         "OK",       "NextLine"};
+
+bool Pressable(const platform::Button* button) {
+    return button && button->interactable && button->isActiveAndEnabled() && button->onClick.ListenerCount() > 0;
+}
+
+// The buttons the rule may press in the window, in the rule's order.
+std::vector<platform::Button*> AnswerButtons(platform::GameObject& window) {
+    std::vector<platform::Button*> buttons;
+    for (auto* tutorial :
+         window.getComponentsInChildren<ombrix::map::tutorials::TapToContinueTutorialStepPopupUI>(true))
+        for (platform::Button* button : tutorial->tapToContinueButtons)
+            if (button) buttons.push_back(button);
+    const auto all = window.getComponentsInChildren<platform::Button>(true);
+    for (const std::string_view name : AnswerButtonNames)
+        for (auto* button : all)
+            if (button->gameObject().name() == name) buttons.push_back(button);
+    return buttons;
+}
+
+// The button of an active listener of that kind, once the listener has wired its click.
+template <class T>
+platform::Button* WiredButtonInScene(platform::Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* found : scene.root(i).getComponentsInChildren<T>()) {
+            auto* button = found->gameObject().template getComponent<platform::Button>();
+            if (found->gameObject().activeInHierarchy() && button && button->onClick.ListenerCount() > 0) return button;
+        }
+    return nullptr;
+}
+
+ombrix::decoration::ConceptController* RoomIn(platform::Scene& scene) {
+    auto* object = scene.find(ombrix::decoration::ConceptLoader::ObjectName);
+    auto* loader = object ? object->getComponent<ombrix::decoration::ConceptLoader>() : nullptr;
+    return loader ? loader->GetConceptController() : nullptr;
+}
+
+// The room's report-driven lists (its dialogue and reward list, its completion list) still play.
+bool RoomListsPlaying(platform::Scene& scene) {
+    auto* object = scene.find(ombrix::decoration::RoomCompletionRow::ListsName);
+    auto* starter = object ? object->getComponent<ombrix::map::sequence::ConceptSequenceStarter>() : nullptr;
+    return starter && starter->sequenceManager() && starter->sequenceManager()->IsSequencePlaying();
+}
+
+int64_t AmountOf(IGameRun& root, const char* item) {
+    const auto player = root.Project().tryResolve<ombrix::data::PlayerData>();
+    const auto items = player ? player->consumableData() : nullptr;
+    const auto held = items ? (*items)[item] : nullptr;
+    return held ? held->amount() : 0;
+}
+
+int64_t StarsOf(IGameRun& root) { return AmountOf(root, "MetaCurrency"); }
+
+}  // namespace
+
+std::string MapPlacement::Line() const {
+    return "room " + std::to_string(room) + ": item " + item + " placed, stars " + std::to_string(stars);
+}
+
+std::string MapPopup::Line() const { return "map popup: " + name + " (" + source + ")"; }
+
+void MapPlayer::Follow() {
+    auto* container = root_.InMapScene() ? root_.SceneContainer() : nullptr;
+    const auto popups = container ? container->tryResolve<PopupManager>() : nullptr;
+    if (!popups) return;
+    if (popups == followed_.lock()) return;
+    // A new visit of the map: its own stack and run.
+    followed_ = popups;
+    announced_.clear();
+    entering_ = false;
+    runHeardComplete_ = false;
+    const auto controller = container->tryResolve<ombrix::map::sequence::MapSequenceController>();
+    controller_ = controller;
+    runner_ = container->tryResolve<ombrix::map::sequence::SequenceManager>();
+    runComplete_.disconnect();
+    if (controller) runComplete_ = controller->OnMapSequenceComplete.connect([this] { runHeardComplete_ = true; });
+    popupOpened_.disconnect();
+    popupOpened_ = popups->PopupOpened.connect([this](const PopupManager::PopupPtr& popup) {
+        if (popup && popup->ObjectInScene) Heard(followed_.lock(), popup->ObjectInScene.get(), popup->name());
+    });
+    // A popup the map opened before the player followed it (its first frames) is named now.
+    if (const auto top = popups->ActivePopup(); top && top->ObjectInScene && top->ObjectInScene->activeSelf())
+        Heard(popups, top->ObjectInScene.get(), top->name());
+}
+
+void MapPlayer::Heard(const std::shared_ptr<PopupManager>& popups, platform::GameObject* window,
+                      const std::string& name) {
+    if (entering_ || !popups) return;
+    // A popup shown again once the one above it closed was named when it first opened.
+    for (const auto& seen : announced_)
+        if (seen.window.get() == window) return;
+    announced_.push_back({platform::Ref<platform::GameObject>(window), -1});
+    const auto runner = runner_.lock();
+    const auto& step = runner && runner->IsSequencePlaying() ? runner->currentSequenceElement() : nullptr;
+    MapPopup heard{name, step ? step->Name() : MapSource};
+    popups_.push_back(heard);
+    if (heard_) heard_(heard);
+}
+
+bool MapPlayer::RunEnded() const {
+    if (!root_.InMapScene() || !root_.Scenes().activeScene()) return false;
+    if (runHeardComplete_) return true;
+    // The run lifts the loading screen with its first step: once it has, a run that plays no
+    // more has ended.
+    const auto controller = controller_.lock();
+    return controller && !controller->IsRunning() &&
+           !ombrix::map::MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
+}
+
+// A chest flight waits for a tap on its screen's background once its invitation shows.
+void MapPlayer::TapShownChest(platform::Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* screen :
+             scene.root(i).getComponentsInChildren<ombrix::economy::flights::InOutBackgroundController>()) {
+            const auto* invitation = screen->actionText.get();
+            auto* button = screen->backgroundButton.get();
+            const auto tapped = [screen](const auto& earlier) { return earlier.get() == screen; };
+            if (!invitation || !invitation->gameObject().activeInHierarchy() || invitation->text.empty() || !button ||
+                std::any_of(tappedChests_.begin(), tappedChests_.end(), tapped))
+                continue;
+            tappedChests_.emplace_back(screen);
+            button->onClick.Invoke();
+        }
+}
+
+void MapPlayer::Answer() {
+    if (auto* scene = root_.Scenes().activeScene(); scene && root_.InMapScene()) TapShownChest(*scene);
+    const auto popups = followed_.lock();
+    const auto active = popups ? popups->ActivePopup() : nullptr;
+    platform::GameObject* window = active && active->ObjectInScene ? active->ObjectInScene.get() : nullptr;
+    if (entering_) return;
+    if (!window) {
+        if (popups && !popups->ActivePopup()) ConfirmInspected();
+        return;
+    }
+    const auto seen = std::find_if(announced_.begin(), announced_.end(),
+                                   [&](const Announced& announced) { return announced.window.get() == window; });
+    if (seen == announced_.end()) return;
+    if (seen->answeredAt >= 0 && frame_ - seen->answeredAt < AnswerAgainFrames) return;
+    const auto buttons = AnswerButtons(*window);
+    if (buttons.empty()) {
+        seen->answeredAt = frame_;
+        popups->ClosePopup(active);
+        return;
+    }
+    const auto press = std::find_if(buttons.begin(), buttons.end(), Pressable);
+    if (press == buttons.end()) return;
+    seen->answeredAt = frame_;
+    (*press)->OnPointerClick({});
+}
+
+bool MapPlayer::ConfirmInspected() {
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* room = scene ? RoomIn(*scene) : nullptr;
+    auto* item = room ? room->OnInspectQuestVariationsController() : nullptr;
+    if (!item || item->IsQuestCompleted() || item->IsAnimationPlaying()) return false;
+    if (confirmedAt_ >= 0 && frame_ - confirmedAt_ < AnswerAgainFrames) return false;
+    auto* confirm = WiredButtonInScene<ombrix::decoration::ConceptVariationSelectCompleteButtonListener>(*scene);
+    if (!Pressable(confirm)) return false;
+    confirmedAt_ = frame_;
+    confirm->OnPointerClick({});
+    if (!item->IsQuestCompleted()) return false;
+    MapPlacement placed{room->ConceptIndex(), item->GetQuest().Description, StarsOf(root_)};
+    placements_.push_back(placed);
+    if (placed_) placed_(placed);
+    return true;
+}
+
+void MapPlayer::PressNewRoom() {
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* object = scene ? scene->find(ombrix::decoration::DecorationHud::NewRoomButtonName) : nullptr;
+    auto* button = object ? object->getComponent<platform::Button>() : nullptr;
+    const auto popups = followed_.lock();
+    if (!Pressable(button) || (popups && popups->ActivePopup())) return;
+    if (confirmedAt_ >= 0 && frame_ - confirmedAt_ < AnswerAgainFrames) return;
+    confirmedAt_ = frame_;
+    button->OnPointerClick({});
+}
+
+bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) {
+    Follow();
+    auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+    auto* room = scene ? RoomIn(*scene) : nullptr;
+    if (!room || entering_) return false;
+    const int64_t stars = StarsOf(root_);
+    ombrix::decoration::QuestVariationsController* pick = nullptr;
+    for (const auto& [index, item] : room->QuestObjects())
+        if (item && !item->IsQuestCompleted() && item->GetQuest().RequiredStar <= stars &&
+            (!pick || item->GetQuest().QuestIndex < pick->GetQuest().QuestIndex))
+            pick = item.get();
+    if (!pick) return false;
+    const auto step = [&] {
+        frame();
+        ++frame_;
+    };
+    // The brush button opens the view; the item is then chosen on the room.
+    auto* brush = WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*scene);
+    if (!room->OnInspect() && Pressable(brush)) brush->OnPointerClick({});
+    pick->InspectQuest(1);
+    const size_t before = placements_.size();
+    bool ended = false;
+    const auto inspected =
+        root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>([&ended] { ended = true; });
+    int64_t quiet = 0;
+    // The finished room is reloaded on the way: the loop holds to the map, not to the room.
+    for (int64_t i = 0; i < maxFrames && root_.InMapScene(); ++i) {
+        Follow();
+        Answer();
+        if (placements_.size() > before && ended) {
+            // What the placement opened: its reward and dialogue, the room's completion screens
+            // and the new-room button, until its lists have ended and nothing has been open for
+            // a while.
+            PressNewRoom();
+            const auto popups = followed_.lock();
+            const bool busy = (popups && popups->ActivePopup()) || RoomListsPlaying(*root_.Scenes().activeScene());
+            quiet = busy ? 0 : quiet + 1;
+            if (quiet >= QuietFrames) break;
+        }
+        step();
+    }
+    if (auto* shown = root_.InMapScene() ? RoomIn(*root_.Scenes().activeScene()) : nullptr;
+        shown && shown->OnInspect()) {
+        auto* close =
+            root_.InMapScene()
+                ? WiredButtonInScene<ombrix::decoration::DecorationBrushButtonListener>(*root_.Scenes().activeScene())
+                : nullptr;
+        if (Pressable(close)) close->OnPointerClick({});
+    }
+    return placements_.size() > before;
+}
+
+bool MapPlayer::PassMap(const std::function<void()>& frame, int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames; ++i) {
+        Follow();
+        if (RunEnded()) return true;
+        Answer();
+        frame();
+        ++frame_;
+    }
+    Follow();
+    return RunEnded();
+}
+
+bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames) {
+    if (!PassMap(frame, maxFrames)) return false;
+    if (pauseOnMap_) {
+        root_.ApplicationPause(true);
+        root_.ApplicationPause(false);
+    }
+    bool tappedPlay = false;
+    bool refilled = false;
+    stuck_.clear();
+    // Each road to a level starts at the map's level button, also after one that got stuck.
+    entering_ = false;
+    for (int64_t i = 0; i < maxFrames && !root_.InGameScene() && stuck_.empty(); ++i) {
+        auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;
+        if (scene && !entering_) {
+            // A popup the map opened after its run (none does yet) is answered before the tap.
+            Answer();
+            const auto popups = followed_.lock();
+            if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene);
+                Pressable(button) && !(popups && popups->ActivePopup())) {
+                entering_ = true;
+                button->OnPointerClick({});
+            }
+        } else if (scene && !tappedPlay) {
+            if (auto* button = WiredButtonInScene<levels::LevelPlayButtonListener>(*scene); Pressable(button)) {
+                button->OnPointerClick({});
+                tappedPlay = true;
+            }
+        } else if (scene && RefillLivesInShop(refilled)) {
+            // The refill closes the shop over the level-play popup, whose Play is tapped again.
+            tappedPlay = false;
+        }
+        frame();
+        ++frame_;
+    }
+    return root_.InGameScene();
+}
+
+bool MapPlayer::RefillLivesInShop(bool& refilled) {
+    const auto popups = followed_.lock();
+    const auto active = popups ? popups->ActivePopup() : nullptr;
+    if (!active || !active->ObjectInScene || active->name() != levels::LevelPlayButtonListener::LifeShopPopup)
+        return false;
+    platform::Button* refill = nullptr;
+    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true))
+        if (button->gameObject().name() == ombrix::economy::lives::LifeShopRowNames::RefillButton) refill = button;
+    if (refilled || !Pressable(refill)) {
+        stuck_ = "no lives left, and the life shop's refill cannot be bought";
+        return false;
+    }
+    refill->OnPointerClick({});
+    refilled = true;
+    // Short of coins the shop sends the player to the store, which the headless player does not
+    // buy from: a life comes back with time, not on this run.
+    if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
+        stuck_ = "no lives left, and the coins do not cover the life shop's refill";
+        return false;
+    }
+    platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
+    return true;
+}
+
+}  // namespace velmora::devtools

@@ -1,0 +1,152 @@
+#pragma once
+// The headless player on the map, as every headless run plays it, after the boot and at every
+// return from a level:
+//   1. While the map's run of steps goes on (the list "Session" after the boot, "Map" after a
+//      level) it touches nothing but the popups the map opens. Each is named once, as the map's
+//      stack announces it open ("map popup: <name> (<source>)", the source being the step of the
+//      run that was under way, or "map" when no run played), and answered by one rule once it is
+//      the top of the stack: press its first active, interactable button that holds a listener,
+//      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
+//      "Continue", "Skip", "Close", "OK" and a dialogue's "NextLine"; a popup with none of these
+//      buttons is closed through the stack, as a phone's back key closes it. A popup still on top
+//      half a second later is answered again (a tutorial may keep its window for its next step). A
+//      reward chest that shows its invitation ("Tap to Open") over the map is tapped open once.
+//   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
+//      plays no more) it taps the map's level button,
+//   3. then the level-play popup's Play once its listener is wired, and steps frames until the
+//      game scene is active. Popups opened after the level button are the player's own and are
+//      neither named nor answered.
+// A decoration item the map opens for choosing while no popup is on top (the decoration
+// tutorial's) is placed with the item bar's confirm button. After a won level the player also
+// decorates (Decorate): it opens the decoration view, places the room's first item the stars
+// cover, answers what the placement opens (a dialogue, the room's completion screens, the
+// new-room button) and closes the view. Each placement is named, "room <n>: item <name> placed,
+// stars <left>".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace ombrix::economy::flights {
+class InOutBackgroundController;
+}  // namespace ombrix::economy::flights
+
+namespace ombrix::ui::popups {
+class PopupManager;
+}  // namespace ombrix::ui::popups
+
+namespace ombrix::map::sequence {
+class MapSequenceController;
+class SequenceManager;
+}  // namespace ombrix::map::sequence
+
+namespace velmora::devtools {
+
+class IGameRun;
+
+struct MapPopup {
+    std::string name;
+    std::string source;
+    // "map popup: <name> (<source>)"
+    std::string Line() const;
+};
+
+struct MapPlacement {
+    int32_t room = 0;
+    std::string item;
+    int64_t stars = 0;
+    // "room <room>: item <item> placed, stars <stars>"
+    std::string Line() const;
+};
+
+class MapPlayer {
+public:
+    // The source of a popup the map opened while no run played.
+    static constexpr const char* MapSource = "map";
+    // Frames (of 20 ms) before a popup still on top is answered again.
+    static constexpr int64_t AnswerAgainFrames = 25;
+
+    explicit MapPlayer(IGameRun& root) : root_(root) {}
+    MapPlayer(const MapPlayer&) = delete;
+    MapPlayer& operator=(const MapPlayer&) = delete;
+
+    // Hears each popup the map opens, as it is named.
+    void OnPopup(std::function<void(const MapPopup&)> heard) { heard_ = std::move(heard); }
+    // Every popup named so far.
+    const std::vector<MapPopup>& popups() const { return popups_; }
+    // Hears each item the player places.
+    void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
+    const std::vector<MapPlacement>& placements() const { return placements_; }
+    // Frames without a popup after which what a placement opened counts as done.
+    static constexpr int64_t QuietFrames = 50;
+
+    // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
+    // within `maxFrames`.
+    bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
+    // Steps 1 to 3; false when the game scene is not active within `maxFrames`, or at once when
+    // the player is stuck on the map (stuck() says why). A player out of lives whose Play opens
+    // the life shop buys the refill for coins once, closes the shop and taps Play again.
+    bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+    // Why the last EnterLevel could not go on; empty when it was not stuck.
+    const std::string& stuck() const { return stuck_; }
+
+    // Between steps 1 and 2 the game goes to the background and comes back, as a minimized
+    // window does (the application's pause, then its resume).
+    void PauseOnMap(bool pause) { pauseOnMap_ = pause; }
+    // Places the first item of the map's room the stars cover, as above; false when the map has
+    // no room, no item is affordable or the placement did not happen within `maxFrames`.
+    bool Decorate(const std::function<void()>& frame, int64_t maxFrames);
+
+private:
+    // Follows the active map scene's stack and run; none while no map is active.
+    void Follow();
+    bool RunEnded() const;
+    void Answer();
+    void TapShownChest(platform::Scene& scene);
+    // Presses the item bar's confirm while an item is being chosen and no popup is on top; true
+    // when it placed the item.
+    bool ConfirmInspected();
+    // The new-room button a finished room shows, pressed once it takes clicks.
+    void PressNewRoom();
+    void Heard(const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::GameObject* window,
+               const std::string& name);
+    // With the life shop on top after Play: its refill pressed once and the shop closed (true);
+    // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
+    bool RefillLivesInShop(bool& refilled);
+
+    IGameRun& root_;
+    std::function<void(const MapPopup&)> heard_;
+    std::vector<MapPopup> popups_;
+    std::function<void(const MapPlacement&)> placed_;
+    std::vector<MapPlacement> placements_;
+    int64_t confirmedAt_ = -1;
+    std::weak_ptr<ombrix::ui::popups::PopupManager> followed_;
+    std::weak_ptr<ombrix::map::sequence::MapSequenceController> controller_;
+    std::weak_ptr<ombrix::map::sequence::SequenceManager> runner_;
+    platform::Connection popupOpened_;
+    platform::Connection runComplete_;
+    bool runHeardComplete_ = false;
+    // After the level button, what opens is the player's own.
+    bool entering_ = false;
+    bool pauseOnMap_ = false;
+    std::string stuck_;
+    // The chest screens tapped open (a handle reads null once its screen is gone).
+    std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;
+    int64_t frame_ = 0;
+    struct Announced {
+        platform::Ref<platform::GameObject> window;
+        int64_t answeredAt = -1;
+    };
+    std::vector<Announced> announced_;
+};
+
+}  // namespace velmora::devtools
