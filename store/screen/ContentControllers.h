@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "economy/flights/ConsumableVisuals.h"
-#include "platform/render/Graphic.h"
 #include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"

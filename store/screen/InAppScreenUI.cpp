@@ -34,7 +34,9 @@ platform::Connection WatchRemoveAds(const data::PlayerData& player, std::functio
     const auto item = (*player.consumableData())[RemoveAdsName];
     if (!item) return {};
     return item->OnChanged().connect(
-        [changed = std::move(changed)](data::ConsumableItem& now, const data::ConsumableItem&) { changed(now.amount()); });
+        [changed = std::move(changed)](data::ConsumableItem& now, const data::ConsumableItem&) {
+            changed(now.amount());
+        });
 }
 
 bool IsBlank(const std::string& text) {
@@ -57,7 +59,8 @@ void InAppPackageUI::onCloned(const platform::CloneMap& map) {
 
 void InAppPackageUI::SetProductData(ProductPtr product) {
     ProductData = std::move(product);
-    if (auto* button = _buyButton.get(); button && ProductData) button->SetProduct(ProductData, ProductData->DefaultPrice);
+    if (auto* button = _buyButton.get(); button && ProductData)
+        button->SetProduct(ProductData, ProductData->DefaultPrice);
 }
 
 void InAppPackageUI::start() {
@@ -136,7 +139,8 @@ void InAppBannerUI::onCloned(const platform::CloneMap& map) {
 void InAppBannerUI::SetProductData(ProductPtr product, std::shared_ptr<data::PlayerData> playerData) {
     ProductData = std::move(product);
     _playerData = std::move(playerData);
-    if (auto* button = _buyButton.get(); button && ProductData) button->SetProduct(ProductData, ProductData->DefaultPrice);
+    if (auto* button = _buyButton.get(); button && ProductData)
+        button->SetProduct(ProductData, ProductData->DefaultPrice);
 }
 
 void InAppBannerUI::start() {
@@ -192,8 +196,10 @@ void InAppScreenUI::awake() {
     }
     GenerateIAPPackages();
     InstantiateCatalog();
-    if (auto* banner = ShopRewardsBanner.get(); banner && services.coreDataModel)
-        banner->setActive(services.coreDataModel->currentLevel() >= services.shopRewardsLevel);
+    if (auto* banner = ShopRewardsBanner.get(); banner && services.coreDataModel) {
+        const int unlockLevel = services.shopRewardsLevel ? services.shopRewardsLevel() : 0;
+        banner->setActive(services.coreDataModel->currentLevel() >= unlockLevel);
+    }
 }
 
 void InAppScreenUI::GenerateIAPPackages() {
@@ -238,9 +244,8 @@ void InAppScreenUI::InstantiateCatalog() {
 }
 
 void InAppScreenUI::ResizeLayoutGroup(bool removeAds) {
+    // The list's layout reads the padding when it next stacks the list.
     contentTopPadding = removeAds ? removeAdsContentLayoutGroupTopPadding : normalContentLayoutGroupTopPadding;
-    if (auto* target = instantiateTarget.get())
-        if (auto* rect = target->getComponent<platform::RectTransform>()) rect->anchoredPosition.y = -contentTopPadding;
 }
 
 void InAppScreenUI::CheckRemoveAds(int64_t newAmount) { ResizeLayoutGroup(newAmount > 0); }

@@ -146,8 +146,9 @@ public:
         std::shared_ptr<data::CoreDataModel> coreDataModel;
         std::shared_ptr<const IWelcomePackController> welcomePackController;
         std::shared_ptr<const map::tutorials::IInterstitialShowPermission> adsController;
-        // The "ShopRewards" tutorial level; 0 when the schedule has none.
-        int shopRewardsLevel = 0;
+        // The "ShopRewards" tutorial level, asked when the list is made (the schedule may load
+        // after the scene); 0 when the schedule has none.
+        std::function<int()> shopRewardsLevel;
         // Gives a made card or banner its buy button's services.
         std::function<void(platform::GameObject&)> construct;
     };

@@ -19,6 +19,8 @@ class PopupManager;
 
 namespace ombrix::store {
 
+inline constexpr const char* InAppScreenName = "Screen_InApp";
+
 // What the list needs of the application: the catalog, the inventory, the progress, the
 // welcome-pack and interstitial answers, and the buy buttons' stack and purchase service.
 InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
@@ -29,7 +31,12 @@ InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
 InAppScreenUI& BuildStoreList(platform::GameObject& root, InAppScreenUI::Services services,
                               std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals);
 
+// The game scene's "Screen_InApp": the list in a panel with a title and Close.
 void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_ptr<ui::popups::PopupManager>& popups,
                          platform::DiContainer& project);
+
+// The list on the map's store page, below the page's title and banners.
+InAppScreenUI& BuildMapStorePage(platform::GameObject& page, platform::DiContainer& project,
+                                 const std::shared_ptr<ui::popups::PopupManager>& popups);
 
 }  // namespace ombrix::store
