@@ -34,6 +34,8 @@ template <class T>
 class ContentControllerAbstract : public platform::Component {
 public:
     using Entries = economy::flights::VisualTexts;
+    // Gift items sit this far apart, centred on the row: four fit a quarter of a card.
+    static constexpr float GiftSpacing = 52.0f;
 
     void start() override {
         for (platform::GameObject* object = &gameObject(); object && !PackageUI; object = object->parent())
@@ -51,7 +53,8 @@ public:
             auto& copy = scene->instantiate(*giftObjectPrefab, target);
             if (auto* rect = copy.getComponent<platform::RectTransform>())
                 rect->anchoredPosition = {
-                    (static_cast<float>(index) - (static_cast<float>(entries.size()) - 1.0f) / 2.0f) * 70.0f, 0.0f};
+                    (static_cast<float>(index) - (static_cast<float>(entries.size()) - 1.0f) / 2.0f) * GiftSpacing,
+                    0.0f};
             ChangeGiftUI(entries[index], copy);
         }
     }

@@ -69,10 +69,10 @@ InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2
 
 std::shared_ptr<GameObject> GiftTemplate() {
     std::shared_ptr<GameObject> gift = GameObject::createDetached("Gift");
-    ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {64.0f, 56.0f});
+    ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {50.0f, 56.0f});
     auto& object = gift->addComponent<InAppGiftObject>();
     object.GiftImage = platform::Ref<platform::Image>(
-        &Part(*gift, "Picture", {0.15f, 0.35f}, {0.85f, 1.0f}).addComponent<platform::Image>());
+        &Part(*gift, "Icon", {0.15f, 0.35f}, {0.85f, 1.0f}).addComponent<platform::Image>());
     object.GiftText =
         platform::Ref<platform::UIText>(&Label(*gift, "Amount", {0.0f, 0.0f}, {1.0f, 0.35f}, 16.0f, ui::palette::Ink));
     return gift;
@@ -119,8 +119,8 @@ std::shared_ptr<GameObject> PackageCard(
     ui.badgeText =
         platform::Ref<platform::UIText>(&Label(badge, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, 18.0f, ui::palette::Label));
     const std::shared_ptr<const GameObject> gift = GiftTemplate();
-    Row<InAppVirtualCurrencyAndEnergyContentController>(*card, "CoinsAndLives", {0.19f, 0.42f}, {0.5f, 0.78f}, gift);
-    Row<InAppGameplayBoostersContentController>(*card, "Boosters", {0.5f, 0.42f}, {0.76f, 0.78f}, gift);
+    Row<InAppVirtualCurrencyAndEnergyContentController>(*card, "CoinsAndLives", {0.19f, 0.42f}, {0.4f, 0.78f}, gift);
+    Row<InAppGameplayBoostersContentController>(*card, "Boosters", {0.4f, 0.42f}, {0.76f, 0.78f}, gift);
     Row<InAppMenuPlayBoostersContentController>(*card, "PowerUps", {0.19f, 0.04f}, {0.5f, 0.4f}, gift);
     Row<InAppUnlimitedMenuPlayBoostersContentController>(*card, "UnlimitedPowerUps", {0.5f, 0.04f}, {0.76f, 0.4f},
                                                          gift);
@@ -281,7 +281,7 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
 
 InAppScreenUI& BuildMapStorePage(GameObject& page, platform::DiContainer& project,
                                  const std::shared_ptr<ui::popups::PopupManager>& popups) {
-    return BuildStoreList(Part(page, "StoreList", {0.03f, 0.14f}, {0.97f, 0.52f}), StoreScreenServices(project, popups),
+    return BuildStoreList(Part(page, "StoreList", {0.03f, 0.19f}, {0.97f, 0.52f}), StoreScreenServices(project, popups),
                           Visuals(project));
 }
 
