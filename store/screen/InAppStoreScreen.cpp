@@ -1,5 +1,7 @@
 #include "store/screen/InAppStoreScreen.h"
 
+#include <vector>
+
 #include "economy/flights/InOutAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -17,6 +19,7 @@
 #include "store/InAppBuyButtonListener.h"
 #include "store/screen/ContentControllers.h"
 #include "store/screen/IWelcomePackController.h"
+#include "store/screen/NoWelcomePack.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
@@ -151,24 +154,39 @@ std::shared_ptr<GameObject> WelcomeBanner() {
 }
 
 // Stacks what the screen made, top down below the screen's top padding, and sizes the list to
-// hold it, so the list scrolls over all of it.
+// hold it, so the list scrolls over all of it. The entries' rectangles are looked up once, when
+// the screen has made them.
 class StoreListLayout final : public platform::Cloneable<StoreListLayout> {
 public:
+    void onCloned(const platform::CloneMap& map) override {
+        screen = map.map(screen);
+        entries_.clear();
+    }
     void lateUpdate() override {
-        const auto* screen = gameObject().getComponent<InAppScreenUI>();
-        auto* list = screen ? screen->instantiateTarget.get() : nullptr;
+        const InAppScreenUI* shown = screen.get();
+        auto* list = shown ? shown->instantiateTarget.get() : nullptr;
         if (!list) return;
-        float top = screen->contentTopPadding;
-        for (const auto& made : screen->Made) {
-            auto* object = made.get();
-            if (!object || !object->activeSelf()) continue;
-            auto* rect = object->getComponent<platform::RectTransform>();
-            if (!rect) continue;
+        if (entries_.size() != shown->Made.size()) {
+            entries_.clear();
+            listRect_ = platform::Ref<platform::RectTransform>(list->getComponent<platform::RectTransform>());
+            for (const auto& made : shown->Made)
+                entries_.emplace_back(made.get() ? made.get()->getComponent<platform::RectTransform>() : nullptr);
+        }
+        float top = shown->contentTopPadding;
+        for (const auto& entry : entries_) {
+            platform::RectTransform* rect = entry.get();
+            if (!rect || !rect->gameObject().activeSelf()) continue;
             rect->anchoredPosition = {0.0f, -top - rect->sizeDelta.y / 2.0f};
             top += rect->sizeDelta.y + Gap;
         }
-        if (auto* rect = list->getComponent<platform::RectTransform>()) rect->sizeDelta.y = top;
+        if (auto* rect = listRect_.get()) rect->sizeDelta.y = top;
     }
+
+    platform::Ref<InAppScreenUI> screen;
+
+private:
+    std::vector<platform::Ref<platform::RectTransform>> entries_;
+    platform::Ref<platform::RectTransform> listRect_;
 };
 
 std::shared_ptr<const economy::flights::ConsumableItemUIHelper> Visuals(platform::DiContainer& project) {
@@ -176,11 +194,6 @@ std::shared_ptr<const economy::flights::ConsumableItemUIHelper> Visuals(platform
     if (!flights) flights = std::make_shared<economy::flights::InOutAssets>();
     return flights->Visuals();
 }
-
-class NoWelcomePack final : public IWelcomePackController {
-public:
-    bool CanWelcomePackInstantiate() const override { return false; }
-};
 
 }  // namespace
 
@@ -245,7 +258,7 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
     screen.normalContentLayoutGroupTopPadding = NormalTopPadding;
     screen.removeAdsContentLayoutGroupTopPadding = RemoveAdsTopPadding;
     screen.services = std::move(services);
-    root.addComponent<StoreListLayout>();
+    root.addComponent<StoreListLayout>().screen = platform::Ref<InAppScreenUI>(&screen);
     root.setActive(wasActive);
     return screen;
 }
