@@ -66,7 +66,7 @@ InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2
     button.addComponent<platform::Button>();
     auto& listener = button.addComponent<InAppBuyButtonListener>();
     listener.priceText =
-        platform::Ref<platform::UIText>(&Label(button, "Price", {0.0f, 0.0f}, {1.0f, 1.0f}, 24.0f, ui::palette::Label));
+        platform::Ref<platform::UIText>(&Label(button, "Price", {0.0f, 0.0f}, {1.0f, 1.0f}, 20.0f, ui::palette::Label));
     return listener;
 }
 

@@ -2,7 +2,8 @@
 // The store's list as the scenes show it: the "Screen_InApp" popup of the game scene (title, the
 // list, Close) and the list on the map's store page. Both are made of the store screen's parts:
 // the top remove-ads banner, the package cards with their rows of gifts and their buy buttons,
-// the single-product banners and the shop rewards banner.
+// the single-product banners and the shop rewards banner. The list scrolls up and down; its
+// entries start below the top remove-ads banner while that shows, else at the list's top.
 #include <memory>
 
 #include "store/screen/InAppScreenUI.h"
