@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 #include "store/IAPStore.h"
 #include "ui/buttons/AbstractButtonListener.h"
@@ -28,6 +29,8 @@ public:
         IAPController = std::move(iapController);
     }
     void OnClickListener() override;
+    // A copied button shows its price on its own label.
+    void onCloned(const platform::CloneMap& map) override { priceText = map.map(priceText); }
 
     void SetPriceText();
     virtual void SetPriceTextViaDefaultPrice();

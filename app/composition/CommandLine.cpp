@@ -47,6 +47,9 @@ const char* CommandLine::Usage() {
            "  --pause-on-map  headless: each time the map's steps have ended, the game goes to the\n"
            "                  background and comes back (the application's pause and resume), as a\n"
            "                  minimized window does\n"
+           "  --buy-when-short headless: a player short of coins at a play-on buys the store's first\n"
+           "                  package and pays the play-on (the store answers as store.purchases\n"
+           "                  scripts it); each step in the store is a line \"store: ...\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -99,6 +102,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.frames, int64_t{1});
         } else if (argument == "--pause-on-map") {
             line.options.pauseOnMap = true;
+        } else if (argument == "--buy-when-short") {
+            line.options.buyWhenShortOfCoins = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {
@@ -170,6 +175,7 @@ int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ost
     for (const auto& goal : result.goals) {
         out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
+    for (const auto& step : game.storeLines()) out << step << '\n';
     if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
     if (result.outcome == GameOutcome::Won) {
         const auto show = game.PlayWinShow(line.options.maxFrames, [&](const PowerUpEvent& event) {

@@ -54,6 +54,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
+#include "store/screen/InAppStoreScreen.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -512,6 +513,7 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
+    ombrix::store::AddInAppStoreScreen(*popupCatalog, popups, root_.Project());
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 

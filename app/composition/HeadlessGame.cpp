@@ -39,6 +39,11 @@
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
+#include "store/InAppBuyButtonListener.h"
+#include "store/purchase/InAppProcessPopupController.h"
+#include "store/purchase/PurchaseCompletePopups.h"
+#include "store/screen/InAppScreenUI.h"
+#include "store/screen/InAppStoreScreen.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
@@ -99,6 +104,11 @@ void HeadlessGame::LeaveLevel() {
     endList_.reset();
     answeredBar_ = nullptr;
     shownBar_ = nullptr;
+    shownPopups_.clear();
+    answeredPopups_.clear();
+    storePurchases_ = 0;
+    declinePlayOn_ = false;
+    storeLines_.clear();
     winPresses_.clear();
 }
 
@@ -306,6 +316,7 @@ bool HeadlessGame::JoinLevel() {
     barShown_ =
         game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
             const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
+            if (popup) shownPopups_.push_back(popup->ObjectInScene.get());
             if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
                 shownBar_ = popup->ObjectInScene.get();
         });
@@ -435,7 +446,77 @@ bool HeadlessGame::Ended() const {
     return *endList_ != gl::GameLoopList::Lose || AtRetryPopup();
 }
 
+namespace {
+constexpr const char* GaveUpLine = "store: gave the play-on up";
+}  // namespace
+
+bool HeadlessGame::AnswerStore() {
+    if (!options_.buyWhenShortOfCoins) return false;
+    auto& popups = game_->levelEnd->popups();
+    const auto active = popups.ActivePopup();
+    if (!active || !active->ObjectInScene) return false;
+    const std::string& name = active->name();
+    platform::GameObject* window = active->ObjectInScene.get();
+    auto* claim = window->getComponentInChildren<ombrix::store::PurchaseCompleteClaimButton>();
+    const bool store = name == ombrix::store::InAppScreenName || claim ||
+                       name == ombrix::store::InAppProcessPopupController::ProcessingPopup ||
+                       name == ombrix::store::InAppProcessPopupController::FailedPopup ||
+                       name == ombrix::store::InAppBuyButtonListener::NoConnectionPopup;
+    if (!store) return false;
+    // A press before the stack announced the popup open would meet it not set up yet.
+    const auto listed = [](const std::vector<const void*>& windows, const void* window) {
+        return std::find(windows.begin(), windows.end(), window) != windows.end();
+    };
+    if (!listed(shownPopups_, window)) return true;
+    const auto answer = [&](const std::string& line) {
+        answeredPopups_.push_back(window);
+        storeLines_.push_back(line);
+    };
+    // Having given up, the player leaves the store for the bar, and gives that up too.
+    if (declinePlayOn_ && name == ombrix::store::InAppScreenName) {
+        if (listed(answeredPopups_, window) && storeLines_.back() == GaveUpLine) return true;
+        answer(GaveUpLine);
+        answeredBar_ = nullptr;
+        popups.ClosePopup(name);
+        return true;
+    }
+    if (listed(answeredPopups_, window)) return true;
+    if (claim) {
+        auto* button = claim->gameObject().getComponent<platform::Button>();
+        if (!button || !button->isActiveAndEnabled()) return true;
+        answer("store: claimed " + boughtProduct_);
+        button->OnPointerClick({});
+        // Back at the bar, the player pays it again.
+        answeredBar_ = nullptr;
+        return true;
+    }
+    if (name == ombrix::store::InAppProcessPopupController::ProcessingPopup) return true;
+    if (name != ombrix::store::InAppScreenName) {
+        answer("store: " + name + " closed, no purchase");
+        declinePlayOn_ = true;
+        popups.ClosePopup(name);
+        return true;
+    }
+    ombrix::store::InAppPackageUI* card = nullptr;
+    if (storePurchases_ < MaxStorePurchases)
+        for (auto* shown : window->getComponentsInChildren<ombrix::store::InAppPackageUI>())
+            if (!card && shown->ProductData) card = shown;
+    platform::Button* buy = card && card->_buyButton.get()
+                                ? card->_buyButton.get()->gameObject().getComponent<platform::Button>()
+                                : nullptr;
+    if (!buy || !buy->isActiveAndEnabled()) {
+        declinePlayOn_ = true;
+        return true;
+    }
+    ++storePurchases_;
+    boughtProduct_ = card->ProductData->ProductID;
+    answer("store: buying " + boughtProduct_ + " for the play-on");
+    buy->OnPointerClick({});
+    return true;
+}
+
 void HeadlessGame::AnswerPlayOn() {
+    if (AnswerStore()) return;
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
     const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
@@ -447,7 +528,8 @@ void HeadlessGame::AnswerPlayOn() {
     if (!bar || bar->StepRunning()) return;
     platform::Button* close = bar->closeButton.get();
     const bool canClose = close && close->isActiveAndEnabled();
-    if (options_.payPlayOn || !canClose) {
+    const bool pays = (options_.payPlayOn || options_.buyWhenShortOfCoins) && !declinePlayOn_;
+    if (pays || !canClose) {
         platform::Button* pay = ombrix::playon::PlayOnContinueButton(*active);
         if (!pay || !pay->isActiveAndEnabled()) return;
         answeredBar_ = window;

@@ -57,6 +57,12 @@ struct GameOptions {
     bool payPlayOn = false;
     // Each time the map's steps have ended, the game goes to the background and comes back.
     bool pauseOnMap = false;
+    // A player short of coins at a play-on bar pays it all the same: the bar sends them to the
+    // store screen, where they buy the first package card, claim it on the purchase-complete
+    // popup and pay the bar again (at most MaxStorePurchases times in a level). The store answers
+    // as its own setting scripts it ("store.purchases"): without a store that pays, the player
+    // closes what it shows and gives the bar up.
+    bool buyWhenShortOfCoins = false;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };
@@ -161,6 +167,11 @@ public:
     bool PlayWinToMap(int64_t maxFrames);
     // What the player pressed on the way: "TapToSkip", "Continue" (or "TapToContinue", "Claim").
     const std::vector<std::string>& winPresses() const { return winPresses_; }
+    // What the player did in the store (buyWhenShortOfCoins), a line each: "store: buying <id>
+    // for the play-on", "store: claimed <id>", "store: <popup> closed, no purchase", "store: gave
+    // the play-on up".
+    const std::vector<std::string>& storeLines() const { return storeLines_; }
+    static constexpr int MaxStorePurchases = 3;
     // The road to the next level, as a player takes it: a won level goes to the map through its
     // win screen, any other leaves to the map; the map opens `level` and enters it, and a fresh
     // game scene plays it (the last one is disposed on the way). False, with the reason in
@@ -219,6 +230,8 @@ private:
     // The seeded player's answer to a play-on bar once its window is up and no step is under way:
     // Close towards giving up, or Continue (once per bar).
     void AnswerPlayOn();
+    // The store's popups over a play-on bar the player pays; true while one is on top.
+    bool AnswerStore();
     template <class Pred>
     bool RunUntil(Pred done, int64_t maxFrames);
 
@@ -246,6 +259,15 @@ private:
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
     platform::Connection spaceLaunched_;
+    // The windows of the popups the stack announced open, and those the store's answer pressed,
+    // so each store popup is answered once it is up, and once.
+    std::vector<const void*> shownPopups_;
+    std::vector<const void*> answeredPopups_;
+    int storePurchases_ = 0;
+    std::string boughtProduct_;
+    // The player gave the bar up after the store did not pay.
+    bool declinePlayOn_ = false;
+    std::vector<std::string> storeLines_;
     // The game scene visit the level in play was started in.
     int playedScene_ = 0;
 };

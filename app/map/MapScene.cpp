@@ -53,6 +53,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupAssets.h"
@@ -385,6 +386,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     ombrix::map::menu::MapPages::Build(rows);
+    if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0]))
+        ombrix::store::BuildMapStorePage(*storePage, project,
+                                         sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     MapUIRow(rows);

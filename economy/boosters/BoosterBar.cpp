@@ -269,14 +269,6 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, c
 
 }  // namespace
 
-void AddInAppStoreScreen(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<PopupManager>& popups) {
-    auto inApp = std::make_shared<Popup>(store::StoreRoute::InAppScreen);
-    auto panel = PanelTemplate(store::StoreRoute::InAppScreen, "Store");
-    AddCloseButton(*panel, popups, store::StoreRoute::InAppScreen, {0.3f, 0.1f}, {0.7f, 0.4f});
-    inApp->SetContentTemplate(panel);
-    catalog.Add(inApp);
-}
-
 const std::array<const char*, 4>& BoosterBar::ButtonNames() {
     static const std::array<const char*, 4> names{BarKinds()[0].name, BarKinds()[1].name, BarKinds()[2].name,
                                                   BarKinds()[3].name};

@@ -3,7 +3,7 @@
 // - the game scene's booster bar: a band along the bottom edge with the hammer, horizontal,
 //   vertical and shuffle buttons, each with its picture, badges and count; their buy popups
 //   ("Popup_BuyHammer" ... "Popup_BuyShuffle"), which send a player short of coins to the scene's
-//   in-app store screen (AddInAppStoreScreen), and the usage screens shown while a booster waits for its target
+//   in-app store screen "Screen_InApp", and the usage screens shown while a booster waits for its target
 //   (the shuffle's with its confirm and cancel buttons). The boosters announce their use on the
 //   application's bus, and a use takes its unit from both inventory copies;
 // - the map's level-play popup: its header, one goal item per goal of the level, and the booster
@@ -86,11 +86,6 @@ private:
     platform::Ref<platform::GameObject> root_;
     std::vector<platform::Ref<ombrix::powerupuistatemachine::BoosterButtonUIBase>> buttons_;
 };
-
-// The in-app store screen "Screen_InApp", where a scene sends a player short of coins (a buy popup
-// or the play-on's continue): its title and Close. Every scene whose buttons charge coins lists it.
-void AddInAppStoreScreen(ombrix::ui::popups::PopupCatalog& catalog,
-                         const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups);
 
 // Gives the map's level-play popup its header, goal items and booster box, and adds the three
 // power-up buy popups to the map's catalog. A player short of coins is sent to the store page of

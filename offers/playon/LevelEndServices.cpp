@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/boosters/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
@@ -181,7 +180,6 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<PlayOnCrownOfBoard>(crown),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
-    ombrix::economy::boosters::AddInAppStoreScreen(*catalog_, popups_);
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));

@@ -18,6 +18,7 @@
 #include "store/purchase/PurchaseLedger.h"
 #include "store/purchase/PurchaseStartRecord.h"
 #include "store/purchase/StartupPurchase.h"
+#include "store/screen/NoWelcomePack.h"
 
 namespace ombrix::store {
 
@@ -27,7 +28,8 @@ constexpr const char* UIPlayerDataId = "UIPlayerData";
 
 template <class T>
 void bindSingle(platform::DiContainer& container, std::function<std::shared_ptr<T>(platform::DiContainer&)> make) {
-    container.bindFactory<T>(std::move(make), platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+    container.bindFactory<T>(
+        std::move(make), platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
 }
 
 }  // namespace
@@ -39,30 +41,36 @@ void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
     std::shared_ptr<IAPProductCatalog> catalog =
         shipped ? PelltideBlastIAPProductCatalog::Load(*shipped) : std::make_shared<PelltideBlastIAPProductCatalog>();
     container.bindInstance<IAPProductCatalog>(catalog);
+    // The store's list asks whether the welcome pack's banner shows; no offer here says no.
+    if (!container.hasBinding<IWelcomePackController>())
+        container.bindInstance<IWelcomePackController>(std::make_shared<NoWelcomePack>());
 
     if (!container.hasBinding<platform::services::StoreLibrary>())
         container.bindInstance<platform::services::StoreLibrary>(std::make_shared<platform::services::RecordedStore>(
             platform::services::RecordedStore::ScriptFromSettings(), &tasks_));
     if (!container.hasBinding<IReceiptValidator>())
         container.bindInstance<IReceiptValidator>(LocalReceiptValidator::FromSettings());
-    bindSingle<PurchaseStartRecord>(container, [](platform::DiContainer&) { return std::make_shared<PurchaseStartRecord>(); });
+    bindSingle<PurchaseStartRecord>(container,
+                                    [](platform::DiContainer&) { return std::make_shared<PurchaseStartRecord>(); });
     bindSingle<PurchaseLedger>(container, [](platform::DiContainer& owner) {
         const auto provider = owner.tryResolve<data::PlayerDataProvider>();
         return std::make_shared<PurchaseLedger>(owner.resolve<data::PlayerData>(),
                                                 provider ? provider->FileHandler() : nullptr);
     });
 
-    bindSingle<IAPController>(container, [&tasks = tasks_](platform::DiContainer& owner) -> std::shared_ptr<IAPController> {
-        auto service = std::make_shared<IAPController>(
-            owner.resolve<utilities::common::IInitializeAsync>(ombrix::services::UnityServiceInitializer::Id),
-            owner.resolve<IAPProductCatalog>(), owner.resolve<data::PlayerData>(),
-            IAPController::Store{owner.resolve<platform::services::StoreLibrary>(), owner.resolve<IReceiptValidator>(),
-                                 owner.resolve<PurchaseLedger>(), owner.resolve<PurchaseStartRecord>()},
-            tasks);
-        utilities::common::extensions::async::TaskExtensions::FireAndForget(service->InitializeAsync());
-        StartupPurchase::StartFromSettings(service);
-        return service;
-    });
+    bindSingle<IAPController>(
+        container, [&tasks = tasks_](platform::DiContainer& owner) -> std::shared_ptr<IAPController> {
+            auto service = std::make_shared<IAPController>(
+                owner.resolve<utilities::common::IInitializeAsync>(ombrix::services::UnityServiceInitializer::Id),
+                owner.resolve<IAPProductCatalog>(), owner.resolve<data::PlayerData>(),
+                IAPController::Store{owner.resolve<platform::services::StoreLibrary>(),
+                                     owner.resolve<IReceiptValidator>(), owner.resolve<PurchaseLedger>(),
+                                     owner.resolve<PurchaseStartRecord>()},
+                tasks);
+            utilities::common::extensions::async::TaskExtensions::FireAndForget(service->InitializeAsync());
+            StartupPurchase::StartFromSettings(service);
+            return service;
+        });
     container.bindAlias<IAPStore, IAPController>();
     container.bindAlias<ombanalytics::IAPController, IAPController>();
 

@@ -43,11 +43,14 @@ Outcome RunLine(std::vector<std::string> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(CommandLine::Parse({"--headless", "--level", "7"}).options.player, velmora::devtools::PlayerKind::Drag)
         << "the drag-anything player plays unless told otherwise";
-    const auto line = CommandLine::Parse({"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames",
-                                          "900", "--assets", "/tmp/a", "--player", "moves", "--pause-on-map"});
+    const auto line =
+        CommandLine::Parse({"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames", "900",
+                            "--assets", "/tmp/a", "--player", "moves", "--pause-on-map", "--buy-when-short"});
     EXPECT_EQ(line.error, "");
     EXPECT_TRUE(line.options.pauseOnMap);
+    EXPECT_TRUE(line.options.buyWhenShortOfCoins);
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.pauseOnMap);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.buyWhenShortOfCoins);
     EXPECT_EQ(line.options.player, velmora::devtools::PlayerKind::Moves);
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.movesLog);

@@ -1,5 +1,5 @@
 // Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
-// the shipped levels use, their mini icons, the slot tile and its border, the reward flights'
+// the shipped levels use, their mini icons, the slot tile and its border, the store's pictures, the reward flights'
 // icons) as small PNG files.
 // The game has no art of its own: each sprite is a plain shape in its colour, and every chip
 // colour has a shape of its own so that the board reads without telling colours apart.
@@ -753,6 +753,72 @@ int main(int argc, char** argv) {
                                return t;
                            }});
     }
+    // The store's pictures: each package a gift box of its own colour and mark, the badge's tag,
+    // the top banner's no-ads sign and the welcome pack's house.
+    struct GiftBox {
+        const char* name;
+        Rgba box;
+        Rgba ribbon;
+        int mark;  // 0 none, 1 star, 2 heart, 3 a wide chest, 4 a flag
+    };
+    const GiftBox boxes[] = {
+        {"InApp_Pack_Starter", {80, 180, 100, 255}, {250, 235, 120, 255}, 0},
+        {"InApp_Pack_Small", {70, 130, 220, 255}, {255, 255, 255, 255}, 0},
+        {"InApp_Pack_Large", {140, 80, 190, 255}, {250, 200, 45, 255}, 3},
+        {"InApp_Pack_Welcome", {240, 120, 160, 255}, {255, 255, 255, 255}, 2},
+        {"InApp_Pack_Campaign", {240, 140, 40, 255}, {200, 40, 50, 255}, 4},
+    };
+    for (const GiftBox& box : boxes) {
+        sprites.push_back(
+            {box.name, [=] {
+                 Tile t;
+                 const float halfWidth = box.mark == 3 ? 0.85f : 0.66f;
+                 t.Paint(Box(0, -0.25f, halfWidth, 0.55f, 0.08f), Shade(box.box, 0.7f));
+                 t.Paint(Box(0, -0.25f, halfWidth - 0.06f, 0.49f, 0.06f), box.box);
+                 t.Paint(Box(0, 0.36f, halfWidth + 0.06f, 0.14f, 0.06f), Shade(box.box, 0.85f));
+                 t.Paint(Box(0, -0.1f, 0.1f, 0.6f, 0.02f), box.ribbon);
+                 t.Paint(Box(0, -0.25f, halfWidth - 0.06f, 0.09f, 0.02f), box.ribbon);
+                 t.Paint(Circle(-0.2f, 0.6f, 0.16f), box.ribbon);
+                 t.Paint(Circle(0.2f, 0.6f, 0.16f), box.ribbon);
+                 if (box.mark == 1 || box.mark == 3)
+                     t.Paint([=](float x, float y) { return star((x - 0.45f) / 0.3f, (y + 0.3f) / 0.3f) * 0.3f; },
+                             Rgba{255, 240, 150, 255});
+                 if (box.mark == 2)
+                     t.Paint([=](float x, float y) { return heart((x - 0.38f) / 0.28f, (y + 0.3f) / 0.28f) * 0.28f; },
+                             Rgba{230, 40, 70, 255});
+                 if (box.mark == 4) {
+                     t.Paint(Box(0.62f, 0.55f, 0.03f, 0.4f, 0.01f), Rgba{90, 60, 40, 255});
+                     t.Paint([](float x, float y) { return Polygon(3, 0.22f, -pi / 2.0f)(x - 0.8f, y - 0.8f); },
+                             Rgba{200, 40, 50, 255});
+                 }
+                 return t;
+             }});
+    }
+    sprites.push_back({"InApp_Badge", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.95f, 0.6f, 0.25f), Rgba{170, 30, 40, 255});
+                           t.Paint(Box(0, 0, 0.88f, 0.53f, 0.2f), Rgba{220, 50, 55, 255});
+                           t.Paint(Box(0, 0.3f, 0.7f, 0.06f, 0.03f), Rgba{255, 255, 255, 70});
+                           return t;
+                       }});
+    sprites.push_back(
+        {"InApp_RemoveAdsBanner", [] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.7f, 0.5f, 0.1f), Rgba{110, 120, 140, 255});
+             t.Paint(Box(0, 0, 0.6f, 0.4f, 0.06f), Rgba{200, 215, 235, 255});
+             t.Paint(Ring(0.8f, 0.16f), Rgba{215, 40, 45, 255});
+             t.Paint([](float x, float y) { return 0.08f - std::abs((x + y) * 0.7071f); }, Rgba{215, 40, 45, 255});
+             return t;
+         }});
+    sprites.push_back({"InApp_WelcomeBanner", [=] {
+                           Tile t;
+                           t.Paint(Box(0, -0.35f, 0.62f, 0.5f, 0.05f), Rgba{240, 220, 190, 255});
+                           t.Paint(Polygon(3, 0.9f, 0.0f), Rgba{200, 80, 70, 255});
+                           t.Paint(Box(0, -0.55f, 0.17f, 0.3f, 0.05f), Rgba{130, 85, 50, 255});
+                           t.Paint([=](float x, float y) { return heart(x / 0.22f, (y - 0.1f) / 0.22f) * 0.22f; },
+                                   Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

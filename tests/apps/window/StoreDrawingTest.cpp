@@ -1,0 +1,166 @@
+// The store as the window draws it, off-screen: reached by a click on the level's coin counter
+// ("Screen_InApp") and by the map's bottom bar (its store page), each lists the shipped catalog's
+// cards (picture, title, price, badge) and banners, every part with a picture of its own and its
+// text from the shipped table, the prices being the store's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/composition/GameComposition.h"
+#include "economy/topbar/GameTopBar.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "map/tutorials/TutorialDataModel.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/CanvasDrawList.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/scene/GameObject.h"
+#include "store/screen/InAppScreenUI.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
+#include "tests/support/ScopedSetting.h"
+#include "ui/popups/Popup.h"
+#include "ui/slider/ISliderMenuController.h"
+
+namespace velmora_test {
+namespace {
+
+namespace store = ombrix::store;
+
+std::string Text(const std::string& key) {
+    return ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
+}
+
+struct StoreDrawing : OffScreenGameTest {
+    void SetUp() override {
+        // The player has been taught level 1's swipe: its tutorial does not hold the top bar.
+        ombrix::map::tutorials::TutorialDataProvider().Model->ShownTutorialsAdd("Level1");
+        OffScreenGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The texts are read once a process: the game's own table is read again.
+        ombrix::localization::LocalizationEditorClasses::Unload();
+        WaitFor([&] { return !CoverOn(); });
+    }
+
+    // The draw list's items of one object.
+    std::vector<const platform::CanvasDrawItem*> Drawn(const platform::GameObject& object,
+                                                       platform::CanvasDrawKind kind) const {
+        std::vector<const platform::CanvasDrawItem*> items;
+        for (const auto& item : list)
+            if (item.object == &object && item.kind == kind) items.push_back(&item);
+        return items;
+    }
+    const platform::CanvasDrawItem* DrawnPart(platform::GameObject& root, const std::string& name,
+                                              platform::CanvasDrawKind kind) const {
+        platform::GameObject* part = FindActiveNamedObject(root, name);
+        if (!part) return nullptr;
+        const auto items = Drawn(*part, kind);
+        return items.empty() ? nullptr : items.front();
+    }
+
+    // The list's cards and banners are drawn: each card its picture, title, price and (with a
+    // badge text) its badge, each banner its gift's picture, count and price. Gives what the list
+    // holds top down by product id.
+    std::string ExpectListDrawn(platform::Scene& scene, const store::InAppScreenUI& screen) {
+        list = platform::CanvasSystem::BuildDrawList(scene);
+        std::string listed;
+        size_t badges = 0;
+        for (const auto& made : screen.Made) {
+            platform::GameObject* entry = made.get();
+            if (!entry || !entry->activeSelf()) continue;
+            if (const auto* card = entry->getComponent<store::InAppPackageUI>()) {
+                const auto& product = *card->ProductData;
+                listed += (listed.empty() ? "" : " ") + product.ProductID;
+                EXPECT_FALSE(Drawn(*entry, platform::CanvasDrawKind::Image).empty()) << product.ProductID;
+                const auto* picture = DrawnPart(*entry, "Picture", platform::CanvasDrawKind::Image);
+                EXPECT_TRUE(picture && picture->sprite.name == product.Sprite) << product.ProductID;
+                const auto* title = DrawnPart(*entry, "Header", platform::CanvasDrawKind::Text);
+                EXPECT_TRUE(title && title->text == Text(product.Description)) << product.ProductID;
+                const auto* price = DrawnPart(*entry, "Price", platform::CanvasDrawKind::Text);
+                EXPECT_TRUE(price && price->text == "4.99 USD") << product.ProductID;
+                const auto* badge = DrawnPart(*entry, "Badge", platform::CanvasDrawKind::Image);
+                const auto* badgeText = DrawnPart(*entry, "Text", platform::CanvasDrawKind::Text);
+                if (product.BadgeDescription.empty()) {
+                    EXPECT_FALSE(badge) << product.ProductID;
+                } else {
+                    ++badges;
+                    EXPECT_TRUE(badge && badge->sprite.name == "InApp_Badge") << product.ProductID;
+                    EXPECT_TRUE(badgeText && badgeText->text == Text(product.BadgeDescription)) << product.ProductID;
+                }
+                platform::GameObject* row = FindActiveNamedObject(*entry, "CoinsAndLives");
+                const auto* coins = row ? DrawnPart(*row, "Icon", platform::CanvasDrawKind::Image) : nullptr;
+                EXPECT_TRUE(coins && coins->sprite.name == "FlightCoin") << product.ProductID;
+                // The top card shows in the list's view; the others scroll into it.
+                if (listed == product.ProductID && picture) {
+                    const platform::Vector2 centre = (picture->corners[0] + picture->corners[2]) * 0.5f;
+                    EXPECT_TRUE(picture->clipped && picture->clip.Contains(centre)) << product.ProductID;
+                }
+            }
+            if (const auto* banner = entry->getComponent<store::InAppBannerUI>()) {
+                listed += (listed.empty() ? "" : " ") + banner->ProductData->ProductID;
+                const auto* gift = DrawnPart(*entry, "Gift", platform::CanvasDrawKind::Image);
+                EXPECT_TRUE(gift && !gift->sprite.name.empty()) << banner->ProductData->ProductID;
+                EXPECT_TRUE(DrawnPart(*entry, "Count", platform::CanvasDrawKind::Text));
+                const auto* price = DrawnPart(*entry, "Price", platform::CanvasDrawKind::Text);
+                EXPECT_TRUE(price && price->text == "4.99 USD") << banner->ProductData->ProductID;
+            }
+        }
+        EXPECT_GE(badges, 2u) << "the shipped cards with a badge show it";
+        return listed;
+    }
+
+    // Every product the store shows is paid at once, at the recorded store's one price.
+    ScopedSetting purchases{"VELMORA_STORE_PURCHASES", "approve"};
+    platform::CanvasDrawList list;
+};
+
+// The shipped catalog without its campaign package and the welcome pack (whose offer is not
+// running), packages first: what a new player finds in either place.
+constexpr const char* ShippedList =
+    "com.velmora.starter_pack com.velmora.pack_small com.velmora.pack_large com.velmora.coins_small "
+    "com.velmora.coins_large pelltide_501_removeads";
+
+TEST_F(StoreDrawing, AClickOnTheLevelsCoinsOpensTheStoreScreenWithTheCatalogsCardsAndPrices) {
+    auto& composition = game->game().composition();
+    platform::LogCapture log;
+    platform::GameObject* coins =
+        FindNamedObject(*composition.topBar->root(), ombrix::economy::topbar::GameTopBar::coinCounterName);
+    ASSERT_TRUE(coins);
+    ClickAt(CentreOf(*coins));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto top = composition.popups->ActivePopup();
+        return top && top->name() == "Screen_InApp" && top->ObjectInScene;
+    }));
+    Seconds(1.0f);
+    auto* screen = composition.popups->ActivePopup()->ObjectInScene->getComponentInChildren<store::InAppScreenUI>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ExpectListDrawn(*composition.scene, *screen), ShippedList);
+    const auto* title =
+        DrawnPart(*composition.popups->ActivePopup()->ObjectInScene, "Title", platform::CanvasDrawKind::Text);
+    EXPECT_TRUE(title && title->text == Text("InApp_Store_Title"));
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+}
+
+TEST_F(StoreDrawing, TheMapsStoreButtonSlidesToTheStorePageWithTheCatalogsCardsAndPrices) {
+    ASSERT_TRUE(WaitForMap());
+    CloseEveryPopup();
+    platform::LogCapture log;
+    auto& root = Root();
+    platform::Scene& scene = *root.Scenes().activeScene();
+    platform::GameObject* button = FindNamedObject(scene, "Store");
+    ASSERT_TRUE(button);
+    ClickAt(CentreOf(*button));
+    Seconds(1.0f);
+    EXPECT_EQ(root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>()->CurrentPage(), 0);
+    platform::GameObject* page = FindNamedObject(scene, "StorePage");
+    ASSERT_TRUE(page);
+    auto* screen = page->getComponentInChildren<store::InAppScreenUI>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ExpectListDrawn(scene, *screen), ShippedList);
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+}
+
+}  // namespace
+}  // namespace velmora_test
