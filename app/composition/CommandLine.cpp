@@ -23,7 +23,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
-           "               [--pause-on-map]\n"
+           "               [--pause-on-map] [--play-on-rewarded]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -47,6 +47,8 @@ const char* CommandLine::Usage() {
            "  --pause-on-map  headless: each time the map's steps have ended, the game goes to the\n"
            "                  background and comes back (the application's pause and resume), as a\n"
            "                  minimized window does\n"
+           "  --play-on-rewarded  headless: a lost level's play-on bar is answered by its rewarded\n"
+           "                  road, two watched videos for 5 moves (with ads.rewarded = watch)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -99,6 +101,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.frames, int64_t{1});
         } else if (argument == "--pause-on-map") {
             line.options.pauseOnMap = true;
+        } else if (argument == "--play-on-rewarded") {
+            line.options.playOnRewarded = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {

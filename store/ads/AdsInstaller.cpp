@@ -109,7 +109,8 @@ void RewardedAdsInstaller::InstallBindings(platform::DiContainer& container) {
         return std::make_shared<RewardedAdPrePlay>(
             owner.resolve<RewardedAdPrePlayInitializer>(),
             owner.tryResolve<systems::analytics::analyticsevent::IAnalyticsEvent>(
-                systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId));
+                systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId),
+            owner.tryResolve<gameplay::loop::AdsController>());
     });
     container.bindAlias<gameplay::loop::RewardedAdPrePlay, RewardedAdPrePlay>();
     container.bindFactory<RewardedAdPlayOnStep1>([](platform::DiContainer& owner) {

@@ -125,8 +125,13 @@ void RewardedAdPlayOnStep1::RewardedAdSuccessActions() {
 }
 
 RewardedAdPrePlay::RewardedAdPrePlay(std::shared_ptr<RewardedAdPrePlayInitializer> initializer,
-                                     std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics)
-    : _initializer(std::move(initializer)), _appsFlyerAnalytics(std::move(appsFlyerAnalytics)) {}
+                                     std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics,
+                                     std::shared_ptr<const gameplay::loop::AdsController> adsController)
+    : _initializer(std::move(initializer)),
+      _appsFlyerAnalytics(std::move(appsFlyerAnalytics)),
+      adsController_(std::move(adsController)) {}
+
+bool RewardedAdPrePlay::HasAdToOffer() const { return !adsController_ || adsController_->IsRewardedAdReady(); }
 
 int32_t RewardedAdPrePlay::OpeningLevel() const {
     const auto& record = _initializer ? _initializer->CurrentData() : nullptr;

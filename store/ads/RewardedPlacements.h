@@ -177,7 +177,10 @@ private:
 class RewardedAdPrePlay final : public gameplay::loop::RewardedAdPrePlay {
 public:
     RewardedAdPrePlay(std::shared_ptr<RewardedAdPrePlayInitializer> initializer,
-                      std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> appsFlyerAnalytics);
+                      std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
+                      std::shared_ptr<const gameplay::loop::AdsController> adsController = nullptr);
+    // A rewarded ad is ready (always, without an ads service to ask).
+    bool HasAdToOffer() const override;
 
     int32_t OpeningLevel() const override;
     int32_t TotalRewardedCount() const;
@@ -196,6 +199,7 @@ private:
     std::vector<std::string> _toBeSpawnedChips;
     std::shared_ptr<RewardedAdPrePlayInitializer> _initializer;
     std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _appsFlyerAnalytics;
+    std::shared_ptr<const gameplay::loop::AdsController> adsController_;
 };
 
 }  // namespace ombrix::store::ads
