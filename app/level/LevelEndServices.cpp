@@ -174,7 +174,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         !rewardedPlayOn && rewardedAds) {
         rewardedPlayOn = std::make_shared<ombrix::store::ads::PlayOnRewardedManager>(
             "PlayOn_Step1", "PlayOn_Step2", "Bar_PlayOn", rewardedAds, session.bus, playOnCounts, popups_,
-            std::make_shared<gl::HardLevelPlayOnRewardedVariant>(hardLevels));
+            std::make_shared<gl::HardLevelPlayOnRewardedVariant>(hardLevels),
+            sceneContainer.tryResolve<gl::AdsController>());
         sceneContainer.bindInstance<ombrix::store::PlayOnRewardedManager>(rewardedPlayOn);
     }
     const ombrix::playon::PlayOnBarServices bar{

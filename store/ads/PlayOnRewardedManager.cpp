@@ -12,12 +12,14 @@ PlayOnRewardedManager::PlayOnRewardedManager(
     std::shared_ptr<RewardedAdsRemoteConfigManager> rewardedAds, std::shared_ptr<platform::SignalBus> signalBus,
     std::shared_ptr<gameplay::integration::PlayOnCommonDataModel> playOnCommonDataModel,
     std::shared_ptr<ui::popups::PopupManager> popupManager,
-    std::shared_ptr<gameplay::loop::HardLevelPlayOnRewardedVariant> playOnRewardedVariant)
+    std::shared_ptr<gameplay::loop::HardLevelPlayOnRewardedVariant> playOnRewardedVariant,
+    std::shared_ptr<const gameplay::loop::AdsController> ads)
     : _rewardedAds(std::move(rewardedAds)),
       _signalBus(std::move(signalBus)),
       _popupManager(std::move(popupManager)),
       _playOnCommonDataModel(std::move(playOnCommonDataModel)),
-      _playOnRewardedVariant(std::move(playOnRewardedVariant)) {
+      _playOnRewardedVariant(std::move(playOnRewardedVariant)),
+      ads_(std::move(ads)) {
     _stepOneRewardedTag = std::move(stepOneRewardedTag);
     _stepTwoRewardedTag = std::move(stepTwoRewardedTag);
     _playOnPopupName = std::move(playOnPopupName);
@@ -25,7 +27,8 @@ PlayOnRewardedManager::PlayOnRewardedManager(
 
 bool PlayOnRewardedManager::CanShowRewarded() const {
     return _rewardedAds && _rewardedAds->PlayOnRewardedActive() && _playOnCommonDataModel &&
-           _playOnCommonDataModel->HasPlayerGetFreePlayOn() && _playOnCommonDataModel->GameFailCount() < MaxFailCount;
+           _playOnCommonDataModel->HasPlayerGetFreePlayOn() && _playOnCommonDataModel->GameFailCount() < MaxFailCount &&
+           (!ads_ || ads_->IsRewardedAdReady());
 }
 
 void PlayOnRewardedManager::OnClaimReward() {

@@ -3,6 +3,7 @@
 // it fails to display), with the step reports of the paid-out ads only.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     int32_t GetLevelState() const override { return SuperHardState; }
     bool IsLevelHard(int32_t) const override { return false; }
     bool IsLevelSuperHard(int32_t) const override { return true; }
+};
+
+class NoReadyAds final : public ombrix::gameplay::loop::AdsController {
+public:
+    void ShowInterstitialAds(std::function<void()>, std::function<void()> failed, const std::string&,
+                             const std::string&) override {
+        if (failed) failed();
+    }
+    bool IsRewardedAdReady(const std::string&) const override { return ready; }
+    bool ready = false;
 };
 
 struct TwoStepPlayOn : ::testing::Test {
@@ -78,6 +89,15 @@ TEST_F(TwoStepPlayOn, TheRoadIsOfferedOnlyBelowTwoFailsWithTheFreePlayOnTaken) {
     playOn->SetGameFailCount(1);
     playOn->SetHasPlayerGetFreePlayOn(false);
     EXPECT_FALSE(manager->CanShowRewarded());
+
+    // With an ads service to ask, the road waits for a rewarded ad to be ready.
+    playOn->SetHasPlayerGetFreePlayOn(true);
+    auto ads = std::make_shared<NoReadyAds>();
+    manager = std::make_shared<PlayOnRewardedManager>("PlayOn_Step1", "PlayOn_Step2", "Bar_PlayOn", settings, bus,
+                                                      playOn, popups.manager, nullptr, ads);
+    EXPECT_FALSE(manager->CanShowRewarded());
+    ads->ready = true;
+    EXPECT_TRUE(manager->CanShowRewarded());
 }
 
 TEST_F(TwoStepPlayOn, TheFirstAdOpensTheRewardedBarAndTheSecondGrantsFiveMoves) {
