@@ -23,7 +23,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
-           "               [--pause-on-map]\n"
+           "               [--pause-on-map] [--play-on-rewarded]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -50,6 +50,8 @@ const char* CommandLine::Usage() {
            "  --buy-when-short headless: a player short of coins at a play-on buys the store's first\n"
            "                  package and pays the play-on (the store answers as store.purchases\n"
            "                  scripts it); each step in the store is a line \"store: ...\"\n"
+           "  --play-on-rewarded  headless: a lost level's play-on bar is answered by its rewarded\n"
+           "                  road, two watched videos for 5 moves (with ads.rewarded = watch)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -104,6 +106,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.pauseOnMap = true;
         } else if (argument == "--buy-when-short") {
             line.options.buyWhenShortOfCoins = true;
+        } else if (argument == "--play-on-rewarded") {
+            line.options.playOnRewarded = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {

@@ -2,7 +2,7 @@
 // The game's command line and the headless run it asks for:
 //   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
-//           [--pause-on-map] [--buy-when-short]
+//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded]
 // Without --level the map's level button offers the player's current level. The window (and the
 // screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,

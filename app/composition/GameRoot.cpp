@@ -38,7 +38,6 @@
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
-#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
@@ -70,6 +69,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
+#include "store/ads/AdsInstaller.h"
 #include "store/purchase/IAPControllerInstaller.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
@@ -79,20 +79,6 @@ namespace {
 
 namespace installers = ombrix::installers;
 namespace m3 = ombrix::gameplay::match3;
-
-// The ads service lives for the run, over the device's rewarded-ad SDK.
-class RewardedAdsInstaller final : public platform::Installer {
-public:
-    explicit RewardedAdsInstaller(std::shared_ptr<platform::LocalRewardedAds> sdk) : sdk_(std::move(sdk)) {}
-    void InstallBindings(platform::DiContainer& project) override {
-        project.bindInstance<platform::RewardedAdSdk>(sdk_);
-        project.bindInstance<ombrix::gameplay::loop::AdsController>(
-            std::make_shared<ombrix::gameplay::loop::SdkAdsController>(sdk_));
-    }
-
-private:
-    std::shared_ptr<platform::LocalRewardedAds> sdk_;
-};
 
 // The gameplay templates read from the run's assets, and the level records the level loader
 // reads from them, checked against those templates.
@@ -175,7 +161,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
-    list.push_back(std::make_unique<RewardedAdsInstaller>(sdks.rewardedAds));
+    list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
+    list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());
     // The templates before the pools, whose bodies are made from them; the pools hear scene loads
     // through the loader.
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));

@@ -34,6 +34,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AdMediation.h"
 #include "platform/services/AdQualitySdk.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "platform/services/CloudServices.h"
@@ -109,6 +110,9 @@ public:
         // Ready or not by the setting "ads.rewarded".
         std::shared_ptr<platform::LocalRewardedAds> rewardedAds =
             std::make_shared<platform::LocalRewardedAds>(platform::LocalRewardedAds::ModeFromSettings());
+        // The mediation SDK over that rewarded half; interstitials by the setting "ads.interstitial".
+        std::shared_ptr<platform::services::LocalAdMediation> ads =
+            platform::services::LocalAdMediation::FromSettings(rewardedAds);
     };
 
     // The settings that let the run talk to the network on its own. Each is off when empty,

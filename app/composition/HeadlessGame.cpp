@@ -515,10 +515,33 @@ bool HeadlessGame::AnswerStore() {
     return true;
 }
 
+// The watch button of the rewarded road on an open window, when it is shown; none otherwise.
+static platform::Button* RewardedWatchButton(platform::GameObject& window) {
+    for (auto* button : window.getComponentsInChildren<platform::Button>())
+        if (button->gameObject().name() == ombrix::playon::RewardedPlayOnBarNames::Watch &&
+            button->isActiveAndEnabled())
+            return button;
+    return nullptr;
+}
+
 void HeadlessGame::AnswerPlayOn() {
     if (AnswerStore()) return;
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
+    if (options_.playOnRewarded) {
+        platform::GameObject* window = active->ObjectInScene.get();
+        const auto& rewardedBars = ombrix::playon::RewardedPlayOnBarNames::Bars();
+        const bool rewardedBar =
+            std::find(rewardedBars.begin(), rewardedBars.end(), active->name()) != rewardedBars.end();
+        if (window != answeredBar_ && (rewardedBar || window == shownBar_)) {
+            if (auto* watch = RewardedWatchButton(*window)) {
+                answeredBar_ = window;
+                watch->OnPointerClick({});
+                return;
+            }
+        }
+        if (rewardedBar) return;
+    }
     const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
     if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
     platform::GameObject* window = active->ObjectInScene.get();
@@ -531,6 +554,11 @@ void HeadlessGame::AnswerPlayOn() {
     const bool pays = (options_.payPlayOn || options_.buyWhenShortOfCoins) && !declinePlayOn_;
     if (pays || !canClose) {
         platform::Button* pay = ombrix::playon::PlayOnContinueButton(*active);
+        // A bar that offers the rewarded road first shows its coin offer once that is declined.
+        if (pay && !pay->isActiveAndEnabled() && canClose && RewardedWatchButton(*window)) {
+            close->OnPointerClick({});
+            return;
+        }
         if (!pay || !pay->isActiveAndEnabled()) return;
         answeredBar_ = window;
         pay->OnPointerClick({});

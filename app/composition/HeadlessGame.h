@@ -55,6 +55,9 @@ struct GameOptions {
     // The answer to a play-on bar: give up (Close through its items) or pay (Continue). The free
     // first play-on hides Close, so a player who would give up takes that one.
     bool payPlayOn = false;
+    // The answer to a play-on bar that offers the rewarded road: watch its video, then the
+    // rewarded bar's (the rewarded road's moves in place of the coins).
+    bool playOnRewarded = false;
     // Each time the map's steps have ended, the game goes to the background and comes back.
     bool pauseOnMap = false;
     // A player short of coins at a play-on bar pays it all the same: the bar sends them to the

@@ -34,7 +34,9 @@ void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::D
     // The crown of a game without the feature, unless the board's wiring bound one.
     sceneContainer.bindInstanceIfAbsent<m3::ICrown>(std::make_shared<m3::NoCrown>());
     sceneContainer.bindInstanceIfAbsent<gl::C7L1DSystemController>(std::make_shared<gl::ClosedC7L1DSystemController>());
-    sceneContainer.bindInstanceIfAbsent<gl::RewardedAdPrePlay>(std::make_shared<gl::NoRewardedAdPrePlay>());
+    // The project's pre-level placement when the ads are bound, else a game without the offer.
+    if (!project.tryResolve<gl::RewardedAdPrePlay>())
+        sceneContainer.bindInstanceIfAbsent<gl::RewardedAdPrePlay>(std::make_shared<gl::NoRewardedAdPrePlay>());
     if (sceneContainer.tryResolve<ombrix::ui::screens::LoadingScreenController>()) return;
     if (auto transition = project.tryResolve<ombrix::systems::levels::LoadingScreenController>())
         sceneContainer.bindInstance<ombrix::ui::screens::LoadingScreenController>(

@@ -15,6 +15,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "gameplay/loop/GameWinInstallers.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
@@ -33,6 +34,8 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "store/ads/PlayOnRewardedManager.h"
+#include "store/ads/PrePlayBarUI.h"
 
 namespace ombrix::playon {
 
@@ -163,6 +166,17 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
     // No banner views are counted in a level's scene.
+    // The rewarded play-on road of this level: its two-step state starts over with each game scene.
+    std::shared_ptr<ombrix::store::PlayOnRewardedManager> rewardedPlayOn =
+        sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
+    if (const auto rewardedAds = project.tryResolve<ombrix::store::ads::RewardedAdsRemoteConfigManager>();
+        !rewardedPlayOn && rewardedAds) {
+        rewardedPlayOn = std::make_shared<ombrix::store::ads::PlayOnRewardedManager>(
+            "PlayOn_Step1", "PlayOn_Step2", "Bar_PlayOn", rewardedAds, session.bus, playOnCounts, popups_,
+            std::make_shared<gl::HardLevelPlayOnRewardedVariant>(hardLevels),
+            sceneContainer.tryResolve<gl::AdsController>());
+        sceneContainer.bindInstance<ombrix::store::PlayOnRewardedManager>(rewardedPlayOn);
+    }
     const ombrix::playon::PlayOnBarServices bar{
         session.bus,
         playOnMoves_,
@@ -175,11 +189,20 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         core,
         popups_,
         hardLevels,
-        sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>(),
+        rewardedPlayOn,
+        std::make_shared<gl::AdsRewardedButtonController>(
+            sceneContainer.tryResolve<gl::AdsController>(),
+            std::make_shared<ombrix::ui::texts::FlyTextProvider>(gl::RewardedNoticeTemplate(), project),
+            platform::Ref<platform::Transform>()),
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
+    // The pre-level rewarded bar the level's first steps open above the placement's opening level.
+    if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
+        catalog_->Add(
+            ombrix::store::ads::PrePlayAdsBar({popups_, std::move(prePlay), sounds_,
+                                               sceneContainer.tryResolve<gl::AdsController>(), bar.rewardedButton}));
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
@@ -212,7 +235,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     win.gameWinRewards =
         [carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId)]()
         -> std::shared_ptr<data::ConsumableData> { return carrier->Data; };
-    win.rewardedAds = std::make_shared<ombrix::gameplay::loop::LocalRewardedOffer>();
+    // The segment's rewarded settings when the ads are bound, else this build's own offer.
+    win.rewardedAds = project.tryResolve<integration::RewardedAdsRemoteConfigManager>();
+    if (!win.rewardedAds) win.rewardedAds = std::make_shared<ombrix::gameplay::loop::LocalRewardedOffer>();
     win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
     sceneContainer.bindInstance(win.rewardedManager);
     win.playerData = player;

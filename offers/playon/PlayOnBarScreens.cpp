@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "store/ads/PlayOnRewardedButton.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -326,7 +327,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
     pay.Construct({services.player, services.shown, services.popups, services.bus, services.prices, services.moves,
                    services.counts, services.controller});
     GameObject& rewarded = BarPart(*panel, "Rewarded", {0, -70}, {380, 70});
-    BarText(rewarded, "Text", {0, 0}, "Watch a video for moves", barTextFont, palette::TitleInk);
+    auto& watch = BarButton(rewarded, RewardedPlayOnBarNames::Watch, {0, 0}, barButtonSize, palette::Go,
+                            "Watch a video for moves");
+    watch.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedButton>().Construct(services.rewarded,
+                                                                                          services.rewardedButton);
     rewarded.setActive(false);
 
     auto& close = BarKeyedButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, palette::Muted,
@@ -391,9 +395,32 @@ platform::Button* PlayOnContinueButton(const ombrix::ui::popups::Popup& popup) {
     return nullptr;
 }
 
+const std::vector<std::string>& RewardedPlayOnBarNames::Bars() {
+    static const std::vector<std::string> bars{"Bar_PlayOn_Rewarded", "Bar_PlayOn_Rewarded_Hard",
+                                               "Bar_PlayOn_Rewarded_SuperHard"};
+    return bars;
+}
+
+static std::shared_ptr<ombrix::ui::popups::Popup> RewardedBar(const std::string& name,
+                                                              const PlayOnBarServices& services) {
+    std::shared_ptr<GameObject> panel = BarPanel(name);
+    BarText(*panel, PlayOnBarNames::Description, {0, 40}, "Watch one more video for 5 moves", barTextFont,
+            palette::TitleInk);
+    auto& watch = BarButton(*panel, RewardedPlayOnBarNames::Watch, {0, -40}, barButtonSize, palette::Go, "Watch");
+    watch.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedButton>().Construct(services.rewarded,
+                                                                                          services.rewardedButton);
+    auto& play = BarButton(*panel, RewardedPlayOnBarNames::Play, {0, -145}, barButtonSize, palette::Muted, "Play");
+    play.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedPlayButton>().Construct(services.rewarded);
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
 void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services) {
     for (const auto& name : PlayOnBarNames::NormalBars()) catalog.Add(NormalBar(name, services));
     catalog.Add(GameLiteBar(services));
+    if (!services.rewarded) return;
+    for (const auto& name : RewardedPlayOnBarNames::Bars()) catalog.Add(RewardedBar(name, services));
 }
 
 }  // namespace ombrix::playon

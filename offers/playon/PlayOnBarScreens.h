@@ -18,6 +18,7 @@
 #include "gameplay/integration/playon/Match3PlayOnController.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/ports/RewardedButtonController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "offers/playon/PlayOnPorts.h"
 #include "platform/di/SignalBus.h"
@@ -64,6 +65,9 @@ struct PlayOnBarServices {
     std::shared_ptr<ombrix::gameplay::loop::HardLevelsBaseSO> hardLevels;
     // Each may be absent: the rewarded offer then never shows and no banner view is counted.
     std::shared_ptr<ombrix::store::PlayOnRewardedManager> rewarded;
+    // Shows the rewarded road's ads (its notice when none is ready); without it the watch buttons
+    // do nothing.
+    std::shared_ptr<ombrix::gameplay::integration::RewardedButtonController> rewardedButton;
     std::shared_ptr<ombrix::playon::IPlayOnBannerViews> banner;
     std::shared_ptr<ombrix::playon::IPlayOnCrownStage> crown;
     // The level's goals, asked when the offer shows (the scene binds them after the bars are
@@ -71,7 +75,15 @@ struct PlayOnBarServices {
     std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals;
 };
 
+// The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard
+// state), each with its watch button and a play button that takes 3 moves without the ad.
 void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services);
+
+struct RewardedPlayOnBarNames {
+    static constexpr const char* Watch = "WatchPlayOn";
+    static constexpr const char* Play = "PlayRewarded";
+    static const std::vector<std::string>& Bars();
+};
 
 // The continue button of an open bar's window (normal or light); none when the popup has no window
 // or is no bar.

@@ -18,6 +18,7 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "offers/playon/LevelEndServices.h"
 #include "offers/playon/PlayOnBarScreens.h"
+#include "offers/playon/PlayOnBarUI.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -170,6 +171,14 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
     };
     const size_t opensBefore = storeOpens();
 
+    // After the free play-on the bar offers the rewarded road first; declined, it shows the coins.
+    auto* bar = popup->ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnStep2BarUI>();
+    ASSERT_TRUE(bar && bar->closeButton);
+    if (!ombrix::playon::PlayOnContinueButton(*popup)->isActiveAndEnabled()) {
+        bar->closeButton->OnPointerClick({});
+        for (int i = 0; i < 240 && bar->StepRunning(); ++i) game->Frame();
+    }
+    ASSERT_TRUE(ombrix::playon::PlayOnContinueButton(*popup)->isActiveAndEnabled());
     ombrix::playon::PlayOnContinueButton(*popup)->OnPointerClick({});
     game->Frame();
     ASSERT_TRUE(game->popups->ActivePopup());

@@ -42,6 +42,16 @@ class IInterstitialShowCondition : public gameplay::integration::SegmentSettings
 public:
     // The version of the pacing data in use.
     virtual int32_t DataVersion() const = 0;
+    // May an interstitial with this tag show now; the rule logs its reason. A rule that does not
+    // say refuses.
+    virtual bool ShowInterstitial(const std::string& tag) {
+        (void)tag;
+        return false;
+    }
+    // Whether interstitials are on at all for this player.
+    virtual bool CanShowInterstitial() const { return false; }
+    // A full-screen ad, interstitial or rewarded, has just closed.
+    virtual void AdShownActions() {}
     // The rule itself when it is exactly the per-time rule; null for every other rule.
     virtual const InterstitialShowPerTime* AsShowPerTime() const { return nullptr; }
 };

@@ -55,6 +55,23 @@ public:
         : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_PlayOn") {}
 };
 
+// The rewarded play-on bar of the current level's hard state.
+class HardLevelPlayOnRewardedVariant final : public HardLevelVariant {
+public:
+    static constexpr const char* Normal = "Bar_PlayOn_Rewarded";
+    explicit HardLevelPlayOnRewardedVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
+        : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Rewarded_Hard", "Bar_PlayOn_Rewarded_SuperHard", Normal) {
+    }
+    // Any other state keeps the name given last, the normal bar at first.
+    std::string SetLevelString() {
+        last_ = HardLevelVariant::SetLevelString(last_);
+        return last_;
+    }
+
+private:
+    std::string last_ = Normal;
+};
+
 class HardLevelPlayVariant final : public HardLevelVariant {
 public:
     explicit HardLevelPlayVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)

@@ -19,6 +19,8 @@ public:
     virtual int32_t OpeningLevel() const = 0;
     // None when the ad has not paid.
     virtual std::optional<std::vector<std::string>> ToBeSpawnedChips() const = 0;
+    // Whether the bar has an ad to offer now; a bar without one is not opened.
+    virtual bool HasAdToOffer() const { return true; }
 };
 
 // A game without rewarded ads: no ad ever paid, and the bar's opening level is fixed.

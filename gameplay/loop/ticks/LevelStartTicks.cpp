@@ -121,6 +121,13 @@ void TickShowPrePlayBar::ReadSettings(const platform::Json& entry) {
 platform::Routine TickShowPrePlayBar::Tick() {
     // The game has no editor mode, so the bar shows above the opening level only.
     if (_coreDataModel->currentLevel() <= _rewardedAdPrePlay->OpeningLevel()) co_return;
+    // Without a rewarded ad to play the bar could only count down and close: the level starts.
+    if (!_rewardedAdPrePlay->HasAdToOffer()) co_return;
+    // A bar this game does not hold would never close: the level must not wait on it.
+    if (!_popupManager->GetPopupWithGiveName(prePlayAdsBar)) {
+        platform::Log::warning("TickShowPrePlayBar | no popup " + prePlayAdsBar + ": the level starts without it");
+        co_return;
+    }
     closed_.disconnect();
     closed_ = _popupManager->PopupClosed.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
         if (!popup || (popup->name() != prePlayBar && popup->name() != prePlayAdsBar)) return;

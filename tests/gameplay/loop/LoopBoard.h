@@ -21,6 +21,7 @@
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
+#include "gameplay/loop/ports/RewardedAdPrePlay.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
@@ -28,9 +29,12 @@
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/task/Task.h"
 #include "tests/support/PlayBoard.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/GameWinScreenUI.h"
 
 namespace velmora_test {
@@ -88,6 +92,17 @@ struct LoopBoard : PlayBoard {
             std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
         sceneContainer.rebindInstance<ombrix::ui::screens::LoadingScreenController>(
             std::make_shared<InstantLoopCurtain>());
+        // The level's first steps ask for the pre-level bar above its opening level: a stack of
+        // popups with none in its catalogue, so the bar is never there to wait on.
+        sceneContainer.rebindInstance<ombrix::gameplay::loop::RewardedAdPrePlay>(
+            std::make_shared<ombrix::gameplay::loop::NoRewardedAdPrePlay>());
+        auto& popupLayer = scene->createGameObject("Popups");
+        popupLayer.addComponent<platform::RectTransform>();
+        auto& popupRunner =
+            scene->createGameObject("PopupRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
+        sceneContainer.rebindInstance(std::make_shared<ombrix::ui::popups::PopupManager>(
+            popupLayer.transform(), nullptr, popupRunner, sceneContainer,
+            std::make_shared<ombrix::ui::popups::PopupCatalog>()));
         m3::BindObstacleServices(sceneContainer);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }

@@ -1,0 +1,173 @@
+#include "store/ads/RewardedPlacements.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/extensions/ListExtensions.h"
+#include "match3/model/ports/PlayOnSignals.h"
+#include "platform/base/Log.h"
+#include "platform/base/TimeSpan.h"
+
+namespace ombrix::store::ads {
+
+namespace {
+
+namespace ev = systems::analytics::analyticsevent;
+
+platform::DateTime FromUnixSeconds(int64_t seconds) {
+    return platform::DateTime(platform::DateTime::UnixEpochTicks + seconds * platform::TimeSpan::TicksPerSecond,
+                              platform::DateTimeKind::Utc);
+}
+
+void SendAttributionDefault(const std::shared_ptr<ev::IAnalyticsEvent>& attribution, const std::string& name) {
+    if (!attribution) return;
+    attribution->SendEvent(ev::EventData(
+        name, std::make_shared<ev::EventListsData::TextList>(ev::EventListsData::TextList{{"DefaultValue", "1"}}),
+        nullptr, nullptr));
+}
+
+}  // namespace
+
+platform::DateTime RewardedAdDataModel::LastRewardClaimDate() const { return FromUnixSeconds(LastRewardClaimDateLong); }
+
+void RewardedAdDataModel::SetLastRewardClaimDate(const platform::DateTime& date) {
+    const RewardedAdDataModel old(*this);
+    LastRewardClaimDateLong = (date.ticks() - platform::DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
+    onChanged_.raise(*this, old);
+}
+
+void RewardedAdDataModel::SetWatchedRewardedAds(int32_t count) {
+    const RewardedAdDataModel old(*this);
+    WatchedRewardedAdsCount = count;
+    onChanged_.raise(*this, old);
+}
+
+std::string RewardedAdDataModel::ToString() const {
+    return "DailyRewardModel: " + std::to_string(LastRewardClaimDateLong) + "   |  " +
+           std::to_string(WatchedRewardedAdsCount);
+}
+
+const platform::JsonFields<RewardedAdDataModel>& RewardedAdDataModel::jsonFields() {
+    static const auto table = platform::JsonFields<RewardedAdDataModel>()
+                                  .field("WatchedRewardedAdsCount", &RewardedAdDataModel::WatchedRewardedAdsCount)
+                                  .field("LastRewardClaimDateLong", &RewardedAdDataModel::LastRewardClaimDateLong);
+    return table;
+}
+
+const platform::JsonFields<RewardedAdRemoteDataBase>& RewardedAdRemoteDataBase::jsonFields() {
+    static const auto table = platform::JsonFields<RewardedAdRemoteDataBase>()
+                                  .field("version", &RewardedAdRemoteDataBase::versionValue)
+                                  .field("maxRewardedCount", &RewardedAdRemoteDataBase::maxRewardedCount);
+    return table;
+}
+
+const platform::JsonFields<RewardedAdRemoteDataPrePlay>& RewardedAdRemoteDataPrePlay::jsonFields() {
+    static const auto table = platform::JsonFields<RewardedAdRemoteDataPrePlay>()
+                                  .inherit(RewardedAdRemoteDataBase::jsonFields())
+                                  .field("openingLevel", &RewardedAdRemoteDataPrePlay::openingLevel);
+    return table;
+}
+
+RewardedAdBase::RewardedAdBase(std::shared_ptr<RewardedAdDataModel> rewardedAdModel,
+                               std::shared_ptr<gameplay::loop::AdsController> adsController,
+                               std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider)
+    : _adsController(std::move(adsController)),
+      dateTimeNowProvider(std::move(dateTimeNowProvider)),
+      rewardedAdModel(std::move(rewardedAdModel)) {
+    if (!_adsController || !this->dateTimeNowProvider)
+        throw std::invalid_argument("a rewarded placement needs the ads service and the clock");
+}
+
+bool RewardedAdBase::CanWatchAd() {
+    // Every question after the UTC date has moved on starts the day's count over, whether or not
+    // yesterday's cap was reached.
+    CheckAndResetWatchedRewardedCount();
+    return IsRewardedEnabledOnRemote() && HasRemainingRewardedAd() && _adsController->IsRewardedAdReady();
+}
+
+void RewardedAdBase::CheckAndResetWatchedRewardedCount() {
+    if (!rewardedAdModel || rewardedAdModel->watchedRewardedAdsCount() == 0) return;
+    if (dateTimeNowProvider->utcNow().date().ticks() > GetLastWatchedDate().date().ticks()) ResetWatchedRewardedCount();
+}
+
+platform::DateTime RewardedAdBase::GetLastWatchedDate() const {
+    return rewardedAdModel ? rewardedAdModel->LastRewardClaimDate() : platform::DateTime::MinValue();
+}
+
+void RewardedAdBase::ResetWatchedRewardedCount() {
+    if (rewardedAdModel) rewardedAdModel->SetWatchedRewardedAds(0);
+}
+
+bool RewardedAdBase::HasRemainingRewardedAd() const {
+    return rewardedAdModel && rewardedAdModel->watchedRewardedAdsCount() < TotalRewardedCount();
+}
+
+RewardedAdPlayOnStep1::RewardedAdPlayOnStep1(
+    std::shared_ptr<RewardedAdDataModel> rewardedAdModel, std::shared_ptr<gameplay::loop::AdsController> adsController,
+    std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<RewardedAdPlayOnInitializer> initializer)
+    : RewardedAdBase(std::move(rewardedAdModel), std::move(adsController), std::move(dateTimeNowProvider)),
+      _signalBus(std::move(signalBus)),
+      _initializer(std::move(initializer)) {
+    if (!this->rewardedAdModel) throw std::invalid_argument("the play-on placement needs its watch count");
+}
+
+int32_t RewardedAdPlayOnStep1::TotalRewardedCount() const {
+    const auto& record = _initializer ? _initializer->CurrentData() : nullptr;
+    return record ? record->maxRewardedCount : 0;
+}
+
+void RewardedAdPlayOnStep1::RewardedAdSuccessActions() {
+    rewardedAdModel->IncreaseWatchedRewardedAds();
+    rewardedAdModel->SetLastRewardClaimDate(dateTimeNowProvider->utcNow());
+    if (_signalBus) _signalBus->TryFire(gameplay::match3::SignalPlayOnSuccess{false});
+}
+
+RewardedAdPrePlay::RewardedAdPrePlay(std::shared_ptr<RewardedAdPrePlayInitializer> initializer,
+                                     std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics,
+                                     std::shared_ptr<const gameplay::loop::AdsController> adsController)
+    : _initializer(std::move(initializer)),
+      _appsFlyerAnalytics(std::move(appsFlyerAnalytics)),
+      adsController_(std::move(adsController)) {}
+
+bool RewardedAdPrePlay::HasAdToOffer() const { return !adsController_ || adsController_->IsRewardedAdReady(); }
+
+int32_t RewardedAdPrePlay::OpeningLevel() const {
+    const auto& record = _initializer ? _initializer->CurrentData() : nullptr;
+    return record ? record->openingLevel : DefaultOpeningLevel;
+}
+
+int32_t RewardedAdPrePlay::TotalRewardedCount() const {
+    const auto& record = _initializer ? _initializer->CurrentData() : nullptr;
+    return record ? record->maxRewardedCount : 0;
+}
+
+std::optional<std::vector<std::string>> RewardedAdPrePlay::ToBeSpawnedChips() const {
+    if (_toBeSpawnedChips.empty()) return std::nullopt;
+    return _toBeSpawnedChips;
+}
+
+std::shared_ptr<qa::PreGamePlayObjects> RewardedAdPrePlay::PrePlayRewardedGifts() const {
+    return _initializer ? _initializer->rewardedAdPrePlayRewards : nullptr;
+}
+
+void RewardedAdPrePlay::OnRewardedSuccess() {
+    SendAttributionDefault(_appsFlyerAnalytics, "RewardedShow_PrePlay");
+    const auto gifts = PrePlayRewardedGifts();
+    if (!gifts || gifts->ObjectList.empty()) {
+        platform::Log::error("Error at RewardedAdPrePlay: PrePlayRewardedGifts is null!");
+        return;
+    }
+    _toBeSpawnedChips.clear();
+    prePlayAdsRewardName = utilities::common::extensions::ListExtensions::RandomElement(gifts->ObjectList);
+    _toBeSpawnedChips.push_back(prePlayAdsRewardName);
+    OnRewardClaim.raise();
+}
+
+void RewardedAdPrePlay::OnRewardedFail() {
+    _toBeSpawnedChips.clear();
+    OnRewardFailedToClaim.raise();
+}
+
+}  // namespace ombrix::store::ads
