@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-
 namespace ombrix::store {
 
 std::string FormatProductPrice(double amount, const std::string& isoCurrencyCode) {

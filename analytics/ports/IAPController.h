@@ -17,7 +17,17 @@ namespace ombanalytics {
 // What a product is sold as. It chooses how the store lists the product and which popup shows
 // its purchase; the features that sell products of their own (offers, banners, events) make
 // them of their kind.
-enum class IAPProductKind { Other, Single, Package, LiveOpsOffer, PlayOnBanner, LifeBanner, EndlessTreasure, PiggyBank, BattlePass };
+enum class IAPProductKind {
+    Other,
+    Single,
+    Package,
+    LiveOpsOffer,
+    PlayOnBanner,
+    LifeBanner,
+    EndlessTreasure,
+    PiggyBank,
+    BattlePass
+};
 
 // One product of the store.
 struct IAPProduct {

@@ -138,7 +138,8 @@ public:
         : heard_(bus.Subscribe<ombrix::signals::IUpdateNakamaUserData::UpdataNakamaUserData>([this] {
               if (told_) return;
               told_ = true;
-              platform::Log::info(std::string("OnlineComposition | the game server is off (") + OnlineComposition::EnabledSetting +
+              platform::Log::info(std::string("OnlineComposition | the game server is off (") +
+                                  OnlineComposition::EnabledSetting +
                                   " is not true): the player's files stay on this device, no upload");
           })) {}
 

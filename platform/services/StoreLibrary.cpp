@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-
 #include <unistd.h>
 
 #include "platform/base/Log.h"
@@ -26,7 +25,8 @@ double NumberSetting(const char* key, double fallback) {
     double value = fallback;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || value < 0) {
-        Log::warning(std::string(Tag) + "the setting " + key + " is no number: " + std::to_string(fallback) + " is used");
+        Log::warning(std::string(Tag) + "the setting " + key + " is no number: " + std::to_string(fallback) +
+                     " is used");
         return fallback;
     }
     return value;
@@ -124,8 +124,7 @@ void RecordedStore::Answer() {
         failedOnce_ = true;
         record_.add("initializeFailed", {{"reason", "PurchasingUnavailable"}, {"retryAfter", script_.lateSeconds}});
         listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "the store is not reachable");
-        if (tasks_)
-            late_ = tasks_->schedule(script_.lateSeconds, DelayType::Realtime, [this] { Answer(); });
+        if (tasks_) late_ = tasks_->schedule(script_.lateSeconds, DelayType::Realtime, [this] { Answer(); });
         return;
     }
     initialized_ = true;
@@ -212,8 +211,9 @@ void RecordedStore::Deliver(const StoreProduct& purchase) {
 }
 
 void RecordedStore::ConfirmPendingPurchase(const std::string& transactionID) {
-    const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                    [&](const StoreProduct& purchase) { return purchase.transactionID == transactionID; });
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const StoreProduct& purchase) {
+        return purchase.transactionID == transactionID;
+    });
     if (found == pending_.end()) return;
     pending_.erase(found);
     SavePending();
@@ -246,7 +246,8 @@ void RecordedStore::LoadPending() {
         StoreProduct purchase;
         purchase.id = entry["productId"].get<std::string>();
         purchase.transactionID = entry["transactionId"].get<std::string>();
-        if (entry.contains("receipt") && entry["receipt"].is_string()) purchase.receipt = entry["receipt"].get<std::string>();
+        if (entry.contains("receipt") && entry["receipt"].is_string())
+            purchase.receipt = entry["receipt"].get<std::string>();
         purchase.metadata = {script_.price, script_.currency};
         pending_.push_back(std::move(purchase));
     }

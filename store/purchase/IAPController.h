@@ -64,7 +64,8 @@ public:
 
     // The store library's listener.
     void OnInitialized() override;
-    void OnInitializeFailed(platform::services::InitializationFailureReason reason, const std::string& message) override;
+    void OnInitializeFailed(platform::services::InitializationFailureReason reason,
+                            const std::string& message) override;
     platform::services::PurchaseProcessingResult ProcessPurchase(
         const platform::services::StoreProduct& purchase) override;
     void OnPurchaseFailed(const platform::services::StoreProduct& product,

@@ -29,7 +29,8 @@ ProductPtr IAPProductCatalog::GetProductFromID(const std::string& productID) con
 
 ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& entry, size_t index) {
     const auto refuse = [index](const std::string& why) {
-        platform::Log::error("PelltideBlastIAPProductCatalog | product #" + std::to_string(index) + " left out: " + why);
+        platform::Log::error("PelltideBlastIAPProductCatalog | product #" + std::to_string(index) +
+                             " left out: " + why);
         return nullptr;
     };
     if (!entry.is_object()) return refuse("not an object");
@@ -96,7 +97,8 @@ std::shared_ptr<PelltideBlastIAPProductCatalog> PelltideBlastIAPProductCatalog::
     return catalog;
 }
 
-std::shared_ptr<PelltideBlastIAPProductCatalog> PelltideBlastIAPProductCatalog::Load(const platform::ContentStore& store) {
+std::shared_ptr<PelltideBlastIAPProductCatalog> PelltideBlastIAPProductCatalog::Load(
+    const platform::ContentStore& store) {
     const auto asset = store.loadJson(AssetKey);
     if (!asset.ok()) {
         platform::Log::error("PelltideBlastIAPProductCatalog | " + asset.error);

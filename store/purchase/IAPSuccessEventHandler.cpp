@@ -15,11 +15,14 @@ namespace ombrix::store {
 
 namespace analyticsevent = systems::analytics::analyticsevent;
 
-IAPSuccessEventHandler::IAPSuccessEventHandler(
-    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData,
-    std::shared_ptr<data::CoreDataModel> coreDataModel, std::shared_ptr<IAPStore> iapController,
-    std::shared_ptr<Carrier> currentInAppDataCarrier, std::shared_ptr<analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<PurchaseLedger> ledger)
+IAPSuccessEventHandler::IAPSuccessEventHandler(std::shared_ptr<data::PlayerData> playerData,
+                                               std::shared_ptr<data::PlayerData> uiPlayerData,
+                                               std::shared_ptr<data::CoreDataModel> coreDataModel,
+                                               std::shared_ptr<IAPStore> iapController,
+                                               std::shared_ptr<Carrier> currentInAppDataCarrier,
+                                               std::shared_ptr<analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
+                                               std::shared_ptr<platform::SignalBus> signalBus,
+                                               std::shared_ptr<PurchaseLedger> ledger)
     : _playerData(std::move(playerData)),
       _uiPlayerData(std::move(uiPlayerData)),
       _coreDataModel(std::move(coreDataModel)),
@@ -71,7 +74,8 @@ void IAPSuccessEventHandler::IapControllerOnOnPurchaseSucceededAction(const IAPS
         platform::Log::info("Added data package successfully.");
         if (_currentInAppDataCarrier) _currentInAppDataCarrier->SetData(package->Copy());
     } else {
-        platform::Log::info(data::transactionFailedLine("IAPSuccessEventHandler", "IapControllerOnOnPurchaseSucceededAction"));
+        platform::Log::info(
+            data::transactionFailedLine("IAPSuccessEventHandler", "IapControllerOnOnPurchaseSucceededAction"));
     }
     if (!_coreDataModel->isBuyer() && _appsFlyerAnalytics) {
         auto texts = std::make_shared<analyticsevent::EventListsData::TextList>();

@@ -54,7 +54,8 @@ void InAppProcessPopupController::OnPurchaseSucceededAction(const IAPStore::Prod
                                                             const std::string&) {
     // Read now, while the success is raised: the service forgets the delivery afterwards.
     if (!_iapController->DeliveryGranted()) {
-        platform::Log::warning("InAppProcessPopupController | the purchase's grant was refused: it stays with the store");
+        platform::Log::warning(
+            "InAppProcessPopupController | the purchase's grant was refused: it stays with the store");
         _popupManager->CloseThenOpenPopup(ProcessingPopup, FailedPopup, true);
         return;
     }
@@ -69,9 +70,7 @@ platform::Routine InAppProcessPopupController::WrapExceptionCor(IAPStore::Produc
         using Kind = ombanalytics::IAPProductKind;
         const bool map = InMap();
         switch (product->Kind) {
-            case Kind::PiggyBank:
-                co_yield _popupManager->ClosePopup(ProcessingPopup);
-                co_return;
+            case Kind::PiggyBank: co_yield _popupManager->ClosePopup(ProcessingPopup); co_return;
             case Kind::LiveOpsOffer:
                 if (map) {
                     co_yield _popupManager->CloseThenOpenPopup(ProcessingPopup, _multipleOffersMapCompletePopup, true);
@@ -90,13 +89,14 @@ platform::Routine InAppProcessPopupController::WrapExceptionCor(IAPStore::Produc
                     ProcessingPopup, map ? _multiplePurchaseCompletePopupMap : _multipleBannerLifeGameCompletePopup,
                     true);
                 co_return;
-            default:
-                break;
+            default: break;
         }
         co_yield _popupManager->ClosePopup(ProcessingPopup, true);
         const char* complete = nullptr;
         switch (product->Kind) {
-            case Kind::Single: complete = map ? _singlePurchaseCompletePopupMap : _singlePurchaseCompletePopupGame; break;
+            case Kind::Single:
+                complete = map ? _singlePurchaseCompletePopupMap : _singlePurchaseCompletePopupGame;
+                break;
             case Kind::Package:
                 complete = map ? _multiplePurchaseCompletePopupMap : _multiplePurchaseCompletePopupGame;
                 break;

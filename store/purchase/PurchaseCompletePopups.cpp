@@ -21,7 +21,8 @@ namespace {
 
 using platform::GameObject;
 
-GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
+                 platform::Vector2 anchorMax) {
     auto& part = parent.createChild(name);
     ui::AnchorScreenPart(part, anchorMin, anchorMax);
     return part;
@@ -64,7 +65,8 @@ void AddPopup(ui::popups::PopupCatalog& catalog, const std::string& name, std::s
     catalog.Add(ui::popups::PopupFrom(name, std::move(panel)));
 }
 
-void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name, const PurchasePopupServices& services) {
+void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name,
+                      const PurchasePopupServices& services) {
     auto panel = Panel(name, "Thank you!");
     Part(*panel, PurchaseCompletePopupUI::GiftsName, {0.05f, 0.3f}, {0.95f, 0.72f});
     auto& list = panel->addComponent<PurchaseCompletePopupUI>();
@@ -80,7 +82,8 @@ void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name
 }
 
 // Closes its popup, nothing more.
-class ClosePurchasePopupButton final : public platform::Cloneable<ClosePurchasePopupButton, ui::AbstractButtonListener> {
+class ClosePurchasePopupButton final
+    : public platform::Cloneable<ClosePurchasePopupButton, ui::AbstractButtonListener> {
 public:
     void OnClickListener() override {
         if (const auto held = popups.lock()) held->ClosePopup(popupName);
@@ -115,8 +118,8 @@ void PurchaseCompletePopupUI::start() {
         const auto& [reference, text] = entries[index];
         auto& copy = scene->instantiate(*GiftObject, target);
         if (auto* rect = copy.getComponent<platform::RectTransform>())
-            rect->anchoredPosition = {(static_cast<float>(index) - (static_cast<float>(entries.size()) - 1.0f) / 2.0f) * 100.0f,
-                                      0.0f};
+            rect->anchoredPosition = {
+                (static_cast<float>(index) - (static_cast<float>(entries.size()) - 1.0f) / 2.0f) * 100.0f, 0.0f};
         auto* gift = copy.getComponent<PurchaseCompleteGiftObject>();
         if (!gift) continue;
         if (reference) gift->SetGiftImage(reference->sprite);

@@ -19,7 +19,8 @@ namespace ombrix::store {
 
 class PurchaseLedger {
 public:
-    PurchaseLedger(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::DataHandler<data::PlayerData>> file);
+    PurchaseLedger(std::shared_ptr<data::PlayerData> playerData,
+                   std::shared_ptr<data::DataHandler<data::PlayerData>> file);
 
     // The transaction a grant now in progress belongs to; empty: none.
     void SetDelivering(std::string transactionID) { delivering_ = std::move(transactionID); }

@@ -1,9 +1,8 @@
-#include "store/purchase/IReceiptValidator.h"
-
 #include "platform/base/Settings.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/json/Json.h"
 #include "platform/services/StoreLibrary.h"
+#include "store/purchase/IReceiptValidator.h"
 
 namespace ombrix::store {
 

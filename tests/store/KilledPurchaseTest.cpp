@@ -120,8 +120,9 @@ struct KilledPurchase : ::testing::Test {
 };
 
 TEST_F(KilledPurchase, KilledBetweenPaymentAndGrantTheNextStartGrantsOnceAndFinishes) {
-    const auto killed = Play({approve, {"VELMORA_STORE_STARTUPPURCHASE", Pack}, {"VELMORA_STORE_KILLPOINT", "before-grant"}},
-                             "store kill point before-grant");
+    const auto killed =
+        Play({approve, {"VELMORA_STORE_STARTUPPURCHASE", Pack}, {"VELMORA_STORE_KILLPOINT", "before-grant"}},
+             "store kill point before-grant");
     ASSERT_TRUE(killed.killed) << "the run reached the grant";
     EXPECT_EQ(Pending(), 1u) << "the store keeps what was paid";
     EXPECT_TRUE(Ledger().empty());
@@ -139,7 +140,9 @@ TEST_F(KilledPurchase, KilledBetweenPaymentAndGrantTheNextStartGrantsOnceAndFini
 }
 
 TEST_F(KilledPurchase, AnOffersPurchaseKilledBeforeItsGrantIsGrantedItsOwnPackage) {
-    Play({approve, {"VELMORA_STORE_STARTUPPURCHASE", Pack}, {"VELMORA_STORE_STARTUPPACKAGE", R"({"GPBooster4": 7})"},
+    Play({approve,
+          {"VELMORA_STORE_STARTUPPURCHASE", Pack},
+          {"VELMORA_STORE_STARTUPPACKAGE", R"({"GPBooster4": 7})"},
           {"VELMORA_STORE_KILLPOINT", "before-grant"}},
          "store kill point before-grant");
     Play({approve});
@@ -148,8 +151,9 @@ TEST_F(KilledPurchase, AnOffersPurchaseKilledBeforeItsGrantIsGrantedItsOwnPackag
 }
 
 TEST_F(KilledPurchase, KilledAfterTheGrantTheNextStartOnlyFinishes) {
-    const auto killed = Play({approve, {"VELMORA_STORE_STARTUPPURCHASE", Pack}, {"VELMORA_STORE_KILLPOINT", "before-finish"}},
-                             "store kill point before-finish");
+    const auto killed =
+        Play({approve, {"VELMORA_STORE_STARTUPPURCHASE", Pack}, {"VELMORA_STORE_KILLPOINT", "before-finish"}},
+             "store kill point before-finish");
     ASSERT_TRUE(killed.killed);
     EXPECT_EQ(Saved("GPBooster4"), 3);
     EXPECT_EQ(Pending(), 1u);

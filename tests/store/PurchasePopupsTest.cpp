@@ -41,8 +41,10 @@ struct PurchasePopups : ::testing::Test {
         for (const char* name : {Controller::StoreScreen, "Popup_LiveOpsOffers_Traditional", "Popup_PlayOn"})
             stack.Add(name);
         carrier->Data = std::make_shared<ombrix::data::ConsumableData>();
-        carrier->Data->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 500));
-        carrier->Data->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+        carrier->Data->ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 500));
+        carrier->Data->ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
         store::AddPurchasePopups(*stack.catalog, {stack.manager, carrier, shown, flights.Visuals()});
         controller = std::make_shared<Controller>(
             shop, stack.manager, *stack.runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), shown);
@@ -90,7 +92,10 @@ TEST_F(PurchasePopups, TheCompletePopupFollowsTheKindAndTheScene) {
         {Kind::LiveOpsOffer, "Map", {offer}, "Popup_LiveOpsOffers_Traditional Popup_Offer_PurchaseComplete_Multiple"},
         {Kind::LiveOpsOffer, "Game", {inApp}, "Popup_PurchaseCompleteMultiple_Simple"},
         {Kind::PlayOnBanner, "Map", {}, "Popup_Offer_Banner_PurchaseComplete_Inout_Multiple"},
-        {Kind::PlayOnBanner, "Game", {"Popup_PlayOn"}, "Popup_PlayOn Popup_Offer_Banner_PurchaseComplete_Simple_Multiple"},
+        {Kind::PlayOnBanner,
+         "Game",
+         {"Popup_PlayOn"},
+         "Popup_PlayOn Popup_Offer_Banner_PurchaseComplete_Simple_Multiple"},
         {Kind::LifeBanner, "Map", {}, "Popup_PurchaseCompleteMultiple_InOut"},
         {Kind::LifeBanner, "Game", {}, "Popup_Offer_Life_Banner_PurchaseComplete_Simple_Multiple"},
         {Kind::EndlessTreasure, "Map", {inApp}, "Popup_EndlessTreasurePurchaseCompleteMultiple_Simple"},

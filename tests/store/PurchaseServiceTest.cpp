@@ -14,8 +14,8 @@
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
-#include "platform/json/Json.h"
 #include "platform/di/SignalBus.h"
+#include "platform/json/Json.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/services/StoreLibrary.h"
 #include "platform/task/FrameTasks.h"
@@ -41,7 +41,8 @@ constexpr const char* Key = "test-receipt-key";
 
 std::shared_ptr<ConsumableData> Package(std::vector<std::pair<std::string, int64_t>> items) {
     auto package = std::make_shared<ConsumableData>();
-    for (const auto& [name, amount] : items) package->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items)
+        package->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
     return package;
 }
 
@@ -58,8 +59,8 @@ std::shared_ptr<store::IAPProduct> Make(std::string id, float price, std::shared
 
 struct Purchases : ::testing::Test {
     Purchases() {
-        catalog->Add(Make<store::PelltideBlastIAPPackageProductSO>("pack_small", 4.99f,
-                                                                   Package({{"VirtualCurrency", 500}, {"UnlimitedEnergy", 3600}})));
+        catalog->Add(Make<store::PelltideBlastIAPPackageProductSO>(
+            "pack_small", 4.99f, Package({{"VirtualCurrency", 500}, {"UnlimitedEnergy", 3600}})));
         catalog->Add(Make<store::PelltideBlastIAPSingleProductSO>("coins", 1.99f, Package({{"VirtualCurrency", 400}})));
         catalog->Add(Make<store::PelltideBlastIAPSingleProductSO>("remove_ads", 3.99f, Package({{"RemoveAds", 1}}), 1));
         for (auto* inventory : {player.get(), shown.get()})
@@ -77,18 +78,19 @@ struct Purchases : ::testing::Test {
             store::IAPController::Store{recorded, std::make_shared<store::LocalReceiptValidator>(Key), ledger,
                                         std::make_shared<store::PurchaseStartRecord>(folder.path() / "start.json")},
             tasks);
-        analytics = std::make_shared<ombanalytics::IAPAnalyticsEventHandler>(firebase, service, appsFlyer, nullptr, core);
-        granting = std::make_shared<store::IAPSuccessEventHandler>(player, shown, core, service, carrier, appsFlyer, bus,
-                                                                   ledger);
+        analytics =
+            std::make_shared<ombanalytics::IAPAnalyticsEventHandler>(firebase, service, appsFlyer, nullptr, core);
+        granting = std::make_shared<store::IAPSuccessEventHandler>(player, shown, core, service, carrier, appsFlyer,
+                                                                   bus, ledger);
         started = service->OnPurchaseStartAction.connect([this] { events.push_back("start"); });
         succeeded = service->OnPurchaseSucceededAction.connect(
             [this](const store::ProductPtr& product, double price, const std::string& code) {
                 events.push_back("success " + product->ProductID + " " + std::to_string(price) + " " + code);
                 lastSold = product;
             });
-        failed = service->OnPurchaseFailedAction.connect([this](const store::ProductPtr&, const std::string& why, const std::string&) {
-            events.push_back("failed " + why);
-        });
+        failed =
+            service->OnPurchaseFailedAction.connect([this](const store::ProductPtr&, const std::string& why,
+                                                           const std::string&) { events.push_back("failed " + why); });
         restored = service->OnRestoreSucceeded.connect(
             [this](const store::IAPStore::PackagePtr&, const std::string& id, bool autoRestore) {
                 events.push_back("restore " + id + (autoRestore ? " auto" : ""));
@@ -104,7 +106,9 @@ struct Purchases : ::testing::Test {
         for (int frame = 0; frame < 5 && !service->IsInitialized(); ++frame) loop.step(0.02f);
         ASSERT_TRUE(service->IsInitialized());
     }
-    int64_t Coins(const ombrix::data::PlayerData& data) const { return (*data.consumableData())["VirtualCurrency"]->amount(); }
+    int64_t Coins(const ombrix::data::PlayerData& data) const {
+        return (*data.consumableData())["VirtualCurrency"]->amount();
+    }
     // The last purchase event's first-purchase mark.
     int64_t FirstTimePurchase() const {
         for (auto sent = firebase->sent().rbegin(); sent != firebase->sent().rend(); ++sent)
@@ -123,11 +127,13 @@ struct Purchases : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::FrameTasks tasks{loop};
-    std::shared_ptr<store::PelltideBlastIAPProductCatalog> catalog = std::make_shared<store::PelltideBlastIAPProductCatalog>();
+    std::shared_ptr<store::PelltideBlastIAPProductCatalog> catalog =
+        std::make_shared<store::PelltideBlastIAPProductCatalog>();
     std::shared_ptr<ombrix::data::PlayerData> player = std::make_shared<ombrix::data::PlayerData>();
     std::shared_ptr<ombrix::data::PlayerData> shown = std::make_shared<ombrix::data::PlayerData>();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
-    std::shared_ptr<store::IAPSuccessEventHandler::Carrier> carrier = std::make_shared<store::IAPSuccessEventHandler::Carrier>();
+    std::shared_ptr<store::IAPSuccessEventHandler::Carrier> carrier =
+        std::make_shared<store::IAPSuccessEventHandler::Carrier>();
     std::shared_ptr<RecordingAnalyticsEvent> firebase = std::make_shared<RecordingAnalyticsEvent>();
     std::shared_ptr<RecordingAnalyticsEvent> appsFlyer = std::make_shared<RecordingAnalyticsEvent>();
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
@@ -232,7 +238,8 @@ TEST_F(Purchases, ABoughtPackageIsGrantedOnceAndTheFirstPurchaseMakesABuyer) {
     EXPECT_EQ((*carrier->Data)["UnlimitedEnergy"]->amount(), 3600);
     EXPECT_TRUE(core->isBuyer());
     EXPECT_EQ(Sent("UniqueBuyer"), 1u);
-    EXPECT_EQ(appsFlyer->sent().back().parameters, (RecordingAnalyticsEvent::EventListsData::TextList{{"DefaultValue", "1"}}));
+    EXPECT_EQ(appsFlyer->sent().back().parameters,
+              (RecordingAnalyticsEvent::EventListsData::TextList{{"DefaultValue", "1"}}));
     EXPECT_TRUE(recorded->Pending().empty()) << "finished once the grant is saved";
     ASSERT_EQ(player->storeTransactions().size(), 1u);
     EXPECT_EQ(FirstTimePurchase(), 1) << "the analytics read the flag before the grant set it";
@@ -301,8 +308,10 @@ TEST_F(Purchases, ADeliveryTheGameDidNotStartTakesTheRestoreRoadEvenAfterAnother
 TEST_F(Purchases, AForgedReceiptOrAGrantedTransactionGrantsNothing) {
     Compose(services::RecordedStore::Mode::Approve);
     Start();
-    recorded->DeliverExternal("pack_small", "forged-1", services::RecordedStore::SignedReceipt("not the key", "pack_small", "forged-1"));
-    recorded->DeliverExternal("pack_small", "renamed-1", services::RecordedStore::SignedReceipt(Key, "coins", "renamed-1"));
+    recorded->DeliverExternal("pack_small", "forged-1",
+                              services::RecordedStore::SignedReceipt("not the key", "pack_small", "forged-1"));
+    recorded->DeliverExternal("pack_small", "renamed-1",
+                              services::RecordedStore::SignedReceipt(Key, "coins", "renamed-1"));
     EXPECT_EQ(events, (std::vector<std::string>{"failed SignatureInvalid", "failed SignatureInvalid"}));
     EXPECT_TRUE(recorded->Pending().empty()) << "a forged delivery is finished";
 
@@ -367,8 +376,13 @@ TEST(Catalog, TheRunningPlatformsIdIsAndroidsAndABadProductIsLeftOut) {
 
 TEST(Catalog, CurrencySymbols) {
     EXPECT_EQ(store::IAPProductHelper::CurrencyCount(), 107u);
-    for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{
-             {"JPY", "\uFFE5"}, {"CNY", "\u00A5"}, {"CHF", "CHF"}, {"SEK", "kr"}, {"USD", "$"}, {"XYZ", "XYZ"}, {"jpy", "jpy"}})
+    for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{{"JPY", "\uFFE5"},
+                                                                                       {"CNY", "\u00A5"},
+                                                                                       {"CHF", "CHF"},
+                                                                                       {"SEK", "kr"},
+                                                                                       {"USD", "$"},
+                                                                                       {"XYZ", "XYZ"},
+                                                                                       {"jpy", "jpy"}})
         EXPECT_EQ(store::IAPProductHelper::GetCurrencySymbol(code), symbol) << code;
     EXPECT_TRUE(store::IAPProductHelper::GetCurrencySymbol("SAR").ends_with("\u200F"));
 }
