@@ -46,6 +46,7 @@ namespace ombrix::map::menu {
 
 namespace {
 
+using ombrix::ui::AnchoredScreenPart;
 using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::ScreenLabel;
 using ombrix::ui::ScreenPart;
@@ -152,18 +153,12 @@ T& AddSet(platform::GameObject& object, Set set) {
     return component;
 }
 
-platform::GameObject& Part(platform::GameObject& parent, const char* name, platform::Vector2 min,
-                           platform::Vector2 max) {
-    auto& part = parent.createChild(name);
-    AnchorScreenPart(part, min, max);
-    return part;
-}
-
 // A button of the pages, which shrinks a little while pressed.
 platform::Button& PagesButton(platform::GameObject& object, platform::Color colour, const std::string& caption) {
     object.addComponent<platform::Image>().setColor(colour);
     auto& button = object.addComponent<platform::Button>();
-    ScreenLabel(Part(object, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f, platform::Color::white());
+    ScreenLabel(AnchoredScreenPart(object, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f,
+                platform::Color::white());
     auto& press = object.addComponent<ombrix::ui::layout::ButtonAnimationsController>();
     press.buttonBackground = &object.transform();
     return button;
@@ -202,7 +197,7 @@ void Banner(platform::GameObject& templates, MapRows& rows,
             const std::string& caption, const char* popup, std::function<bool()> condition) {
     auto& banner = templates.createChild(name);
     banner.addComponent<platform::RectTransform>();
-    auto& content = Part(banner, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& content = AnchoredScreenPart(banner, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
     PagesButton(content, BannerColor, caption);
     auto& listener = content.addComponent<OpenPopupButtonListener>();
     listener.popups = rows.sceneContainer.tryResolve<PopupManager>();
@@ -213,16 +208,17 @@ void Banner(platform::GameObject& templates, MapRows& rows,
 }
 
 void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<SliderMenuController>& slider) {
-    ScreenLabel(Part(page, "Title", {0.05f, 0.78f}, {0.95f, 0.88f}), "Store", 34.0f, platform::Color::white());
-    auto& version = Part(page, MapPages::VersionName, {0.05f, 0.08f}, {0.95f, 0.12f});
+    ScreenLabel(AnchoredScreenPart(page, "Title", {0.05f, 0.78f}, {0.95f, 0.88f}), "Store", 34.0f,
+                platform::Color::white());
+    auto& version = AnchoredScreenPart(page, MapPages::VersionName, {0.05f, 0.08f}, {0.95f, 0.12f});
     auto& versionLabel = ScreenLabel(version, "", 18.0f, palette::Muted);
     AddSet<ombrix::ui::texts::VersionText>(version, [&](auto& text) { text.verisonText = &versionLabel; });
-    auto& area = Part(page, MapPages::BannerName, {0.5f, 0.6f}, {0.5f, 0.6f});
+    auto& area = AnchoredScreenPart(page, MapPages::BannerName, {0.5f, 0.6f}, {0.5f, 0.6f});
     area.transform().setLocalScale({BannerScale, BannerScale, 1.0f});
     auto* areaRect = area.getComponent<platform::RectTransform>();
     areaRect->sizeDelta = {ombrix::ui::banner::ScrollViewBannerController::PageWidth, BannerHeight};
     area.setActive(false);
-    auto& viewport = Part(area, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& viewport = AnchoredScreenPart(area, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
     viewport.addComponent<platform::RectMask>();
     auto& strip = viewport.createChild("Strip");
     auto& stripRect = strip.addComponent<platform::RectTransform>();
@@ -235,7 +231,7 @@ void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<
     grid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
     grid.constraintCount = 1;
     grid.childAlignment = {0.0f, 0.5f};
-    auto& dots = Part(area, "Dots", {0.3f, -0.25f}, {0.7f, -0.05f});
+    auto& dots = AnchoredScreenPart(area, "Dots", {0.3f, -0.25f}, {0.7f, -0.05f});
     auto& dotGrid = dots.addComponent<platform::GridLayoutGroup>();
     dotGrid.cellSize = {40.0f, 40.0f};
     dotGrid.spacing = {20.0f, 0.0f};
@@ -261,16 +257,17 @@ void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<
     carousel._pageNavigatorObject = &navigator;
     carousel._scrollRect = &stripRect;
     carousel._waitDuration = MapPages::BannerWaitSeconds;
-    auto& left = Part(area, "Left", {-0.12f, 0.3f}, {-0.02f, 0.7f});
+    auto& left = AnchoredScreenPart(area, "Left", {-0.12f, 0.3f}, {-0.02f, 0.7f});
     carousel._leftNavigatorArrowButton = &PagesButton(left, BannerColor, "<");
-    auto& right = Part(area, "Right", {1.02f, 0.3f}, {1.12f, 0.7f});
+    auto& right = AnchoredScreenPart(area, "Right", {1.02f, 0.3f}, {1.12f, 0.7f});
     carousel._rightNavigatorArrowButton = &PagesButton(right, BannerColor, ">");
     carousel.Construct(nullptr, slider);
     area.setActive(true);
 }
 
 void EventsPage(MapRows& rows, platform::GameObject& page) {
-    ScreenLabel(Part(page, "Title", {0.05f, 0.78f}, {0.8f, 0.88f}), "Events", 34.0f, platform::Color::white());
+    ScreenLabel(AnchoredScreenPart(page, "Title", {0.05f, 0.78f}, {0.8f, 0.88f}), "Events", 34.0f,
+                platform::Color::white());
 
     // The popover the info button opens under itself.
     auto& templates = rows.scene.createGameObject("PopoverTemplates");
@@ -278,10 +275,10 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     auto& bubble = ScreenPart(templates, "InfoPopover", {0.0f, -90.0f}, {320.0f, 120.0f});
     bubble.addComponent<platform::Image>().setColor(palette::Panel);
     auto& fade = bubble.addComponent<platform::CanvasGroup>();
-    auto& textGroup = Part(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
+    auto& textGroup = AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
     auto& text = ScreenLabel(textGroup, "", 20.0f, palette::Ink);
-    auto& rewards = Part(bubble, "Rewards", {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& arrow = Part(bubble, "Arrow", {0.45f, 1.0f}, {0.55f, 1.1f});
+    auto& rewards = AnchoredScreenPart(bubble, "Rewards", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& arrow = AnchoredScreenPart(bubble, "Arrow", {0.45f, 1.0f}, {0.55f, 1.1f});
     arrow.addComponent<platform::Image>().setColor(palette::Panel);
     arrow.setActive(false);
     auto& popover = bubble.addComponent<ombrix::ui::popovers::PopoverUI>();
@@ -292,9 +289,9 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     popover._topArrow = &arrow;
     popover._bottomArrow = &arrow;
 
-    auto& info = Part(page, MapPages::InfoButtonName, {0.82f, 0.79f}, {0.95f, 0.87f});
+    auto& info = AnchoredScreenPart(page, MapPages::InfoButtonName, {0.82f, 0.79f}, {0.95f, 0.87f});
     PagesButton(info, BannerColor, "?");
-    auto& anchor = Part(info, "PopoverAnchor", {0.5f, 0.0f}, {0.5f, 0.0f});
+    auto& anchor = AnchoredScreenPart(info, "PopoverAnchor", {0.5f, 0.0f}, {0.5f, 0.0f});
     auto& listener = info.addComponent<PopoverButtonListener>();
     listener.provider = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
     listener.popover = &popover;
@@ -302,10 +299,10 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     listener.text = "Your road of levels. The live events will open here.";
 
     // The road of levels, a recycling list over a slower background.
-    auto& view = Part(page, MapPages::EventsListName, {0.1f, 0.12f}, {0.9f, 0.74f});
+    auto& view = AnchoredScreenPart(page, MapPages::EventsListName, {0.1f, 0.12f}, {0.9f, 0.74f});
     view.addComponent<platform::Image>().setColor(ClearColor);
     view.addComponent<platform::RectMask>();
-    auto& parallax = Part(view, MapPages::ParallaxName, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& parallax = AnchoredScreenPart(view, MapPages::ParallaxName, {0.0f, 0.0f}, {1.0f, 1.0f});
     // It listens from its creation: it wakes once its scroll view is set.
     parallax.setActive(false);
     parallax.addComponent<platform::Image>().setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.06f});
@@ -327,10 +324,10 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     rowRect.sizeDelta = {400.0f, RowHeight};
     auto& rowView = row.addComponent<RoadLevelRow>();
     rowView.cellIdentifier = "RoadRow";
-    auto& rowBody = Part(row, "Body", {0.02f, 0.08f}, {0.98f, 0.92f});
+    auto& rowBody = AnchoredScreenPart(row, "Body", {0.02f, 0.08f}, {0.98f, 0.92f});
     rowBody.addComponent<platform::Image>().setColor(RowColor);
-    rowView.label =
-        &ScreenLabel(Part(rowBody, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 24.0f, platform::Color::white());
+    rowView.label = &ScreenLabel(AnchoredScreenPart(rowBody, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 24.0f,
+                                 platform::Color::white());
 
     auto& list = view.addComponent<RoadList>();
     list.scroller = &scroller;
@@ -394,7 +391,7 @@ void MapPages::Build(MapRows& rows) {
         AddSwiper(*pages[i], slider, sender);
     }
     // The current level in a corner of the map, for test users.
-    auto& level = Part(*pages[1], MapPages::LevelDebugName, {0.02f, 0.84f}, {0.3f, 0.88f});
+    auto& level = AnchoredScreenPart(*pages[1], MapPages::LevelDebugName, {0.02f, 0.84f}, {0.3f, 0.88f});
     auto& levelLabel = ScreenLabel(level, "", 20.0f, platform::Color::white());
     AddSet<ombrix::ui::texts::CurrentLevelDebugText>(level, [&](auto& text) {
         text.tmpText = &levelLabel;

@@ -140,7 +140,7 @@ void PrePlayBarUI::Close() {
     if (phase_ == Phase::Closed) return;
     phase_ = Phase::Closed;
     if (services_.audio) services_.audio->StopLoopedSound(SoundBank, BeforeAdsSound);
-    if (services_.popups) services_.popups->ClosePopup(prePlayBar);
+    if (const auto popups = services_.popups.lock()) popups->ClosePopup(prePlayBar);
 }
 
 void RewardedAdPrePlayButton::onEnable() {

@@ -23,7 +23,8 @@
 namespace ombrix::store::ads {
 
 struct PrePlayBarServices {
-    std::shared_ptr<ui::popups::PopupManager> popups;
+    // Weak: the bar's window is a template in the stack's own catalog, which the stack holds.
+    std::weak_ptr<ui::popups::PopupManager> popups;
     std::shared_ptr<RewardedAdPrePlay> rewardedAdPrePlay;
     std::shared_ptr<audio::AudioController> audio;
     std::shared_ptr<gameplay::loop::AdsController> ads;

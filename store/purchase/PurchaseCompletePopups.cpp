@@ -21,13 +21,6 @@ namespace {
 
 using platform::GameObject;
 
-GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
-                 platform::Vector2 anchorMax) {
-    auto& part = parent.createChild(name);
-    ui::AnchorScreenPart(part, anchorMin, anchorMax);
-    return part;
-}
-
 GameObject* ChildNamed(GameObject& parent, const std::string& name) {
     for (size_t i = 0; i < parent.childCount(); ++i)
         if (parent.child(i).name() == name) return &parent.child(i);
@@ -38,23 +31,25 @@ std::shared_ptr<GameObject> Panel(const std::string& name, const std::string& ti
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     ui::AnchorScreenPart(*panel, {0.15f, 0.25f}, {0.85f, 0.75f});
     panel->addComponent<platform::Image>().setColor(ui::palette::Panel);
-    ui::ScreenLabel(Part(*panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}), title, 30.0f, ui::palette::TitleInk);
+    ui::ScreenLabel(ui::AnchoredScreenPart(*panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}), title, 30.0f,
+                    ui::palette::TitleInk);
     return panel;
 }
 
 GameObject& PanelButton(GameObject& panel, const std::string& name, const std::string& caption) {
-    auto& button = Part(panel, name, {0.3f, 0.05f}, {0.7f, 0.22f});
+    auto& button = ui::AnchoredScreenPart(panel, name, {0.3f, 0.05f}, {0.7f, 0.22f});
     button.addComponent<platform::Image>().setColor(ui::palette::Go);
     button.addComponent<platform::Button>();
-    ui::ScreenLabel(Part(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f, ui::palette::Label);
+    ui::ScreenLabel(ui::AnchoredScreenPart(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f,
+                    ui::palette::Label);
     return button;
 }
 
-std::shared_ptr<GameObject> GiftTemplate() {
+std::shared_ptr<GameObject> CompleteGiftTemplate() {
     std::shared_ptr<GameObject> gift = GameObject::createDetached("Gift");
     ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {90.0f, 110.0f});
-    auto& picture = Part(*gift, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f});
-    auto& count = Part(*gift, "Count", {0.0f, 0.0f}, {1.0f, 0.3f});
+    auto& picture = ui::AnchoredScreenPart(*gift, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f});
+    auto& count = ui::AnchoredScreenPart(*gift, "Count", {0.0f, 0.0f}, {1.0f, 0.3f});
     auto& object = gift->addComponent<PurchaseCompleteGiftObject>();
     object.GiftImage = platform::Ref<platform::Image>(&picture.addComponent<platform::Image>());
     object.GiftCountText = platform::Ref<platform::UIText>(&ui::ScreenLabel(count, "", 22.0f, ui::palette::Ink));
@@ -68,10 +63,10 @@ void AddPopup(ui::popups::PopupCatalog& catalog, const std::string& name, std::s
 void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name,
                       const PurchasePopupServices& services) {
     auto panel = Panel(name, "Thank you!");
-    Part(*panel, PurchaseCompletePopupUI::GiftsName, {0.05f, 0.3f}, {0.95f, 0.72f});
+    ui::AnchoredScreenPart(*panel, PurchaseCompletePopupUI::GiftsName, {0.05f, 0.3f}, {0.95f, 0.72f});
     auto& list = panel->addComponent<PurchaseCompletePopupUI>();
     list.dataHelper = services.visuals;
-    list.GiftObject = GiftTemplate();
+    list.GiftObject = CompleteGiftTemplate();
     list._currentInAppDataCarrier = services.carrier;
     auto& claim = PanelButton(*panel, "Claim", "Claim").addComponent<PurchaseCompleteClaimButton>();
     claim.popups = services.popups;

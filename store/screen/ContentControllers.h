@@ -50,7 +50,7 @@ public:
         if (!scene || !giftObjectPrefab) return;
         platform::GameObject* target = instantiateTarget.get() ? instantiateTarget.get() : &gameObject();
         for (size_t index = 0; index < entries.size(); ++index) {
-            auto& copy = scene->instantiate(*giftObjectPrefab, target);
+            platform::GameObject& copy = scene->instantiate(*giftObjectPrefab, target);
             if (auto* rect = copy.getComponent<platform::RectTransform>())
                 rect->anchoredPosition = {
                     (static_cast<float>(index) - (static_cast<float>(entries.size()) - 1.0f) / 2.0f) * GiftSpacing,

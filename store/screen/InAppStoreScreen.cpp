@@ -49,19 +49,13 @@ constexpr const char* BadgeSprite = "InApp_Badge";
 constexpr const char* RemoveAdsBannerSprite = "InApp_RemoveAdsBanner";
 constexpr const char* WelcomeBannerSprite = "InApp_WelcomeBanner";
 
-GameObject& Part(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
-    auto& part = parent.createChild(name);
-    ui::AnchorScreenPart(part, anchorMin, anchorMax);
-    return part;
-}
-
 platform::UIText& Label(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, float size,
                         platform::Color colour) {
-    return ui::ScreenLabel(Part(parent, name, anchorMin, anchorMax), "", size, colour);
+    return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, anchorMin, anchorMax), "", size, colour);
 }
 
 InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2 anchorMax) {
-    auto& button = Part(parent, "BuyButton", anchorMin, anchorMax);
+    auto& button = ui::AnchoredScreenPart(parent, "BuyButton", anchorMin, anchorMax);
     button.addComponent<platform::Image>().setColor(ui::palette::Go);
     button.addComponent<platform::Button>();
     auto& listener = button.addComponent<InAppBuyButtonListener>();
@@ -70,12 +64,12 @@ InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2
     return listener;
 }
 
-std::shared_ptr<GameObject> GiftTemplate() {
+std::shared_ptr<GameObject> CardGiftTemplate() {
     std::shared_ptr<GameObject> gift = GameObject::createDetached("Gift");
     ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {50.0f, 56.0f});
     auto& object = gift->addComponent<InAppGiftObject>();
     object.GiftImage = platform::Ref<platform::Image>(
-        &Part(*gift, "Icon", {0.15f, 0.35f}, {0.85f, 1.0f}).addComponent<platform::Image>());
+        &ui::AnchoredScreenPart(*gift, "Icon", {0.15f, 0.35f}, {0.85f, 1.0f}).addComponent<platform::Image>());
     object.GiftText =
         platform::Ref<platform::UIText>(&Label(*gift, "Amount", {0.0f, 0.0f}, {1.0f, 0.35f}, 16.0f, ui::palette::Ink));
     return gift;
@@ -84,7 +78,7 @@ std::shared_ptr<GameObject> GiftTemplate() {
 template <class Controller>
 void Row(GameObject& card, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
          const std::shared_ptr<const GameObject>& gift) {
-    auto& row = Part(card, name, anchorMin, anchorMax);
+    auto& row = ui::AnchoredScreenPart(card, name, anchorMin, anchorMax);
     auto& controller = row.addComponent<Controller>();
     controller.giftObjectPrefab = gift;
     controller.instantiateTarget = platform::Ref<GameObject>(&row);
@@ -102,7 +96,7 @@ std::shared_ptr<GameObject> ListEntry(const std::string& name, float height, pla
 
 platform::Image& Picture(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                          const std::string& sprite = {}) {
-    auto& image = Part(parent, name, anchorMin, anchorMax).addComponent<platform::Image>();
+    auto& image = ui::AnchoredScreenPart(parent, name, anchorMin, anchorMax).addComponent<platform::Image>();
     image.raycastTarget = false;
     if (!sprite.empty()) image.sprite.name = sprite;
     return image;
@@ -116,12 +110,12 @@ std::shared_ptr<GameObject> PackageCard(
     ui.headerText = platform::Ref<platform::UIText>(
         &Label(*card, "Header", {0.03f, 0.8f}, {0.7f, 0.98f}, 24.0f, ui::palette::TitleInk));
     ui.packageImage = platform::Ref<platform::Image>(&Picture(*card, "Picture", {0.02f, 0.12f}, {0.17f, 0.78f}));
-    auto& badge = Part(*card, "Badge", {0.72f, 0.78f}, {0.98f, 0.98f});
+    auto& badge = ui::AnchoredScreenPart(*card, "Badge", {0.72f, 0.78f}, {0.98f, 0.98f});
     badge.addComponent<platform::Image>().sprite.name = BadgeSprite;
     ui.badgeObject = platform::Ref<GameObject>(&badge);
     ui.badgeText =
         platform::Ref<platform::UIText>(&Label(badge, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, 18.0f, ui::palette::Label));
-    const std::shared_ptr<const GameObject> gift = GiftTemplate();
+    const std::shared_ptr<const GameObject> gift = CardGiftTemplate();
     Row<InAppVirtualCurrencyAndEnergyContentController>(*card, "CoinsAndLives", {0.19f, 0.42f}, {0.4f, 0.78f}, gift);
     Row<InAppGameplayBoostersContentController>(*card, "Boosters", {0.4f, 0.42f}, {0.76f, 0.78f}, gift);
     Row<InAppMenuPlayBoostersContentController>(*card, "PowerUps", {0.19f, 0.04f}, {0.5f, 0.4f}, gift);
@@ -147,7 +141,7 @@ std::shared_ptr<GameObject> SingleBanner(
 std::shared_ptr<GameObject> WelcomeBanner() {
     std::shared_ptr<GameObject> banner = ListEntry("WelcomePackBanner", BannerHeight, WelcomeColor);
     Picture(*banner, "Picture", {0.03f, 0.1f}, {0.15f, 0.9f}, WelcomeBannerSprite);
-    ui::ScreenLabel(Part(*banner, "Title", {0.18f, 0.1f}, {0.97f, 0.9f}),
+    ui::ScreenLabel(ui::AnchoredScreenPart(*banner, "Title", {0.18f, 0.1f}, {0.97f, 0.9f}),
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("InApp_Pack_Welcome_Title"), 26.0f,
                     ui::palette::TitleInk);
     return banner;
@@ -222,7 +216,7 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
                               std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
     const bool wasActive = root.activeSelf();
     root.setActive(false);
-    auto& view = Part(root, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& view = ui::AnchoredScreenPart(root, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
     view.addComponent<platform::Image>().setColor(ViewColor);
     view.addComponent<platform::RectMask>();
     auto& scroll = view.addComponent<platform::ScrollRect>();
@@ -241,12 +235,12 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
     topRect.anchorMax = {1.0f, 1.0f};
     top.addComponent<platform::Image>().setColor(TopBannerColor);
     Picture(top, "Picture", {0.03f, 0.1f}, {0.15f, 0.9f}, RemoveAdsBannerSprite);
-    ui::ScreenLabel(Part(top, "Text", {0.18f, 0.0f}, {1.0f, 1.0f}),
+    ui::ScreenLabel(ui::AnchoredScreenPart(top, "Text", {0.18f, 0.0f}, {1.0f, 1.0f}),
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Remove Ads"), 26.0f,
                     ui::palette::Offer);
     top.addComponent<InAppRemoveAdsBannerController>();
     // The shop rewards track's banner holds no content of its own yet.
-    auto& shopRewards = Part(root, "ShopRewardsBanner", {0.0f, 0.0f}, {1.0f, 0.0f});
+    auto& shopRewards = ui::AnchoredScreenPart(root, "ShopRewardsBanner", {0.0f, 0.0f}, {1.0f, 0.0f});
 
     auto& screen = root.addComponent<InAppScreenUI>();
     screen.InAppPackagePrefab = PackageCard(visuals);
@@ -268,13 +262,13 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
     std::shared_ptr<GameObject> panel = GameObject::createDetached(std::string("Content_") + InAppScreenName);
     ui::AnchorScreenPart(*panel, {0.05f, 0.05f}, {0.95f, 0.95f});
     panel->addComponent<platform::Image>().setColor(ui::palette::Panel);
-    ui::ScreenLabel(Part(*panel, "Title", {0.05f, 0.92f}, {0.95f, 0.99f}),
+    ui::ScreenLabel(ui::AnchoredScreenPart(*panel, "Title", {0.05f, 0.92f}, {0.95f, 0.99f}),
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("InApp_Store_Title"), 30.0f,
                     ui::palette::TitleInk);
-    auto& close = Part(*panel, "Close", {0.35f, 0.01f}, {0.65f, 0.07f});
+    auto& close = ui::AnchoredScreenPart(*panel, "Close", {0.35f, 0.01f}, {0.65f, 0.07f});
     close.addComponent<platform::Image>().setColor(ui::palette::Muted);
     close.addComponent<platform::Button>();
-    ui::ScreenLabel(Part(close, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}),
+    ui::ScreenLabel(ui::AnchoredScreenPart(close, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}),
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Button_Close"), 24.0f,
                     ui::palette::Label);
     class CloseStore final : public platform::Cloneable<CloseStore, ui::AbstractButtonListener> {
@@ -285,8 +279,8 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
         std::weak_ptr<ui::popups::PopupManager> popups;
     };
     close.addComponent<CloseStore>().popups = popups;
-    BuildStoreList(Part(*panel, "Store", {0.03f, 0.09f}, {0.97f, 0.91f}), StoreScreenServices(project, popups),
-                   Visuals(project));
+    BuildStoreList(ui::AnchoredScreenPart(*panel, "Store", {0.03f, 0.09f}, {0.97f, 0.91f}),
+                   StoreScreenServices(project, popups), Visuals(project));
     auto popup = std::make_shared<ui::popups::Popup>(InAppScreenName);
     popup->SetContentTemplate(std::move(panel));
     catalog.Add(popup);
@@ -294,8 +288,8 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
 
 InAppScreenUI& BuildMapStorePage(GameObject& page, platform::DiContainer& project,
                                  const std::shared_ptr<ui::popups::PopupManager>& popups) {
-    return BuildStoreList(Part(page, "StoreList", {0.03f, 0.19f}, {0.97f, 0.52f}), StoreScreenServices(project, popups),
-                          Visuals(project));
+    return BuildStoreList(ui::AnchoredScreenPart(page, "StoreList", {0.03f, 0.19f}, {0.97f, 0.52f}),
+                          StoreScreenServices(project, popups), Visuals(project));
 }
 
 }  // namespace ombrix::store

@@ -105,9 +105,12 @@ TEST_F(PrePlayBar, AWatchedAdHoldsItOpenThenRevealsTheRocketOnce) {
     EXPECT_TRUE(Shown()) << "the countdown stopped at the click: the bar waits for the ad";
     placement->OnRewardedSuccess();
     ads->OnAdCompleted.raise();
+    // Read while the reveal shows the piece: the closed bar's window is gone.
+    RunSeconds(0.9f);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(bar->LastTrigger(), "SlotTriggerWin_Rocket");
     RunSeconds(3.0f);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(bar ? bar->LastTrigger() : "", "SlotTriggerWin_Rocket");
     const auto& heard = sounds->heard();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "play UISounds/prePlayAdsLinedBomb"), 1);
     EXPECT_EQ(placement->GetChipsToBeSpawned(), (std::vector<std::string>{"LinedBomb"}));

@@ -48,6 +48,14 @@ inline platform::RectTransform& AnchorScreenPart(platform::GameObject& object, p
     return rect;
 }
 
+// A new child of `parent` named `name` that fills the share of its parent between the anchors.
+inline platform::GameObject& AnchoredScreenPart(platform::GameObject& parent, const std::string& name,
+                                                platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+    platform::GameObject& part = parent.createChild(name);
+    AnchorScreenPart(part, anchorMin, anchorMax);
+    return part;
+}
+
 inline platform::UIText& ScreenLabel(platform::GameObject& object, const std::string& text, float size,
                                      platform::Color colour) {
     auto& label = object.addComponent<platform::UIText>();
