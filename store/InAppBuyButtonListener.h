@@ -7,15 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/canvas/UIText.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 #include "store/IAPStore.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/PopupManager.h"
-
-namespace platform {
-class UIText;
-}  // namespace platform
 
 namespace ombrix::store {
 
