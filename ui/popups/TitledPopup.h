@@ -2,10 +2,10 @@
 // The plainest popup built in code: a panel with a title line above its middle and its buttons
 // below it, each with or without a label. The window's developer popup is one, and so are the
 // map's menu, level-entry and account notices and any stand-in popup that needs a text to read
-// and a button to click. Its parts are named "Title" (or the spec's title name) and each button's
-// name (its label "Label", or the spec's label name), so a caller reaches them in the shown window
-// by name. Positions and sizes are canvas units from the parent's centre; a part given a span
-// stretches between two anchors of its parent instead.
+// and a button to click. Its parts are named "Title" (or the description's title name) and each
+// button's name (its label "Label", or the description's label name), so a caller reaches them in
+// the shown window by name. Positions and sizes are canvas units from the parent's centre; a part
+// given a span stretches between two anchors of its parent instead.
 #include <memory>
 #include <optional>
 #include <string>
