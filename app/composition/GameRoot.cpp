@@ -23,6 +23,8 @@
 #include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
+#include "features/live_events/daily_reward/DailyRewardInstaller.h"
+#include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -160,6 +162,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    // The daily login reward: its day and streak are evaluated once per start, after the tutorial
+    // schedule that gates it; its reminder rides on the notification centre.
+    list.push_back(std::make_unique<ombrix::features::liveevents::dailyreward::DailyRewardInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::dailyreward::LocalNotificationDailyRewardInstaller>(
+        platform::ContentStore::shipped()));
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());

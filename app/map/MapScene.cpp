@@ -18,6 +18,7 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -291,6 +292,15 @@ std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(Map
     return tutorial;
 }
 
+// The daily reward's popup and its step of the list "Session", bound before the map's steps are.
+void DailyRewardRow(MapRows& rows) {
+    const auto assets = FlightAssets(rows.project);
+    const auto screens = rows.project.resolve<flights::InOutScreenAssets>();
+    ombrix::features::liveevents::dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(),
+                                                                       assets->Visuals())
+        .InstallBindings(rows.sceneContainer);
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), DecorationTutorial(rows))
@@ -397,6 +407,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
+    DailyRewardRow(rows);
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }

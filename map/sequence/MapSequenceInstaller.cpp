@@ -40,6 +40,11 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     auto theme = container.tryResolve<ICampaignThemeDataModel>();
     if (!theme) theme = std::make_shared<NoCampaignTheme>();
     const auto empty = [](const char* name) { return std::make_shared<EmptySequenceElement>(name); };
+    // A feature above the map binds its own step in the scene under the step's name.
+    const auto featureStep = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
+        if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
+        return empty(name);
+    };
     const auto flyerStep = [&popups](const char* name, const char* popup) {
         return std::make_shared<EmptyFlyerSequenceElement>(name, popup, popups);
     };
@@ -69,14 +74,14 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
     steps.decorationTutorialSequenceController =
         std::make_shared<DecorationTutorialSequenceController>(_decorationTutorial, tutorialController);
-    steps.dailyRewardSequenceControllerNew = empty("DailyReward");
+    steps.dailyRewardSequenceControllerNew = featureStep("DailyReward");
     steps.campaignThemeSequenceControllerNew = std::make_shared<CampaignThemeSequenceControllerNew>(
         popups, theme, container.tryResolve<data::CoreDataModel>());
     steps.flyerSequenceController = flyer;
     steps.updateControllerSequenceElement =
         std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
-    steps.crossPromoSequenceControllerNew = empty("CrossPromo");
+    steps.crossPromoSequenceControllerNew = featureStep("CrossPromo");
     steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
     steps.offersSequenceControllerNew = empty("OffersMapSequence");
     steps.c7L1DMapSequence = empty("C7L1DMapSequence");
