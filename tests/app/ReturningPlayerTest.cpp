@@ -178,7 +178,11 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     const GameRun next = Play({"--levels", "1"});
     ASSERT_EQ(next.status, 0);
     ASSERT_FALSE(next.lines.empty());
-    EXPECT_EQ(next.lines.front(), "level 6, seed 1, player moves");
+    // Past the daily reward's level, the returning player meets its popup before the level.
+    EXPECT_EQ(next.lines.front(), "map popup: Popup_DailyReward (DailyReward)");
+    const auto started = Matching(next, "^level \\d+, seed");
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front(), "level 6, seed 1, player moves");
     EXPECT_EQ(PreferenceInt("sessionCount"), 2);
     for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
         EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " was not set aside or removed";
