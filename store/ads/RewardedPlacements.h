@@ -9,6 +9,9 @@
 //                           carried into the next day;
 //   RewardedAdPlayOnStep1   the play-on without coins, at most `maxRewardedCount` a UTC day (0
 //                           switches it off);
+//   RewardedAdGameWinCoin   the win screen's extra coins: the level's coins again ("Multiplier" 2),
+//                           or, with the multiplier bar in use, the coins times the bar's
+//                           multiplier less the coins; no cap, only a ready ad;
 //   RewardedAdPrePlay       one pre-level piece per paid-out ad, drawn from the designer list with
 //                           the engine's seeded generator, replacing any earlier one.
 #include <cstdint>
@@ -18,12 +21,15 @@
 #include <vector>
 
 #include "foundation/config/RemoteServiceDataInitializer.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasVersion.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/qa/PreGamePlayObjects.h"
 #include "foundation/time/IDateTimeNowProvider.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/RewardedAdPrePlay.h"
 #include "platform/base/DateTime.h"
@@ -172,6 +178,36 @@ public:
 private:
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::shared_ptr<RewardedAdPlayOnInitializer> _initializer;
+};
+
+class RewardedAdGameWinCoin final : public RewardedAdBase {
+public:
+    static constexpr const char* RewardedShowLevelWin = "RewardedShow_LevelWin";
+    static constexpr const char* EarnSource = "LevelWin_Rewarded";
+    // The multiplier reported for the plain offer: the coins paid twice.
+    static constexpr float DoubleMultiplier = 2.0f;
+
+    // `gameWinRewards` is the won level's bundle, which the win screen and its flight read.
+    RewardedAdGameWinCoin(std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
+                          std::shared_ptr<gameplay::loop::AdsController> adsController,
+                          std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+                          std::shared_ptr<data::PlayerData> playerData,
+                          std::shared_ptr<data::ConsumableData> gameWinRewards,
+                          std::shared_ptr<const gameplay::integration::GameWinRewardedManager> gameWinRewardedManager,
+                          std::shared_ptr<platform::SignalBus> signalBus);
+    int32_t TotalRewardedCount() const override { return 0; }
+    bool IsRewardedEnabledOnRemote() const override { return true; }
+    bool HasRemainingRewardedAd() const override { return true; }
+    void ResetWatchedRewardedCount() override {}
+    void RewardedAdSuccessActions() override;
+    void RewardedAdFailActions() override;
+
+private:
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _appsFlyerAnalytics;
+    std::shared_ptr<data::PlayerData> _playerData;
+    std::shared_ptr<data::ConsumableData> _gameWinRewards;
+    std::shared_ptr<const gameplay::integration::GameWinRewardedManager> _gameWinRewardedManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
 };
 
 class RewardedAdPrePlay final : public gameplay::loop::RewardedAdPrePlay {
