@@ -76,6 +76,11 @@ const platform::JsonFields<RewardedAdRemoteDataPrePlay>& RewardedAdRemoteDataPre
     return table;
 }
 
+int32_t RewardedAdLifeShopRecord::TotalRewardedCount() const {
+    const auto& record = _initializer ? _initializer->CurrentData() : nullptr;
+    return record ? record->maxRewardedCount : 0;
+}
+
 RewardedAdBase::RewardedAdBase(std::shared_ptr<RewardedAdDataModel> rewardedAdModel,
                                std::shared_ptr<gameplay::loop::AdsController> adsController,
                                std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider)

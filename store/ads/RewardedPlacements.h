@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/lives/IRewardedAdLifeShopRecord.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/DataProvider.h"
@@ -138,6 +139,20 @@ public:
         : RemoteServiceDataInitializer(timers, std::move(pathData), std::move(remoteConfig)),
           rewardedAdPrePlayRewards(std::move(rewardedAdPrePlayRewards)) {}
     std::shared_ptr<qa::PreGamePlayObjects> rewardedAdPrePlayRewards;
+};
+
+// The life shop's record and its saved count, as the shop's placement reads them.
+class RewardedAdLifeShopRecord final : public economy::lives::IRewardedAdLifeShopRecord {
+public:
+    RewardedAdLifeShopRecord(std::shared_ptr<RewardedAdLifeShopInitializer> initializer,
+                             std::shared_ptr<const RewardedAdDataModel> rewardedAdModelLifeShop)
+        : _initializer(std::move(initializer)), _model(std::move(rewardedAdModelLifeShop)) {}
+    int32_t TotalRewardedCount() const override;
+    int32_t WatchedRewardedAdsCount() const override { return _model ? _model->watchedRewardedAdsCount() : 0; }
+
+private:
+    std::shared_ptr<RewardedAdLifeShopInitializer> _initializer;
+    std::shared_ptr<const RewardedAdDataModel> _model;
 };
 
 class RewardedAdBase {

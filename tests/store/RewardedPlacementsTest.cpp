@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/lives/RewardedAdLifeShop.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
@@ -165,6 +166,24 @@ TEST(PrePlayPlacement, EachPaidAdGrantsOnePieceFromTheListAndAFailureNone) {
     placement.OnRewardedSuccess();
     EXPECT_EQ(log.countAny("Error at RewardedAdPrePlay: PrePlayRewardedGifts is null!"), 1u);
     EXPECT_EQ(claims, 13) << "no piece, no claim";
+}
+
+TEST(LifeShopPlacement, ReadsItsDailyCountFromTheAdsRecordAndItsCountFromTheLivesFile) {
+    platform::LogCapture quiet;
+    platform::FrameLoop loop;
+    platform::FrameTasks tasks{loop};
+    auto initializer = Settled<RewardedAdLifeShopInitializer>(
+        tasks, ombrix::config::ConfigRecordRows::RewardedAdLifeShop, R"({"version":2,"maxRewardedCount":4})");
+    RewardedAdDataProviderLifeShop counts;
+    counts.Model->SetWatchedRewardedAds(1);
+    auto record = std::make_shared<RewardedAdLifeShopRecord>(initializer, counts.Model);
+    EXPECT_EQ(record->WatchedRewardedAdsCount(), 1);
+    EXPECT_EQ(std::string(RewardedAdDataProviderLifeShop::FILE_NAME), "ral");
+    ombrix::economy::lives::RewardedAdLifeShop placement(nullptr, nullptr, record);
+    EXPECT_EQ(placement.TotalRewardedCount(), 4);
+    EXPECT_TRUE(placement.IsRewardedEnabledOnRemote());
+    EXPECT_EQ(ombrix::economy::lives::RewardedAdLifeShop(nullptr, nullptr).TotalRewardedCount(), 0)
+        << "without the ads no reward a day is promised";
 }
 
 // The won level paid `coins`; with the bar in use its arrow stopped at `bar`.
