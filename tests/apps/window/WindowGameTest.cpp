@@ -71,6 +71,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "store/ads/PrePlayBarUI.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/NamedObject.h"
@@ -734,6 +735,80 @@ TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay)
     ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
         << game_->error();
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
+// Above the pre-level bar's opening level, with a rewarded video to offer: after the level-play
+// popup's Play the window draws the level's first steps frame by frame, and the bar opens drawn on
+// the level's canvas before the board plays; its Watch plays the video, and the level then starts.
+TEST_F(WindowPopupTest, ThePreLevelBarIsDrawnAfterPlayAboveTheOpeningLevelAndItsWatchPlaysTheVideo) {
+    game_.reset();
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.level = 4;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    auto& root = *game_->game().composition().root;
+    root.Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
+    const auto running = [&] {
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto controller =
+            container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+        return controller && controller->IsRunning();
+    };
+    ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
+    ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    const auto ads = root.Project().resolve<ombrix::gameplay::loop::AdsController>();
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 6000)) << "no video loaded";
+
+    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+    ASSERT_NE(levelButton, nullptr);
+    Click(CentreOf(PixelsOf(*levelButton)));
+    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+    for (int i = 0; i < 60; ++i) Frame();
+    platform::GameObject* play = nullptr;
+    for (auto* button :
+         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+        play = &button->gameObject();
+    ASSERT_NE(play, nullptr);
+    Click(CentreOf(PixelsOf(*play)));
+
+    // The bar as the window draws it: an item of the game scene's canvas inside the bar.
+    ombrix::store::ads::PrePlayBarUI* bar = nullptr;
+    const auto barDrawn = [&] {
+        if (!root.InGameScene() || !game_->game().composition().scene) return false;
+        platform::Scene& scene = *game_->game().composition().scene;
+        const auto top = game_->game().composition().popups->ActivePopup();
+        if (!top || top->name() != ombrix::store::ads::PrePlayBarUI::PopupName || !top->ObjectInScene) return false;
+        bar = top->ObjectInScene->getComponentInChildren<ombrix::store::ads::PrePlayBarUI>();
+        if (!bar) return false;
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            for (const platform::Transform* at = item.object ? &item.object->transform() : nullptr; at;
+                 at = at->parent())
+                if (at == &bar->transform()) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(barDrawn, settleFrames)) << "the pre-level bar is not drawn";
+    EXPECT_EQ(game_->game().board(), nullptr) << "the board plays before the bar is answered";
+    EXPECT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 4);
+
+    platform::GameObject* watch = nullptr;
+    for (auto* button : bar->gameObject().getComponentsInChildren<ombrix::store::ads::RewardedAdPrePlayButton>())
+        watch = &button->gameObject();
+    ASSERT_NE(watch, nullptr);
+    Frame();
+    Click(CentreOf(PixelsOf(*watch)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
+    EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "PrePlayBooster");
+    EXPECT_EQ(game_->game().record()->LevelNumber, 4);
 }
 
 // The boot is drawn in the window while it runs, the content download's bar along its bottom,
