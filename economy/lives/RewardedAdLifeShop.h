@@ -30,9 +30,9 @@ public:
     void OnRewardedFail() {}
 
 private:
-    std::shared_ptr<const IRewardedAdLifeShopRecord> _initializer;
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<const IRewardedAdLifeShopRecord> _initializer;
 };
 
 class RewardedAdLifeShopButton final : public platform::Cloneable<RewardedAdLifeShopButton> {
