@@ -138,7 +138,8 @@ void WindowGame::FollowGameSceneCanvas() {
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<platform::EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<platform::CanvasRegistry>(*game_.composition().scene);
-    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
+    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog,
+                                                  &game_.composition().root->Project());
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
     livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);

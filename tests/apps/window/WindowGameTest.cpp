@@ -530,6 +530,15 @@ protected:
 
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
+    // The drawing of an object's text on the level's canvas, as the window last drew it.
+    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
+        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
+        for (const auto& item : drawn_)
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
+        return nullptr;
+    }
+    platform::CanvasDrawList drawn_;
+
     // The game as it opens for a person, on the map once its run of steps has ended.
     void OpenForAPerson(velmora::app::GameOptions options) {
         game_.reset();
@@ -837,6 +846,18 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     }
     ASSERT_TRUE(title && close);
     EXPECT_EQ(title->getComponent<platform::UIText>()->text, "Developer");
+    // Under the title, where the interstitial pacing stands: level 1 is below the opening level.
+    platform::GameObject* adTimer = nullptr;
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == "AdTimer") adTimer = &panel.child(i);
+    ASSERT_TRUE(adTimer);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto* drawn = DrawnText(*adTimer);
+            return drawn && drawn->text == "Complete Opening Level";
+        },
+        120))
+        << "the pacing line is not drawn";
 
     auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect titleArea = PixelsOf(*title);
@@ -1295,12 +1316,6 @@ TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
 // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
 class WindowTopBarTest : public WindowPopupTest {
 protected:
-    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
-        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
-        for (const auto& item : drawn_)
-            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
-        return nullptr;
-    }
     int LitPixels(const platform::sdl::PixelRect& area) {
         const auto frame = game_->display().ReadBack();
         int lit = 0;
@@ -1329,8 +1344,6 @@ protected:
             .instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>()
             ->GetMissionEntries();
     }
-
-    platform::CanvasDrawList drawn_;
 };
 
 TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemLowersItsCount) {
