@@ -616,7 +616,7 @@ void GameSceneInstaller::WinCoinOfferInstaller(platform::DiContainer& sceneConta
     sceneContainer.bindInstance(placement);
     scene->createGameObject("WinCoinOffer")
         .addComponent<ads::WinCoinOfferWiring>()
-        .Construct(popups, adsController, placement);
+        .Construct(popups, adsController, placement, AppBus());
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops

@@ -216,6 +216,7 @@ public:
     void ResetWatchedRewardedCount() override {}
     void RewardedAdSuccessActions() override;
     void RewardedAdFailActions() override;
+    const std::shared_ptr<data::ConsumableData>& gameWinRewards() const { return _gameWinRewards; }
 
 private:
     std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _appsFlyerAnalytics;

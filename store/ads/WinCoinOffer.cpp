@@ -1,5 +1,7 @@
 #include "store/ads/WinCoinOffer.h"
 
+#include "foundation/data/ConsumableItemNames.h"
+#include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
 #include "gameplay/loop/screens/WinScreens.h"
 #include "platform/canvas/Button.h"
@@ -43,9 +45,22 @@ platform::GameObject& OfferButton(platform::GameObject& content,
 
 void WinCoinOfferWiring::Construct(const std::shared_ptr<ui::popups::PopupManager>& popups,
                                    std::shared_ptr<gameplay::loop::AdsController> ads,
-                                   std::shared_ptr<RewardedAdGameWinCoin> placement) {
+                                   std::shared_ptr<RewardedAdGameWinCoin> placement,
+                                   const std::shared_ptr<platform::SignalBus>& bus) {
     ads_ = std::move(ads);
     placement_ = std::move(placement);
+    using Earned = signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency;
+    if (bus)
+        earned_ = bus->Subscribe<Earned>([this](const Earned& earned) {
+            if (earned.Source != RewardedAdGameWinCoin::EarnSource || !coins_) return;
+            // Heard just before the paid coins join the win's rewards: the count shows both.
+            const auto coinsIn = [](const data::ConsumableData* bundle) -> int64_t {
+                const auto item = bundle ? (*bundle)[data::ConsumableItemNames::VirtualCurrency] : nullptr;
+                return item ? item->amount() : 0;
+            };
+            coins_->text =
+                std::to_string(coinsIn(placement_->gameWinRewards().get()) + coinsIn(earned.ConsumableData.get()));
+        });
     opened_ = popups->PopupOpened.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
         auto* window = popup ? popup->ObjectInScene.get() : nullptr;
         if (!window || popup->name() != gameplay::loop::WinScreenNames::GameWin) return;
@@ -54,9 +69,15 @@ void WinCoinOfferWiring::Construct(const std::shared_ptr<ui::popups::PopupManage
         auto* coins = step->coinParent.get();
         auto* content = coins ? coins->transform().parent() : nullptr;
         if (!content) return;
+        coins_ = platform::Ref<platform::UIText>(coins->getComponent<platform::UIText>());
         step->standartRewarded =
             platform::Ref<platform::GameObject>(&OfferButton(content->gameObject(), ads_, placement_));
     });
+}
+
+void WinCoinOfferWiring::onDestroy() {
+    opened_.disconnect();
+    earned_ = {};
 }
 
 }  // namespace ombrix::store::ads

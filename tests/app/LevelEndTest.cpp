@@ -722,6 +722,9 @@ TEST(LevelEndFlow, ThePlainWinOfferPaysTheLevelsCoinsAgainForAWatchedAd) {
         EXPECT_EQ(CoinsOf(*player->consumableData()), owned + won);
         EXPECT_EQ(CoinsOf(*carrier->Data), 2 * won);
         EXPECT_EQ(quiet.countAny("GameWin Video Rewarded Coin | Transaction successful"), 1u);
+        EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
+                  std::to_string(2 * won))
+            << "the coin count does not show the paid coins";
     }
 }
 
