@@ -8,6 +8,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -16,15 +17,18 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/GameSceneManagersInstaller.h"
 #include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
@@ -53,6 +57,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "store/ads/WinCoinOffer.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
@@ -591,6 +596,27 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
+    WinCoinOfferInstaller(sceneContainer);
+}
+
+// The win screen's plain rewarded offer: its placement pays into this scene's win bundle by the
+// multiplier bar's state, and each win screen gets its button as it opens.
+void GameSceneInstaller::WinCoinOfferInstaller(platform::DiContainer& sceneContainer) {
+    namespace ads = ombrix::store::ads;
+    auto& project = root_.Project();
+    const auto adsController = sceneContainer.tryResolve<ombrix::gameplay::loop::AdsController>();
+    const auto clock = project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    if (!adsController || !clock) return;
+    auto placement = std::make_shared<ads::RewardedAdGameWinCoin>(
+        project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+            ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId),
+        adsController, clock, project.resolve<ombrix::data::PlayerData>(),
+        sceneContainer.resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId),
+        sceneContainer.tryResolve<ombrix::gameplay::integration::GameWinRewardedManager>(), AppBus());
+    sceneContainer.bindInstance(placement);
+    scene->createGameObject("WinCoinOffer")
+        .addComponent<ads::WinCoinOfferWiring>()
+        .Construct(popups, adsController, placement, AppBus());
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops

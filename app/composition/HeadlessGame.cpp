@@ -140,15 +140,22 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     return PlayHandedOver(level);
 }
 
-HeadlessGame::Entered HeadlessGame::StartEnteredLevel() {
-    if (!game_ || !game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
-    LeaveLevel();
-    if (!game_->carrier->Data) {
+HeadlessGame::Entered HeadlessGame::StartEnteredLevel(bool waitForBoard) {
+    if (!game_) return Entered::None;
+    if (!joining_) {
+        if (!game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
+        LeaveLevel();
         playedScene_ = game_->gameScenesBuilt;
-        Fail("the level loader handed over no level");
-        return Entered::Failed;
+        if (!game_->carrier->Data) {
+            Fail("the level loader handed over no level");
+            return Entered::Failed;
+        }
+        options_.level = game_->carrier->Data->LevelNumber;
+        record_ = *game_->carrier->Data;
+        BeginJoin();
     }
-    return PlayHandedOver(game_->carrier->Data->LevelNumber) ? Entered::Started : Entered::Failed;
+    if (waitForBoard) return JoinLevel() ? Entered::Started : Entered::Failed;
+    return JoinProgress();
 }
 
 bool HeadlessGame::PlayHandedOver(int32_t level) {
@@ -157,7 +164,14 @@ bool HeadlessGame::PlayHandedOver(int32_t level) {
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
     record_ = *game_->carrier->Data;
+    BeginJoin();
     return JoinLevel();
+}
+
+void HeadlessGame::BeginJoin() {
+    joining_ = true;
+    joinLaunched_ = false;
+    joinFrames_ = 0;
 }
 
 bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
@@ -285,33 +299,56 @@ bool HeadlessGame::Load() { return LoadToMap() && EnterLevel(); }
 // The game scene starts its level by itself; the seeded player joins the level's touch input as
 // soon as its world stands, before the first list (JoinBoard), or here when it stood already.
 bool HeadlessGame::JoinLevel() {
+    for (;;) {
+        const Entered progress = JoinProgress();
+        if (progress != Entered::Starting) return progress == Entered::Started;
+        game_->Frame();
+    }
+}
+
+HeadlessGame::Entered HeadlessGame::JoinProgress() {
+    const auto failed = [this](const std::string& reason) {
+        joining_ = false;
+        Fail(reason);
+        return Entered::Failed;
+    };
     auto& scene = game_->gameScene;
     using Start = GameSceneInstaller::LevelStart;
-    RunUntil([&] { return scene.levelStart != Start::Launching; }, GameSceneInstaller::launchFrameBound + 1);
-    if (scene.levelStart == Start::Failed) return Fail(scene.levelStartError);
-    if (scene.levelStart != Start::Started) return Fail("the puzzle space did not launch");
-    if (!space_ && !JoinBoard(*scene.space)) return false;
-    manager_ = game_->gameLoop;
-    fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
-    listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
-        // A play-on hands the lost level back: its verdict is open again.
-        if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
-        if (endList_) return;
-        if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
-            list == gl::GameLoopList::NoPossibleMoves)
-            endList_ = list;
-    });
-    const bool playing = RunUntil(
-        [&] {
-            const auto field = board();
-            return field && field->gameplay && field->gameplay->IsPlaying();
-        },
-        startFrames);
-    if (!playing) {
-        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
-            return Fail("the boards of the level were not built");
-        return Fail("the board did not start");
+    if (!joinLaunched_) {
+        if (scene.levelStart == Start::Launching && joinFrames_ < GameSceneInstaller::launchFrameBound + 1) {
+            ++joinFrames_;
+            return Entered::Starting;
+        }
+        if (scene.levelStart == Start::Failed) return failed(scene.levelStartError);
+        if (scene.levelStart != Start::Started) return failed("the puzzle space did not launch");
+        if (!space_ && !JoinBoard(*scene.space)) {
+            joining_ = false;
+            return Entered::Failed;
+        }
+        manager_ = game_->gameLoop;
+        fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
+        listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
+            // A play-on hands the lost level back: its verdict is open again.
+            if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
+            if (endList_) return;
+            if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
+                list == gl::GameLoopList::NoPossibleMoves)
+                endList_ = list;
+        });
+        joinLaunched_ = true;
+        joinFrames_ = 0;
     }
+    const auto field = board();
+    if (!(field && field->gameplay && field->gameplay->IsPlaying())) {
+        if (joinFrames_ < startFrames) {
+            ++joinFrames_;
+            return Entered::Starting;
+        }
+        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
+            return failed("the boards of the level were not built");
+        return failed("the board did not start");
+    }
+    joining_ = false;
     for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
     barShown_ =
         game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
@@ -320,7 +357,7 @@ bool HeadlessGame::JoinLevel() {
             if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
                 shownBar_ = popup->ObjectInScene.get();
         });
-    return true;
+    return Entered::Started;
 }
 
 bool HeadlessGame::JoinBoard(PuzzleSpace& space) {

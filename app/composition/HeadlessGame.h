@@ -184,9 +184,11 @@ public:
     // and left by its play button. Once a game scene newer than the level in play is there, the
     // level its loader handed over is played in it as Load plays the first (the last level's
     // hold on its scene let go first). None while there is no newer scene, Failed (the reason in
-    // error()) when the level cannot start.
-    enum class Entered { None, Started, Failed };
-    Entered StartEnteredLevel();
+    // error()) when the level cannot start. Without `waitForBoard` the call returns Starting
+    // while the level's first steps run (the pre-level bar among them), and the caller runs the
+    // game's frames meanwhile and asks again: the window draws those frames.
+    enum class Entered { None, Started, Failed, Starting };
+    Entered StartEnteredLevel(bool waitForBoard = true);
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
     // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
     bool ReturnToMap(int64_t maxFrames);
@@ -224,6 +226,11 @@ private:
     // Joins the level the game scene starts: the seeded player on its board, the watch on its
     // lists, until its first board is in play.
     bool JoinLevel();
+    // One look at the level being joined, between two of its frames: Started once its first
+    // board plays, Starting while the puzzle space launches and the level's first steps run,
+    // Failed (the reason in error()) when either outlasts its bound of frames.
+    Entered JoinProgress();
+    void BeginJoin();
     bool JoinBoard(m3::PuzzleSpace& space);
     // The record the loader handed over is `level`'s: then it is played in the game scene there.
     bool PlayHandedOver(int32_t level);
@@ -273,6 +280,11 @@ private:
     std::vector<std::string> storeLines_;
     // The game scene visit the level in play was started in.
     int playedScene_ = 0;
+    // The join under way: the space has launched once `joinLaunched_`; the frames it has waited
+    // in its current stage.
+    bool joining_ = false;
+    bool joinLaunched_ = false;
+    int64_t joinFrames_ = 0;
 };
 
 }  // namespace velmora::app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/composition/HeadlessGame.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -34,7 +35,12 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/task/FrameTasks.h"
+#include "store/ads/RewardedAdButtons.h"
+#include "store/ads/RewardedAdsRemoteConfigManager.h"
+#include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/MapVisits.h"
+#include "tests/support/TempDataFolder.h"
 #include "ui/texts/FlyText.h"
 
 namespace velmora_test {
@@ -576,6 +582,31 @@ TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
     EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "Claim"}));
 }
 
+int64_t CoinsOf(const ombrix::data::ConsumableData& bundle) {
+    const auto item = bundle["VirtualCurrency"];
+    return item ? item->amount() : 0;
+}
+
+// Level 1 won with the rewarded videos in `mode`, up to its win screen's offer; null when there is
+// none (the reason in the game's error when it did not load).
+std::shared_ptr<ombrix::ui::popups::Popup> WonLevelsWinScreen(HeadlessGame& game,
+                                                              platform::LocalRewardedAds::Mode mode) {
+    if (!game.Load()) return nullptr;
+    auto& composition = game.composition();
+    composition.root->Devices().rewardedAds->SetMode(mode);
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    if (!game.Won() || !game.PlayWinShow(3000)) return nullptr;
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    if (win)
+        for (int i = 0; i < 120; ++i) composition.Frame();
+    return win;
+}
+
 // The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its
 // button stops it, and a watched ad pays the coins at the arrow's box beyond what the level paid
 // into the inventory and the win's rewards (the coin count shows them); with no ad ready the
@@ -587,20 +618,9 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : mode == Mode::None ? "no ad" : "ad held on screen");
         platform::LogCapture log;
         HeadlessGame game(SeededLevelOne());
-        ASSERT_TRUE(game.Load()) << game.error();
+        const std::shared_ptr<ombrix::ui::popups::Popup> win = WonLevelsWinScreen(game, mode);
+        ASSERT_TRUE(win) << game.error();
         auto& composition = game.composition();
-        composition.root->Devices().rewardedAds->SetMode(mode);
-        std::shared_ptr<ombrix::ui::popups::Popup> win;
-        auto watch = composition.levelEnd->popups().PopupOpened.connect(
-            [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-                if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
-            });
-        game.Play();
-        ASSERT_TRUE(game.Won());
-        ASSERT_TRUE(game.PlayWinShow(3000));
-        for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
-        ASSERT_TRUE(win) << "no win screen";
-        for (int i = 0; i < 120; ++i) composition.Frame();
         platform::GameObject& window = *win->ObjectInScene.get();
         auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>();
         auto* offer = window.getComponentInChildren<integration::RewardedAdGameWinMultiplierButton>();
@@ -612,12 +632,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
         const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
             ombrix::signals::DataCarrierIds::GameWinRewardsId);
-        const auto coinsOf = [](const ombrix::data::ConsumableData& bundle) {
-            const auto item = bundle["VirtualCurrency"];
-            return item ? item->amount() : 0;
-        };
-        const int64_t owned = coinsOf(*player->consumableData());
-        const int64_t won = coinsOf(*carrier->Data);
+        const int64_t owned = CoinsOf(*player->consumableData());
+        const int64_t won = CoinsOf(*carrier->Data);
         ASSERT_GT(won, 0);
         const float multiplier = bar->GetCurrentMultiplier();
         const int64_t atArrow = static_cast<int64_t>(std::trunc(static_cast<float>(won) * multiplier));
@@ -638,7 +654,7 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         const platform::Time& time = platform::FrameLoop::main()->time();
         if (mode == Mode::Hold) {
             EXPECT_EQ(time.timeScale(), 0.0f) << "the game runs on under the ad";
-            EXPECT_EQ(coinsOf(*carrier->Data), won) << "paid before the ad ended";
+            EXPECT_EQ(CoinsOf(*carrier->Data), won) << "paid before the ad ended";
             composition.root->Devices().rewardedAds->Complete();
         }
         EXPECT_EQ(time.timeScale(), 1.0f);
@@ -646,8 +662,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         for (int i = 0; i < 30; ++i) composition.Frame();
         EXPECT_EQ(bar->arrowPosValue(), stoppedAt) << "the arrow goes on after the tap";
         const int64_t extra = mode != Mode::None ? atArrow - won : 0;
-        EXPECT_EQ(coinsOf(*player->consumableData()), owned + extra);
-        EXPECT_EQ(coinsOf(*carrier->Data), won + extra);
+        EXPECT_EQ(CoinsOf(*player->consumableData()), owned + extra);
+        EXPECT_EQ(CoinsOf(*carrier->Data), won + extra);
         EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
                   std::to_string(won + extra));
         if (mode != Mode::None) {
@@ -657,6 +673,58 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
             EXPECT_FALSE(offer->rewardedButton->interactable);
             EXPECT_EQ(log.countAny("no rewarded ad ready for LevelWin"), 1u);
         }
+    }
+}
+
+// A segment whose settings choose the plain offer (win-screen type 1): the win screen shows the
+// coins and, beside them, the button that pays them again for a watched ad (twice what the level
+// paid, in the inventory and in the win's rewards the map's flights count); the multiplier bar
+// stays hidden. Without a ready ad the button is not shown.
+TEST(LevelEndFlow, ThePlainWinOfferPaysTheLevelsCoinsAgainForAWatchedAd) {
+    using Mode = platform::LocalRewardedAds::Mode;
+    for (const Mode mode : {Mode::Watch, Mode::None}) {
+        SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : "no ad");
+        platform::LogCapture quiet;
+        TempDataFolder data;
+        {
+            platform::FrameLoop loop;
+            platform::FrameTasks tasks{loop};
+            auto remote = std::make_shared<FakeRemoteConfig>();
+            ASSERT_TRUE(ombrix::store::ads::RewardedAdsDataInitializer(
+                            tasks, ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::RewardedAds), remote)
+                            .SaveToPersistent(R"({"version":9,"RewardedAdsWithDeepLinks":[{"DeepLinkLabel":"Default",
+                                "GameWinRewardedType":1,"RewardedMultiplies":[1.5,2,3,2,1.5]}]})"));
+        }
+        HeadlessGame game(SeededLevelOne());
+        const std::shared_ptr<ombrix::ui::popups::Popup> win = WonLevelsWinScreen(game, mode);
+        ASSERT_TRUE(win) << game.error();
+        auto& composition = game.composition();
+        platform::GameObject& window = *win->ObjectInScene.get();
+        auto* offer = window.getComponentInChildren<ombrix::store::ads::RewardedAdGameWinCoinButton>(true);
+        ASSERT_TRUE(offer);
+        auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>(true);
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << "the bar shows with the plain offer";
+        if (mode == Mode::None) {
+            EXPECT_FALSE(offer->gameObject().activeSelf()) << "offered without an ad";
+            continue;
+        }
+        ASSERT_TRUE(offer->gameObject().activeInHierarchy()) << "the offer is not shown";
+        const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
+        const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
+            ombrix::signals::DataCarrierIds::GameWinRewardsId);
+        const int64_t owned = CoinsOf(*player->consumableData());
+        const int64_t won = CoinsOf(*carrier->Data);
+        ASSERT_GT(won, 0);
+        offer->gameObject().getComponent<platform::Button>()->OnPointerClick({});
+        composition.Frame();
+        EXPECT_EQ(composition.root->Devices().rewardedAds->LastPlacement(), "LevelWin");
+        EXPECT_EQ(CoinsOf(*player->consumableData()), owned + won);
+        EXPECT_EQ(CoinsOf(*carrier->Data), 2 * won);
+        EXPECT_EQ(quiet.countAny("GameWin Video Rewarded Coin | Transaction successful"), 1u);
+        EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
+                  std::to_string(2 * won))
+            << "the coin count does not show the paid coins";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "store/ads/PrePlayBarUI.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/NamedObject.h"
@@ -528,6 +530,63 @@ protected:
 
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
+    // The drawing of an object's text on the level's canvas, as the window last drew it.
+    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
+        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
+        for (const auto& item : drawn_)
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
+        return nullptr;
+    }
+    platform::CanvasDrawList drawn_;
+
+    // The game as it opens for a person, on the map once its run of steps has ended.
+    void OpenForAPerson(velmora::app::GameOptions options) {
+        game_.reset();
+        std::string reason;
+        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+        ASSERT_TRUE(display) << reason;
+        options.assets = windowAssets;
+        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+        ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+        auto& root = *game_->game().composition().root;
+        const auto running = [&] {
+            auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+            const auto controller =
+                container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+            return controller && controller->IsRunning();
+        };
+        ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
+        ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    }
+
+    // The map's level-play popup while it is on top.
+    std::shared_ptr<ombrix::ui::popups::Popup> LevelPlay() {
+        auto& root = *game_->game().composition().root;
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
+    }
+
+    // A click on the map's level button, then, once the level-play popup has waited `waitFrames`,
+    // on its Play.
+    void ClickLevelThenPlay(int waitFrames, const std::function<void()>& whileWaiting = {}) {
+        auto& root = *game_->game().composition().root;
+        platform::GameObject* levelButton =
+            root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+        ASSERT_NE(levelButton, nullptr);
+        Click(CentreOf(PixelsOf(*levelButton)));
+        ASSERT_TRUE(RunUntil([&] { return LevelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+        for (int i = 0; i < waitFrames; ++i) Frame();
+        if (whileWaiting) whileWaiting();
+        platform::GameObject* play = nullptr;
+        for (auto* button :
+             LevelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+            play = &button->gameObject();
+        ASSERT_NE(play, nullptr);
+        Click(CentreOf(PixelsOf(*play)));
+    }
+
     // The canvas, its popup layer with the dimming background, the stack, and "Popup_Pause".
     void BuildUi() {
         platform::Scene& scene = *game_->game().composition().scene;
@@ -689,51 +748,66 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
 // steps played to its end, until a click on its level button opens the level-play popup and a
 // click on that popup's Play starts the player's current level.
 TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay) {
-    game_.reset();
-    std::string reason;
-    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-    ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
     options.atCurrentLevel = true;
-    options.assets = windowAssets;
-    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
     auto& root = *game_->game().composition().root;
-    const auto running = [&] {
-        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
-        const auto controller =
-            container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
-        return controller && controller->IsRunning();
-    };
-    ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
-    ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
     // Long after the run nothing has left the map: it waits for the player.
     for (int i = 0; i < 500; ++i) Frame();
     EXPECT_TRUE(root.InMapScene());
     EXPECT_EQ(game_->game().composition().gameScenesBuilt, 0);
     EXPECT_EQ(game_->game().board(), nullptr);
-
-    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
-    ASSERT_NE(levelButton, nullptr);
-    Click(CentreOf(PixelsOf(*levelButton)));
-    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
-        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
-        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
-        const auto top = popups ? popups->ActivePopup() : nullptr;
-        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
-    };
-    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
-    for (int i = 0; i < 60; ++i) Frame();
-    EXPECT_TRUE(root.InMapScene()) << "the popup waits for its Play";
-    platform::GameObject* play = nullptr;
-    for (auto* button :
-         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
-        play = &button->gameObject();
-    ASSERT_NE(play, nullptr);
-    Click(CentreOf(PixelsOf(*play)));
+    ClickLevelThenPlay(60, [&] { EXPECT_TRUE(root.InMapScene()) << "the popup waits for its Play"; });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
         << game_->error();
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
+// Above the pre-level bar's opening level, with a rewarded video to offer: after the level-play
+// popup's Play the window draws the level's first steps frame by frame, and the bar opens drawn on
+// the level's canvas before the board plays; its Watch plays the video, and the level then starts.
+TEST_F(WindowPopupTest, ThePreLevelBarIsDrawnAfterPlayAboveTheOpeningLevelAndItsWatchPlaysTheVideo) {
+    velmora::app::GameOptions options;
+    options.level = 4;
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
+    auto& root = *game_->game().composition().root;
+    root.Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
+    const auto ads = root.Project().resolve<ombrix::gameplay::loop::AdsController>();
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 6000)) << "no video loaded";
+    ClickLevelThenPlay(60);
+    if (HasFatalFailure()) return;
+
+    // The bar as the window draws it: an item of the game scene's canvas inside the bar.
+    ombrix::store::ads::PrePlayBarUI* bar = nullptr;
+    const auto barDrawn = [&] {
+        if (!root.InGameScene() || !game_->game().composition().scene) return false;
+        platform::Scene& scene = *game_->game().composition().scene;
+        const auto top = game_->game().composition().popups->ActivePopup();
+        if (!top || top->name() != ombrix::store::ads::PrePlayBarUI::PopupName || !top->ObjectInScene) return false;
+        bar = top->ObjectInScene->getComponentInChildren<ombrix::store::ads::PrePlayBarUI>();
+        if (!bar) return false;
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            for (const platform::Transform* at = item.object ? &item.object->transform() : nullptr; at;
+                 at = at->parent())
+                if (at == &bar->transform()) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(barDrawn, settleFrames)) << "the pre-level bar is not drawn";
+    EXPECT_EQ(game_->game().board(), nullptr) << "the board plays before the bar is answered";
+    EXPECT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 4);
+
+    platform::GameObject* watch = nullptr;
+    for (auto* button : bar->gameObject().getComponentsInChildren<ombrix::store::ads::RewardedAdPrePlayButton>())
+        watch = &button->gameObject();
+    ASSERT_NE(watch, nullptr);
+    Frame();
+    Click(CentreOf(PixelsOf(*watch)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
+    EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "PrePlayBooster");
+    EXPECT_EQ(game_->game().record()->LevelNumber, 4);
 }
 
 // The boot is drawn in the window while it runs, the content download's bar along its bottom,
@@ -772,6 +846,18 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     }
     ASSERT_TRUE(title && close);
     EXPECT_EQ(title->getComponent<platform::UIText>()->text, "Developer");
+    // Under the title, where the interstitial pacing stands: level 1 is below the opening level.
+    platform::GameObject* adTimer = nullptr;
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == "AdTimer") adTimer = &panel.child(i);
+    ASSERT_TRUE(adTimer);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto* drawn = DrawnText(*adTimer);
+            return drawn && drawn->text == "Complete Opening Level";
+        },
+        120))
+        << "the pacing line is not drawn";
 
     auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect titleArea = PixelsOf(*title);
@@ -1230,12 +1316,6 @@ TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
 // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
 class WindowTopBarTest : public WindowPopupTest {
 protected:
-    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
-        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
-        for (const auto& item : drawn_)
-            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
-        return nullptr;
-    }
     int LitPixels(const platform::sdl::PixelRect& area) {
         const auto frame = game_->display().ReadBack();
         int lit = 0;
@@ -1264,8 +1344,6 @@ protected:
             .instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>()
             ->GetMissionEntries();
     }
-
-    platform::CanvasDrawList drawn_;
 };
 
 TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemLowersItsCount) {
