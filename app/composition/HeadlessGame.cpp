@@ -155,7 +155,7 @@ HeadlessGame::Entered HeadlessGame::StartEnteredLevel(bool waitForBoard) {
         BeginJoin();
     }
     if (waitForBoard) return JoinLevel() ? Entered::Started : Entered::Failed;
-    return JoinProgress();
+    return JoinProgress(true);
 }
 
 bool HeadlessGame::PlayHandedOver(int32_t level) {
@@ -306,7 +306,7 @@ bool HeadlessGame::JoinLevel() {
     }
 }
 
-HeadlessGame::Entered HeadlessGame::JoinProgress() {
+HeadlessGame::Entered HeadlessGame::JoinProgress(bool personAnswers) {
     const auto failed = [this](const std::string& reason) {
         joining_ = false;
         Fail(reason);
@@ -340,6 +340,9 @@ HeadlessGame::Entered HeadlessGame::JoinProgress() {
     }
     const auto field = board();
     if (!(field && field->gameplay && field->gameplay->IsPlaying())) {
+        // A person at the window may take as long as they like over a popup a first step opened
+        // (the pre-level bar, its video): those frames are theirs, not a start that hangs.
+        if (personAnswers && game_->popups && game_->popups->ActivePopup()) return Entered::Starting;
         if (joinFrames_ < startFrames) {
             ++joinFrames_;
             return Entered::Starting;

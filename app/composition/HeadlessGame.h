@@ -228,8 +228,9 @@ private:
     bool JoinLevel();
     // One look at the level being joined, between two of its frames: Started once its first
     // board plays, Starting while the puzzle space launches and the level's first steps run,
-    // Failed (the reason in error()) when either outlasts its bound of frames.
-    Entered JoinProgress();
+    // Failed (the reason in error()) when either outlasts its bound of frames. With
+    // `personAnswers` the frames while a popup stands open do not count toward that bound.
+    Entered JoinProgress(bool personAnswers = false);
     void BeginJoin();
     bool JoinBoard(m3::PuzzleSpace& space);
     // The record the loader handed over is `level`'s: then it is played in the game scene there.
