@@ -21,6 +21,8 @@
 #include "online/composition/OnlineInstallers.h"
 #include "online/leaderboard/GlobalLeaderboard.h"
 #include "online/nakama/DeviceUniqueIdentifier.h"
+#include "online/profile/NakamaProfileInstaller.h"
+#include "online/profile/SocialNameValidator.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
@@ -196,12 +198,17 @@ bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameT
     // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
     // far ahead of the server's answer.
     static const platform::RealClock wallTime;
-    // No feature of this game runs after the first sign-in (the tournaments keep only their
-    // record, the profile only its avatar settings): nothing waits for it.
-    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments, {})
+    // The online profile exists once the session's first sign-in run has ended.
+    auto& profileTimers = tasks;
+    const auto bindProfile = [&profileTimers](platform::DiContainer& container) {
+        nk::NakamaProfileInstaller(profileTimers).InstallBindings(container);
+    };
+    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments,
+                        {bindProfile})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);
+    nk::SocialNameValidatorInstaller().InstallBindings(project);
     // Each won level from level 20 on reports the player's level to the global leaderboard.
     nk::SocialFeaturesInstaller().InstallBindings(project);
     platform::Log::info("OnlineComposition | the game server is on");

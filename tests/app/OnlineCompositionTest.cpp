@@ -15,6 +15,7 @@
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileConfig.h"
+#include "online/profile/NakamaProfileController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -72,6 +73,12 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     game.root->StartBoot();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
     ASSERT_TRUE(system->IsInitialized());
+    // The profile is bound once the sign-in run has ended, and reads the account.
+    const auto profile = project.tryResolve<ombrix::nakama::NakamaProfileController>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(project.tryResolve<ombrix::nakama::NakamaDataModel>(), profile->Model());
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return profile->IsInitialized(); }));
+    EXPECT_EQ(profile->Model()->UserID(), system->Session()->UserId);
     // The cloud-save start looks at the session every 10 ms, then reads the server's copies.
     game.Frame();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return start->IsInitialized(); }));
