@@ -72,6 +72,7 @@ public:
 
     const std::shared_ptr<NakamaDataModel>& Model() const { return _model; }
     const ::nakama::ApiAccountPtr& ApiAccount() const { return _apiAccount; }
+    const std::shared_ptr<NakamaProfileConfig>& Config() const { return _config; }
     bool IsInitialized() const override { return _isInitialized; }
     bool HasDisplayName() const;
 

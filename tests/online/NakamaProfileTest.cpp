@@ -7,96 +7,20 @@
 #include <sqlite3.h>
 
 #include "foundation/data/ModelFile.h"
-#include "online/accounts/Authenticator.h"
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Random.h"
-#include "tests/online/OnlineRig.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/online/ProfileRig.h"
 
 namespace velmora_test {
 
 namespace {
 
-using ombrix::nakama::NakamaDataModel;
-using ombrix::nakama::NakamaDataProvider;
-using ombrix::nakama::NakamaProfileConfig;
 using ombrix::nakama::NakamaProfileController;
 using platform::LogLevel;
-
-class ProfileAuthenticator final : public ombrix::nakama::Authenticator {
-public:
-    platform::Event<bool>& OnLoginSuccess() override { return loginSuccess; }
-    platform::Event<bool>& OnLogout() override { return logout; }
-    platform::Event<>& OnAccountDeleted() override { return deleted; }
-    platform::Task<> AuthenticateWithAppleAsync(std::string, Action, Action) override {
-        return platform::completedTask();
-    }
-    platform::Task<> AuthenticateWithGoogleAsync(std::string, Action, Action) override {
-        return platform::completedTask();
-    }
-    void LogoutAllSessionsAsync() override {}
-    void DeleteAccountAndSessionAsync(Action) override {}
-    platform::Task<> DeleteAccountAsync() override { return platform::completedTask(); }
-
-    platform::Event<bool> loginSuccess;
-    platform::Event<bool> logout;
-    platform::Event<> deleted;
-};
-
-std::shared_ptr<NakamaProfileConfig> TwelvePictures() {
-    auto config = std::make_shared<NakamaProfileConfig>();
-    for (int i = 0; i < 12; ++i)
-        config->ProfileAvatar.Avatars.push_back(platform::Sprite{"Avatar" + std::to_string(i)});
-    config->TeamAvatar.Avatars = {platform::Sprite{"TeamA"}, platform::Sprite{"TeamB"}};
-    return config;
-}
 
 std::string ProfileError(const platform::Task<>& task) {
     return task.isFaulted() ? platform::describeError(task.error()) : std::string("(no error)");
 }
-
-// A signed-in session on the production server, the saved profile in a data folder of its own
-// and a profile service over both. Each change of the profile is noted by the field it changed.
-class ProfileRig {
-public:
-    ProfileRig() : online({}, {"Voldemort"}) {
-        online.makeSystem();
-        signedIn = online.signIn();
-        provider = std::make_shared<NakamaDataProvider>();
-        changes = provider->Model->OnChanged().connect([this](NakamaDataModel& now, const NakamaDataModel& before) {
-            if (now.UserID() != before.UserID()) changed.push_back("UserID");
-            if (now.DisplayName() != before.DisplayName()) changed.push_back("DisplayName");
-            if (now.AvatarURL() != before.AvatarURL()) changed.push_back("AvatarURL");
-            if (now.NameChangedFree() != before.NameChangedFree()) changed.push_back("NameChangedFree");
-        });
-        makeProfile();
-    }
-
-    NakamaProfileController& makeProfile() {
-        profile.reset();
-        profile =
-            std::make_unique<NakamaProfileController>(online.pair, online.system, online.connectivity, nullptr,
-                                                      authenticator, provider->Model, TwelvePictures(), online.timers);
-        return *profile;
-    }
-
-    template <class T>
-    bool finish(const platform::Task<T>& task) {
-        return online.finish(task);
-    }
-    bool start() { return finish(profile->InitializeAsync()); }
-    std::string userId() const { return online.system->Session()->UserId; }
-    bool fileExists() const { return std::filesystem::exists(ombrix::data::ModelFile::pathFor("nkm")); }
-
-    TempDataFolder folder;
-    OnlineRig online;
-    bool signedIn = false;
-    std::shared_ptr<ProfileAuthenticator> authenticator = std::make_shared<ProfileAuthenticator>();
-    std::shared_ptr<NakamaDataProvider> provider;
-    std::vector<std::string> changed;
-    platform::Connection changes;
-    std::unique_ptr<NakamaProfileController> profile;
-};
 
 TEST(NakamaProfileStartTest, TheStartCopiesOnlyTheAccountFieldsThatDiffer) {
     ProfileRig rig;
