@@ -38,6 +38,18 @@ using velmora::app::OnlineComposition;
 
 const std::filesystem::path OnlineAssets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
 
+// A loopback game server on a free port and the settings that turn the game's server on and point
+// it there, for the device of that id.
+struct OnlineServer {
+    explicit OnlineServer(const char* deviceId) : device("VELMORA_GAMESERVER_DEVICEID", deviceId) {}
+    velmora::tools::GameServer server;
+    std::string port = std::to_string(server.start());
+    ScopedSetting enabled{"VELMORA_GAMESERVER_ENABLED", "true"};
+    ScopedSetting production{"VELMORA_GAMESERVER_PRODUCTIONPORT", port};
+    ScopedSetting test{"VELMORA_GAMESERVER_TESTPORT", port};
+    ScopedSetting device;
+};
+
 bool OnlineReachMap(GameComposition& game) {
     for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) game.Frame();
     return game.root->InMapScene();
@@ -58,13 +70,9 @@ TEST(OnlineCompositionTest, ByDefaultTheGameServerIsOff) {
 TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice) {
     TempDataFolder data;
     platform::PlayerPrefs::DeleteAll();
-    velmora::tools::GameServer server;
-    ASSERT_GT(server.start(), 0);
-    const std::string port = std::to_string(server.port());
-    ScopedSetting enabled("VELMORA_GAMESERVER_ENABLED", "true");
-    ScopedSetting production("VELMORA_GAMESERVER_PRODUCTIONPORT", port);
-    ScopedSetting test("VELMORA_GAMESERVER_TESTPORT", port);
-    ScopedSetting device("VELMORA_GAMESERVER_DEVICEID", "online-composition-device-01");
+    OnlineServer online("online-composition-device-01");
+    auto& server = online.server;
+    ASSERT_GT(server.port(), 0);
     GameComposition game(OnlineAssets, 1);
     auto& project = game.root->Project();
     const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
@@ -131,13 +139,9 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
 TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstName) {
     TempDataFolder data;
     platform::PlayerPrefs::DeleteAll();
-    velmora::tools::GameServer server;
-    ASSERT_GT(server.start(), 0);
-    const std::string port = std::to_string(server.port());
-    ScopedSetting enabled("VELMORA_GAMESERVER_ENABLED", "true");
-    ScopedSetting production("VELMORA_GAMESERVER_PRODUCTIONPORT", port);
-    ScopedSetting test("VELMORA_GAMESERVER_TESTPORT", port);
-    ScopedSetting device("VELMORA_GAMESERVER_DEVICEID", "online-composition-device-02");
+    OnlineServer online("online-composition-device-02");
+    auto& server = online.server;
+    ASSERT_GT(server.port(), 0);
     GameComposition game(OnlineAssets, 1);
     auto& project = game.root->Project();
     std::vector<std::string> named;
