@@ -7,8 +7,10 @@
 #include <sqlite3.h>
 
 #include "foundation/data/ModelFile.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/online/ProfileRig.h"
 
 namespace velmora_test {
@@ -75,6 +77,29 @@ TEST(NakamaProfileStartTest, AFailedStartLeavesTheProfileAndTheRegainedConnectio
     ASSERT_TRUE(stepUntilNetwork(rig.online.loop, [&] { return rig.profile->IsInitialized(); }));
     EXPECT_EQ(log.count(LogLevel::Info, "NakamaProfileController | InitializeInternalAsync : system initialized."), 1u);
     EXPECT_EQ(rig.provider->Model->UserID(), rig.userId());
+}
+
+TEST(NakamaProfileStartTest, ASceneLoadAfterAFailedStartReadsAgain) {
+    ProfileRig rig;
+    ASSERT_TRUE(rig.signedIn);
+    platform::SceneManager scenes(rig.online.loop);
+    const auto loader = std::make_shared<ombrix::systems::SceneLoader>(1.0, scenes, rig.online.timers);
+    rig.profile = std::make_shared<NakamaProfileController>(rig.online.pair, rig.online.system, nullptr, loader,
+                                                            rig.authenticator, rig.provider->Model, ProfilePictures(12),
+                                                            rig.online.timers);
+    rig.online.production->setReply("GET /v2/account", velmora::tools::GameServerReply::Refuse, 500, "server down");
+    ASSERT_TRUE(rig.start());
+    EXPECT_FALSE(rig.profile->IsInitialized());
+    rig.online.production->clearReplies();
+    platform::LogCapture log;
+    loader->OnSceneLoading.raise(ombrix::systems::SceneLoadEventArgs("Boot", "Map"));
+    ASSERT_TRUE(stepUntilNetwork(rig.online.loop, [&] { return rig.profile->IsInitialized(); }));
+    EXPECT_EQ(log.count(LogLevel::Info, "NakamaProfileController | InitializeInternalAsync : system initialized."), 1u);
+    // Once started, a scene load reads nothing more.
+    rig.online.production->clearRequests();
+    loader->OnSceneLoading.raise(ombrix::systems::SceneLoadEventArgs("Map", "Game"));
+    rig.online.loop.step(0.0f);
+    EXPECT_EQ(rig.online.production->countRequests("GET /v2/account"), 0u);
 }
 
 TEST(NakamaProfileStartTest, ASignOutDropsTheAccountUntilTheNewReadEnds) {
