@@ -215,6 +215,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;

@@ -247,6 +247,7 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
+    game_->mapPlayer.OnProfileName(onProfileName_);
     game_->gameScene.defaultLoop = options_.loop;
     spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {
         // A level still held (the window's next level before its first step) lets go first.

@@ -144,6 +144,8 @@ public:
     void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) {
         onMapPlacement_ = std::move(heard);
     }
+    // Hears the display name the headless player set on the map, once saved; set before loading.
+    void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -256,6 +258,7 @@ private:
     std::function<void(const devtools::MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
+    std::function<void(const std::string&)> onProfileName_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
