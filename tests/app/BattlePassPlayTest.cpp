@@ -10,6 +10,8 @@
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "foundation/time/DateTimeSerializer.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -50,6 +52,33 @@ TEST(BattlePassPlay, AWonLevelAddsItsKeyOnlyWhileThePassRuns) {
         ASSERT_TRUE(game.PassMap(30000)) << game.error();
         EXPECT_EQ(keysWon->Data, 0) << "the map's pop-in took them";
     }
+}
+
+// A player whose November pass ended with step 0's free reward unclaimed: the map's step, at the
+// boot, opens the unclaimed-rewards screen (the map-button group, "MapFlayer", is the step that
+// runs), and the end is seen.
+TEST(BattlePassPlay, AnEndedPassWithRewardsLeftOpensTheUnclaimedRewardsFromTheMapsStep) {
+    TempDataFolder returningPlayer;
+    ombrix::map::tutorials::TutorialDataProvider().Model->ShownTutorialsAdd("BattlePass");
+    {
+        // The provider's handler writes the file at each change while it lives.
+        live::BattlePassDataProvider provider;
+        const auto saved = provider.Model;
+        saved->SetPlayerStartingDate(ombrix::utilities::common::DateTimeSerializer::Timestamp::ToUnixTimeSeconds(
+            platform::DateTime(2025, 11, 15, 12, 0, 0, platform::DateTimeKind::Utc)));
+        saved->SetClaimedList(std::vector<live::BattlePassDataModel::ClaimedStep>(31));
+        saved->SetKeyCount(7);
+        saved->SetTempKeyCount(7);
+    }
+    velmora::app::HeadlessGame game(BattlePassWonLevel());
+    std::vector<std::string> popups;
+    game.OnMapPopup([&](const velmora::devtools::MapPopup& popup) { popups.push_back(popup.Line()); });
+    ASSERT_TRUE(game.LoadToMap()) << game.error();
+    ASSERT_TRUE(game.PassMap(30000)) << game.error();
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "map popup: Screen_BattlePass_UnclaimedRewards (MapFlayer)"),
+              popups.end());
+    const auto model = game.composition().root->Project().resolve<live::BattlePassDataModel>();
+    EXPECT_TRUE(model->SeeFinishedPopup());
 }
 
 }  // namespace velmora_test
