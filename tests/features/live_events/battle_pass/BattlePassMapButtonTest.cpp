@@ -8,6 +8,7 @@
 #include "platform/di/SignalBus.h"
 #include "tests/features/live_events/battle_pass/BattlePassFixture.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -130,6 +131,31 @@ TEST_F(BattlePassButton, AnEndSeenHidesTheButtonUntilTheNextStart) {
     active.gameObject().setActive(false);
     controller->StartBattlePass();
     EXPECT_TRUE(parent.activeSelf()) << "a start heard while disabled";
+}
+
+TEST(BattlePassButtonTap, OpensThePassWhileItRunsAndTheEndScreensAfter) {
+    PopupStack stack;
+    for (const char* name : {live::BattlePassPopupNames::Screen, live::BattlePassPopupNames::UnclaimedRewards})
+        stack.Add(name);
+    BattlePassRig rig;
+    rig.clock->present = platform::DateTime(2026, 2, 10, 12, 0, 0, platform::DateTimeKind::Utc);
+    rig.controller().StartBattlePass();
+    rig.model->SetTempKeyCount(10);
+    auto& tap = stack.ui.Rect("Tap").addComponent<live::BattlePassMapButtonListener>();
+    tap.Construct(std::shared_ptr<live::BattlePassController>(std::shared_ptr<void>{}, &rig.controller()),
+                  stack.manager);
+    tap.OnClickListener();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), live::BattlePassPopupNames::Screen);
+    EXPECT_EQ(rig.controller().PopupSource(), "bp_map");
+    EXPECT_TRUE(stack.background.activeSelf());
+    stack.manager->CloseAllPopups();
+    stack.ui.Step(30);
+    rig.clock->present = platform::DateTime(2026, 3, 2, 9, 0, 0, platform::DateTimeKind::Utc);
+    tap.OnClickListener();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), live::BattlePassPopupNames::UnclaimedRewards);
+    EXPECT_TRUE(rig.model->SeeFinishedPopup());
 }
 
 TEST(BattlePassTimerText, DaysShowHoursBelowADayTheClock) {
