@@ -23,6 +23,7 @@
 #include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
+#include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -168,6 +169,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));
     list.push_back(std::make_unique<ObjectPoolsInstallerProject>(persistent, content.templates));
     list.push_back(std::make_unique<OnlineInstaller>(tasks));
+    // The battle pass: its record, rules and ports, once the store, the clock and the tutorials are.
+    list.push_back(std::make_unique<ombrix::features::liveevents::BattlePassControllerInstaller>(
+        ombrix::features::liveevents::BattlePassControllerInstaller::ShippedConfig()));
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;

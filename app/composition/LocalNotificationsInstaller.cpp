@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassNotifications.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
@@ -152,6 +154,33 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
             ombrix::economy::lives::LocalNotificationFullLifeInstaller(std::move(content)).InstallBindings(container);
         else
             ombrix::economy::lives::LocalNotificationNewLifeInstaller(std::move(content)).InstallBindings(container);
+    }
+    // The battle pass's notices, heard from the pass's rules once its installer has bound them.
+    {
+        namespace live = ombrix::features::liveevents;
+        const std::pair<const char*, void (*)(std::shared_ptr<const notifications::LocalNotificationContentBaseSo>,
+                                              platform::DiContainer&)>
+            battlePass[] = {
+                {BattlePassFinishAsset,
+                 [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassFinishInstaller(std::move(content)).InstallBindings(into);
+                 }},
+                {BattlePassUnclaimedAsset,
+                 [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassUnclaimedInstaller(std::move(content)).InstallBindings(into);
+                 }},
+                {BattlePassStartAsset, [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassStartInstaller(std::move(content)).InstallBindings(into);
+                 }}};
+        for (const auto& [key, install] : battlePass) {
+            const auto json = load(key);
+            if (!json) continue;
+            std::string why;
+            if (auto content = ReadContent(*json, why))
+                install(std::move(content), container);
+            else
+                refused(key, why);
+        }
     }
     if (const auto json = load(WelcomeBackAsset)) {
         std::string why;

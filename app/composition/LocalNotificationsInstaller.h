@@ -10,7 +10,8 @@
 // The content assets are designer data under assets/content: "LocalNotificationFullLife" and
 // "LocalNotificationNewLife" ({"NotificationID", "NotificationBases": [{"TitleKey",
 // "MessageKey"}]}) and "LocalNotificationWelcomeBack" ({"multipleNotificationModelList":
-// [{"notificationDayCount", "localNotificationContentBaseSo": {...}}]}). An asset that cannot be
+// [{"notificationDayCount", "localNotificationContentBaseSo": {...}}]}), and the battle pass's
+// "LocalNotificationBattlePassFinish", "...Unclaimed" and "...Start". An asset that cannot be
 // read is logged once and its feature is not installed.
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ public:
     static constexpr const char* FullLifeAsset = "LocalNotificationFullLife";
     static constexpr const char* NewLifeAsset = "LocalNotificationNewLife";
     static constexpr const char* WelcomeBackAsset = "LocalNotificationWelcomeBack";
+    // The battle pass's three notices: its end near, rewards left at its end, the next pass.
+    static constexpr const char* BattlePassFinishAsset = "LocalNotificationBattlePassFinish";
+    static constexpr const char* BattlePassUnclaimedAsset = "LocalNotificationBattlePassUnclaimed";
+    static constexpr const char* BattlePassStartAsset = "LocalNotificationBattlePassStart";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
         : content_(std::move(content)) {}
