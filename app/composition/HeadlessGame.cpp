@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "devtools/players/MonkeyTouchReader.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/screens/WinScreens.h"
@@ -28,6 +30,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -222,6 +225,18 @@ InventoryCounts HeadlessGame::ShownInventory() const {
     return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
                        ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
                  : InventoryCounts{};
+}
+
+std::string HeadlessGame::LevelFeaturesLine() const {
+    if (!game_) return {};
+    auto& project = game_->root->Project();
+    const auto crown = project.tryResolve<m3::ICrown>();
+    const auto results = project.tryResolve<ombrix::features::liveevents::LevelResultDataModel>();
+    const auto reach = project.tryResolve<ombrix::gameplay::integration::LevelReachController>();
+    const auto [progress, range] = reach ? reach->GetProgress() : std::pair<int32_t, int32_t>{0, 0};
+    return "crown stage " + std::to_string(crown ? crown->Stage() : 0) + "; level results " +
+           std::to_string(results ? results->LevelResults().size() : 0) + "; level reach " + std::to_string(progress) +
+           "/" + std::to_string(range);
 }
 
 bool HeadlessGame::Compose() {
