@@ -136,7 +136,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
     for (const auto& form : levels::LevelPlayPopupNames())
         ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer, form);
-    ombrix::features::challenges::AddCrownLevelPlayParts(*catalog, project);
+    ombrix::features::challenges::AddCrownLevelPlayParts(*catalog, project, popups);
     ombrix::store::InstallPurchasePopups(sceneContainer, project, *catalog, popups, stack.runner);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
@@ -265,6 +265,7 @@ void MapLevelEntry::LevelPlayButtonInstaller(platform::Scene& scene, platform::D
     playButton.setActive(true);
     sceneContainer.bindInstance(
         std::shared_ptr<levels::OpenLevelPlayPopupButtonListener>(std::shared_ptr<void>{}, &listener));
+    ombrix::features::challenges::AddCrownMapObject(canvas, project, sceneContainer.resolve<PopupManager>());
 }
 
 void MapLevelEntry::LoadingToGameManagerInstaller(platform::DiContainer& project,
