@@ -9,6 +9,7 @@
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "features/challenges/crown/CrownArrival.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -599,6 +600,8 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
+    // A win that pays a level-reach chest opens it on the chest screen before the map.
+    ombrix::features::challenges::AddLevelReachChestScreen(*popupCatalog, popups, root_.Project(), sceneContainer);
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops

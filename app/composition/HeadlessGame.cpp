@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "devtools/players/MonkeyTouchReader.h"
+#include "economy/flights/InOutController.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -390,6 +392,26 @@ std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
     return show;
 }
 
+namespace {
+
+// The background of the level-reach chest screen while it invites the tap that opens the chest.
+ombrix::economy::flights::InOutBackgroundController* ShownChestBackground(ombrix::ui::popups::PopupManager& popups) {
+    auto* layer = popups.PopupParent();
+    if (!layer) return nullptr;
+    auto& root = layer->gameObject();
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        auto& child = root.child(i);
+        if (child.name() != ombrix::features::challenges::LevelReachChestScreenParts::Screen || !child.activeSelf())
+            continue;
+        auto* background = child.getComponentInChildren<ombrix::economy::flights::InOutBackgroundController>();
+        if (background && background->actionText && background->actionText->gameObject().activeInHierarchy())
+            return background;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     if (!Won()) return false;
     auto& popups = game_->levelEnd->popups();
@@ -420,6 +442,12 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             const auto active = popups.ActivePopup();
             platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
             if (!window) return false;
+            // The level-reach chest screen over the win screen: the player taps the chest open
+            // once it has fallen and invites the tap.
+            if (auto* chest = ShownChestBackground(popups)) {
+                press(chest->backgroundButton.get(), window, "TapToOpen", chest);
+                return false;
+            }
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
                 press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
             } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {
