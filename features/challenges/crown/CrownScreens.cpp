@@ -55,6 +55,15 @@ platform::Image& Picture(platform::GameObject& parent, const std::string& name, 
     return image;
 }
 
+// The stage's filled band, empty until a view fills it.
+platform::Image& StageRing(platform::GameObject& parent, platform::Vector2 min, platform::Vector2 max) {
+    auto& ring = Picture(parent, "Ring", "", min, max);
+    ring.setColor(palette::Lit);
+    ring.type = platform::Image::Type::Filled;
+    ring.setFillAmount(0.0f);
+    return ring;
+}
+
 std::string CrownSprite(int32_t stage) { return "Crown_" + std::to_string(stage); }
 
 // The stage pictures, the stage-0 picture and the three base crowns, on the part given.
@@ -115,11 +124,7 @@ std::shared_ptr<ui::popups::Popup> CrownInfoPopupOf(const std::shared_ptr<CrownM
     auto& panel = const_cast<platform::GameObject&>(*popup->ContentTemplate());
     auto& info = panel.addComponent<CrownInfoPopup>();
     info.Construct(project.tryResolve<CrownDataModel>(), crown);
-    auto& ring = Picture(panel, "Ring", "", {0.1f, 0.7f}, {0.9f, 0.76f});
-    ring.setColor(palette::Lit);
-    ring.type = platform::Image::Type::Filled;
-    ring.setFillAmount(0.0f);
-    info._fillBar = &ring;
+    info._fillBar = &StageRing(panel, {0.1f, 0.7f}, {0.9f, 0.76f});
     auto& effects = ui::AnchoredScreenPart(panel, "Effects", {0.0f, 0.0f}, {1.0f, 1.0f});
     info.particleSpawnPos = &effects.transform();
     std::shared_ptr<platform::GameObject> glow = platform::GameObject::createDetached("CrownGlow");
@@ -170,11 +175,7 @@ void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& proj
     ui::AnchorScreenPart(*made, {0.03f, 0.78f}, {0.23f, 0.9f});
     auto& view = made->addComponent<CrownMapObjectUI>();
     view.Construct(crown, project.tryResolve<CrownDataModel>(), project.tryResolve<data::CoreDataModel>());
-    auto& ring = Picture(*made, "Ring", "", {0.0f, -0.12f}, {1.0f, -0.02f});
-    ring.setColor(palette::Lit);
-    ring.type = platform::Image::Type::Filled;
-    ring.setFillAmount(0.0f);
-    view._fillBar = &ring;
+    view._fillBar = &StageRing(*made, {0.0f, -0.12f}, {1.0f, -0.02f});
     auto& crowns = ui::AnchoredScreenPart(*made, "Crowns", {0.1f, 0.2f}, {0.6f, 1.0f});
     AddCrownPictures(view, crowns);
     auto& text = ui::AnchoredScreenPart(*made, "Text", {0.0f, 0.0f}, {0.6f, 0.25f});

@@ -63,9 +63,10 @@ void LevelReachChestClaimController::onCloned(const platform::CloneMap& map) {
 
 void LevelReachChestClaimController::onEnable() {
     RoutineBehaviour::onEnable();
-    if (_popupManager)
-        if (auto* top = _popupManager->ActivePopupObjectInScene(); top && top->childCount() > 0)
-            top->child(0).setActive(false);
+    // The topmost popup's window: its first part is what the popup shows.
+    if (const auto top = _popupManager ? _popupManager->ActivePopup() : nullptr)
+        if (auto* window = top->ObjectInScene.get(); window && window->childCount() > 0)
+            window->child(0).setActive(false);
     const auto paid = _levelReachController ? _levelReachController->GetLastRewardForUI() : nullptr;
     if (!chestObjectPrefab || !paid) {
         platform::Log::error(std::string(ChestScreenName) + " | No chest to open: the win paid no level-reach reward.");

@@ -95,7 +95,7 @@ struct ChestScreenRig {
 
 TEST(LevelReachChestScreenTest, TheChestOpensOnATapAfterItsFallAndTheItemsComeOutTogether) {
     ChestScreenRig rig(SharedInventory({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}));
-    auto* window = rig.popups->ActivePopupObjectInScene();
+    auto* window = rig.popups->ActivePopup() ? rig.popups->ActivePopup()->ObjectInScene.get() : nullptr;
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->child(0).activeSelf());
     rig.screen->setActive(true);
