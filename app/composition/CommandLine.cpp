@@ -252,6 +252,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
+        out << game.LevelFeaturesLine() << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

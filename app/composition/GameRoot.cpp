@@ -22,8 +22,12 @@
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/challenges/crown/CrownManagerInstaller.h"
+#include "features/challenges/hard_levels/HardLevelsInstaller.h"
+#include "features/challenges/level_reach/LevelReachSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
+#include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -161,6 +165,13 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    // The level features the map and every level share: before level entry, which asks them.
+    list.push_back(
+        std::make_unique<ombrix::features::challenges::HardLevelsInstaller>(platform::ContentStore::shipped()));
+    list.push_back(
+        std::make_unique<ombrix::features::challenges::CrownManagerInstaller>(platform::ContentStore::shipped()));
+    list.push_back(std::make_unique<ombrix::features::liveevents::LevelResultsInstaller>());
+    list.push_back(std::make_unique<ombrix::features::challenges::LevelReachSystemInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());

@@ -8,6 +8,8 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
+#include "features/challenges/crown/CrownArrival.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -30,6 +32,7 @@
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
@@ -184,6 +187,10 @@ void GameSceneInstaller::StartLevel() {
         return FailLevelStart(sceneBuildError.empty() ? "the game scene has no top bar" : sceneBuildError);
     winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(
         *scene, *sceneContainer_, root_.Project(), *topBar, camera, levelEnd->preLevelPowerUps());
+    // The crown's arrival of each stage, which brings the crown's gifts onto the board.
+    if (const auto crownScene = sceneContainer_->tryResolve<gl::CrownSpawnScene>();
+        crownScene && crownScene->animationPrefabs.empty())
+        crownScene->animationPrefabs = ombrix::features::challenges::MakeCrownArrivalTemplates();
     boosterBar = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices());
     const std::string loopName = shipped->second.name;
     levelInitializer->Start();
@@ -415,6 +422,8 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.gameState = gameState;
     services.input = input;
     services.tutorials = sceneContainer.resolve<ombrix::map::tutorials::TutorialControllerBase>();
+    // The run's one crown, which the map shows and every level raises or clears.
+    if (auto crown = root_.Project().tryResolve<ICrown>()) services.crownData = std::move(crown);
     boosterDecrement = std::make_shared<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>();
     services.boosterStock = boosterDecrement;
     haptics = GameplayHapticControllerInstaller::Install(*scene, root_.Project(), store_);
@@ -596,6 +605,8 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
+    // A win that pays a level-reach chest opens it on the chest screen before the map.
+    ombrix::features::challenges::AddLevelReachChestScreen(*popupCatalog, popups, root_.Project(), sceneContainer);
     WinCoinOfferInstaller(sceneContainer);
 }
 

@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "devtools/players/MonkeyTouchReader.h"
+#include "economy/flights/InOutController.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/screens/WinScreens.h"
@@ -28,6 +32,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -238,6 +243,18 @@ InventoryCounts HeadlessGame::ShownInventory() const {
                  : InventoryCounts{};
 }
 
+std::string HeadlessGame::LevelFeaturesLine() const {
+    if (!game_) return {};
+    auto& project = game_->root->Project();
+    const auto crown = project.tryResolve<m3::ICrown>();
+    const auto results = project.tryResolve<ombrix::features::liveevents::LevelResultDataModel>();
+    const auto reach = project.tryResolve<ombrix::gameplay::integration::LevelReachController>();
+    const auto [progress, range] = reach ? reach->GetProgress() : std::pair<int32_t, int32_t>{0, 0};
+    return "crown stage " + std::to_string(crown ? crown->Stage() : 0) + "; level results " +
+           std::to_string(results ? results->LevelResults().size() : 0) + "; level reach " + std::to_string(progress) +
+           "/" + std::to_string(range);
+}
+
 bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
@@ -416,6 +433,26 @@ std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
     return show;
 }
 
+namespace {
+
+// The background of the level-reach chest screen while it invites the tap that opens the chest.
+ombrix::economy::flights::InOutBackgroundController* ShownChestBackground(ombrix::ui::popups::PopupManager& popups) {
+    auto* layer = popups.PopupParent();
+    if (!layer) return nullptr;
+    auto& root = layer->gameObject();
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        auto& child = root.child(i);
+        if (child.name() != ombrix::features::challenges::LevelReachChestScreenParts::Screen || !child.activeSelf())
+            continue;
+        auto* background = child.getComponentInChildren<ombrix::economy::flights::InOutBackgroundController>();
+        if (background && background->actionText && background->actionText->gameObject().activeInHierarchy())
+            return background;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     if (!Won()) return false;
     auto& popups = game_->levelEnd->popups();
@@ -446,6 +483,12 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             const auto active = popups.ActivePopup();
             platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
             if (!window) return false;
+            // The level-reach chest screen over the win screen: the player taps the chest open
+            // once it has fallen and invites the tap.
+            if (auto* chest = ShownChestBackground(popups)) {
+                press(chest->backgroundButton.get(), window, "TapToOpen", chest);
+                return false;
+            }
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
                 press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
             } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {

@@ -204,6 +204,9 @@ public:
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
     InventoryCounts ShownInventory() const;
+    // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
+    // outside every level-reach step).
+    std::string LevelFeaturesLine() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;

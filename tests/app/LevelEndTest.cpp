@@ -12,6 +12,9 @@
 
 #include "app/composition/HeadlessGame.h"
 #include "foundation/config/ConfigRecordRecipe.h"
+#include "economy/flights/ConsumableItemInOut.h"
+#include "economy/flights/InOutController.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -41,6 +44,7 @@
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/texts/FlyText.h"
 
 namespace velmora_test {
@@ -520,9 +524,9 @@ platform::GameObject* WinPart(const ombrix::ui::popups::Popup& win, const std::s
     return nullptr;
 }
 
-// The bar fills its last level and shows 5/5; the tap beside Continue shows the claim content with
-// the paid reward in place of the screen's content, and the claim's button leaves for the map.
-TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWhoseButtonLeavesForTheMap) {
+// The bar fills its last level and shows 5/5; the tap beside Continue opens the level-reach chest
+// screen over the win screen, the chest once fallen opens on a tap, and the game leaves for the map.
+TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapOpensTheChestBeforeTheMap) {
     platform::LogCapture log;
     HeadlessGame game(LevelReachWin());
     ASSERT_TRUE(game.Load()) << game.error();
@@ -551,26 +555,39 @@ TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWho
               "5/5");
     EXPECT_FLOAT_EQ(bar->getComponent<platform::Slider>()->value(), 1.0f);
 
-    platform::GameObject* content = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::DefaultContent);
-    platform::GameObject* claim = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachClaim);
-    ASSERT_TRUE(content && claim);
-    EXPECT_FALSE(claim->activeSelf());
+    // The tap beside Continue opens the chest screen over the win screen, whose content hides.
+    platform::GameObject* chestScreen = nullptr;
+    auto& layer = composition.levelEnd->popups().PopupParent()->gameObject();
+    for (size_t i = 0; i < layer.childCount(); ++i)
+        if (layer.child(i).name() == ombrix::features::challenges::LevelReachChestScreenParts::Screen)
+            chestScreen = &layer.child(i);
+    ASSERT_TRUE(chestScreen);
+    EXPECT_FALSE(chestScreen->activeSelf());
     ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::TapToContinue)
         ->OnPointerClick({});
     composition.Frame();
     EXPECT_FALSE(composition.root->InMapScene()) << "a reward due keeps the scene";
-    EXPECT_FALSE(content->activeSelf());
-    EXPECT_TRUE(claim->activeSelf());
-    EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward)
-                  .rfind('+', 0),
-              0u)
-        << ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward);
-    ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::Claim)->OnPointerClick({});
-    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(chestScreen->activeSelf());
+    EXPECT_FALSE(win->ObjectInScene->child(0).activeSelf());
+    auto* background = chestScreen->getComponentInChildren<ombrix::economy::flights::InOutBackgroundController>();
+    ASSERT_TRUE(background);
+    for (int i = 0; i < 600 && !background->actionText->gameObject().activeInHierarchy(); ++i) composition.Frame();
+    ASSERT_TRUE(background->actionText->gameObject().activeInHierarchy()) << "the chest never fell";
+    background->backgroundButton->OnPointerClick({});
+    // The paid items come out of the chest before it leaves for the map.
+    size_t itemsShown = 0;
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) {
+        if (!composition.root->InMapScene())
+            itemsShown =
+                std::max(itemsShown,
+                         chestScreen->getComponentsInChildren<ombrix::economy::flights::ConsumableItemInOut>().size());
+        composition.Frame();
+    }
     EXPECT_TRUE(composition.root->InMapScene());
+    EXPECT_GE(itemsShown, 1u);
 }
 
-// The seeded player takes the same road: the tap once Continue is up, then the claim.
+// The seeded player takes the same road: the tap once Continue is up, then the tap on the chest.
 TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
     HeadlessGame game(LevelReachWin());
     ASSERT_TRUE(game.Load()) << game.error();
@@ -579,7 +596,7 @@ TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
     ASSERT_TRUE(game.PlayWinToMap(6000));
     ASSERT_GE(game.winPresses().size(), 2u);
     const std::vector<std::string> last(game.winPresses().end() - 2, game.winPresses().end());
-    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "Claim"}));
+    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "TapToOpen"}));
 }
 
 int64_t CoinsOf(const ombrix::data::ConsumableData& bundle) {

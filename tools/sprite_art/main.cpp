@@ -860,6 +860,54 @@ int main(int argc, char** argv) {
                                return t;
                            }});
     }
+    // The crown of consecutive wins, one look per stage (a dull grey crown at 0, then bronze,
+    // silver and gold), the gift ball it carries onto the board, the info popup's tick and the
+    // level-reach chest with its ribbon.
+    const Shape crownShape = [](float x, float y) {
+        const float band = Box(0, -0.35f, 0.72f, 0.28f, 0.06f)(x, y);
+        float spikes = Polygon(3, 0.5f, 0.0f)(x, y - 0.2f);
+        spikes = std::max(spikes, Polygon(3, 0.42f, 0.0f)(x + 0.48f, y - 0.12f));
+        spikes = std::max(spikes, Polygon(3, 0.42f, 0.0f)(x - 0.48f, y - 0.12f));
+        return std::max(band, spikes);
+    };
+    const std::array<Rgba, 4> crownColours = {
+        {{150, 150, 160, 255}, {205, 127, 50, 255}, {200, 205, 215, 255}, {250, 200, 40, 255}}};
+    for (size_t stage = 0; stage < crownColours.size(); ++stage)
+        sprites.push_back(
+            {"Crown_" + std::to_string(stage), [=] {
+                 Tile t = Chip(crownShape, crownColours[stage]);
+                 for (size_t gem = 0; gem < stage; ++gem)
+                     t.Paint(Circle(-0.4f + 0.4f * static_cast<float>(gem), -0.35f, 0.1f), Rgba{220, 40, 70, 255});
+                 return t;
+             }});
+    sprites.push_back({"CrownGift", [] {
+                           Tile t = Chip(Circle(0, 0, 0.8f), Rgba{120, 200, 250, 255});
+                           t.Paint(Box(0, 0, 0.1f, 0.8f, 0.02f), Rgba{250, 210, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CrownTick", [] {
+                           // A stroke: the distance to the segment from (ax, ay) to (bx, by).
+                           const auto stroke = [](float ax, float ay, float bx, float by) -> Shape {
+                               return [=](float x, float y) {
+                                   const float dx = bx - ax, dy = by - ay;
+                                   const float along =
+                                       std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                                   return 0.12f - std::hypot(x - ax - along * dx, y - ay - along * dy);
+                               };
+                           };
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 190, 90, 255});
+                           t.Paint(stroke(-0.4f, 0.0f, -0.1f, -0.35f), Rgba{255, 255, 255, 255});
+                           t.Paint(stroke(-0.1f, -0.35f, 0.45f, 0.35f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"LevelReachChest", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.2f, 0.8f, 0.5f, 0.1f), Rgba{140, 80, 40, 255});
+                           t.Paint(Box(0, 0.42f, 0.8f, 0.2f, 0.1f), Rgba{170, 100, 50, 255});
+                           t.Paint(Box(0, 0.1f, 0.14f, 0.8f, 0.03f), Rgba{250, 200, 40, 255});
+                           t.Paint(Circle(0, 0.18f, 0.13f), Rgba{250, 230, 120, 255});
+                           return t;
+                       }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

@@ -30,6 +30,8 @@
 #include "devtools/players/StatusLine.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
+#include "features/challenges/crown/CrownDataModel.h"
+#include "features/challenges/crown/CrownViews.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -65,6 +67,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
@@ -75,6 +78,7 @@
 #include "store/ads/PrePlayBarUI.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
+#include "tests/support/ModelFileText.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -808,6 +812,62 @@ TEST_F(WindowPopupTest, ThePreLevelBarIsDrawnAfterPlayAboveTheOpeningLevelAndIts
     ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
     EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "PrePlayBooster");
     EXPECT_EQ(game_->game().record()->LevelNumber, 4);
+}
+
+// A player past the crown's opening level who has just won at a stage set aside: the map's
+// level-play popup draws the crown bar, whose gold fill grows from nothing to two thirds of its
+// track, and the crown then counts the change as shown.
+TEST_F(WindowPopupTest, TheLevelPlayPopupDrawsTheCrownBarFillingTheLastStageChange) {
+    game_.reset();
+    const fs::path models = fs::path(std::getenv("VELMORA_DATA")) / "PD";
+    WriteModelFileJson(models / "cwd.json", platform::Json{{"Stage", 2}, {"Change", 2}, {"_tutorialShown", true}});
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.level = 20;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    auto& root = *game_->game().composition().root;
+    ASSERT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 20);
+    const auto running = [&] {
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto controller =
+            container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+        return controller && controller->IsRunning();
+    };
+    ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
+    ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+    ASSERT_NE(levelButton, nullptr);
+    Click(CentreOf(PixelsOf(*levelButton)));
+    platform::Slider* slider = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+            const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+            const auto top = popups ? popups->ActivePopup() : nullptr;
+            auto* bar = top && top->ObjectInScene
+                            ? top->ObjectInScene->getComponentInChildren<ombrix::features::challenges::CrownBarUI>()
+                            : nullptr;
+            slider = bar ? bar->stageSlider.get() : nullptr;
+            return slider != nullptr;
+        },
+        settleFrames))
+        << "no crown bar on the level-play popup";
+    const auto model = root.Project().resolve<ombrix::features::challenges::CrownDataModel>();
+    Frame();
+    EXPECT_LT(slider->value(), 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return model->Change == 0; }, 120)) << "the bar never marked the change shown";
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(slider->value(), 2.0f / 3.0f, 1e-3f);
+    const auto track = PixelsOf(slider->gameObject());
+    const auto frame = game_->display().ReadBack();
+    const int middle = track.y + track.height / 2;
+    const Rgba gold{255, 204, 38, 255};
+    EXPECT_TRUE(NearColour(frame.at(track.x + track.width / 3, middle), gold)) << "the filled part is not drawn";
+    EXPECT_FALSE(NearColour(frame.at(track.x + track.width * 9 / 10, middle), gold)) << "the rest is drawn filled";
 }
 
 // The boot is drawn in the window while it runs, the content download's bar along its bottom,
