@@ -53,6 +53,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/system/OfferSystemInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
@@ -160,6 +161,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    // The offer system, after the store whose purchases it hears and the tutorial schedule of its
+    // level gate.
+    list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());

@@ -33,7 +33,7 @@ private:
     int _version = 0;
 };
 
-inline constexpr config::ConfigRecordRow TraditionalRecordRow{"tradj", "TraditionalData", "Offers/TraditionalData"};
+inline constexpr config::ConfigRecordRow TraditionalRecordRow{"tradj", "TraditionalData", "TraditionalData"};
 
 class TraditionalInitializer final : public config::RemoteServiceDataInitializer<TraditionalOfferBase> {
 public:

@@ -72,6 +72,9 @@ public:
     platform::Event<const std::string&> OnOfferSetEventAnalyticAdditionalParametersAction;
     platform::Event<const data::ConsumableData&> OnEarnVirtualCurrencyAction;
 
+    // The player's tier, which chooses the package sold.
+    const std::shared_ptr<TierManager>& tierManager() const { return _tierManager; }
+
     static platform::DateTime FromUnixSeconds(int64_t seconds);
     static int64_t ToUnixSeconds(const platform::DateTime& value);
 

@@ -52,7 +52,7 @@ class OwnCopyVersions : public ::testing::TestWithParam<CopyCase> {};
 TEST_P(OwnCopyVersions, HighestWinsTiesGoToTheCache) {
     const auto& c = GetParam();
     OfferWorld world;
-    world.shipped["Offers/TraditionalData"] = Record(c.shipped);
+    world.shipped["TraditionalData"] = Record(c.shipped);
     const auto path = ombrix::config::MakePathData(ombrix::offers::TraditionalRecordRow);
     WriteEnciphered(path.PersistentFilePath(), Record(c.cache));
     TraditionalCurrentDataProvider provider(path);
@@ -136,7 +136,7 @@ TEST(OfferClock, RangeStartIsInsideItsEndOutside) {
 
 TEST(OfferClock, LastAcceptedSecondIsTheStartOf2077) {
     OfferWorld world;
-    world.shipped["Offers/TraditionalData"] = TraditionalRecordText(1, "2076-12-01 00:00:00", "2077-02-01 00:00:00");
+    world.shipped["TraditionalData"] = TraditionalRecordText(1, "2076-12-01 00:00:00", "2077-02-01 00:00:00");
     world.clock->present = OfferUtc(2077, 1, 1);
     world.core->SetCurrentLevel(30);
     auto& run = world.Start();

@@ -3,6 +3,9 @@
 // data folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/base/Log.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/support/ModelFileText.h"
@@ -148,7 +151,7 @@ TEST(OfferTiers, LastBoughtKindOfferedAgainLowersTheTierAtTheOfferAfter) {
     ASSERT_EQ(run.tiers->TierLevel(), 2);
 
     // Its time runs out bought; the same kind is in range again in a new period.
-    world.shipped["Offers/TraditionalData"] = TraditionalRecordText(2, "2027-01-31 00:00:00", "2027-02-10 00:00:00");
+    world.shipped["TraditionalData"] = TraditionalRecordText(2, "2027-01-31 00:00:00", "2027-02-10 00:00:00");
     world.clock->present = OfferUtc(2027, 2, 1);
     int finished = 0;
     auto heard = run.system->OnOfferTimerFinished.connect([&] { ++finished; });
@@ -221,6 +224,26 @@ TEST(TraditionalOffer, ProductsDurationAndDiscount) {
     EXPECT_EQ(run.traditional->GetDuration(), OfferSeconds(OfferUtc(2027, 1, 31)) - world.clock->utcNowTimestamp());
     world.clock->present = OfferUtc(2027, 2, 1);
     EXPECT_LT(run.traditional->GetDuration(), 0);
+}
+
+}  // namespace velmora_test
+namespace velmora_test {
+
+// The record the game ships: an offer runs whatever month the game starts in, the headless
+// game's fixed clock (2026-01-01) included, and every tier has its package.
+TEST(OfferShippedRecord, EveryMonthHasAnOfferAndEveryTierAPackage) {
+    OfferWorld world;
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/assets/resources/Offers/TraditionalData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    world.shipped["TraditionalData"] = text.str();
+    for (const auto& at : {OfferUtc(2026, 1, 1), OfferUtc(2026, 12, 31, 23), OfferUtc(2029, 12, 31)}) {
+        world.clock->present = at;
+        StartAsNewPlayer();
+        auto& run = world.Start();
+        EXPECT_EQ(world.ActiveKey(), "TraditionalController");
+        for (int tier = 1; tier <= 4; ++tier) EXPECT_NE(run.traditional->converter()->GetOfferProduct(tier), nullptr);
+    }
 }
 
 }  // namespace velmora_test

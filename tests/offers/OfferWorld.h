@@ -199,7 +199,7 @@ public:
     };
 
     OfferWorld() {
-        shipped["Offers/TraditionalData"] = TraditionalRecordText(1, "2026-12-01 00:00:00", "2027-01-31 00:00:00");
+        shipped["TraditionalData"] = TraditionalRecordText(1, "2026-12-01 00:00:00", "2027-01-31 00:00:00");
         shipped["TutorialsContainerRemote"] =
             R"({"version":1,"tutorialsRemoteData":[{"level":5,"tutorials":["OffersMinLevel"]},)"
             R"({"level":20,"tutorials":["Offers"]}]})";
