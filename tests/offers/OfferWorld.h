@@ -12,6 +12,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "offers/kinds/TraditionalController.h"
+#include "offers/kinds/TraditionalScreens.h"
 #include "offers/system/ActiveOfferHolder.h"
 #include "offers/system/OfferHandler.h"
 #include "offers/system/OfferSystemController.h"
@@ -222,7 +223,8 @@ public:
         r.traditionalModel = r.traditionalFile->Model;
         const offers::OfferControllerServices services{r.tiers, clock,        r.tutorials,
                                                        core,    r.offersData, r.notificationData};
-        auto converter = std::make_shared<offers::TraditionalDataConverter>(r.traditionalData, nullptr);
+        auto converter =
+            std::make_shared<offers::TraditionalDataConverter>(r.traditionalData, offers::MakeTraditionalMapButton());
         r.traditional = std::make_shared<offers::TraditionalController>(services, converter, r.traditionalModel);
         offers::ActiveOfferHolder::Kinds kinds;
         kinds["TraditionalController"] = {r.traditional, converter};
