@@ -7,6 +7,9 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
+#include "offers/kinds/TraditionalNotification.h"
+#include "offers/system/OffersDataModel.h"
+#include "offers/system/OffersNotificationDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/services/LocalNotifications.h"
 
@@ -41,6 +44,7 @@ public:
     }
     void Cancel(int32_t id) override { recorded_->Cancel(id); }
     void CancelAll() override { recorded_->CancelAll(); }
+    std::optional<int32_t> LaunchNotificationId() const override { return recorded_->LaunchNotificationId(); }
 
 private:
     std::shared_ptr<RecordingLocalNotifications> recorded_;
@@ -152,6 +156,19 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
             ombrix::economy::lives::LocalNotificationFullLifeInstaller(std::move(content)).InstallBindings(container);
         else
             ombrix::economy::lives::LocalNotificationNewLifeInstaller(std::move(content)).InstallBindings(container);
+    }
+    // The traditional offer's notice; the offer system it asks is bound later in the same container.
+    if (const auto json = load(TraditionalOfferAsset)) {
+        std::string why;
+        if (auto content = ReadContent(*json, why))
+            notifications::SingleLocalNotificationInstaller<
+                ombrix::offers::TraditionalNotification, notifications::INotificationSwitch,
+                ombrix::offers::OffersDataModel, ombrix::offers::OffersNotificationDataModel,
+                ombrix::data::CoreDataModel, ombrix::utilities::common::IDateTimeNowProvider,
+                ombrix::offers::TraditionalController>(std::move(content))
+                .InstallBindings(container);
+        else
+            refused(TraditionalOfferAsset, why);
     }
     if (const auto json = load(WelcomeBackAsset)) {
         std::string why;

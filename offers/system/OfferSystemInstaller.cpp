@@ -11,6 +11,7 @@
 #include "offers/system/OfferHandler.h"
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/OffersMapButtonController.h"
+#include "offers/system/OffersNotification.h"
 #include "offers/system/OffersSequenceDataModel.h"
 #include "offers/system/OffersSequenceSteps.h"
 #include "offers/system/TierManager.h"
@@ -78,6 +79,15 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
     BindOfferFile<TierDataProvider>(container);
     container.bindInstance(std::make_shared<TierManager>(container.resolve<TierDataModel>()));
     BindTraditionalKind(container);
+    // Before the holder: a start from the offer notification is counted before the run's offer
+    // is chosen.
+    container.bindFactory<LocalNotificationOffersManager>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<LocalNotificationOffersManager>(
+                owner.resolve<Clock>(), owner.resolve<OffersNotificationDataModel>(),
+                owner.tryResolve<notifications::INotificationCenter>());
+        },
+        kEagerSingle);
     container.bindFactory<ActiveOfferHolder>(
         [](platform::DiContainer& owner) {
             ActiveOfferHolder::Kinds kinds;
