@@ -58,6 +58,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/system/OfferSystemInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
@@ -172,6 +173,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         std::make_unique<ombrix::features::challenges::CrownManagerInstaller>(platform::ContentStore::shipped()));
     list.push_back(std::make_unique<ombrix::features::liveevents::LevelResultsInstaller>());
     list.push_back(std::make_unique<ombrix::features::challenges::LevelReachSystemInstaller>());
+    // The offer system, after the store whose purchases it hears and the tutorial schedule of its
+    // level gate.
+    list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());

@@ -9,6 +9,9 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
+#include "offers/kinds/TraditionalNotification.h"
+#include "offers/system/OffersDataModel.h"
+#include "offers/system/OffersNotificationDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/services/LocalNotifications.h"
 
@@ -43,6 +46,7 @@ public:
     }
     void Cancel(int32_t id) override { recorded_->Cancel(id); }
     void CancelAll() override { recorded_->CancelAll(); }
+    std::optional<int32_t> LaunchNotificationId() const override { return recorded_->LaunchNotificationId(); }
 
 private:
     std::shared_ptr<RecordingLocalNotifications> recorded_;
@@ -181,6 +185,19 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
             else
                 refused(key, why);
         }
+    }
+    // The traditional offer's notice; the offer system it asks is bound later in the same container.
+    if (const auto json = load(TraditionalOfferAsset)) {
+        std::string why;
+        if (auto content = ReadContent(*json, why))
+            notifications::SingleLocalNotificationInstaller<
+                ombrix::offers::TraditionalNotification, notifications::INotificationSwitch,
+                ombrix::offers::OffersDataModel, ombrix::offers::OffersNotificationDataModel,
+                ombrix::data::CoreDataModel, ombrix::utilities::common::IDateTimeNowProvider,
+                ombrix::offers::TraditionalController>(std::move(content))
+                .InstallBindings(container);
+        else
+            refused(TraditionalOfferAsset, why);
     }
     if (const auto json = load(WelcomeBackAsset)) {
         std::string why;

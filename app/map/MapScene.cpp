@@ -50,6 +50,7 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/system/OfferSystemInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -426,6 +427,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
+    // The offer steps are bound before the step list that runs them.
+    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName))
+        ombrix::offers::OffersMapRow::Build(*mapCanvas, project, sceneContainer);
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }

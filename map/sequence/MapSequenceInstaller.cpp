@@ -82,8 +82,13 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
         std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
     steps.crossPromoSequenceControllerNew = empty("CrossPromo");
-    steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
-    steps.offersSequenceControllerNew = empty("OffersMapSequence");
+    // The offer steps are the offer system's, bound in the scene by their names when it runs.
+    const auto named = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
+        if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
+        return empty(name);
+    };
+    steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
+    steps.offersSequenceControllerNew = named("OffersMapSequence");
     steps.c7L1DMapSequence = empty("C7L1DMapSequence");
     steps.welcomePackSequenceController = empty("WelcomePack");
     container.bindInstance(flyer);

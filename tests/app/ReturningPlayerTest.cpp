@@ -18,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModelFileText.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 
@@ -155,3 +156,19 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
 }
 
 }  // namespace
+
+// Past the offers' tutorial level the map's offer step opens the offer popup at the first return
+// from a level, and no more in that game session; the same seed prints the same lines.
+TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
+    const GameRun first = Play({"--level", "13", "--levels", "3"});
+    ASSERT_EQ(first.status, 0);
+    const auto shown = Matching(first, "^map popup: Popup_LiveOpsOffers_Traditional");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "map popup: Popup_LiveOpsOffers_Traditional (OffersMapSequence)");
+
+    // The same start again, as a new player.
+    velmora_test::StartAsNewPlayer();
+    const GameRun again = Play({"--level", "13", "--levels", "3"});
+    const std::string played = "^(map popup: |level \\d+: )";
+    EXPECT_EQ(Matching(again, played), Matching(first, played));
+}

@@ -8,47 +8,13 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
-#include "level_entry/ports/IHardLevels.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::features::liveevents {
-
-namespace {
-
-// The level flow's question "is the level just won hard?" answered from level entry's marks, so
-// a won level's keys follow the same hardness its popups show.
-class BattlePassHardLevels final : public gameplay::loop::HardLevelsBaseSO {
-public:
-    BattlePassHardLevels(std::shared_ptr<const systems::levels::IHardLevels> levels,
-                         std::shared_ptr<const data::CoreDataModel> core)
-        : levels_(std::move(levels)), core_(std::move(core)) {}
-
-    int32_t GetLevelState() const override {
-        const int level = core_ ? core_->currentLevel() : 0;
-        if (IsLevelHard(level)) return HardState;
-        if (IsLevelSuperHard(level)) return SuperHardState;
-        return NormalState;
-    }
-    bool IsLevelHard(int32_t level) const override { return Hardness(level) == systems::levels::LevelHardness::Hard; }
-    bool IsLevelSuperHard(int32_t level) const override {
-        return Hardness(level) == systems::levels::LevelHardness::SuperHard;
-    }
-
-private:
-    systems::levels::LevelHardness Hardness(int32_t level) const {
-        return levels_ ? levels_->HardnessOf(level) : systems::levels::LevelHardness::Normal;
-    }
-
-    std::shared_ptr<const systems::levels::IHardLevels> levels_;
-    std::shared_ptr<const data::CoreDataModel> core_;
-};
-
-}  // namespace
 
 BattlePassConfig BattlePassControllerInstaller::ShippedConfig() {
     BattlePassConfig config;
@@ -86,11 +52,6 @@ void BattlePassControllerInstaller::InstallBindings(platform::DiContainer& conta
     const auto keysWon = std::make_shared<loop::GameWinBattlePassReward>();
     container.bindInstance(keysWon);
     container.rebindInstance<data::DataCarrier<int32_t>>(keysWon, signals::DataCarrierIds::GameWinBattlePassRewardId);
-    if (!container.hasBinding<loop::HardLevelsBaseSO>())
-        container.bindFactory<loop::HardLevelsBaseSO>([](platform::DiContainer& owner) {
-            return std::make_shared<BattlePassHardLevels>(owner.tryResolve<systems::levels::IHardLevels>(),
-                                                          owner.tryResolve<data::CoreDataModel>());
-        });
 }
 
 void BattlePassIAPHandlerInstaller::InstallBindings(platform::DiContainer& container) {
