@@ -41,12 +41,17 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     if (!theme) theme = std::make_shared<NoCampaignTheme>();
     const auto empty = [](const char* name) { return std::make_shared<EmptySequenceElement>(name); };
     // A feature above the map binds its own step in the scene under the step's name.
-    const auto featureStep = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
+    const auto named = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
         if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
         return empty(name);
     };
     const auto flyerStep = [&popups](const char* name, const char* popup) {
         return std::make_shared<EmptyFlyerSequenceElement>(name, popup, popups);
+    };
+    // A feature with a flyer binds its map step in the scene under the step's name.
+    const auto featureStep = [&](const char* name, const char* popup) -> FeaturesWithFlyerSequenceController::Step {
+        if (auto bound = container.tryResolve<FeaturesWithFlyerSequenceElement>(name)) return bound;
+        return flyerStep(name, popup);
     };
 
     MapSequenceController::Steps steps;
@@ -66,7 +71,7 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapLoadScreenController = std::make_shared<MapLoadScreenController>(bus, tasks_);
     steps.endlessTreasureSessionSequenceControllerNew = empty("EndlessTreasureSessionSequence");
     auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
-        flyerStep("BattlePass", "Popup_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
+        featureStep("BattlePass", "Screen_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
         flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
         flyerStep("WinStreakMapSequence", "Popup_WinStreak"), flyerStep("WinStreakSessionSequence", "Popup_WinStreak"),
@@ -74,16 +79,17 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
     steps.decorationTutorialSequenceController =
         std::make_shared<DecorationTutorialSequenceController>(_decorationTutorial, tutorialController);
-    steps.dailyRewardSequenceControllerNew = featureStep("DailyReward");
+    steps.dailyRewardSequenceControllerNew = named("DailyReward");
     steps.campaignThemeSequenceControllerNew = std::make_shared<CampaignThemeSequenceControllerNew>(
         popups, theme, container.tryResolve<data::CoreDataModel>());
     steps.flyerSequenceController = flyer;
     steps.updateControllerSequenceElement =
         std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
-    steps.crossPromoSequenceControllerNew = featureStep("CrossPromo");
-    steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
-    steps.offersSequenceControllerNew = empty("OffersMapSequence");
+    steps.crossPromoSequenceControllerNew = named("CrossPromo");
+    // The offer steps are the offer system's, bound in the scene by their names when it runs.
+    steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
+    steps.offersSequenceControllerNew = named("OffersMapSequence");
     steps.c7L1DMapSequence = empty("C7L1DMapSequence");
     steps.welcomePackSequenceController = empty("WelcomePack");
     container.bindInstance(flyer);
