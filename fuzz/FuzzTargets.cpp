@@ -162,6 +162,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "image_file") return ImageFileInput;
     if (name == "dialogue_database") return DialogueDatabaseInput;
     if (name == "rate_us_record") return RateUsRecordInput;
+    if (name == "feature_records") return FeatureRecordsInput;
     if (name == "reward_tables") return RewardTablesInput;
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
     if (name == "haptic_pattern") return HapticPatternInput;

@@ -77,6 +77,10 @@ int DialogueDatabaseInput(const uint8_t* data, size_t size);
 // The rating record as remote configuration sends it, asked about levels from the lowest to the
 // highest: an answer for each, no overflow, never an offer to a player who rated.
 int RateUsRecordInput(const uint8_t* data, size_t size);
+// A text served by remote configuration as the daily reward's record and as the two
+// cross-promotion records: refused when unusable, else asked for every day and level the
+// features ask, every answer within the record's lists.
+int FeatureRecordsInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);

@@ -26,9 +26,9 @@
 #include "features/challenges/hard_levels/HardLevelsInstaller.h"
 #include "features/challenges/level_reach/LevelReachSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
+#include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardInstaller.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
-#include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
@@ -60,6 +60,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -183,6 +184,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The offer system, after the store whose purchases it hears and the tutorial schedule of its
     // level gate.
     list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
+    list.push_back(std::make_unique<ombrix::offers::crosspromo::CrossPromoInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());

@@ -18,11 +18,11 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
-#include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -51,6 +51,7 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -439,8 +440,10 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     UpdateAnnouncementRow(rows);
     DailyRewardRow(rows);
     // The offer steps are bound before the step list that runs them.
-    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName))
+    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName)) {
         ombrix::offers::OffersMapRow::Build(*mapCanvas, project, sceneContainer);
+        ombrix::offers::crosspromo::CrossPromoMapRow::Build(*mapCanvas, project, sceneContainer);
+    }
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }
