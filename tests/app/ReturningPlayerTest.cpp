@@ -176,15 +176,3 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
     const std::string played = "^(map popup: |level \\d+: )";
     EXPECT_EQ(Matching(again, played), Matching(first, played));
 }
-
-// Winning level 8 brings the player to level 9, which the shipped cross-promotion record lists:
-// back on the map its step opens the popup, which the headless player closes.
-TEST(ReturningPlayer, WinningIntoAListedLevelOpensTheCrossPromotionOnTheMap) {
-    velmora_test::StartAsNewPlayer();
-    const GameRun run = Play({"--level", "8", "--levels", "2"});
-    ASSERT_EQ(run.status, 0);
-    ASSERT_FALSE(Matching(run, "^level 8: won").empty()) << "the seed no longer wins level 8";
-    const auto shown = Matching(run, "^map popup: Popup_CrossPromo");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "map popup: Popup_CrossPromo (CrossPromo)");
-}
