@@ -8,6 +8,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -121,6 +122,7 @@ void GameSceneInstaller::BuildGameScene(platform::DiContainer& sceneContainer) {
     SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
     ombanalytics::GameSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
+    ombrix::features::liveevents::DailyEventGameplayInstaller(*scene).InstallBindings(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
     ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
     LevelDataProviderGameInstaller(sceneContainer);

@@ -18,6 +18,7 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -391,6 +392,11 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
                                          sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
+    // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
+    ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
+                                                                    tasks);
+    dailyEvent.InstallBindings(sceneContainer);
+    dailyEvent.BuildMapParts(sceneContainer);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);

@@ -30,4 +30,15 @@ void DailyEventManager::CheckEventTypeChange() {
 
 void DailyEventManager::Dispose() { dayChanged_.disconnect(); }
 
+std::string DailyEventStatusLine(const DailyEventManager& manager) {
+    const auto& controller = manager.DailyEventController();
+    const auto& event = controller.CurrentEvent();
+    if (!controller.IsEventAvailable()) return "daily event: none (" + event.eventTypeString + ")";
+    const auto steps = std::to_string(event.eventSteps.size());
+    if (controller.IsCurrentEventCompleted()) return "daily event: " + event.eventTypeString + ", complete";
+    return "daily event: " + event.eventTypeString + ", step " + std::to_string(controller.PlayerData.currentStep + 1) +
+           " of " + steps + ", progress " + std::to_string(controller.PlayerData.currentProgress) + "/" +
+           std::to_string(controller.CurrentTarget());
+}
+
 }  // namespace ombrix::features::liveevents

@@ -5,6 +5,7 @@
 // map shows the event), progress, step and viewed flag go back to 0 under the new key, the
 // state is saved and OnPlayerDataReset is raised. Two entries in a row with one key share it.
 #include <memory>
+#include <string>
 
 #include "features/live_events/daily_event/DailyEventController.h"
 #include "foundation/time/DayChangeListenerUtc.h"
@@ -36,5 +37,9 @@ private:
     std::shared_ptr<liveevents::DailyEventController> controller_;
     platform::Connection dayChanged_;
 };
+
+// "daily event: <type>, step <n> of <steps>, progress <p>/<target>" (the step counted from 1; a
+// complete event reads "complete", no event "none"), for the headless game's line after a level.
+std::string DailyEventStatusLine(const DailyEventManager& manager);
 
 }  // namespace ombrix::features::liveevents

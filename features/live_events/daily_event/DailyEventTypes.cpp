@@ -10,15 +10,17 @@ namespace {
 
 constexpr std::array<std::string_view, 6> ColorKeys = {"redColor",    "colorGreen", "colorBlue",
                                                        "colorYellow", "colorPink",  "colorOrange"};
+// Each collected kind shows the board's own picture of what it collects.
+constexpr std::array<std::string_view, 6> ColorIcons = {"ChipRed",    "ChipGreen",  "ChipBlue",
+                                                        "ChipYellow", "ChipPurple", "ChipOrange"};
 
-// A collected kind's pictures and texts follow its key: "DailyEvent_<key>_Icon" and so on.
-std::shared_ptr<DailyEventType> MakeKind(std::string_view key) {
+// A collected kind's texts follow its key ("DailyEvent_Title_<key>" ...).
+std::shared_ptr<DailyEventType> MakeKind(std::string_view key, std::string_view icon) {
     auto made = std::make_shared<DailyEventType>();
-    const std::string stem = "DailyEvent_" + std::string(key);
-    made->EventIcon = stem + "_Icon";
-    made->MapInOutObject = stem + "_Icon";
-    made->GameplayInOutObject = stem + "_Icon";
-    made->TargetPopupBackground = "DailyEvent_TargetBackground";
+    made->EventIcon = std::string(icon);
+    made->MapInOutObject = std::string(icon);
+    made->GameplayInOutObject = std::string(icon);
+    made->TargetPopupBackground = std::string(icon);
     made->TitleLocalization = "DailyEvent_Title_" + std::string(key);
     made->TargetPopupDescriptionLocalization = "DailyEvent_Description_" + std::string(key);
     return made;
@@ -42,8 +44,9 @@ std::shared_ptr<DailyEventType> DailyEventTypesPlaceHolder::GetEventObjectAsStri
 std::shared_ptr<DailyEventTypesPlaceHolder> DailyEventTypesPlaceHolder::Default() {
     auto table = std::make_shared<DailyEventTypesPlaceHolder>();
     table->EventTypes.emplace_back("blank", std::make_shared<DailyEventTypeBlank>());
-    for (const auto key : ColorKeys) table->EventTypes.emplace_back(std::string(key), MakeKind(key));
-    table->EventTypes.emplace_back("propeller", MakeKind("propeller"));
+    for (size_t i = 0; i < ColorKeys.size(); ++i)
+        table->EventTypes.emplace_back(std::string(ColorKeys[i]), MakeKind(ColorKeys[i], ColorIcons[i]));
+    table->EventTypes.emplace_back("propeller", MakeKind("propeller", "Propeller"));
     return table;
 }
 
