@@ -80,6 +80,8 @@ DailyEventProgressBarUI::DailyEventProgressBarUI(const DailyEventProgressBarUI& 
 void DailyEventProgressBarUI::Construct(Services services) {
     services_ = std::move(services);
     ShowBar();
+    // Enabled before its services came, it starts listening now.
+    if (isActiveAndEnabled() && !alive_) onEnable();
 }
 
 // Shown exactly while the event is open and not complete.

@@ -116,9 +116,6 @@ void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
     if (const auto assets = project_.tryResolve<economy::flights::InOutAssets>()) bar.flight = assets->Default();
     bar.flightReferences = container.tryResolve<economy::flights::InOutControllerReferences>();
     ui.Construct(std::move(bar));
-    // Made inactive until its services are given, so its first showing reads them.
-    ui.gameObject().setActive(false);
-    ui.gameObject().setActive(true);
 }
 
 }  // namespace ombrix::features::liveevents
