@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/flights/InOutAssets.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
@@ -105,7 +106,8 @@ void DailyEventTargetPopupUI::onEnable() {
     if (bigPrizeCountText) bigPrizeCountText->text = std::to_string(prize->amount());
     if (bigPrizeImage)
         if (auto* image = bigPrizeImage->getComponent<platform::Image>())
-            image->sprite = platform::Sprite{prize->name()};
+            image->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(prize->name(), prize->isUnlimited()))};
 }
 
 void DailyEventTargetPopupUI::onCloned(const platform::CloneMap& map) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/async/TaskExtensions.h"
@@ -149,7 +150,9 @@ void DailyEventProgressBarUI::UpdateRewardImage(int32_t step) {
     if (chest) chest->setActive(several);
     if (rewardImage) rewardImage->gameObject().setActive(!several && !items.empty());
     if (rewardAmount) rewardAmount->text = several || items.empty() ? "" : std::to_string(items.front()->amount());
-    if (!several && !items.empty() && rewardImage) rewardImage->sprite = platform::Sprite{items.front()->name()};
+    if (!several && !items.empty() && rewardImage)
+        rewardImage->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+            economy::flights::KindOfConsumable(items.front()->name(), items.front()->isUnlimited()))};
 }
 
 void DailyEventProgressBarUI::SetUI() {
