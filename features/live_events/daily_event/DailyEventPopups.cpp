@@ -124,6 +124,8 @@ void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
     rows = map.map(rows);
 }
 
+void DailyEventCompletedPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
+
 void DailyEventChestPopover::onCloned(const platform::CloneMap& map) {
     for (auto& group : rewardGroups) group = map.map(group);
     for (auto& text : rewardTexts) text = map.map(text);

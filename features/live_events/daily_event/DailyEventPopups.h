@@ -130,7 +130,7 @@ public:
 
 protected:
     void awake() override;
-    void onCloned(const platform::CloneMap& map) override { headerText = map.map(headerText); }
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 // Lists a chest's gifts in its slots while the popover is open.
