@@ -177,6 +177,13 @@ void DailyEventPopupUI::BuildRows() {
                 gift->ConsumableItems.front()->name() + " " + std::to_string(gift->ConsumableItems.front()->amount());
         DailyLabel(part, "Text", {0.0f, 0.0f}, {440.0f, DailyRowHeight - 6},
                    std::to_string(look.number) + (look.bigPrize ? " *" : "") + "  " + reward, 24.0f);
+        // A completed step's chest opens nothing: its gifts are the player's already.
+        if (chest && look.state != DailyEventStageState::Completed) {
+            part.addComponent<platform::Button>();
+            auto& listener = part.addComponent<DailyEventStageChestButtonListener>();
+            listener.stepGifts = gift;
+            listener.signalBus = signalBus;
+        }
     }
     scrolledRow = DailyEventStageScrollRow(count, stored);
 }
@@ -184,6 +191,14 @@ void DailyEventPopupUI::BuildRows() {
 void DailyEventStepsCloseButtonListener::OnClickListener() {
     if (popupManager && popup) popupManager->ClosePopup(popup->name());
     if (signalBus) signalBus->TryFire(signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
+}
+
+void DailyEventStageChestButtonListener::OnClickListener() {
+    if (!signalBus || !stepGifts) return;
+    signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent open;
+    open.Position = gameObject().transform().position();
+    open.Gifts = stepGifts;
+    signalBus->TryFire(open);
 }
 
 void DailyEventInfoButtonListener::OnClickListener() {
@@ -258,6 +273,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopu
     auto& ui = content->addComponent<DailyEventPopupUI>();
     ui.manager = services.manager;
     ui.dataModel = services.dataModel;
+    ui.signalBus = services.signalBus;
     ui.headerText = &DailyLabel(*content, "Title", {0.0f, 280.0f}, {500.0f, 50.0f}, "", 34.0f);
     ui.progressText = &DailyLabel(*content, "Progress", {-100.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
     ui.remainingTimeText = &DailyLabel(*content, "RemainingTime", {120.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);

@@ -89,6 +89,7 @@ class DailyEventPopupUI final : public platform::Cloneable<DailyEventPopupUI> {
 public:
     std::shared_ptr<DailyEventManager> manager;
     std::shared_ptr<DailyEventDataModel> dataModel;
+    std::shared_ptr<platform::SignalBus> signalBus;
     platform::Ref<platform::UIText> headerText;
     platform::Ref<platform::UIText> progressText;
     platform::Ref<platform::UIText> remainingTimeText;
@@ -111,6 +112,16 @@ public:
 
     std::shared_ptr<ui::popups::Popup> popup;
     std::shared_ptr<ui::popups::PopupManager> popupManager;
+    std::shared_ptr<platform::SignalBus> signalBus;
+};
+
+// A stage row's chest: shows the step's gifts in the steps popup's chest popover.
+class DailyEventStageChestButtonListener final
+    : public platform::Cloneable<DailyEventStageChestButtonListener, ui::AbstractButtonListener> {
+public:
+    void OnClickListener() override;
+
+    std::shared_ptr<data::ConsumableData> stepGifts;
     std::shared_ptr<platform::SignalBus> signalBus;
 };
 
