@@ -11,6 +11,8 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -18,6 +20,8 @@
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/texts/FloatingText.h"
+#include "ui/timers/TimerFormatter.h"
 
 namespace ombrix::features::liveevents {
 
@@ -32,7 +36,12 @@ constexpr Color DailyCloseButton{0.62f, 0.3f, 0.3f, 1.0f};
 constexpr Color DailyRowDone{0.55f, 0.8f, 0.55f, 1.0f};
 constexpr Color DailyRowCurrent{0.98f, 0.85f, 0.45f, 1.0f};
 constexpr Color DailyRowLocked{0.7f, 0.7f, 0.74f, 1.0f};
+constexpr Color DailyRowLockIcon{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr float DailyRowHeight = 44.0f;
+// The chest popover's gift slots: no step of the shipped schedule holds more.
+constexpr int DailyEventChestSlots = 3;
+// The picture of a step whose gift holds two or more items.
+constexpr const char* DailyEventChestSprite = "DailyEventChest";
 
 std::string DailyText(const std::string& key) {
     return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
@@ -127,8 +136,13 @@ void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
 void DailyEventCompletedPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
 
 void DailyEventChestPopover::onCloned(const platform::CloneMap& map) {
+    rewardGroup = map.map(rewardGroup);
+    backGround = map.map(backGround);
     for (auto& group : rewardGroups) group = map.map(group);
+    for (auto& image : rewardImages) image = map.map(image);
     for (auto& text : rewardTexts) text = map.map(text);
+    closePopoverButton = map.map(closePopoverButton);
+    Listen();
 }
 
 void DailyEventTargetPlayButtonListener::OnClickListener() {
@@ -159,6 +173,17 @@ void DailyEventPopupUI::BuildRows() {
     const auto& event = controller.CurrentEvent();
     const int32_t stored = dataModel ? dataModel->EventStep() : controller.PlayerData.currentStep;
     const auto data = DailyEventStageRows(event);
+    std::shared_ptr<ui::texts::FloatingTextProvider> hints;
+    if (container) {
+        auto settings = std::make_shared<ui::texts::FloatingTextSettings>();
+        std::shared_ptr<GameObject> label = GameObject::createDetached("DailyEventLockText");
+        ui::PlaceScreenPart(*label, {0.0f, 0.0f}, {420.0f, 50.0f});
+        ui::ScreenLabel(*label, "", 24.0f, ui::palette::Ink);
+        label->addComponent<ui::texts::FloatingTextUI>();
+        settings->text = label;
+        settings->moveDistance = 50.0f;
+        hints = std::make_shared<ui::texts::FloatingTextProvider>(settings, rows->transform(), *container);
+    }
     const auto count = static_cast<int32_t>(data.size());
     for (int32_t row = 0; row < count; ++row) {
         const auto look = DailyEventStageLookOf(data[static_cast<size_t>(row)].stepIndex, stored, count);
@@ -171,12 +196,28 @@ void DailyEventPopupUI::BuildRows() {
                                                           : DailyRowLocked);
         const auto& gift = data[static_cast<size_t>(row)].stepGifts;
         const bool chest = gift && gift->ConsumableItems.size() >= 2;
-        std::string reward = chest ? "chest" : "";
-        if (!chest && gift && !gift->ConsumableItems.empty())
-            reward =
-                gift->ConsumableItems.front()->name() + " " + std::to_string(gift->ConsumableItems.front()->amount());
-        DailyLabel(part, "Text", {0.0f, 0.0f}, {440.0f, DailyRowHeight - 6},
-                   std::to_string(look.number) + (look.bigPrize ? " *" : "") + "  " + reward, 24.0f);
+        DailyLabel(part, "Text", {-120.0f, 0.0f}, {160.0f, DailyRowHeight - 6},
+                   std::to_string(look.number) + (look.bigPrize ? " *" : ""), 24.0f);
+        // One gift shows its picture and amount, two or more a chest.
+        auto& reward = ui::ScreenPart(part, chest ? "Chest" : "Reward", {90.0f, 0.0f}, {36.0f, 36.0f});
+        auto& picture = reward.addComponent<platform::Image>();
+        if (chest) {
+            picture.sprite = platform::Sprite{DailyEventChestSprite};
+        } else if (gift && !gift->ConsumableItems.empty()) {
+            const auto& item = gift->ConsumableItems.front();
+            picture.sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
+            DailyLabel(part, "RewardAmount", {160.0f, 0.0f}, {90.0f, DailyRowHeight - 6},
+                       std::to_string(item->amount()), 24.0f);
+        }
+        if (look.state == DailyEventStageState::Locked && hints) {
+            auto& lock = ui::ScreenPart(part, "LockButton", {-200.0f, 0.0f}, {40.0f, DailyRowHeight - 6});
+            lock.addComponent<platform::Image>().setColor(DailyRowLockIcon);
+            lock.addComponent<platform::Button>();
+            auto& listener = lock.addComponent<DailyEventStageLockButtonListener>();
+            listener.floatingTexts = hints;
+            listener.animationTextPosition = &part.transform();
+        }
         // A completed step's chest opens nothing: its gifts are the player's already.
         if (chest && look.state != DailyEventStageState::Completed) {
             part.addComponent<platform::Button>();
@@ -201,6 +242,73 @@ void DailyEventStageChestButtonListener::OnClickListener() {
     signalBus->TryFire(open);
 }
 
+void DailyEventStageLockButtonListener::OnClickListener() {
+    if (floatingTexts) floatingTexts->GenerateText(DailyText(HintKey), nullptr, animationTextPosition.get());
+}
+
+void DailyEventLockPopover::onCloned(const platform::CloneMap& map) {
+    background = map.map(background);
+    description = map.map(description);
+}
+
+bool DailyEventLockPopover::IsShown() const { return background && background->gameObject().activeSelf(); }
+
+void DailyEventLockPopover::ShowPopover(platform::Vector3 position) {
+    if (IsShown()) return;
+    gameObject().transform().setPosition(position);
+    if (background) background->gameObject().setActive(true);
+    if (description) description->gameObject().setActive(true);
+    elapsed_ = 0.0f;
+    SetAlpha(0.0f);
+}
+
+void DailyEventLockPopover::HidePopover() {
+    elapsed_ = -1.0f;
+    if (background) background->gameObject().setActive(false);
+    if (description) description->gameObject().setActive(false);
+}
+
+void DailyEventLockPopover::SetAlpha(float alpha) {
+    for (platform::Graphic* graphic :
+         {static_cast<platform::Graphic*>(background.get()), static_cast<platform::Graphic*>(description.get())}) {
+        if (!graphic) continue;
+        auto colour = graphic->color();
+        colour.a = alpha;
+        graphic->setColor(colour);
+    }
+}
+
+void DailyEventLockPopover::update() {
+    if (platform::Input::touchCount() > 0 || platform::Input::getMouseButton(0)) {
+        if (IsShown()) HidePopover();
+        return;
+    }
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    if (elapsed_ >= 0.0f && loop) Tick(loop->time().deltaTime());
+}
+
+void DailyEventLockPopover::Tick(float seconds) {
+    if (elapsed_ < 0.0f) return;
+    elapsed_ += seconds;
+    const float outStart = fadeInDuration + HoldDuration;
+    if (elapsed_ >= outStart + fadeOutDuration) {
+        SetAlpha(0.0f);
+        HidePopover();
+    } else if (elapsed_ < fadeInDuration) {
+        SetAlpha(elapsed_ / fadeInDuration);
+    } else if (elapsed_ < outStart) {
+        SetAlpha(1.0f);
+    } else {
+        SetAlpha(fadeOutDuration > 0.0f ? 1.0f - (elapsed_ - outStart) / fadeOutDuration : 0.0f);
+    }
+}
+
+void DailyEventChestCloseButtonListener::OnClickListener() {
+    if (popover) popover->ClosePopover();
+}
+
+void DailyEventChestCloseButtonListener::onCloned(const platform::CloneMap& map) { popover = map.map(popover); }
+
 void DailyEventInfoButtonListener::OnClickListener() {
     if (popupManager) popupManager->CloseThenOpenPopup(DailyEventPopupNames::Steps, DailyEventPopupNames::Target, true);
 }
@@ -211,8 +319,13 @@ void DailyEventCompletedPopupUI::awake() {
         headerText->text = DailyText(type->TitleLocalization);
 }
 
-void DailyEventChestPopover::awake() {
-    if (!_signalBus) return;
+void DailyEventChestPopover::Construct(std::shared_ptr<platform::SignalBus> signalBus) {
+    _signalBus = std::move(signalBus);
+    if (gameObject().scene()) Listen();
+}
+
+void DailyEventChestPopover::Listen() {
+    if (!_signalBus || open_.active()) return;
     using Open = signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent;
     open_ = _signalBus->Subscribe<Open>([this](const Open& open) {
         if (open.Gifts) ShowPopover(*open.Gifts);
@@ -223,22 +336,80 @@ void DailyEventChestPopover::awake() {
 
 void DailyEventChestPopover::ShowPopover(const data::ConsumableData& gifts) {
     gameObject().setActive(true);
+    if (rewardGroup) rewardGroup->setActive(true);
+    if (backGround) backGround->gameObject().setActive(true);
     const size_t shown = std::min(gifts.ConsumableItems.size(), rewardGroups.size());
     if (shown < gifts.ConsumableItems.size())
         platform::Log::error("DailyEventChestPopover | " + std::to_string(gifts.ConsumableItems.size()) +
                              " gifts for " + std::to_string(rewardGroups.size()) + " slots: the first " +
                              std::to_string(shown) + " are shown.");
     for (size_t slot = 0; slot < shown; ++slot) {
+        const auto& item = gifts.ConsumableItems[slot];
         if (rewardGroups[slot]) rewardGroups[slot]->setActive(true);
+        if (slot < rewardImages.size() && rewardImages[slot])
+            rewardImages[slot]->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
+        // An unlimited gift counts seconds.
         if (slot < rewardTexts.size() && rewardTexts[slot])
-            rewardTexts[slot]->text = std::to_string(gifts.ConsumableItems[slot]->amount());
+            rewardTexts[slot]->text = item->isUnlimited()
+                                          ? ui::timers::TimerFormatter::GetFormattedTimeForReward(item->amount())
+                                          : std::to_string(item->amount());
     }
+    shownSlots_ = shown;
+    elapsed_ = 0.0f;
+    SetAlpha(0.0f);
+    if (closePopoverButton) closePopoverButton->setActive(true);
+}
+
+void DailyEventChestPopover::SetAlpha(float alpha) {
+    const auto fade = [alpha](platform::Graphic* graphic) {
+        if (!graphic) return;
+        auto colour = graphic->color();
+        colour.a = alpha;
+        graphic->setColor(colour);
+    };
+    fade(backGround.get());
+    for (size_t slot = 0; slot < shownSlots_; ++slot) {
+        if (slot < rewardImages.size()) fade(rewardImages[slot].get());
+        if (slot < rewardTexts.size()) fade(rewardTexts[slot].get());
+    }
+}
+
+void DailyEventChestPopover::update() {
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    if (IsAnimating() && loop) Tick(loop->time().deltaTime());
+}
+
+void DailyEventChestPopover::Tick(float seconds) {
+    if (!IsAnimating()) return;
+    elapsed_ += seconds;
+    const float outStart = fadeInDuration + idleDuration;
+    if (elapsed_ >= outStart + fadeOutDuration) {
+        elapsed_ = -1.0f;
+        SetAlpha(0.0f);
+        HideRewards();
+        return;
+    }
+    if (elapsed_ < fadeInDuration)
+        SetAlpha(fadeInDuration > 0.0f ? elapsed_ / fadeInDuration : 1.0f);
+    else if (elapsed_ < outStart)
+        SetAlpha(1.0f);
+    else
+        SetAlpha(fadeOutDuration > 0.0f ? 1.0f - (elapsed_ - outStart) / fadeOutDuration : 0.0f);
 }
 
 void DailyEventChestPopover::ClosePopover() {
     gameObject().setActive(false);
+    elapsed_ = -1.0f;
+    HideRewards();
+}
+
+void DailyEventChestPopover::HideRewards() {
+    if (backGround) backGround->gameObject().setActive(false);
+    if (rewardGroup) rewardGroup->setActive(false);
     for (auto& group : rewardGroups)
         if (group) group->setActive(false);
+    if (closePopoverButton) closePopoverButton->setActive(false);
 }
 
 void DailyEventChestPopover::onDestroy() {
@@ -274,22 +445,35 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopu
     ui.manager = services.manager;
     ui.dataModel = services.dataModel;
     ui.signalBus = services.signalBus;
+    ui.container = services.container;
     ui.headerText = &DailyLabel(*content, "Title", {0.0f, 280.0f}, {500.0f, 50.0f}, "", 34.0f);
     ui.progressText = &DailyLabel(*content, "Progress", {-100.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
     ui.remainingTimeText = &DailyLabel(*content, "RemainingTime", {120.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
     ui.rows = &ui::ScreenPart(*content, "Stages", {0.0f, 170.0f}, {480.0f, 10.0f});
     auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Steps, content);
-    GameObject& chest = ui::ScreenPart(*content, "ChestPopover", {0.0f, 0.0f}, {300.0f, 120.0f});
-    chest.addComponent<platform::Image>().setColor(DailyRowCurrent);
+    GameObject& chest = ui::ScreenPart(*content, "ChestPopover", {0.0f, 0.0f}, {300.0f, 140.0f});
     auto& popover = chest.addComponent<DailyEventChestPopover>();
     popover.Construct(services.signalBus);
-    for (int slot = 0; slot < 3; ++slot) {
+    GameObject& background = ui::ScreenPart(chest, "Background", {0.0f, 0.0f}, {300.0f, 140.0f});
+    popover.backGround = &background.addComponent<platform::Image>();
+    popover.backGround->setColor(DailyRowCurrent);
+    GameObject& gifts = ui::ScreenPart(chest, "Rewards", {0.0f, 0.0f}, {300.0f, 120.0f});
+    popover.rewardGroup = &gifts;
+    for (int slot = 0; slot < DailyEventChestSlots; ++slot) {
         GameObject& group =
-            ui::ScreenPart(chest, "Gift" + std::to_string(slot), {-90.0f + 90.0f * slot, 0.0f}, {80.0f, 80.0f});
+            ui::ScreenPart(gifts, "Gift" + std::to_string(slot), {-90.0f + 90.0f * slot, 10.0f}, {80.0f, 100.0f});
         popover.rewardGroups.emplace_back(&group);
-        popover.rewardTexts.emplace_back(&DailyLabel(group, "Amount", {0.0f, -30.0f}, {80.0f, 30.0f}, "", 22.0f));
+        GameObject& picture = ui::ScreenPart(group, "Picture", {0.0f, 12.0f}, {56.0f, 56.0f});
+        popover.rewardImages.emplace_back(&picture.addComponent<platform::Image>());
+        popover.rewardTexts.emplace_back(&DailyLabel(group, "Amount", {0.0f, -34.0f}, {80.0f, 30.0f}, "", 22.0f));
         group.setActive(false);
     }
+    GameObject& closeChest = ui::ScreenPart(chest, "ClosePopover", {130.0f, 55.0f}, {32.0f, 32.0f});
+    closeChest.addComponent<platform::Image>().setColor(DailyCloseButton);
+    closeChest.addComponent<platform::Button>();
+    closeChest.addComponent<DailyEventChestCloseButtonListener>().popover = &popover;
+    popover.closePopoverButton = &closeChest;
+    popover.HideRewards();
     chest.setActive(false);
     auto& info = DailyButtonPart(*content, "Info", {-110.0f, -270.0f}, DailyButton, DailyText("Button_Info"));
     info.addComponent<DailyEventInfoButtonListener>().popupManager = services.popups;

@@ -17,6 +17,7 @@
 
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "foundation/data/ConsumableData.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
@@ -25,6 +26,8 @@
 
 namespace platform {
 class GameObject;
+class Image;
+class Transform;
 class UIText;
 }  // namespace platform
 
@@ -36,6 +39,10 @@ namespace ombrix::ui::popups {
 class Popup;
 class PopupManager;
 }  // namespace ombrix::ui::popups
+
+namespace ombrix::ui::texts {
+class FloatingTextProvider;
+}  // namespace ombrix::ui::texts
 
 namespace ombrix::features::liveevents {
 
@@ -90,6 +97,8 @@ public:
     std::shared_ptr<DailyEventManager> manager;
     std::shared_ptr<DailyEventDataModel> dataModel;
     std::shared_ptr<platform::SignalBus> signalBus;
+    // The map's container, which makes the locked rows' floating hint.
+    platform::DiContainer* container = nullptr;
     platform::Ref<platform::UIText> headerText;
     platform::Ref<platform::UIText> progressText;
     platform::Ref<platform::UIText> remainingTimeText;
@@ -125,6 +134,17 @@ public:
     std::shared_ptr<platform::SignalBus> signalBus;
 };
 
+// A locked stage row: a hint floats up that the steps before it come first.
+class DailyEventStageLockButtonListener final
+    : public platform::Cloneable<DailyEventStageLockButtonListener, ui::AbstractButtonListener> {
+public:
+    static constexpr const char* HintKey = "Description_DailyEvent_FlyText_Target";
+    void OnClickListener() override;
+
+    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTexts;
+    platform::Ref<platform::Transform> animationTextPosition;
+};
+
 // Back from the steps popup to the target popup.
 class DailyEventInfoButtonListener final
     : public platform::Cloneable<DailyEventInfoButtonListener, ui::AbstractButtonListener> {
@@ -144,33 +164,99 @@ protected:
     void onCloned(const platform::CloneMap& map) override;
 };
 
-// Lists a chest's gifts in its slots while the popover is open.
+// Lists a chest's gifts in its slots: each slot's picture and amount and the background fade in
+// (fadeInDuration), stay (idleDuration) and fade out (fadeOutDuration); then the gift area hides
+// itself, while the popover stays until ClosePopover. A new open restarts it with its gifts; the
+// slots it does not need keep their state. More gifts than slots show the first slots' worth.
 class DailyEventChestPopover final : public platform::Cloneable<DailyEventChestPopover> {
 public:
     DailyEventChestPopover() = default;
     DailyEventChestPopover(const DailyEventChestPopover& other)
         : Cloneable(other),
+          rewardGroup(other.rewardGroup),
+          backGround(other.backGround),
           rewardGroups(other.rewardGroups),
+          rewardImages(other.rewardImages),
           rewardTexts(other.rewardTexts),
+          closePopoverButton(other.closePopoverButton),
+          fadeOutDuration(other.fadeOutDuration),
+          idleDuration(other.idleDuration),
+          fadeInDuration(other.fadeInDuration),
           _signalBus(other._signalBus) {}
 
-    // The bus it listens on once it is made in a scene.
-    void Construct(std::shared_ptr<platform::SignalBus> signalBus) { _signalBus = std::move(signalBus); }
+    // The bus it listens on, from now on when it is in a scene, else from when it is copied into
+    // one: it hears the open signal while its own object is still hidden.
+    void Construct(std::shared_ptr<platform::SignalBus> signalBus);
     void ShowPopover(const data::ConsumableData& gifts);
     void ClosePopover();
+    void HideRewards();
+    // Moves the fade on by `seconds` (the frame's delta while it runs).
+    void Tick(float seconds);
+    bool IsAnimating() const { return elapsed_ >= 0.0f; }
 
+    platform::Ref<platform::GameObject> rewardGroup;
+    platform::Ref<platform::Image> backGround;
     std::vector<platform::Ref<platform::GameObject>> rewardGroups;
+    std::vector<platform::Ref<platform::Image>> rewardImages;
     std::vector<platform::Ref<platform::UIText>> rewardTexts;
+    platform::Ref<platform::GameObject> closePopoverButton;
+    float fadeOutDuration = 0.5f;
+    float idleDuration = 2.0f;
+    float fadeInDuration = 0.5f;
 
 protected:
-    void awake() override;
+    void update() override;
     void onDestroy() override;
     void onCloned(const platform::CloneMap& map) override;
 
 private:
+    void SetAlpha(float alpha);
+    void Listen();
+
     std::shared_ptr<platform::SignalBus> _signalBus;
     platform::SignalSubscription open_;
     platform::SignalSubscription close_;
+    // Seconds into the running fade; negative when none runs.
+    float elapsed_ = -1.0f;
+    size_t shownSlots_ = 0;
+};
+
+// A description over a background that fades in at a place (fadeInDuration), stays a second and
+// fades out (fadeOutDuration); any touch or held mouse button hides it. Asked again while it
+// shows, it does nothing. The stage list's locked rows float a hint instead, so the game's
+// screens place none.
+class DailyEventLockPopover final : public platform::Cloneable<DailyEventLockPopover> {
+public:
+    static constexpr float HoldDuration = 1.0f;
+
+    void onCloned(const platform::CloneMap& map) override;
+    void ShowPopover(platform::Vector3 position);
+    void HidePopover();
+    void Tick(float seconds);
+    bool IsShown() const;
+
+    platform::Ref<platform::Image> background;
+    platform::Ref<platform::UIText> description;
+    float fadeOutDuration = 0.5f;
+    float fadeInDuration = 0.5f;
+
+protected:
+    void update() override;
+
+private:
+    void SetAlpha(float alpha);
+
+    float elapsed_ = -1.0f;
+};
+
+// The chest popover's own close button.
+class DailyEventChestCloseButtonListener final
+    : public platform::Cloneable<DailyEventChestCloseButtonListener, ui::AbstractButtonListener> {
+public:
+    void OnClickListener() override;
+    void onCloned(const platform::CloneMap& map) override;
+
+    platform::Ref<DailyEventChestPopover> popover;
 };
 
 struct DailyEventPopupServices {
@@ -179,6 +265,7 @@ struct DailyEventPopupServices {
     std::shared_ptr<ui::popups::PopupManager> popups;
     std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener;
     std::shared_ptr<platform::SignalBus> signalBus;
+    platform::DiContainer* container = nullptr;
 };
 
 std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPopupServices& services);

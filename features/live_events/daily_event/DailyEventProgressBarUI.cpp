@@ -172,21 +172,34 @@ void DailyEventProgressBarUI::OnKillInOut() {
     UpdateFillBarWithoutGift();
 }
 
-// The flying object pops where it is, without landing, and goes a moment later.
+// The flying object pops where it is, without landing: the burst shows at its place, and both
+// go a moment later.
 void DailyEventProgressBarUI::EndFlight() {
     if (!_inOutObject) return;
+    poppedFlight_ = flightSerial_;
     platform::Ref<platform::GameObject> flying = _inOutObject;
     _inOutObject = {};
+    platform::Ref<platform::GameObject> burst;
+    if (auto* parent = flying->transform().parent()) {
+        auto& made = parent->gameObject().createChild(BurstName);
+        made.addComponent<platform::RectTransform>().sizeDelta = {120.0f, 120.0f};
+        made.addComponent<platform::Image>().sprite = platform::Sprite{"FlightStar"};
+        made.transform().setPosition(flying->transform().position());
+        burst = platform::Ref<platform::GameObject>(&made);
+    }
     flying->setActive(false);
     if (!services_.tasks) {
         flying->destroy();
+        if (burst) burst->destroy();
         return;
     }
-    auto wait = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> held) -> platform::Task<> {
+    auto wait = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> held,
+                   platform::Ref<platform::GameObject> spark) -> platform::Task<> {
         co_await tasks->delayMilliseconds(KilledObjectLifeMs);
         if (held) held->destroy();
+        if (spark) spark->destroy();
     };
-    TaskExtensions::FireAndForget(wait(services_.tasks, flying));
+    TaskExtensions::FireAndForget(wait(services_.tasks, flying, burst));
 }
 
 void DailyEventProgressBarUI::ScaleTo(platform::GameObject& object, float scale, float duration) {
@@ -201,6 +214,7 @@ void DailyEventProgressBarUI::ScaleTo(platform::GameObject& object, float scale,
 platform::Task<> DailyEventProgressBarUI::CenterToTargetInOut(int32_t count, Alive alive) {
     auto& controller = services_.manager->DailyEventController();
     const auto type = controller.CurrentEventType();
+    const uint64_t flight = ++flightSerial_;
     if (inOutParent && targetImage && type && services_.tasks) {
         auto& flying = inOutParent->gameObject().createChild(FlyingObjectName);
         flying.addComponent<platform::RectTransform>().sizeDelta = {90.0f, 90.0f};
@@ -255,6 +269,9 @@ platform::Task<> DailyEventProgressBarUI::CenterToTargetInOut(int32_t count, Ali
             TaskExtensions::FireAndForget(after(services_.tasks, landed, burstHeld, parameters.burstDuration));
         }
     }
+    // A flight ended at once never lands: the bar has already shown the progress, and a step it
+    // reaches is passed on a later visit.
+    if (poppedFlight_ == flight) co_return;
     controller.StepUp();
 }
 
@@ -388,7 +405,9 @@ void DailyEventProgressBarUI::SetRemainingTimeText() {
 void DailyEventProgressBarButtonListener::OnClickListener() {
     if (!_popupManager || !_dailyEventManager) return;
     const bool first = _dailyEventManager->DailyEventController().PlayerData.currentStep == 0;
-    _popupManager->OpenPopup(first ? DailyEventPopupNames::Target : DailyEventPopupNames::Steps, true);
+    const char* name = first ? DailyEventPopupNames::Target : DailyEventPopupNames::Steps;
+    platform::Log::info(std::string("DailyEvent || the bar opens ") + name);
+    _popupManager->OpenPopup(name, true);
 }
 
 }  // namespace ombrix::features::liveevents

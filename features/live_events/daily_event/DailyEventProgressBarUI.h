@@ -110,6 +110,8 @@ public:
     DailyEventMapInOutParameters parameters;
 
     int32_t passedSteps() const { return _passedSteps; }
+    // The object of the running flight, if any.
+    platform::GameObject* FlyingObject() const { return _inOutObject.get(); }
 
 protected:
     void onEnable() override;
@@ -137,6 +139,9 @@ private:
     int32_t _passedSteps = 0;
     Alive alive_;
     platform::Ref<platform::GameObject> _inOutObject;
+    // The running flights are numbered; an end at once marks the one it popped.
+    uint64_t flightSerial_ = 0;
+    uint64_t poppedFlight_ = 0;
     platform::ConnectionList heard_;
 };
 

@@ -38,7 +38,7 @@ constexpr platform::Color DailyBarFill{0.95f, 0.45f, 0.35f, 1.0f};
 DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
     GameObject& holder = canvas.createChild(DailyEventMapInstaller::BarName);
     ui::PinScreenPart(holder, {0.0f, 0.78f}, {170.0f, 0.0f}, {300.0f, 110.0f});
-    GameObject& bar = ui::ScreenPart(holder, "Bar", {0.0f, 0.0f}, {300.0f, 110.0f});
+    GameObject& bar = ui::ScreenPart(holder, "DailyEventBar", {0.0f, 0.0f}, {300.0f, 110.0f});
     bar.addComponent<platform::Image>().setColor(DailyBarPanel);
     bar.addComponent<platform::Button>();
     auto& ui = holder.addComponent<DailyEventProgressBarUI>();
@@ -60,7 +60,7 @@ DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
     ui.rewardAmount = &ui::ScreenLabel(ui::ScreenPart(reward, "RewardAmount", {0.0f, -26.0f}, {60.0f, 22.0f}), "",
                                        18.0f, platform::Color::white());
     GameObject& chest = ui::ScreenPart(bar, "Chest", {125.0f, 10.0f}, {44.0f, 44.0f});
-    chest.addComponent<platform::Image>().sprite = platform::Sprite{"FlightBooster"};
+    chest.addComponent<platform::Image>().sprite = platform::Sprite{"DailyEventChest"};
     chest.setActive(false);
     ui.chest = &chest;
     ui.remainingTimeText = &ui::ScreenLabel(ui::ScreenPart(bar, "RemainingTime", {20.0f, -32.0f}, {200.0f, 28.0f}), "",
@@ -94,9 +94,12 @@ void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
     const auto manager = container.tryResolve<DailyEventManager>();
     if (!manager) return;
     const auto popups = container.tryResolve<ui::popups::PopupManager>();
-    DailyEventPopupServices services{manager, container.tryResolve<DailyEventDataModel>(), popups,
+    DailyEventPopupServices services{manager,
+                                     container.tryResolve<DailyEventDataModel>(),
+                                     popups,
                                      container.tryResolve<systems::levels::ILevelPlayOpener>(),
-                                     container.tryResolve<platform::SignalBus>()};
+                                     container.tryResolve<platform::SignalBus>(),
+                                     &container};
     if (const auto catalog = container.tryResolve<ui::popups::PopupCatalog>()) {
         catalog->Add(MakeDailyEventTargetPopup(services));
         catalog->Add(MakeDailyEventStepsPopup(services));
