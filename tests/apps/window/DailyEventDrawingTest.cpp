@@ -6,9 +6,12 @@
 #include <string>
 
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
@@ -74,6 +77,49 @@ TEST_F(DailyEventDrawing, ItemsNotYetShownFlyIntoTheBarWhichCountsUpToTheSavedPr
     // The count reaches its end from half the fill on; the bar then takes it as shown and saves.
     EXPECT_TRUE(WaitFor([&] { return rules.TempPlayerData.currentProgress == 7; }));
     EXPECT_EQ(project.resolve<live::DailyEventDataModel>()->EventProgress(), 7);
+}
+
+TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint) {
+    auto& project = Root().Project();
+    project.resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(20);
+    auto& rules = project.resolve<live::DailyEventManager>()->DailyEventController();
+    rules.PlayerData.hasPopupViewed = 1;
+    rules.PlayerData.currentStep = 1;
+    rules.SaveData();
+    rules.ResetTempData();
+    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+    ASSERT_TRUE(WaitFor([&] {
+        CloseOthers();
+        return Root().InMapScene() && !DrawnOnMap("ProgressText", platform::CanvasDrawKind::Text).empty();
+    }));
+    auto* scene = Root().Scenes().activeScene();
+    auto* bar = FindActiveNamedObject(*scene, "DailyEventBar");
+    ASSERT_TRUE(bar && bar->getComponent<platform::Button>());
+    // The map's buttons are free once its run has shown what it had, and a button hears clicks
+    // from its first frame on.
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    auto* button = bar->getComponent<platform::Button>();
+    ASSERT_TRUE(WaitFor([&] {
+        CloseOthers();
+        return button->interactable && button->onClick.ListenerCount() > 0 && popups->PopupStack().empty();
+    }));
+    bar->getComponent<platform::Button>()->onClick.Invoke();
+    ASSERT_TRUE(WaitFor([&] {
+        const auto top = popups->ActivePopup();
+        return top && top->name() == live::DailyEventPopupNames::Steps &&
+               DrawnOnMap("Text", platform::CanvasDrawKind::Text) == "3 *";
+    })) << "the steps popup is not drawn";
+    auto* locked = FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step3"), "LockButton");
+    ASSERT_TRUE(locked) << "step 3 is locked at step 2";
+    EXPECT_FALSE(FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step2"), "LockButton"));
+    locked->getComponent<platform::Button>()->onClick.Invoke();
+    const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
+        live::DailyEventStageLockButtonListener::HintKey);
+    EXPECT_TRUE(WaitFor([&] {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
+            if (item.kind == platform::CanvasDrawKind::Text && item.text == hint) return true;
+        return false;
+    })) << "no hint drawn";
 }
 
 }  // namespace
