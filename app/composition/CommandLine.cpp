@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/Settings.h"
 
 namespace velmora::app {
@@ -246,13 +247,19 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         // Back on the map after a win the player spends its stars on the room.
         if (result.outcome == GameOutcome::Won) game.Decorate(line.options.maxFrames);
-        if (line.levels == 1) continue;
+        const auto daily =
+            game.composition().root->Project().tryResolve<ombrix::features::liveevents::DailyEventManager>();
+        if (line.levels == 1) {
+            if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
+            continue;
+        }
         // The inventory as the map shows it once the level's rewards have flown in.
         const InventoryCounts inventory = game.Inventory();
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
         out << game.LevelFeaturesLine() << '\n';
+        if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

@@ -27,6 +27,7 @@
 #include "features/challenges/level_reach/LevelReachSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
+#include "features/live_events/daily_event/DailyEventInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardInstaller.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
@@ -161,6 +162,10 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // No live event of this game has a schedule of its own yet: the downloader serves none.
     list.push_back(
         std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
+    // The daily event: its schedule and the player's state, its rules, and its notification.
+    list.push_back(std::make_unique<ombrix::features::liveevents::DailyEventEventInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::DailyEventManagerInstaller>());
+    list.push_back(std::make_unique<DailyEventNotificationInstaller>(platform::ContentStore::shipped()));
     // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
     // and the features, so they live for the whole run.
     namespace tutorials = ombrix::map::tutorials;

@@ -22,6 +22,7 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
@@ -432,6 +433,11 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     BattlePassRow(rows);
+    // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
+    ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
+                                                                    tasks);
+    dailyEvent.InstallBindings(sceneContainer);
+    dailyEvent.BuildMapParts(sceneContainer);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);

@@ -62,7 +62,9 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
                                                                          carrier);
     steps.levelReachRewardSequenceController =
         std::make_shared<LevelReachRewardSequenceController>(_gameWinDefaultInOutController, references, carrier);
-    steps.dailyEventSequenceStarter = empty("DailyEvent");
+    // The daily event binds its step in the map's container when it runs.
+    steps.dailyEventSequenceStarter = container.tryResolve<NewSequenceElement>("DailyEvent");
+    if (!steps.dailyEventSequenceStarter) steps.dailyEventSequenceStarter = empty("DailyEvent");
     steps.rewardedCampaignMapSequenceControllerNew =
         std::make_shared<RewardedCampaignMapSequenceControllerNew>(popups, campaigns, bus);
     steps.rewardedCampaignSessionSequenceControllerNew =

@@ -198,6 +198,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
             platform::Ref<platform::Transform>()),
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
+        project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.

@@ -663,6 +663,19 @@ int main(int argc, char** argv) {
     sprites.push_back({"FlightStar", [=] { return Chip(star, Rgba{250, 215, 60, 255}); }});
     sprites.push_back({"FlightLife", [=] { return Chip(heart, Rgba{230, 60, 80, 255}); }});
     sprites.push_back({"FlightBooster", [] { return Chip(Polygon(6, 0.85f, 0.0f), Rgba{90, 150, 240, 255}); }});
+    // The daily event's chest of several gifts: a wooden chest with a domed lid and a gold lock.
+    sprites.push_back({"DailyEventChest", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.3f, 0.82f, 0.45f, 0.06f), Rgba{120, 70, 35, 255});
+                           t.Paint(Box(0, -0.3f, 0.74f, 0.37f, 0.04f), Rgba{165, 100, 50, 255});
+                           t.Paint(Box(0, 0.3f, 0.82f, 0.22f, 0.2f), Rgba{140, 85, 40, 255});
+                           t.Paint(Box(0, 0.06f, 0.86f, 0.05f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(-0.5f, -0.05f, 0.06f, 0.6f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(0.5f, -0.05f, 0.06f, 0.6f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(0, 0.0f, 0.14f, 0.17f, 0.04f), Rgba{250, 215, 60, 255});
+                           t.Paint(Circle(0, 0.02f, 0.05f), Rgba{90, 55, 25, 255});
+                           return t;
+                       }});
     sprites.push_back({"FlightUnlimitedLife", [=] {
                            Tile t = Chip(heart, Rgba{230, 60, 80, 255});
                            t.Paint(Ring(0.9f, 0.1f), Rgba{255, 255, 255, 220});
