@@ -72,7 +72,7 @@ std::shared_ptr<GameObject> DailyPanelContent(const std::string& name, platform:
 void DailyCloseOn(GameObject& button, const std::shared_ptr<ui::popups::Popup>& popup,
                   const DailyEventPopupServices& services, bool closesChest) {
     auto& listener = button.addComponent<DailyEventStepsCloseButtonListener>();
-    listener.popup = popup;
+    listener.popupName = popup->name();
     listener.popupManager = services.popups;
     if (closesChest) listener.signalBus = services.signalBus;
 }
@@ -146,9 +146,9 @@ void DailyEventChestPopover::onCloned(const platform::CloneMap& map) {
 }
 
 void DailyEventTargetPlayButtonListener::OnClickListener() {
-    if (!popupManager || !popup) return;
+    if (!popupManager || popupName.empty()) return;
     if (signalBus) signalBus->TryFire(signals::ISequenceKillTrigger::OnSequenceKillTriggered{});
-    popupManager->ClosePopup(popup->name());
+    popupManager->ClosePopup(popupName);
     if (levelPlayOpener) levelPlayOpener->TryOpenLevelPlay();
 }
 
@@ -230,7 +230,7 @@ void DailyEventPopupUI::BuildRows() {
 }
 
 void DailyEventStepsCloseButtonListener::OnClickListener() {
-    if (popupManager && popup) popupManager->ClosePopup(popup->name());
+    if (popupManager && !popupName.empty()) popupManager->ClosePopup(popupName);
     if (signalBus) signalBus->TryFire(signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
 }
 
@@ -430,7 +430,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPop
     auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Target, content);
     GameObject& play = DailyButtonPart(*content, "Play", {-110.0f, -170.0f}, DailyButton, DailyText("Button_Play"));
     auto& playListener = play.addComponent<DailyEventTargetPlayButtonListener>();
-    playListener.popup = popup;
+    playListener.popupName = popup->name();
     playListener.popupManager = services.popups;
     playListener.levelPlayOpener = services.levelPlayOpener;
     playListener.signalBus = services.signalBus;

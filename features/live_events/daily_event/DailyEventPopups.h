@@ -85,7 +85,8 @@ class DailyEventTargetPlayButtonListener final
 public:
     void OnClickListener() override;
 
-    std::shared_ptr<ui::popups::Popup> popup;
+    // The name of the popup it closes: the popup's own content holding the popup would keep it alive.
+    std::string popupName;
     std::shared_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener;
     std::shared_ptr<platform::SignalBus> signalBus;
@@ -119,7 +120,8 @@ class DailyEventStepsCloseButtonListener final
 public:
     void OnClickListener() override;
 
-    std::shared_ptr<ui::popups::Popup> popup;
+    // The name of the popup it closes: the popup's own content holding the popup would keep it alive.
+    std::string popupName;
     std::shared_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<platform::SignalBus> signalBus;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/data/CoreDataModel.h"
+#include "map/sequence/MapSequenceController.h"
 #include "offers/cross_promo/CrossPromoData.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "platform/canvas/CanvasDrawList.h"
@@ -48,7 +49,16 @@ struct CrossPromoDrawing : OffScreenGameTest {
 TEST_F(CrossPromoDrawing, TheMapButtonOpensThePopupAndDoNotShowAgainTakesBothAway) {
     Root().Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(15);
     ASSERT_NE(WaitForMap(), nullptr) << "the map did not come up";
-    CloseEveryPopup();
+    // The map's run offers what the player meets at level 15 (the daily event among them): the
+    // player closes each until the run has ended.
+    const auto running = [&] {
+        const auto controller = Root().SceneContainer()->tryResolve<ombrix::map::sequence::MapSequenceController>();
+        return controller && controller->IsRunning();
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        CloseEveryPopup();
+        return !running() && Popups()->PopupStack().empty();
+    })) << "the map's run did not end";
     auto* button = Root().Scenes().activeScene()->find(cp::CrossPromoMapRow::MapButtonName);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->activeInHierarchy()) << "level 15 lies in the first range";
@@ -64,6 +74,7 @@ TEST_F(CrossPromoDrawing, TheMapButtonOpensThePopupAndDoNotShowAgainTakesBothAwa
     ClickAt(CentreOf(*button));
     ASSERT_TRUE(WaitFor([&] { return CrossPromoWindow() != nullptr; })) << "the button opened no popup";
     Seconds(1.0f);
+    ASSERT_NE(CrossPromoWindow(), nullptr) << "the popup did not stay";
     auto& window = *CrossPromoWindow();
     const auto list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
     EXPECT_NE(FindNamedObject(window, "LanternbayPopupBg(Clone)"), nullptr);

@@ -112,6 +112,8 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     auto* locked = FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step3"), "LockButton");
     ASSERT_TRUE(locked) << "step 3 is locked at step 2";
     EXPECT_FALSE(FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step2"), "LockButton"));
+    // The row's button hears clicks once its listener has started.
+    ASSERT_TRUE(WaitFor([&] { return locked->getComponent<platform::Button>()->onClick.ListenerCount() > 0; }));
     locked->getComponent<platform::Button>()->onClick.Invoke();
     const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
         live::DailyEventStageLockButtonListener::HintKey);
