@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "devtools/players/MonkeyTouchReader.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -224,6 +226,20 @@ InventoryCounts HeadlessGame::ShownInventory() const {
                  : InventoryCounts{};
 }
 
+void HeadlessGame::HearCampaignGrants() {
+    using Earned = ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency;
+    auto& bus = game_->root->Bus();
+    if (!onCampaignGrant_ || !bus.IsSignalDeclared<Earned>()) return;
+    // The campaign's grants are the earnings named "Rewarded" and the campaign's description.
+    campaignGrants_ = bus.Subscribe<Earned>([this](const Earned& earned) {
+        if (earned.Source.rfind(CampaignGrantSource, 0) != 0 || !earned.ConsumableData) return;
+        std::string items;
+        for (const auto& item : earned.ConsumableData->ConsumableItems)
+            items += (items.empty() ? "" : ", ") + item->name() + " " + std::to_string(item->amount());
+        onCampaignGrant_("campaign: " + earned.Source + ", granted " + items);
+    });
+}
+
 bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
@@ -231,6 +247,8 @@ bool HeadlessGame::Compose() {
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
+    game_->mapPlayer.WatchCampaign(options_.watchCampaign);
+    HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
     game_->gameScene.defaultLoop = options_.loop;

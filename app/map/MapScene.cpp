@@ -53,6 +53,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "store/campaigns/CampaignMapRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
@@ -391,6 +392,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
                                          sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
+    ombrix::store::campaigns::RewardedCampaignRows(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);

@@ -181,7 +181,10 @@ void MapPlayer::Answer() {
                                    [&](const Announced& announced) { return announced.window.get() == window; });
     if (seen == announced_.end()) return;
     if (seen->answeredAt >= 0 && frame_ - seen->answeredAt < AnswerAgainFrames) return;
-    const auto buttons = AnswerButtons(*window);
+    auto buttons = AnswerButtons(*window);
+    if (watchCampaign_ && active->name() == CampaignPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == CampaignWatchButton) buttons.insert(buttons.begin(), button);
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);
