@@ -15,9 +15,12 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "store/campaigns/CampaignTheme.h"
+#include "store/campaigns/CampaignThemeViews.h"
 #include "store/campaigns/CampaignTimers.h"
 #include "store/campaigns/RewardedCampaignSystem.h"
 #include "store/campaigns/RewardedCampaignViews.h"
+#include "store/purchase/IAPProductCatalog.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -177,7 +180,81 @@ void CampaignMapButton(map::MapRows& rows, const std::shared_ptr<RewardedCampaig
     holder.setActive(true);
 }
 
+CampaignThemeServices ThemeServices(platform::DiContainer& project) {
+    CampaignThemeServices services;
+    services.model = project.tryResolve<CampaignThemeDataModel>();
+    services.list = project.tryResolve<CampaignThemeDataSO>();
+    services.theme = project.tryResolve<CampaignTheme>();
+    services.coreDataModel = project.tryResolve<data::CoreDataModel>();
+    services.store = project.tryResolve<IAPStore>();
+    services.catalog = project.tryResolve<IAPProductCatalog>();
+    return services;
+}
+
 }  // namespace
+
+std::shared_ptr<ombrix::ui::popups::Popup> CampaignThemePopupTemplate(platform::DiContainer& project,
+                                                                      const std::shared_ptr<PopupManager>& popups) {
+    using ThemeNames = CampaignThemeRowNames;
+    const auto services = ThemeServices(project);
+    if (!services.model || !services.theme) return nullptr;
+    std::shared_ptr<platform::GameObject> panel =
+        platform::GameObject::createDetached(std::string("Content_") + CampaignThemePopup);
+    AnchorScreenPart(*panel, {0.1f, 0.22f}, {0.9f, 0.78f});
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
+    auto& backdrop = AnchoredScreenPart(*panel, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& header = AnchoredScreenPart(*panel, ThemeNames::Header, {0.05f, 0.84f}, {0.95f, 0.97f});
+    auto& headText = ScreenLabel(header, "", 32.0f, palette::TitleInk);
+    auto& slogan = AnchoredScreenPart(*panel, ThemeNames::Slogan, {0.05f, 0.74f}, {0.95f, 0.84f});
+    auto& sloganText = ScreenLabel(slogan, "", 22.0f, palette::Ink);
+    auto& package = AnchoredScreenPart(*panel, ThemeNames::Package, {0.3f, 0.36f}, {0.7f, 0.72f});
+    auto& packageImage = package.addComponent<platform::Image>();
+    auto& badge = AnchoredScreenPart(*panel, ThemeNames::Badge, {0.68f, 0.6f}, {0.95f, 0.72f});
+    badge.addComponent<platform::Image>().setColor(palette::Offer);
+    auto& badgeLabel = AnchoredScreenPart(badge, "Label", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& badgeText = ScreenLabel(badgeLabel, "", 22.0f, palette::Label);
+    auto& before = AnchoredScreenPart(*panel, ThemeNames::BeforeDiscount, {0.08f, 0.2f}, {0.55f, 0.3f});
+    auto& beforeText = ScreenLabel(before, "", 22.0f, palette::Muted);
+
+    auto& buy = CampaignButtonPart(*panel, ThemeNames::Buy, {0.08f, 0.03f}, {0.55f, 0.18f}, palette::Go, "");
+    auto& listener = buy.addComponent<CampaignThemeBuyButtonListener>();
+    listener.Construct(popups, services.store);
+    listener.ConstructTheme(services);
+    listener.priceText = platform::Ref<platform::UIText>(buy.getComponentInChildren<platform::UIText>());
+    listener.beforeDiscountPriceText = platform::Ref<platform::UIText>(&beforeText);
+    // Its close is wired by the map menu's popup wiring when the window opens.
+    CampaignButtonPart(*panel, ThemeNames::Close, {0.6f, 0.03f}, {0.92f, 0.18f}, palette::Muted, "Close");
+
+    auto& ui = panel->addComponent<CampaignThemeUI>();
+    ui.Construct(services);
+    ui.campaignBgTransform = platform::Ref<platform::GameObject>(&backdrop);
+    ui.headText = platform::Ref<platform::UIText>(&headText);
+    ui.sloganText = platform::Ref<platform::UIText>(&sloganText);
+    ui.badgeText = platform::Ref<platform::UIText>(&badgeText);
+    if (const auto* campaign = services.ActiveCampaign())
+        if (services.catalog)
+            if (const auto product = services.catalog->GetProductFromID(services.PackageId(*campaign)))
+                packageImage.sprite = platform::Sprite{product->Sprite};
+    return ombrix::ui::popups::PopupFrom(CampaignThemePopup, panel);
+}
+
+void CampaignThemeButtonRow(platform::Scene& scene, platform::DiContainer& project, platform::GameObject& themeButton) {
+    const auto services = ThemeServices(project);
+    if (!services.model || !services.theme) return;
+    auto& backdrop = AnchoredScreenPart(themeButton, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f});
+    backdrop.setSiblingIndex(0);
+    auto& sale = AnchoredScreenPart(themeButton, CampaignThemeRowNames::Sale, {0.7f, 0.55f}, {1.1f, 1.25f});
+    sale.setActive(false);
+    sale.addComponent<CampaignThemeSaleText>().Construct(services);
+    sale.setActive(true);
+    auto& holder = scene.createGameObject(CampaignThemeRowNames::Controller);
+    holder.setActive(false);
+    auto& controller = holder.addComponent<CampaignThemeButton>();
+    controller.campaignButton = platform::Ref<platform::GameObject>(&themeButton);
+    controller.campaignButtonBgTransform = platform::Ref<platform::GameObject>(&backdrop);
+    controller.Construct(services);
+    holder.setActive(true);
+}
 
 void RewardedCampaignRows(map::MapRows& rows) {
     const auto campaign = rows.project.tryResolve<RewardedCampaignSystemController>();

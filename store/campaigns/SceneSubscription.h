@@ -1,6 +1,7 @@
 #pragma once
-// A bus subscription held by a scene component. A copy of the component (a template made into a
-// window) starts with none of its own: it subscribes when it is enabled.
+// A bus subscription (or an event connection) held by a scene component. A copy of the component (a template made into
+// a window) starts with none of its own: it subscribes when it is enabled.
+#include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 
 namespace ombrix::store::campaigns {
@@ -16,6 +17,20 @@ struct SceneSubscription {
     void unsubscribe() { held.unsubscribe(); }
 
     platform::SignalSubscription held;
+};
+
+// The same for a connection to an event.
+struct SceneConnection {
+    SceneConnection() = default;
+    SceneConnection(const SceneConnection&) {}
+    SceneConnection& operator=(const SceneConnection&) { return *this; }
+    SceneConnection& operator=(platform::Connection made) {
+        held = std::move(made);
+        return *this;
+    }
+    void disconnect() { held.disconnect(); }
+
+    platform::Connection held;
 };
 
 }  // namespace ombrix::store::campaigns

@@ -9,7 +9,14 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/Extensions.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "store/PriceBeforeDiscount.h"
 #include "store/campaigns/CampaignTheme.h"
+#include "store/campaigns/CampaignThemeViews.h"
+#include "store/purchase/IAPProductCatalog.h"
 #include "tests/support/SettableUtcClock.h"
 
 namespace velmora_test {
@@ -158,6 +165,113 @@ TEST_F(ThemeRig, StoredIndexTheListLostIsLoggedNotFatal) {
     store->Buy("big");
     EXPECT_FALSE(model->HasPlayerBought());
     EXPECT_EQ(quiet.countAny("Exception on CampaignTheme OnPurchaseSuccess."), 1u);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+TEST(PriceBeforeDiscount, WholeValuesStayOthersDropToTheCentBelow) {
+    struct Case {
+        float discount, price;
+        const char* text;
+    };
+    const Case cases[] = {{50, 19.99f, "38.99"}, {50, 10, "20"}, {75, 5, "20"}, {20, 4, "5"}, {0, 2.99f, "1.99"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ombrix::store::FormatDefaultPrice(ombrix::store::GetPriceBeforeDiscount(c.discount, c.price)), c.text)
+            << c.price << " at " << c.discount;
+    EXPECT_TRUE(ombrix::store::Approximately(1.0f, 1.0f + 5e-7f));
+    EXPECT_FALSE(ombrix::store::Approximately(1.0f, 1.00001f));
+}
+
+struct ThemeViewsRig : ThemeRig {
+    ThemeViewsRig() {
+        list->_datas = {Sale({2026, 12, 1}, {2027, 1, 1}, 1, 10)};
+        list->_datas[0].DiscountPerBuyer = 40;
+        list->_datas[0].DiscountPerNonBuyer = 50;
+        for (const char* id : {"big", "small"}) {
+            auto product = std::make_shared<ombrix::store::IAPProduct>();
+            product->ProductID = id;
+            product->DefaultPrice = 10.0f;
+            catalog->Add(product);
+        }
+        theme = std::make_shared<CampaignTheme>(core, model, store, list, clock, clock);
+        scene.attach(loop);
+    }
+    CampaignThemeServices Services() { return {model, list, theme, core, store, catalog}; }
+
+    std::shared_ptr<ombrix::store::IAPProductCatalog> catalog = std::make_shared<ombrix::store::IAPProductCatalog>();
+    std::shared_ptr<CampaignTheme> theme;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::Scene scene{"Map"};
+};
+
+TEST_F(ThemeViewsRig, BuyerSeesTheBigPackageAndBecomingOneSwitchesThePopup) {
+    auto& object = scene.createGameObject("Popup");
+    object.setActive(false);
+    auto& badge = object.createChild("Badge").addComponent<platform::UIText>();
+    auto& ui = object.addComponent<CampaignThemeUI>();
+    ui.Construct(Services());
+    ui.badgeText = platform::Ref<platform::UIText>(&badge);
+    object.setActive(true);
+    ASSERT_TRUE(ui.ProductData);
+    EXPECT_EQ(ui.ProductData->ProductID, "small");
+    EXPECT_FLOAT_EQ(ui.discountPercentage, 50.0f);
+    EXPECT_EQ(badge.text, "%50 Off");
+    core->SetIsBuyer(true);
+    EXPECT_EQ(ui.ProductData->ProductID, "big");
+    EXPECT_FLOAT_EQ(ui.discountPercentage, 40.0f);
+    EXPECT_EQ(badge.text, "%50 Off") << "the texts stay as they were";
+}
+
+TEST_F(ThemeViewsRig, BuyButtonShowsThePriceBeforeTheDiscount) {
+    auto& object = scene.createGameObject("Buy");
+    object.setActive(false);
+    auto& price = object.createChild("Price").addComponent<platform::UIText>();
+    auto& before = object.createChild("Before").addComponent<platform::UIText>();
+    auto& buy = object.addComponent<CampaignThemeBuyButtonListener>();
+    buy.Construct(nullptr, store);
+    buy.ConstructTheme(Services());
+    buy.priceText = platform::Ref<platform::UIText>(&price);
+    buy.beforeDiscountPriceText = platform::Ref<platform::UIText>(&before);
+    object.setActive(true);
+    EXPECT_EQ(price.text, "$10");
+    EXPECT_EQ(before.text, "$20");
+
+    // The store up with a price of 5 and a discount of 75: 20, the code right after it.
+    list->_datas[0].DiscountPerNonBuyer = 75;
+    store->initialized = true;
+    object.setActive(false);
+    object.setActive(true);
+    EXPECT_EQ(price.text, "5 USD");
+    EXPECT_EQ(before.text, "20USD");
+}
+
+TEST_F(ThemeViewsRig, ButtonShowsFromItsLevelAndHidesOnAPurchaseOfEitherPackage) {
+    auto& button = scene.createGameObject("ThemeButton");
+    auto& holder = scene.createGameObject("Holder");
+    holder.setActive(false);
+    auto& controller = holder.addComponent<CampaignThemeButton>();
+    controller.campaignButton = platform::Ref<platform::GameObject>(&button);
+    controller.Construct(Services());
+    core->SetCurrentLevel(10);
+    holder.setActive(true);
+    EXPECT_FALSE(button.activeSelf()) << "level 10: 9 is below 10";
+    holder.setActive(false);
+    core->SetCurrentLevel(11);
+    holder.setActive(true);
+    EXPECT_TRUE(button.activeSelf());
+    store->Buy("other");
+    EXPECT_TRUE(button.activeSelf());
+    store->Buy("small");
+    EXPECT_FALSE(button.activeSelf());
+    EXPECT_TRUE(model->HasPlayerBought());
+    holder.setActive(false);
+    holder.setActive(true);
+    EXPECT_FALSE(button.activeSelf()) << "bought this period";
 }
 
 }  // namespace
