@@ -18,6 +18,7 @@
 #include "store/campaigns/CampaignTheme.h"
 #include "store/campaigns/CampaignThemeViews.h"
 #include "store/campaigns/CampaignTimers.h"
+#include "store/campaigns/CampaignWatchAd.h"
 #include "store/campaigns/RewardedCampaignSystem.h"
 #include "store/campaigns/RewardedCampaignViews.h"
 #include "store/purchase/IAPProductCatalog.h"
@@ -41,19 +42,23 @@ namespace palette = ombrix::ui::palette;
 constexpr platform::Color CampaignClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr platform::Color CampaignNoticeInk{0.75f, 0.15f, 0.1f, 1.0f};
 
-// The close button of the campaign popup: it closes the popup by name, holding the stack weakly
+// The close button of the campaign popups: it closes its popup by name, holding the stack weakly
 // (the popup's template lives in the stack's own catalog).
 class RewardedCampaignCloseButton final
     : public platform::Cloneable<RewardedCampaignCloseButton, ombrix::ui::AbstractButtonListener> {
 public:
-    void Construct(std::weak_ptr<PopupManager> popups) { popups_ = std::move(popups); }
+    void Construct(std::weak_ptr<PopupManager> popups, std::string popupName = RewardedCampaignPopup) {
+        popups_ = std::move(popups);
+        popupName_ = std::move(popupName);
+    }
     void OnClickListener() override {
         if (const auto popups = popups_.lock())
-            if (const auto popup = popups->GetPopupWithGiveName(RewardedCampaignPopup)) popups->ClosePopup(popup);
+            if (const auto popup = popups->GetPopupWithGiveName(popupName_)) popups->ClosePopup(popup);
     }
 
 private:
     std::weak_ptr<PopupManager> popups_;
+    std::string popupName_;
 };
 
 platform::GameObject& CampaignButtonPart(platform::GameObject& parent, const char* name, platform::Vector2 from,
@@ -87,7 +92,7 @@ void GiftGroup(platform::GameObject& panel, const char* name, float bottom, floa
 
 std::shared_ptr<ombrix::ui::popups::Popup> CampaignPopup(
     map::MapRows& rows, const std::shared_ptr<RewardedCampaignSystemController>& campaign,
-    const std::shared_ptr<PopupManager>& popups) {
+    const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<economy::flights::InOutAssets>& flights) {
     auto& project = rows.project;
     const auto bus = project.resolve<platform::SignalBus>();
     std::shared_ptr<platform::GameObject> panel =
@@ -126,12 +131,6 @@ std::shared_ptr<ombrix::ui::popups::Popup> CampaignPopup(
     auto& close = CampaignButtonPart(*panel, Names::Close, {0.6f, 0.03f}, {0.92f, 0.16f}, palette::Muted, "Close");
     close.addComponent<RewardedCampaignCloseButton>().Construct(popups);
 
-    // The run's one flight asset: its visuals point into its templates, so it must outlive them.
-    auto flights = project.tryResolve<economy::flights::InOutAssets>();
-    if (!flights) {
-        flights = std::make_shared<economy::flights::InOutAssets>();
-        project.bindInstance(flights);
-    }
     auto& ui = panel->addComponent<RewardedCampaignUI>();
     ui.Construct({campaign, bus, rows.sceneContainer.tryResolve<economy::flights::InOutControllerReferences>(),
                   flights->Visuals(), flights->Default()});
@@ -141,6 +140,41 @@ std::shared_ptr<ombrix::ui::popups::Popup> CampaignPopup(
     panel->addComponent<RewardedCampaignOnPopupOpenDataActions>().Construct(
         project.tryResolve<RewardedCampaignDataModel>());
     return ombrix::ui::popups::PopupFrom(RewardedCampaignPopup, panel);
+}
+
+// The testers' popup: the campaign of the controller's test name, its watch button playing that
+// campaign's ad (a missing ad is only logged here) and a close.
+std::shared_ptr<ombrix::ui::popups::Popup> CampaignTestPopup(
+    map::MapRows& rows, const std::shared_ptr<RewardedCampaignSystemController>& campaign,
+    const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<economy::flights::InOutAssets>& flights) {
+    auto& project = rows.project;
+    const auto bus = project.resolve<platform::SignalBus>();
+    std::shared_ptr<platform::GameObject> panel =
+        platform::GameObject::createDetached(std::string("Content_") + RewardedCampaignTestPopup);
+    AnchorScreenPart(*panel, {0.1f, 0.3f}, {0.9f, 0.7f});
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
+    auto& backdrop = AnchoredScreenPart(*panel, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& header = AnchoredScreenPart(*panel, Names::Header, {0.05f, 0.78f}, {0.95f, 0.95f});
+    auto& headerText = ScreenLabel(header, "", 30.0f, palette::TitleInk);
+    auto& slogan = AnchoredScreenPart(*panel, Names::Slogan, {0.05f, 0.6f}, {0.95f, 0.78f});
+    auto& sloganText = ScreenLabel(slogan, "", 22.0f, palette::Ink);
+    auto& ui = panel->addComponent<RewardedCampaignTestUI>();
+    ui.Construct({campaign, rows.sceneContainer.tryResolve<economy::flights::InOutControllerReferences>(), bus,
+                  flights->Visuals(), flights->Default()});
+    ui.headerText = platform::Ref<platform::UIText>(&headerText);
+    ui.sloganText = platform::Ref<platform::UIText>(&sloganText);
+    ui.parentBackgroundTransform = platform::Ref<platform::GameObject>(&backdrop);
+    auto& watch = CampaignButtonPart(*panel, Names::Watch, {0.08f, 0.06f}, {0.55f, 0.3f}, palette::Go, "Watch");
+    auto& button = watch.addComponent<RewardedCampaignTestButton>();
+    button.Construct(popups, bus);
+    button.claimButton = platform::Ref<platform::Button>(watch.getComponent<platform::Button>());
+    button._currentRewardedCampaign = platform::Ref<RewardedCampaignTestUI>(&ui);
+    button.rewardedButtonController = std::make_shared<CampaignWatchAd>(
+        project.tryResolve<gameplay::loop::AdsController>(),
+        project.tryResolve<utilities::connectivity::INetworkConnectionChecker>(), nullptr);
+    auto& close = CampaignButtonPart(*panel, Names::Close, {0.6f, 0.06f}, {0.92f, 0.3f}, palette::Muted, "Close");
+    close.addComponent<RewardedCampaignCloseButton>().Construct(popups, RewardedCampaignTestPopup);
+    return ombrix::ui::popups::PopupFrom(RewardedCampaignTestPopup, panel);
 }
 
 // The button sits on the map's canvas, hidden until the campaign is offered; its controller
@@ -264,7 +298,14 @@ void RewardedCampaignRows(map::MapRows& rows) {
     namespace ev = systems::analytics::analyticsevent;
     rows.sceneContainer.bindInstance(std::make_shared<CampaignSystemEventSender>(
         rows.project.tryResolve<data::CoreDataModel>(), rows.project.tryResolve<ev::IAnalyticsEvent>()));
-    catalog->Add(CampaignPopup(rows, campaign, popups));
+    // The run's one flight asset: its visuals point into its templates, so it must outlive them.
+    auto flights = rows.project.tryResolve<economy::flights::InOutAssets>();
+    if (!flights) {
+        flights = std::make_shared<economy::flights::InOutAssets>();
+        rows.project.bindInstance(flights);
+    }
+    catalog->Add(CampaignPopup(rows, campaign, popups, flights));
+    catalog->Add(CampaignTestPopup(rows, campaign, popups, flights));
     CampaignMapButton(rows, campaign, popups);
 }
 

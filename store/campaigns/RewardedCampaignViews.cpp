@@ -8,6 +8,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
+#include "platform/base/Log.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -284,6 +285,99 @@ void RewardedCampaignButton::ClosePopup() {
     const auto popups = _popupManager.lock();
     if (!popups) return;
     if (const auto popup = popups->GetPopupWithGiveName(RewardedCampaignPopup)) popups->ClosePopup(popup);
+}
+
+void RewardedCampaignTestUI::onCloned(const platform::CloneMap& map) {
+    sloganText = map.map(sloganText);
+    headerText = map.map(headerText);
+    parentBackgroundTransform = map.map(parentBackgroundTransform);
+}
+
+const UnlockableItemBase* RewardedCampaignTestUI::Campaign() const {
+    return _currentRewardedCampaign ? &_currentRewardedCampaign->item : nullptr;
+}
+
+void RewardedCampaignTestUI::onEnable() {
+    if (s_.signalBus)
+        watched_ = s_.signalBus->Subscribe<Campaigns::OnRewardedCampaignWatchedTest>(
+            [this] { ControlRewardedCampaignState(); });
+}
+
+void RewardedCampaignTestUI::start() {
+    if (!s_.controller) return;
+    const std::string& name = s_.controller->CampaignPopupTestName;
+    _currentRewardedCampaign = s_.controller->unlockables()->GetSelectedRewardedCampaign(name);
+    if (!_currentRewardedCampaign) {
+        platform::Log::warning("RewardedCampaignTestUI | the record has no campaign \"" + name + "\"");
+        return;
+    }
+    consumableData =
+        CampaignSystemExtensions::GetProductConsumableData(_currentRewardedCampaign->item.reward.guaranteed);
+    SetPackageUIContent();
+}
+
+void RewardedCampaignTestUI::SetPackageUIContent() {
+    const auto& tables = *s_.controller->unlockables();
+    const std::string& name = s_.controller->CampaignPopupTestName;
+    if (auto* header = headerText.get()) header->text = Localized(tables.GetRewardedCampaignLocalizedHeaderKey(name));
+    if (auto* slogan = sloganText.get()) {
+        const std::string key = tables.GetRewardedCampaignLocalizedSloganKey(name);
+        if (key.empty())
+            slogan->gameObject().setActive(false);
+        else
+            slogan->text = Localized(key);
+    }
+    const std::string background = tables.GetCurrentCampaignPopupBg(name);
+    if (auto* parent = parentBackgroundTransform.get(); parent && !background.empty()) {
+        auto& picture = parent->createChild("Background");
+        auto& rect = picture.addComponent<platform::RectTransform>();
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        picture.addComponent<platform::Image>().sprite = platform::Sprite{background};
+    }
+}
+
+void RewardedCampaignTestUI::ControlRewardedCampaignState() {
+    const auto controller = s_.controller;
+    if (!controller || !_currentRewardedCampaign || !consumableData) return;
+    if (s_.tapToClaimInOutController && s_.references) {
+        economy::flights::InOutController::EndAction ended = [controller] {
+            controller->OnRewardedCampaignInoutComplete();
+        };
+        s_.tapToClaimInOutController->StartInoutSequence(*consumableData, platform::Vector3{0.0f, 0.0f, 0.0f}, ended,
+                                                         s_.references, "", kFlightLayerOrder);
+    }
+    controller->AdjustTokenTest(_currentRewardedCampaign->item.description, *consumableData);
+}
+
+void RewardedCampaignTestButton::start() {
+    if (auto* button = claimButton.get()) button->onClick.AddListener([this] { OnClickListener(); });
+}
+
+void RewardedCampaignTestButton::OnClickListener() {
+    auto* popup = _currentRewardedCampaign.get();
+    const auto* campaign = popup ? popup->Campaign() : nullptr;
+    if (!rewardedButtonController) return;
+    const std::weak_ptr<bool> alive = alive_;
+    rewardedButtonController->ShowRewarded(
+        [this, alive] {
+            if (!alive.expired()) OnRewardedSuccess();
+        },
+        [this, alive] {
+            if (!alive.expired()) OnRewardedFail();
+        },
+        campaign ? campaign->description : std::string());
+}
+
+void RewardedCampaignTestButton::OnRewardedSuccess() {
+    if (_signalBus) _signalBus->TryFire(Campaigns::OnRewardedCampaignWatchedTest{});
+    ClosePopup();
+}
+
+void RewardedCampaignTestButton::ClosePopup() {
+    const auto popups = _popupManager.lock();
+    if (!popups) return;
+    if (const auto popup = popups->GetPopupWithGiveName(RewardedCampaignTestPopup)) popups->ClosePopup(popup);
 }
 
 }  // namespace ombrix::store::campaigns

@@ -57,6 +57,8 @@ namespace ombrix::store::campaigns {
 
 class RewardedCampaignDataModel;
 class RewardedCampaignSystemController;
+struct RewardedCampaign;
+struct UnlockableItemBase;
 class RewardedWhileActiveDurationTimer;
 
 inline constexpr const char* RewardedCampaignPopup = "Popup_RewardedCampaign";
@@ -292,6 +294,75 @@ private:
     std::shared_ptr<RewardedCampaignSystemController> _rewardedCampaignSystemController;
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::string _rewardedAdTag;
+};
+
+inline constexpr const char* RewardedCampaignTestPopup = "Popup_RewardedCampaign_Test";
+
+// The testers' popup: any campaign of the record by the controller's CampaignPopupTestName,
+// whatever the day and hour; its watched ad grants that campaign's reward without touching the
+// campaign's saved state. A name the record lacks shows and grants nothing.
+class RewardedCampaignTestUI final : public platform::Cloneable<RewardedCampaignTestUI> {
+public:
+    struct Services {
+        std::shared_ptr<RewardedCampaignSystemController> controller;
+        std::shared_ptr<economy::flights::InOutControllerReferences> references;
+        std::shared_ptr<platform::SignalBus> signalBus;
+        std::shared_ptr<const economy::flights::ConsumableItemUIHelper> dataHelper;
+        std::shared_ptr<economy::flights::InOutController> tapToClaimInOutController;
+    };
+    static constexpr int kFlightLayerOrder = 20;
+
+    void Construct(Services services) { s_ = std::move(services); }
+    void SetPackageUIContent();
+    void ControlRewardedCampaignState();
+    // The campaign shown; null when the record has no campaign of the test name.
+    const UnlockableItemBase* Campaign() const;
+
+    std::shared_ptr<data::ConsumableData> consumableData;
+    platform::Ref<platform::UIText> sloganText;
+    platform::Ref<platform::UIText> headerText;
+    platform::Ref<platform::GameObject> parentBackgroundTransform;
+
+protected:
+    void onEnable() override;
+    void onDisable() override { watched_.unsubscribe(); }
+    void start() override;
+    void onCloned(const platform::CloneMap& map) override;
+
+private:
+    Services s_;
+    std::shared_ptr<const RewardedCampaign> _currentRewardedCampaign;
+    SceneSubscription watched_;
+};
+
+class RewardedCampaignTestButton final : public platform::Cloneable<RewardedCampaignTestButton> {
+public:
+    void Construct(std::weak_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<platform::SignalBus> signalBus) {
+        _popupManager = std::move(popupManager);
+        _signalBus = std::move(signalBus);
+    }
+    void OnClickListener();
+    void OnRewardedSuccess();
+    void OnRewardedFail() { ClosePopup(); }
+    void ClosePopup();
+
+    platform::Ref<platform::Button> claimButton;
+    platform::Ref<RewardedCampaignTestUI> _currentRewardedCampaign;
+    std::shared_ptr<gameplay::integration::RewardedButtonController> rewardedButtonController;
+
+protected:
+    void start() override;
+    void onCloned(const platform::CloneMap& map) override {
+        claimButton = map.map(claimButton);
+        _currentRewardedCampaign = map.map(_currentRewardedCampaign);
+        alive_ = std::make_shared<bool>(true);
+    }
+
+private:
+    std::weak_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ombrix::store::campaigns

@@ -180,3 +180,47 @@ TEST(MapRewardedCampaign, WithoutAnAdTheWatchButtonShowsTheNoticeAndThePopupStay
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// At midnight the morning campaign is not running; the testers' popup shows and grants it all the
+// same, and leaves the running campaign's saved flags as they were.
+TEST(MapRewardedCampaign, TestPopupGrantsAnyNamedCampaignAndNothingForAnUnknownName) {
+    MapCampaignRig rig("watch");
+    ASSERT_TRUE(rig.ToMap());
+    rig.PastLevelOne();
+    const auto controller =
+        rig.game->root->Project().resolve<ombrix::store::campaigns::RewardedCampaignSystemController>();
+    ASSERT_EQ(controller->GetCurrentRewardedCampaignDescription(), "CampaignNight");
+    const bool shown = rig.Model()->isCurrentCampaignPopupShown();
+    const int closings = rig.Model()->genericRewardedCampaignPopupCloseCounter();
+
+    controller->CampaignPopupTestName = "CampaignMorning";
+    rig.Popups()->OpenPopup("Popup_RewardedCampaign_Test", true);
+    rig.Seconds(1.0f);
+    ASSERT_EQ(rig.Top(), "Popup_RewardedCampaign_Test");
+    EXPECT_EQ(rig.InTop(Names::Header)->getComponent<platform::UIText>()->text, "Morning Gift");
+    const int64_t coins = rig.Coins();
+    MapCampaignRig::Tap(rig.InTop(Names::Watch));
+    rig.Seconds(3.0f);
+    EXPECT_EQ(rig.Top(), "");
+    EXPECT_EQ(rig.Coins(), coins + 100);
+    EXPECT_FALSE(rig.Model()->isCurrentRewardedCampaignWatched());
+    EXPECT_EQ(rig.Model()->isCurrentCampaignPopupShown(), shown);
+    EXPECT_EQ(rig.Model()->genericRewardedCampaignPopupCloseCounter(), closings);
+
+    controller->CampaignPopupTestName = "CampaignNobodyKnows";
+    rig.Seconds(2.0f);
+    rig.Popups()->OpenPopup("Popup_RewardedCampaign_Test", true);
+    rig.Seconds(1.0f);
+    ASSERT_EQ(rig.Top(), "Popup_RewardedCampaign_Test");
+    EXPECT_EQ(rig.InTop(Names::Header)->getComponent<platform::UIText>()->text, "");
+    const int64_t before = rig.Coins();
+    MapCampaignRig::Tap(rig.InTop(Names::Watch));
+    rig.Seconds(3.0f);
+    EXPECT_EQ(rig.Coins(), before);
+}
+
+}  // namespace
+}  // namespace velmora_test
