@@ -29,6 +29,22 @@ std::string Localized(const std::string& key) {
     return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
 }
 
+// Plays the ad; its answer reaches the button only while the button's window still stands.
+void ShowGuardedAd(const std::shared_ptr<gameplay::integration::RewardedButtonController>& service,
+                   const std::shared_ptr<bool>& alive, std::function<void()> success, std::function<void()> fail,
+                   const std::string& tag) {
+    if (!service) return;
+    const std::weak_ptr<bool> standing = alive;
+    service->ShowRewarded(
+        [standing, success = std::move(success)] {
+            if (!standing.expired()) success();
+        },
+        [standing, fail = std::move(fail)] {
+            if (!standing.expired()) fail();
+        },
+        tag);
+}
+
 }  // namespace
 
 void RewardedCampaignMapButtonListener::OnClickListener() {
@@ -262,15 +278,8 @@ void RewardedCampaignButton::start() {
 }
 
 void RewardedCampaignButton::OnClickListener() {
-    if (!rewardedButtonController) return;
-    const std::weak_ptr<bool> alive = alive_;
-    rewardedButtonController->ShowRewarded(
-        [this, alive] {
-            if (!alive.expired()) OnRewardedSuccess();
-        },
-        [this, alive] {
-            if (!alive.expired()) OnRewardedFail();
-        },
+    ShowGuardedAd(
+        rewardedButtonController, alive_, [this] { OnRewardedSuccess(); }, [this] { OnRewardedFail(); },
         _rewardedAdTag);
 }
 
@@ -357,15 +366,8 @@ void RewardedCampaignTestButton::start() {
 void RewardedCampaignTestButton::OnClickListener() {
     auto* popup = _currentRewardedCampaign.get();
     const auto* campaign = popup ? popup->Campaign() : nullptr;
-    if (!rewardedButtonController) return;
-    const std::weak_ptr<bool> alive = alive_;
-    rewardedButtonController->ShowRewarded(
-        [this, alive] {
-            if (!alive.expired()) OnRewardedSuccess();
-        },
-        [this, alive] {
-            if (!alive.expired()) OnRewardedFail();
-        },
+    ShowGuardedAd(
+        rewardedButtonController, alive_, [this] { OnRewardedSuccess(); }, [this] { OnRewardedFail(); },
         campaign ? campaign->description : std::string());
 }
 

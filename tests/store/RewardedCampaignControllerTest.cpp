@@ -83,6 +83,24 @@ struct CampaignRig : ::testing::Test {
         earnings =
             bus->Subscribe<Earned>([this](const Earned& earned) { journal.push_back("earned " + earned.Source); });
     }
+    // The map button's countdown over the controller, enabled once made whole.
+    RewardedWhileActiveDurationTimer& Countdown(platform::Scene& scene,
+                                                const std::shared_ptr<RewardedCampaignSystemController>& controller) {
+        scene.attach(loop);
+        auto& object = scene.createGameObject("Countdown");
+        object.setActive(false);
+        auto& timer = object.addComponent<RewardedWhileActiveDurationTimer>();
+        timer.Construct(bus);
+        timer.Construct(controller);
+        object.setActive(true);
+        return timer;
+    }
+    platform::SignalSubscription HearCountdown(std::vector<std::string>& texts) {
+        return bus->Subscribe<Campaigns::OnRewardedCampaignWhileActiveDurationChanged>(
+            [&texts](const Campaigns::OnRewardedCampaignWhileActiveDurationChanged& changed) {
+                texts.push_back(changed.TimerText);
+            });
+    }
     template <class S>
     static void DeclareOne(platform::SignalBus& on) {
         on.DeclareSignal<S>();
@@ -302,20 +320,11 @@ TEST_F(CampaignRig, CountdownTicksToZeroAndEndsTheCampaign) {
     clock.setWallMicros(MondayLocalMicros(11, 59, 57));
     auto controller = Start();
     std::vector<std::string> texts;
-    auto shown = bus->Subscribe<Campaigns::OnRewardedCampaignWhileActiveDurationChanged>(
-        [&](const Campaigns::OnRewardedCampaignWhileActiveDurationChanged& changed) {
-            texts.push_back(changed.TimerText);
-        });
+    auto shown = HearCountdown(texts);
 
     platform::ScopedMainLoop main{loop};
     platform::Scene scene{"Map"};
-    scene.attach(loop);
-    auto& object = scene.createGameObject("Countdown");
-    object.setActive(false);
-    auto& timer = object.addComponent<RewardedWhileActiveDurationTimer>();
-    timer.Construct(bus);
-    timer.Construct(controller);
-    object.setActive(true);
+    auto& timer = Countdown(scene, controller);
     EXPECT_EQ(timer.RemainingTime, 3);
     for (int tick = 0; tick < 4; ++tick) {
         EXPECT_TRUE(controller->IsAnyRewardedCampaignAvailable()) << tick;
@@ -332,19 +341,10 @@ TEST_F(CampaignRig, ReturnFromBackgroundReadsTheClockAgain) {
     clock.setWallMicros(MondayLocalMicros(11));
     auto controller = Start();
     std::vector<std::string> texts;
-    auto shown = bus->Subscribe<Campaigns::OnRewardedCampaignWhileActiveDurationChanged>(
-        [&](const Campaigns::OnRewardedCampaignWhileActiveDurationChanged& changed) {
-            texts.push_back(changed.TimerText);
-        });
+    auto shown = HearCountdown(texts);
     platform::ScopedMainLoop main{loop};
     platform::Scene scene{"Map"};
-    scene.attach(loop);
-    auto& object = scene.createGameObject("Countdown");
-    object.setActive(false);
-    auto& timer = object.addComponent<RewardedWhileActiveDurationTimer>();
-    timer.Construct(bus);
-    timer.Construct(controller);
-    object.setActive(true);
+    Countdown(scene, controller);
     loop.step(1.0f);
     scene.applicationPause(true);
     clock.advanceSeconds(600);
