@@ -220,6 +220,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
+    game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
@@ -256,6 +257,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
+        out << game.LevelFeaturesLine() << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

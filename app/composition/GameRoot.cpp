@@ -22,7 +22,12 @@
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/challenges/crown/CrownManagerInstaller.h"
+#include "features/challenges/hard_levels/HardLevelsInstaller.h"
+#include "features/challenges/level_reach/LevelReachSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
+#include "features/live_events/battle_pass/BattlePassInstallers.h"
+#include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -53,6 +58,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/system/OfferSystemInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
@@ -161,6 +167,16 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    // The level features the map and every level share: before level entry, which asks them.
+    list.push_back(
+        std::make_unique<ombrix::features::challenges::HardLevelsInstaller>(platform::ContentStore::shipped()));
+    list.push_back(
+        std::make_unique<ombrix::features::challenges::CrownManagerInstaller>(platform::ContentStore::shipped()));
+    list.push_back(std::make_unique<ombrix::features::liveevents::LevelResultsInstaller>());
+    list.push_back(std::make_unique<ombrix::features::challenges::LevelReachSystemInstaller>());
+    // The offer system, after the store whose purchases it hears and the tutorial schedule of its
+    // level gate.
+    list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());
@@ -172,6 +188,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));
     list.push_back(std::make_unique<ObjectPoolsInstallerProject>(persistent, content.templates));
     list.push_back(std::make_unique<OnlineInstaller>(tasks));
+    // The battle pass: its record, rules and ports, once the store, the clock and the tutorials are.
+    list.push_back(std::make_unique<ombrix::features::liveevents::BattlePassControllerInstaller>(
+        ombrix::features::liveevents::BattlePassControllerInstaller::ShippedConfig()));
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;

@@ -8,6 +8,9 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
+#include "features/challenges/crown/CrownArrival.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -16,16 +19,20 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/GameSceneManagersInstaller.h"
 #include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
@@ -53,6 +60,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "store/ads/WinCoinOffer.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
@@ -179,6 +187,10 @@ void GameSceneInstaller::StartLevel() {
         return FailLevelStart(sceneBuildError.empty() ? "the game scene has no top bar" : sceneBuildError);
     winActions = std::make_unique<ombrix::economy::topbar::GameWinActionsWiring>(
         *scene, *sceneContainer_, root_.Project(), *topBar, camera, levelEnd->preLevelPowerUps());
+    // The crown's arrival of each stage, which brings the crown's gifts onto the board.
+    if (const auto crownScene = sceneContainer_->tryResolve<gl::CrownSpawnScene>();
+        crownScene && crownScene->animationPrefabs.empty())
+        crownScene->animationPrefabs = ombrix::features::challenges::MakeCrownArrivalTemplates();
     boosterBar = std::make_unique<ombrix::economy::boosters::BoosterBar>(BoosterBarServices());
     const std::string loopName = shipped->second.name;
     levelInitializer->Start();
@@ -410,6 +422,8 @@ void GameSceneInstaller::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.gameState = gameState;
     services.input = input;
     services.tutorials = sceneContainer.resolve<ombrix::map::tutorials::TutorialControllerBase>();
+    // The run's one crown, which the map shows and every level raises or clears.
+    if (auto crown = root_.Project().tryResolve<ICrown>()) services.crownData = std::move(crown);
     boosterDecrement = std::make_shared<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>();
     services.boosterStock = boosterDecrement;
     haptics = GameplayHapticControllerInstaller::Install(*scene, root_.Project(), store_);
@@ -591,6 +605,29 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     ombrix::playon::LevelSessionServices session{scene.get(),  &loop_, AppBus(), &root_.Project(), gameState,     input,
                                                  gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
+    // A win that pays a level-reach chest opens it on the chest screen before the map.
+    ombrix::features::challenges::AddLevelReachChestScreen(*popupCatalog, popups, root_.Project(), sceneContainer);
+    WinCoinOfferInstaller(sceneContainer);
+}
+
+// The win screen's plain rewarded offer: its placement pays into this scene's win bundle by the
+// multiplier bar's state, and each win screen gets its button as it opens.
+void GameSceneInstaller::WinCoinOfferInstaller(platform::DiContainer& sceneContainer) {
+    namespace ads = ombrix::store::ads;
+    auto& project = root_.Project();
+    const auto adsController = sceneContainer.tryResolve<ombrix::gameplay::loop::AdsController>();
+    const auto clock = project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    if (!adsController || !clock) return;
+    auto placement = std::make_shared<ads::RewardedAdGameWinCoin>(
+        project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+            ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId),
+        adsController, clock, project.resolve<ombrix::data::PlayerData>(),
+        sceneContainer.resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId),
+        sceneContainer.tryResolve<ombrix::gameplay::integration::GameWinRewardedManager>(), AppBus());
+    sceneContainer.bindInstance(placement);
+    scene->createGameObject("WinCoinOffer")
+        .addComponent<ads::WinCoinOfferWiring>()
+        .Construct(popups, adsController, placement, AppBus());
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops

@@ -213,6 +213,7 @@ private:
     void FailLevelStart(std::string reason);
     ombrix::economy::boosters::BoosterBar::Services BoosterBarServices();
     std::shared_ptr<platform::SignalBus> AppBus();
+    void WinCoinOfferInstaller(platform::DiContainer& sceneContainer);
 
     GameRoot& root_;
     platform::FrameLoop& loop_;

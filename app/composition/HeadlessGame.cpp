@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "devtools/players/MonkeyTouchReader.h"
+#include "economy/flights/InOutController.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -12,6 +15,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/screens/WinScreens.h"
@@ -30,6 +34,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -142,15 +147,22 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     return PlayHandedOver(level);
 }
 
-HeadlessGame::Entered HeadlessGame::StartEnteredLevel() {
-    if (!game_ || !game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
-    LeaveLevel();
-    if (!game_->carrier->Data) {
+HeadlessGame::Entered HeadlessGame::StartEnteredLevel(bool waitForBoard) {
+    if (!game_) return Entered::None;
+    if (!joining_) {
+        if (!game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
+        LeaveLevel();
         playedScene_ = game_->gameScenesBuilt;
-        Fail("the level loader handed over no level");
-        return Entered::Failed;
+        if (!game_->carrier->Data) {
+            Fail("the level loader handed over no level");
+            return Entered::Failed;
+        }
+        options_.level = game_->carrier->Data->LevelNumber;
+        record_ = *game_->carrier->Data;
+        BeginJoin();
     }
-    return PlayHandedOver(game_->carrier->Data->LevelNumber) ? Entered::Started : Entered::Failed;
+    if (waitForBoard) return JoinLevel() ? Entered::Started : Entered::Failed;
+    return JoinProgress(true);
 }
 
 bool HeadlessGame::PlayHandedOver(int32_t level) {
@@ -159,7 +171,14 @@ bool HeadlessGame::PlayHandedOver(int32_t level) {
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
     record_ = *game_->carrier->Data;
+    BeginJoin();
     return JoinLevel();
+}
+
+void HeadlessGame::BeginJoin() {
+    joining_ = true;
+    joinLaunched_ = false;
+    joinFrames_ = 0;
 }
 
 bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
@@ -240,6 +259,18 @@ void HeadlessGame::HearCampaignGrants() {
     });
 }
 
+std::string HeadlessGame::LevelFeaturesLine() const {
+    if (!game_) return {};
+    auto& project = game_->root->Project();
+    const auto crown = project.tryResolve<m3::ICrown>();
+    const auto results = project.tryResolve<ombrix::features::liveevents::LevelResultDataModel>();
+    const auto reach = project.tryResolve<ombrix::gameplay::integration::LevelReachController>();
+    const auto [progress, range] = reach ? reach->GetProgress() : std::pair<int32_t, int32_t>{0, 0};
+    return "crown stage " + std::to_string(crown ? crown->Stage() : 0) + "; level results " +
+           std::to_string(results ? results->LevelResults().size() : 0) + "; level reach " + std::to_string(progress) +
+           "/" + std::to_string(range);
+}
+
 bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
@@ -251,6 +282,7 @@ bool HeadlessGame::Compose() {
     HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
+    game_->mapPlayer.OnProfileName(onProfileName_);
     game_->gameScene.defaultLoop = options_.loop;
     spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {
         // A level still held (the window's next level before its first step) lets go first.
@@ -303,33 +335,59 @@ bool HeadlessGame::Load() { return LoadToMap() && EnterLevel(); }
 // The game scene starts its level by itself; the seeded player joins the level's touch input as
 // soon as its world stands, before the first list (JoinBoard), or here when it stood already.
 bool HeadlessGame::JoinLevel() {
+    for (;;) {
+        const Entered progress = JoinProgress();
+        if (progress != Entered::Starting) return progress == Entered::Started;
+        game_->Frame();
+    }
+}
+
+HeadlessGame::Entered HeadlessGame::JoinProgress(bool personAnswers) {
+    const auto failed = [this](const std::string& reason) {
+        joining_ = false;
+        Fail(reason);
+        return Entered::Failed;
+    };
     auto& scene = game_->gameScene;
     using Start = GameSceneInstaller::LevelStart;
-    RunUntil([&] { return scene.levelStart != Start::Launching; }, GameSceneInstaller::launchFrameBound + 1);
-    if (scene.levelStart == Start::Failed) return Fail(scene.levelStartError);
-    if (scene.levelStart != Start::Started) return Fail("the puzzle space did not launch");
-    if (!space_ && !JoinBoard(*scene.space)) return false;
-    manager_ = game_->gameLoop;
-    fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
-    listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
-        // A play-on hands the lost level back: its verdict is open again.
-        if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
-        if (endList_) return;
-        if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
-            list == gl::GameLoopList::NoPossibleMoves)
-            endList_ = list;
-    });
-    const bool playing = RunUntil(
-        [&] {
-            const auto field = board();
-            return field && field->gameplay && field->gameplay->IsPlaying();
-        },
-        startFrames);
-    if (!playing) {
-        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
-            return Fail("the boards of the level were not built");
-        return Fail("the board did not start");
+    if (!joinLaunched_) {
+        if (scene.levelStart == Start::Launching && joinFrames_ < GameSceneInstaller::launchFrameBound + 1) {
+            ++joinFrames_;
+            return Entered::Starting;
+        }
+        if (scene.levelStart == Start::Failed) return failed(scene.levelStartError);
+        if (scene.levelStart != Start::Started) return failed("the puzzle space did not launch");
+        if (!space_ && !JoinBoard(*scene.space)) {
+            joining_ = false;
+            return Entered::Failed;
+        }
+        manager_ = game_->gameLoop;
+        fieldData_ = game_->root->SceneContainer()->resolve<DataCarrier<gl::GameLoopFieldData>>();
+        listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
+            // A play-on hands the lost level back: its verdict is open again.
+            if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
+            if (endList_) return;
+            if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
+                list == gl::GameLoopList::NoPossibleMoves)
+                endList_ = list;
+        });
+        joinLaunched_ = true;
+        joinFrames_ = 0;
     }
+    const auto field = board();
+    if (!(field && field->gameplay && field->gameplay->IsPlaying())) {
+        // A person at the window may take as long as they like over a popup a first step opened
+        // (the pre-level bar, its video): those frames are theirs, not a start that hangs.
+        if (personAnswers && game_->popups && game_->popups->ActivePopup()) return Entered::Starting;
+        if (joinFrames_ < startFrames) {
+            ++joinFrames_;
+            return Entered::Starting;
+        }
+        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
+            return failed("the boards of the level were not built");
+        return failed("the board did not start");
+    }
+    joining_ = false;
     for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
     barShown_ =
         game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
@@ -338,7 +396,7 @@ bool HeadlessGame::JoinLevel() {
             if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
                 shownBar_ = popup->ObjectInScene.get();
         });
-    return true;
+    return Entered::Started;
 }
 
 bool HeadlessGame::JoinBoard(PuzzleSpace& space) {
@@ -393,6 +451,26 @@ std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
     return show;
 }
 
+namespace {
+
+// The background of the level-reach chest screen while it invites the tap that opens the chest.
+ombrix::economy::flights::InOutBackgroundController* ShownChestBackground(ombrix::ui::popups::PopupManager& popups) {
+    auto* layer = popups.PopupParent();
+    if (!layer) return nullptr;
+    auto& root = layer->gameObject();
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        auto& child = root.child(i);
+        if (child.name() != ombrix::features::challenges::LevelReachChestScreenParts::Screen || !child.activeSelf())
+            continue;
+        auto* background = child.getComponentInChildren<ombrix::economy::flights::InOutBackgroundController>();
+        if (background && background->actionText && background->actionText->gameObject().activeInHierarchy())
+            return background;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     if (!Won()) return false;
     auto& popups = game_->levelEnd->popups();
@@ -423,6 +501,12 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             const auto active = popups.ActivePopup();
             platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
             if (!window) return false;
+            // The level-reach chest screen over the win screen: the player taps the chest open
+            // once it has fallen and invites the tap.
+            if (auto* chest = ShownChestBackground(popups)) {
+                press(chest->backgroundButton.get(), window, "TapToOpen", chest);
+                return false;
+            }
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
                 press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
             } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {

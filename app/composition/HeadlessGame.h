@@ -150,6 +150,8 @@ public:
     // Hears each reward the rewarded campaign grants ("campaign: <source>, granted <items>"), from
     // the boot on; set before loading.
     void OnCampaignGrant(std::function<void(const std::string&)> heard) { onCampaignGrant_ = std::move(heard); }
+    // Hears the display name the headless player set on the map, once saved; set before loading.
+    void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -190,9 +192,11 @@ public:
     // and left by its play button. Once a game scene newer than the level in play is there, the
     // level its loader handed over is played in it as Load plays the first (the last level's
     // hold on its scene let go first). None while there is no newer scene, Failed (the reason in
-    // error()) when the level cannot start.
-    enum class Entered { None, Started, Failed };
-    Entered StartEnteredLevel();
+    // error()) when the level cannot start. Without `waitForBoard` the call returns Starting
+    // while the level's first steps run (the pre-level bar among them), and the caller runs the
+    // game's frames meanwhile and asks again: the window draws those frames.
+    enum class Entered { None, Started, Failed, Starting };
+    Entered StartEnteredLevel(bool waitForBoard = true);
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
     // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
     bool ReturnToMap(int64_t maxFrames);
@@ -206,6 +210,9 @@ public:
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
     InventoryCounts ShownInventory() const;
+    // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
+    // outside every level-reach step).
+    std::string LevelFeaturesLine() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;
@@ -232,6 +239,12 @@ private:
     // Joins the level the game scene starts: the seeded player on its board, the watch on its
     // lists, until its first board is in play.
     bool JoinLevel();
+    // One look at the level being joined, between two of its frames: Started once its first
+    // board plays, Starting while the puzzle space launches and the level's first steps run,
+    // Failed (the reason in error()) when either outlasts its bound of frames. With
+    // `personAnswers` the frames while a popup stands open do not count toward that bound.
+    Entered JoinProgress(bool personAnswers = false);
+    void BeginJoin();
     bool JoinBoard(m3::PuzzleSpace& space);
     // The record the loader handed over is `level`'s: then it is played in the game scene there.
     bool PlayHandedOver(int32_t level);
@@ -259,6 +272,7 @@ private:
     std::function<void(const std::string&)> onCampaignGrant_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;
+    std::function<void(const std::string&)> onProfileName_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
@@ -284,6 +298,11 @@ private:
     std::vector<std::string> storeLines_;
     // The game scene visit the level in play was started in.
     int playedScene_ = 0;
+    // The join under way: the space has launched once `joinLaunched_`; the frames it has waited
+    // in its current stage.
+    bool joining_ = false;
+    bool joinLaunched_ = false;
+    int64_t joinFrames_ = 0;
 };
 
 }  // namespace velmora::app

@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassNotifications.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
+#include "offers/kinds/TraditionalNotification.h"
+#include "offers/system/OffersDataModel.h"
+#include "offers/system/OffersNotificationDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/services/LocalNotifications.h"
 
@@ -41,6 +46,7 @@ public:
     }
     void Cancel(int32_t id) override { recorded_->Cancel(id); }
     void CancelAll() override { recorded_->CancelAll(); }
+    std::optional<int32_t> LaunchNotificationId() const override { return recorded_->LaunchNotificationId(); }
 
 private:
     std::shared_ptr<RecordingLocalNotifications> recorded_;
@@ -152,6 +158,46 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
             ombrix::economy::lives::LocalNotificationFullLifeInstaller(std::move(content)).InstallBindings(container);
         else
             ombrix::economy::lives::LocalNotificationNewLifeInstaller(std::move(content)).InstallBindings(container);
+    }
+    // The battle pass's notices, heard from the pass's rules once its installer has bound them.
+    {
+        namespace live = ombrix::features::liveevents;
+        const std::pair<const char*, void (*)(std::shared_ptr<const notifications::LocalNotificationContentBaseSo>,
+                                              platform::DiContainer&)>
+            battlePass[] = {
+                {BattlePassFinishAsset,
+                 [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassFinishInstaller(std::move(content)).InstallBindings(into);
+                 }},
+                {BattlePassUnclaimedAsset,
+                 [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassUnclaimedInstaller(std::move(content)).InstallBindings(into);
+                 }},
+                {BattlePassStartAsset, [](auto content, auto& into) {
+                     live::LocalNotificationBattlePassStartInstaller(std::move(content)).InstallBindings(into);
+                 }}};
+        for (const auto& [key, install] : battlePass) {
+            const auto json = load(key);
+            if (!json) continue;
+            std::string why;
+            if (auto content = ReadContent(*json, why))
+                install(std::move(content), container);
+            else
+                refused(key, why);
+        }
+    }
+    // The traditional offer's notice; the offer system it asks is bound later in the same container.
+    if (const auto json = load(TraditionalOfferAsset)) {
+        std::string why;
+        if (auto content = ReadContent(*json, why))
+            notifications::SingleLocalNotificationInstaller<
+                ombrix::offers::TraditionalNotification, notifications::INotificationSwitch,
+                ombrix::offers::OffersDataModel, ombrix::offers::OffersNotificationDataModel,
+                ombrix::data::CoreDataModel, ombrix::utilities::common::IDateTimeNowProvider,
+                ombrix::offers::TraditionalController>(std::move(content))
+                .InstallBindings(container);
+        else
+            refused(TraditionalOfferAsset, why);
     }
     if (const auto json = load(WelcomeBackAsset)) {
         std::string why;

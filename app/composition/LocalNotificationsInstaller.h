@@ -2,15 +2,17 @@
 // The game's local notifications for the whole run, in the application's container: the desktop's
 // notification service (it keeps what is scheduled and logs each notice, as a desktop has no
 // notification tray), the player's notification switch over the settings, the notification
-// centre, and the three features built on them, each by its own installer and with its shipped
-// content asset: the full lives and the new life (the lives' two installers) and the welcome-back
-// series. Each says in the log that it started. All of them are scheduled when the application
-// pauses and cancelled when it resumes.
+// centre, and the features built on them, each by its own installer and with its shipped
+// content asset: the full lives and the new life (the lives' two installers), the welcome-back
+// series and the traditional offer's notice ("LocalNotificationTraditionalOffer", the same form
+// as a life notice). Each says in the log that it started. All of them are scheduled when the
+// application pauses and cancelled when it resumes.
 //
 // The content assets are designer data under assets/content: "LocalNotificationFullLife" and
 // "LocalNotificationNewLife" ({"NotificationID", "NotificationBases": [{"TitleKey",
 // "MessageKey"}]}) and "LocalNotificationWelcomeBack" ({"multipleNotificationModelList":
-// [{"notificationDayCount", "localNotificationContentBaseSo": {...}}]}). An asset that cannot be
+// [{"notificationDayCount", "localNotificationContentBaseSo": {...}}]}), and the battle pass's
+// "LocalNotificationBattlePassFinish", "...Unclaimed" and "...Start". An asset that cannot be
 // read is logged once and its feature is not installed.
 #include <memory>
 #include <optional>
@@ -30,6 +32,11 @@ public:
     static constexpr const char* FullLifeAsset = "LocalNotificationFullLife";
     static constexpr const char* NewLifeAsset = "LocalNotificationNewLife";
     static constexpr const char* WelcomeBackAsset = "LocalNotificationWelcomeBack";
+    // The battle pass's three notices: its end near, rewards left at its end, the next pass.
+    static constexpr const char* BattlePassFinishAsset = "LocalNotificationBattlePassFinish";
+    static constexpr const char* BattlePassUnclaimedAsset = "LocalNotificationBattlePassUnclaimed";
+    static constexpr const char* BattlePassStartAsset = "LocalNotificationBattlePassStart";
+    static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
         : content_(std::move(content)) {}

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/screens/ProfileScreens.h"
 #include "app/screens/ScreenParts.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
@@ -21,6 +22,10 @@
 #include "online/composition/OnlineInstallers.h"
 #include "online/leaderboard/GlobalLeaderboard.h"
 #include "online/nakama/DeviceUniqueIdentifier.h"
+#include "online/profile/NakamaProfileController.h"
+#include "online/profile/NakamaProfileInstaller.h"
+#include "online/profile/ProfilePopups.h"
+#include "online/profile/SocialNameValidator.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
@@ -148,6 +153,18 @@ private:
     bool told_ = false;
 };
 
+// The profile's four popups in the map's catalogue, for its stack: the stack, held weakly, or none
+// where the scene has no popup stack.
+std::weak_ptr<PopupManager> AddProfileScreens(platform::DiContainer& project, platform::DiContainer* sceneContainer) {
+    const auto popups = sceneContainer ? sceneContainer->tryResolve<PopupManager>() : nullptr;
+    const auto catalog = sceneContainer ? sceneContainer->tryResolve<ombrix::ui::popups::PopupCatalog>() : nullptr;
+    if (!popups || !catalog || !popups->PopupParent()) return {};
+    const auto services = MakeProfilePopupServices(
+        popups, *sceneContainer, [&project] { return project.tryResolve<nk::NakamaProfileController>(); });
+    AddProfilePopups(*catalog, services);
+    return popups;
+}
+
 }  // namespace
 
 bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
@@ -196,12 +213,17 @@ bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameT
     // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
     // far ahead of the server's answer.
     static const platform::RealClock wallTime;
-    // No feature of this game runs after the first sign-in (the tournaments keep only their
-    // record, the profile only its avatar settings): nothing waits for it.
-    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments, {})
+    // The online profile exists once the session's first sign-in run has ended.
+    auto& profileTimers = tasks;
+    const auto bindProfile = [&profileTimers](platform::DiContainer& container) {
+        nk::NakamaProfileInstaller(profileTimers).InstallBindings(container);
+    };
+    nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments,
+                        {bindProfile})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);
+    nk::SocialNameValidatorInstaller().InstallBindings(project);
     // Each won level from level 20 on reports the player's level to the global leaderboard.
     nk::SocialFeaturesInstaller().InstallBindings(project);
     platform::Log::info("OnlineComposition | the game server is on");
@@ -280,16 +302,15 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
         const char* name;
         const char* caption;
     };
-    const Row rows[] = {{GoogleLoginName, "Sign in with Google"},
-                        {GoogleLogoutName, "Sign out of Google"},
-                        {AppleLoginName, "Sign in with Apple"},
-                        {AppleLogoutName, "Sign out of Apple"},
-                        {DeleteAccountName, "Delete account"}};
+    const Row rows[] = {{GoogleLoginName, "Sign in with Google"}, {GoogleLogoutName, "Sign out of Google"},
+                        {AppleLoginName, "Sign in with Apple"},   {AppleLogoutName, "Sign out of Apple"},
+                        {DeleteAccountName, "Delete account"},    {ProfileButtonName, "Profile"}};
     std::vector<platform::GameObject*> made;
+    const float rowStep = 1.0f / static_cast<float>(std::size(rows));
     for (size_t i = 0; i < std::size(rows); ++i) {
         auto& object = area.createChild(rows[i].name);
-        const float top = 1.0f - static_cast<float>(i) * 0.2f;
-        AnchorScreenPart(object, {0.0f, top - 0.18f}, {1.0f, top});
+        const float top = 1.0f - static_cast<float>(i) * rowStep;
+        AnchorScreenPart(object, {0.0f, top - rowStep * 0.9f}, {1.0f, top});
         object.addComponent<platform::Image>().setColor(AccountButtonColor);
         object.addComponent<platform::Button>();
         AccountCaption(object, rows[i].caption, 22.0f, platform::Color::white());
@@ -300,6 +321,8 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     made[2]->addComponent<nk::AppleLoginButton>().Construct(services.popups, services.apple, connection);
     made[3]->addComponent<nk::AppleLogoutButton>().Construct(services.apple, authenticator, services.popups);
     made[4]->addComponent<nk::OpenDeleteAccountPopupButton>().Construct(services.popups);
+    // The profile's popups open on the map's own stack, above this area.
+    made[5]->addComponent<nk::EditProfileButtonListener>().Construct(AddProfileScreens(project, sceneContainer));
     auto& controller = area.addComponent<nk::AuthenticateButtonController>();
     controller.Construct(services.apple, services.google);
     controller.googleLoginButton = made[0];

@@ -28,6 +28,7 @@ public:
     static constexpr const char* AppleLoginName = "AppleLoginButton";
     static constexpr const char* AppleLogoutName = "AppleLogoutButton";
     static constexpr const char* DeleteAccountName = "DeleteAccountButton";
+    static constexpr const char* ProfileButtonName = "ProfileButton";
     // The button of a confirmation popup.
     static constexpr const char* ConfirmButtonName = "ConfirmButton";
 

@@ -8,6 +8,7 @@
 
 #include "app/screens/ScreenParts.h"
 #include "economy/boosters/BoosterBar.h"
+#include "features/challenges/crown/CrownScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -66,6 +67,12 @@ using ombrix::ui::popups::PopupManager;
 
 namespace {
 
+// Each form of the level-play popup starts the level with the same button.
+bool IsLevelPlayForm(const std::string& name) {
+    const auto& forms = levels::LevelPlayPopupNames();
+    return std::find(forms.begin(), forms.end(), name) != forms.end();
+}
+
 // The map scene's end empties its popup stack and catalogue: the popups' templates hold the stack
 // their buttons act on (see `PopupManager::ForgetStack`, `PopupCatalog::Clear`).
 struct MapCatalogRelease final : platform::DisposeAction {
@@ -120,11 +127,16 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);
     auto catalog = std::make_shared<PopupCatalog>();
     levels::AddLevelEntryScreens(*catalog, LevelPlayPopup, core->currentLevel());
+    // The hard and crown-tutorial forms of the level-play popup, which the opener picks by the level.
+    for (const auto& form : levels::LevelPlayPopupNames())
+        if (form != LevelPlayPopup) levels::AddLevelPlayScreen(*catalog, form, core->currentLevel());
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
     auto urlOpener = project.tryResolve<platform::UrlOpener>();
     if (!urlOpener) urlOpener = std::make_shared<platform::XdgUrlOpener>();
     catalog->Add(levels::MakeUpdatePopup(std::move(urlOpener), ombrix::config::RemoteConfigOrUnfetched(project)));
-    ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer);
+    for (const auto& form : levels::LevelPlayPopupNames())
+        ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer, form);
+    ombrix::features::challenges::AddCrownLevelPlayParts(*catalog, project, popups);
     ombrix::store::InstallPurchasePopups(sceneContainer, project, *catalog, popups, stack.runner);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
@@ -199,7 +211,7 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
         for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
             auto& object = button->gameObject();
             if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>()) continue;
-            if (popup->name() == LevelPlayPopup) {
+            if (IsLevelPlayForm(popup->name())) {
                 auto& play = object.addComponent<levels::LevelPlayButtonListener>();
                 play.Construct(project.tryResolve<ombrix::data::PlayerData>(), held,
                                project.tryResolve<levels::LoadingScreenController>().get(),
@@ -253,6 +265,7 @@ void MapLevelEntry::LevelPlayButtonInstaller(platform::Scene& scene, platform::D
     playButton.setActive(true);
     sceneContainer.bindInstance(
         std::shared_ptr<levels::OpenLevelPlayPopupButtonListener>(std::shared_ptr<void>{}, &listener));
+    ombrix::features::challenges::AddCrownMapObject(canvas, project, sceneContainer.resolve<PopupManager>());
 }
 
 void MapLevelEntry::LoadingToGameManagerInstaller(platform::DiContainer& project,

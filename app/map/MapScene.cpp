@@ -18,6 +18,10 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassInstallers.h"
+#include "features/live_events/battle_pass/BattlePassMapButton.h"
+#include "features/live_events/battle_pass/BattlePassMapRow.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -26,6 +30,7 @@
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/scenes/SceneNames.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/dialogue/DialogueDatabase.h"
 #include "map/dialogue/DialogueInstaller.h"
@@ -45,6 +50,7 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/system/OfferSystemInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -282,6 +288,29 @@ void UpdateAnnouncementRow(MapRows& rows) {
     object.addComponent<sequence::SequenceElementBase>();
 }
 
+// The battle pass: its button on the map's canvas beside the level button, the frames of its
+// popups, the follow-up of its purchase, and its map step over the button.
+void BattlePassRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto controller = rows.project.tryResolve<live::BattlePassController>();
+    auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
+    const auto references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
+    if (!controller || !canvas || !references || !references->CoroutineRunner) return;
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    const live::BattlePassMapServices services{controller,
+                                               rows.project.tryResolve<live::BattlePassDataModel>(),
+                                               rows.project.tryResolve<ombrix::data::DataCarrier<int32_t>>(
+                                                   ombrix::signals::DataCarrierIds::GameWinBattlePassRewardId),
+                                               rows.project.tryResolve<ombrix::audio::AudioController>(),
+                                               popups,
+                                               rows.project.resolve<platform::SignalBus>()};
+    auto& button = live::BuildBattlePassMapButton(*canvas, services);
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        live::AddBattlePassPopupFrames(*catalog, *canvas, popups);
+    live::BattlePassIAPHandlerInstaller(*references->CoroutineRunner).InstallBindings(rows.sceneContainer);
+    rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
+}
+
 // The decoration tutorial of the map's session step is the meta container's "Decoration".
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
@@ -393,12 +422,16 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);
+    BattlePassRow(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
+    // The offer steps are bound before the step list that runs them.
+    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName))
+        ombrix::offers::OffersMapRow::Build(*mapCanvas, project, sceneContainer);
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }

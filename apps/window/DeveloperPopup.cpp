@@ -1,9 +1,16 @@
 #include "apps/window/DeveloperPopup.h"
 
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "store/ads/AdTimerTextCounter.h"
 #include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/TitledPopup.h"
 
 namespace velmora::window {
@@ -53,6 +60,16 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
     if (wired_.get() == &window) return;
     wired_ = window;
     platform::GameObject& panel = content->gameObject();
+    if (project_) {
+        auto& line = ombrix::ui::ScreenPart(panel, "AdTimer", {0, 20}, {300, 30});
+        auto& text = ombrix::ui::ScreenLabel(line, "", 20.0f, {0.05f, 0.05f, 0.1f, 1.0f});
+        auto& counter = line.addComponent<ombrix::store::ads::AdTimerTextCounter>();
+        counter.textTimer = platform::Ref<platform::UIText>(&text);
+        counter.updatePeriod = 0.5f;
+        counter.Construct(project_->tryResolve<ombrix::data::PlayerData>(),
+                          project_->tryResolve<ombrix::data::CoreDataModel>(),
+                          project_->tryResolve<ombrix::gameplay::loop::AdsController>());
+    }
     for (size_t i = 0; i < panel.childCount(); ++i) {
         auto* button = panel.child(i).getComponent<platform::Button>();
         if (!button) continue;

@@ -3,7 +3,8 @@
 // the game scene's popup stack by the developer key, so the popups, their texts and buttons can
 // be seen and clicked in the running game, and the level pauses and resumes around it as around
 // any popup. It joins the stack's catalog the first time the key is pressed; a click on its
-// button closes it. Pressing the key while it is open or opening does nothing.
+// button closes it. Pressing the key while it is open or opening does nothing. Under its title a
+// line shows where the interstitial pacing stands (the ads' timer text).
 #include <memory>
 
 #include "platform/base/Event.h"
@@ -13,6 +14,7 @@
 #include "ui/popups/PopupManager.h"
 
 namespace platform {
+class DiContainer;
 class GameObject;
 }  // namespace platform
 
@@ -25,8 +27,10 @@ public:
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
 
-    DeveloperPopup(ombrix::ui::popups::PopupManager& manager, ombrix::ui::popups::PopupCatalog& catalog)
-        : manager_(&manager), catalog_(&catalog) {}
+    // The application's container gives the timer text its services.
+    DeveloperPopup(ombrix::ui::popups::PopupManager& manager, ombrix::ui::popups::PopupCatalog& catalog,
+                   platform::DiContainer* project = nullptr)
+        : manager_(&manager), catalog_(&catalog), project_(project) {}
     ~DeveloperPopup();
     DeveloperPopup(const DeveloperPopup&) = delete;
     DeveloperPopup& operator=(const DeveloperPopup&) = delete;
@@ -44,6 +48,7 @@ private:
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
+    platform::DiContainer* project_;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
     platform::Connection opened_;
     platform::Ref<platform::GameObject> wired_;

@@ -123,13 +123,7 @@ void WindowGame::FollowRoot() {
 // The level's scene as the window shows it: its camera, canvas and pointer, and the developer
 // popup and the previews over it. Made again for every level played.
 void WindowGame::FollowGameScene() {
-    camera_ = game_.composition().camera;
-    pointer_ = std::make_unique<platform::EventSystem>(*game_.composition().scene);
-    canvasGraphics_ = std::make_unique<platform::CanvasRegistry>(*game_.composition().scene);
-    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
-    mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
-    rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
-    livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
+    FollowGameSceneCanvas();
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once a level, at its start.
@@ -138,7 +132,21 @@ void WindowGame::FollowGameScene() {
     }
 }
 
+void WindowGame::FollowGameSceneCanvas() {
+    if (canvasGraphics_ && followedGameScene_ == game_.composition().scene.get()) return;
+    followedGameScene_ = game_.composition().scene.get();
+    camera_ = game_.composition().camera;
+    pointer_ = std::make_unique<platform::EventSystem>(*game_.composition().scene);
+    canvasGraphics_ = std::make_unique<platform::CanvasRegistry>(*game_.composition().scene);
+    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog,
+                                                  &game_.composition().root->Project());
+    mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
+    rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
+    livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
+}
+
 void WindowGame::ForgetGameScene() {
+    followedGameScene_ = nullptr;
     if (pressedPointer_ == pointer_.get()) pressedPointer_ = nullptr;
     if (pressedPointer_ == nullptr) canvasPress_.reset();
     livesPreview_.reset();
@@ -268,9 +276,15 @@ void WindowGame::PollEvents() {
 // Off the board (on the map between levels) the game's frames still run: the map's steps and
 // flights play and the mouse reaches the map's buttons.
 void WindowGame::Step() {
-    // A level entered from the map plays on in the window, as the first did.
-    switch (game_.StartEnteredLevel()) {
+    // A level entered from the map plays on in the window, as the first did. Its first steps run
+    // frame by frame in the window: what they open (the pre-level bar) is drawn and clicked.
+    switch (game_.StartEnteredLevel(false)) {
         case velmora::app::HeadlessGame::Entered::Started: FollowGameScene(); break;
+        case velmora::app::HeadlessGame::Entered::Starting:
+            FollowGameSceneCanvas();
+            input_.BeginFrame();
+            game_.composition().Frame();
+            return;
         case velmora::app::HeadlessGame::Entered::Failed:
             platform::Log::error("The window cannot play the level entered: " + game_.error());
             closed_ = true;
@@ -334,6 +348,8 @@ void WindowGame::Render() {
     FollowMapScene();
     const bool world = mapGraphics_ && DrawMapWorld(!board);
     if (!board && !world) ClearFrame(*display_, backdrop);
+    // A level whose first steps run shows its interface before its board.
+    if (!board && canvasGraphics_) canvas_->Draw(canvasGraphics_->BuildDrawList());
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
     canvas_->EndFrame();

@@ -126,6 +126,8 @@ private:
     // The map's world, over the frame or on a cleared one; false when there is none to draw.
     bool DrawMapWorld(bool clear);
     void FollowGameScene();
+    // The level's interface, drawn and clicked from the level's first steps on, before its board.
+    void FollowGameSceneCanvas();
     void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
@@ -160,6 +162,8 @@ private:
     std::unique_ptr<platform::CameraCapture::Scoped> scopedCapture_;
     // What the UI canvas draws, kept between frames, once the level is loaded.
     std::unique_ptr<platform::CanvasRegistry> canvasGraphics_;
+    // The game scene the canvas above follows.
+    const platform::Scene* followedGameScene_ = nullptr;
     // The UI canvas's pointer, once the level is loaded.
     std::unique_ptr<platform::EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;

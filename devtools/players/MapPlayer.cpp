@@ -24,8 +24,13 @@
 #include "map/sequence/SequenceManager.h"
 #include "map/sequence/SequenceStarters.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
+#include "online/profile/AvatarSelectionController.h"
+#include "online/profile/NakamaProfileController.h"
+#include "online/profile/ProfilePopups.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -167,7 +172,57 @@ void MapPlayer::TapShownChest(platform::Scene& scene) {
         }
 }
 
+bool MapPlayer::AnswerProfile(platform::GameObject& window) {
+    if (const auto names = window.getComponentsInChildren<ombrix::nakama::SetUserNamePopupUI>(false); !names.empty()) {
+        auto* field = names.front()->usernameInputField.get();
+        auto* next = names.front()->continueButton.get();
+        if (!field || !Pressable(next)) return true;
+        if (profileName_.empty()) profileName_ = "Player" + std::to_string(platform::Random::Range(1000, 10000));
+        field->setText(profileName_);
+        next->OnPointerClick({});
+        profileStepPending_ = true;
+        profileGapFrames_ = 0;
+        return true;
+    }
+    const auto pictures = window.getComponentsInChildren<ombrix::nakama::SetProfilePicturePopupUI>(false);
+    if (pictures.empty()) return false;
+    auto* save = pictures.front()->saveButton.get();
+    if (!Pressable(save)) return true;
+    if (auto* grid = pictures.front()->_avatarSelectionController.get(); grid && grid->SelectedIndex() < 0)
+        for (auto* cell : window.getComponentsInChildren<ombrix::nakama::AvatarCellView>(false))
+            if (cell->Model()) {
+                cell->OnAvatarClicked();
+                break;
+            }
+    save->OnPointerClick({});
+    profileStepPending_ = false;
+    return true;
+}
+
+bool MapPlayer::ProfileStepPending() {
+    if (!profileStepPending_) return false;
+    const auto popups = followed_.lock();
+    if (popups && popups->ActivePopup()) {
+        profileGapFrames_ = 0;
+        return true;
+    }
+    // The first name's popup gives way to the picture's through an empty stack; a stack empty
+    // for longer means no picture popup follows.
+    if (++profileGapFrames_ < AnswerAgainFrames) return true;
+    profileStepPending_ = false;
+    return false;
+}
+
+void MapPlayer::TellProfileName() {
+    if (profileName_.empty() || profileNameTold_) return;
+    const auto profile = root_.Project().tryResolve<ombrix::nakama::NakamaProfileController>();
+    if (!profile || profile->Model()->DisplayName() != profileName_) return;
+    profileNameTold_ = true;
+    if (named_) named_(profileName_);
+}
+
 void MapPlayer::Answer() {
+    TellProfileName();
     if (auto* scene = root_.Scenes().activeScene(); scene && root_.InMapScene()) TapShownChest(*scene);
     const auto popups = followed_.lock();
     const auto active = popups ? popups->ActivePopup() : nullptr;
@@ -181,6 +236,10 @@ void MapPlayer::Answer() {
                                    [&](const Announced& announced) { return announced.window.get() == window; });
     if (seen == announced_.end()) return;
     if (seen->answeredAt >= 0 && frame_ - seen->answeredAt < AnswerAgainFrames) return;
+    if (AnswerProfile(*window)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     auto buttons = AnswerButtons(*window);
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
@@ -306,7 +365,7 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
             Answer();
             const auto popups = followed_.lock();
             if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene);
-                Pressable(button) && !(popups && popups->ActivePopup())) {
+                Pressable(button) && !(popups && popups->ActivePopup()) && !ProfileStepPending()) {
                 entering_ = true;
                 button->OnPointerClick({});
             }

@@ -17,6 +17,9 @@
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the
 //      game scene is active. Popups opened after the level button are the player's own and are
 //      neither named nor answered.
+// The profile's first-name popup is answered as a player would: a name drawn from the run's seed
+// ("Player" and four digits) typed, then continue; the first-picture popup that follows by the
+// first picture and Save. The name is told once the saved profile holds it.
 // A decoration item the map opens for choosing while no popup is on top (the decoration
 // tutorial's) is placed with the item bar's confirm button. After a won level the player also
 // decorates (Decorate): it opens the decoration view, places the room's first item the stars
@@ -87,6 +90,8 @@ public:
     // Hears each item the player places.
     void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
     const std::vector<MapPlacement>& placements() const { return placements_; }
+    // Hears the display name the player set, once the saved profile holds it.
+    void OnProfileName(std::function<void(const std::string&)> heard) { named_ = std::move(heard); }
     // Frames without a popup after which what a placement opened counts as done.
     static constexpr int64_t QuietFrames = 50;
 
@@ -117,6 +122,12 @@ private:
     bool RunEnded() const;
     void Answer();
     void TapShownChest(platform::Scene& scene);
+    // Answers the profile's first-name and first-picture popups; true for those two, also while
+    // they wait for the server.
+    bool AnswerProfile(platform::GameObject& window);
+    void TellProfileName();
+    // The first name was sent and its picture popup has not been answered yet.
+    bool ProfileStepPending();
     // Presses the item bar's confirm while an item is being chosen and no popup is on top; true
     // when it placed the item.
     bool ConfirmInspected();
@@ -148,6 +159,11 @@ private:
     // The chest screens tapped open (a handle reads null once its screen is gone).
     std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;
     int64_t frame_ = 0;
+    std::string profileName_;
+    bool profileNameTold_ = false;
+    bool profileStepPending_ = false;
+    int64_t profileGapFrames_ = 0;
+    std::function<void(const std::string&)> named_;
     struct Announced {
         platform::Ref<platform::GameObject> window;
         int64_t answeredAt = -1;

@@ -412,8 +412,9 @@ protected:
 
 void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<PopupManager>& popups,
                             platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
-                            platform::FrameTasks& tasks, platform::DiContainer& mapScene) {
-    const auto levelPlay = catalog.LoadPopup("Popup_LevelPlay");
+                            platform::FrameTasks& tasks, platform::DiContainer& mapScene,
+                            const std::string& levelPlayPopup) {
+    const auto levelPlay = catalog.LoadPopup(levelPlayPopup);
     if (!levelPlay || !levelPlay->ContentTemplate()) {
         platform::Log::error("AddLevelPlayBoosterBox | the map has no level-play popup");
         return;

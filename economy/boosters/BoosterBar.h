@@ -93,6 +93,7 @@ private:
 void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog,
                             const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups,
                             platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
-                            platform::FrameTasks& tasks, platform::DiContainer& mapScene);
+                            platform::FrameTasks& tasks, platform::DiContainer& mapScene,
+                            const std::string& levelPlayPopup = "Popup_LevelPlay");
 
 }  // namespace ombrix::economy::boosters

@@ -8,10 +8,15 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "economy/lives/RewardedAdLifeShop.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
+#include "gameplay/loop/ports/AdsController.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -117,9 +122,16 @@ std::shared_ptr<ombrix::ui::popups::Popup> LifeShopPopup(platform::DiContainer& 
     auto& shop = panel->addComponent<lives::LifeShopPopupUI>();
     shop.lifeIconImage = platform::Ref<platform::Image>(&iconImage);
     shop.lifeCountText = platform::Ref<platform::UIText>(&countText);
-    // No rewarded life and no campaign cooldown until the ads are built: the shop shows no
-    // video buttons.
-    shop.Construct(shown, controller, nullptr,
+    // With no life left a watched ad gives one; the window hands the button its placement.
+    const auto rewardedLife = project.tryResolve<lives::RewardedAdLifeShop>();
+    if (rewardedLife) {
+        auto& video =
+            ShopButton(*panel, Names::VideoLifeButton, {0.64f, 0.52f}, {0.95f, 0.74f}, palette::Go, "Watch +1");
+        video.addComponent<lives::RewardedAdLifeShopButton>();
+        shop.videoRewardButton = platform::Ref<platform::GameObject>(&video);
+    }
+    // No campaign cooldown: the shop never shows the greyed video button.
+    shop.Construct(shown, controller, rewardedLife,
                    sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>(), bus, popups,
                    nullptr, player);
 
@@ -139,18 +151,35 @@ std::shared_ptr<ombrix::ui::popups::Popup> LifeShopPopup(platform::DiContainer& 
 }
 
 // The shop's close button is given its popup when the window opens: held in the template it
-// would keep the popup alive.
+// would keep the popup alive. The video button is given its placement and the watch-ad service,
+// whose notices fly over that window's button.
 class LifeShopCloseWiring final : public platform::Cloneable<LifeShopCloseWiring> {
 public:
     LifeShopCloseWiring() = default;
     LifeShopCloseWiring(const LifeShopCloseWiring&) : platform::Cloneable<LifeShopCloseWiring>() {}
 
-    void Construct(const std::shared_ptr<PopupManager>& popups) {
+    void Construct(const std::shared_ptr<PopupManager>& popups, platform::DiContainer& project) {
+        std::shared_ptr<ombrix::ui::texts::FlyTextProvider> notices =
+            std::make_shared<ombrix::ui::texts::FlyTextProvider>(ombrix::gameplay::loop::RewardedNoticeTemplate(),
+                                                                 project);
         opened_ = popups->PopupOpened.connect(
-            [weak = std::weak_ptr<PopupManager>(popups)](const PopupManager::PopupPtr& popup) {
+            [weak = std::weak_ptr<PopupManager>(popups), notices,
+             placement = project.tryResolve<lives::RewardedAdLifeShop>(),
+             ads = project.tryResolve<ombrix::gameplay::loop::AdsController>(),
+             connectivity = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>()](
+                const PopupManager::PopupPtr& popup) {
                 const auto held = weak.lock();
                 auto* window = popup ? popup->ObjectInScene.get() : nullptr;
                 if (!held || !window || popup->name() != lives::LifeShopPopupUI::LifeShopPopup) return;
+                auto* video = window->getComponentInChildren<lives::RewardedAdLifeShopButton>(true);
+                if (video && !video->rewardedButtonController) {
+                    video->button =
+                        platform::Ref<platform::Button>(video->gameObject().getComponent<platform::Button>());
+                    video->rewardedButtonController =
+                        std::make_shared<ombrix::gameplay::loop::AdsRewardedButtonController>(
+                            ads, notices, platform::Ref<platform::Transform>(&video->transform()), connectivity);
+                    video->Construct(placement);
+                }
                 auto* close = ShopPart(*window, Names::CloseButton);
                 if (!close || close->getComponent<ombrix::systems::levels::CloseButtonListener>()) return;
                 auto& listener = close->addComponent<ombrix::systems::levels::CloseButtonListener>();
@@ -176,7 +205,7 @@ void LifeShopRows(platform::Scene& scene, platform::DiContainer& project, platfo
     PlusButtonRow(project, livesSlot, popups);
     // In place of the level entry's plain "no lives" panel.
     catalog->Add(LifeShopPopup(project, sceneContainer, popups));
-    scene.createGameObject("LifeShopCloseWiring").addComponent<LifeShopCloseWiring>().Construct(popups);
+    scene.createGameObject("LifeShopCloseWiring").addComponent<LifeShopCloseWiring>().Construct(popups, project);
 }
 
 }  // namespace ombrix::economy::lives

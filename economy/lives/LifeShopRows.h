@@ -2,8 +2,8 @@
 // The map's ways to more lives: the plus button on the top bar's lives widget, which opens the
 // life shop while lives are missing, and the life shop "Popup_LifeShop" itself (the lives now and
 // the refill of every missing life for coins; a player short of coins is sent to the store page).
-// The play button's "no lives" opens the same shop. The rewarded-ad life of the shop comes with
-// the ads.
+// The play button's "no lives" opens the same shop, which offers one life for a watched rewarded
+// ad while none is left.
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +16,8 @@ struct LifeShopRowNames {
     static constexpr const char* LifeCount = "LifeCount";
     static constexpr const char* RefillButton = "RefillLife";
     static constexpr const char* CloseButton = "Close";
+    // A watched ad for one life, while no life is left.
+    static constexpr const char* VideoLifeButton = "VideoLife";
 };
 
 // After the top bar's counters and the map's slider are built; `livesSlot` is the top bar's lives

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "economy/lives/IRewardedAdLifeShopRecord.h"
+#include "economy/lives/RewardedAdLifeShop.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
@@ -34,6 +36,12 @@ void LifeSystemInstaller::InstallBindings(platform::DiContainer& container) {
         [](platform::DiContainer& owner) { return owner.resolve<LifeController>(); });
     container.bindFactory<notifications::ILifeNotificationSource>(
         [](platform::DiContainer& owner) { return owner.resolve<LifeController>(); });
+    // The shop's rewarded life; its record and count come with the ads when they are bound.
+    container.bindFactory<RewardedAdLifeShop>([](platform::DiContainer& owner) {
+        return std::make_shared<RewardedAdLifeShop>(owner.resolve<data::PlayerData>(),
+                                                    owner.tryResolve<platform::SignalBus>(),
+                                                    owner.tryResolve<IRewardedAdLifeShopRecord>());
+    });
 }
 
 }  // namespace ombrix::economy::lives

@@ -2,11 +2,13 @@
 // The life shop's rewarded placement and its button. A watched ad adds one life to the
 // persistent inventory by a transaction and, when it commits, tells the analytics
 // ("Life_Rewarded") and the campaign (OnRewardedBannerLifeWatched), which starts the shop's
-// flight and close and the rewarded life's cooldown. A failed ad does nothing.
+// flight and close and the rewarded life's cooldown. A failed ad does nothing. The placement has
+// no daily cap of its own: its record's count is there for whoever asks.
 #include <memory>
 #include <string>
 
 #include "economy/lives/ILifeBannerCampaign.h"
+#include "economy/lives/IRewardedAdLifeShopRecord.h"
 #include "economy/lives/IRewardedButtonController.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/canvas/Button.h"
@@ -18,14 +20,19 @@ namespace ombrix::economy::lives {
 
 class RewardedAdLifeShop {
 public:
-    RewardedAdLifeShop(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<platform::SignalBus> signalBus)
-        : _playerData(std::move(playerData)), _signalBus(std::move(signalBus)) {}
+    // Without the ads' record it allows none a day.
+    RewardedAdLifeShop(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<platform::SignalBus> signalBus,
+                       std::shared_ptr<const IRewardedAdLifeShopRecord> initializer = nullptr)
+        : _playerData(std::move(playerData)), _signalBus(std::move(signalBus)), _initializer(std::move(initializer)) {}
+    int32_t TotalRewardedCount() const { return _initializer ? _initializer->TotalRewardedCount() : 0; }
+    bool IsRewardedEnabledOnRemote() const { return true; }
     void OnRewardedSuccess();
     void OnRewardedFail() {}
 
 private:
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<const IRewardedAdLifeShopRecord> _initializer;
 };
 
 class RewardedAdLifeShopButton final : public platform::Cloneable<RewardedAdLifeShopButton> {

@@ -2,12 +2,6 @@
 
 namespace ombrix::features::liveevents {
 
-const platform::JsonFields<BattlePassDataModel::ClaimedStep>& BattlePassDataModel::ClaimedStep::jsonFields() {
-    static const auto table =
-        platform::JsonFields<ClaimedStep>().field("Item1", &ClaimedStep::Item1).field("Item2", &ClaimedStep::Item2);
-    return table;
-}
-
 BattlePassDataModel::BattlePassDataModel(const BattlePassDataModel& other)
     : IHasOnChangedEvent(),
       IHasVersion(),
@@ -29,8 +23,37 @@ void BattlePassDataModel::Change(Edit&& edit) {
     onChanged_.raise(*this, old);
 }
 
+void BattlePassDataModel::SetPlayerStartingDate(int64_t value) {
+    Change([&] { _playerStartingDate = value; });
+}
+
 void BattlePassDataModel::SetIsOwned(bool value) {
     Change([&] { _isOwned = value; });
+}
+
+void BattlePassDataModel::SetIsBpBuyer(bool value) {
+    Change([&] { _isBpBuyer = value; });
+}
+
+void BattlePassDataModel::SetSeeFinishedPopup(bool value) {
+    Change([&] { _seeFinishedPopup = value; });
+}
+
+void BattlePassDataModel::SetKeyCount(int32_t value) {
+    Change([&] { _keyCount = value; });
+}
+
+void BattlePassDataModel::SetClaimedList(std::vector<ClaimedStep> value) {
+    Change([&] { _claimedList = std::move(value); });
+}
+
+void BattlePassDataModel::SetClaimedStep(size_t index, ClaimedStep value) {
+    if (index >= _claimedList.size()) return;
+    Change([&] { _claimedList[index] = value; });
+}
+
+void BattlePassDataModel::SetBonusBankClaimed(bool value) {
+    Change([&] { _bonusBankClaimed = value; });
 }
 
 void BattlePassDataModel::SetTempKeyCount(int32_t value) {
@@ -188,3 +211,39 @@ const platform::JsonFields<PiggyBankDataModel>& PiggyBankDataModel::jsonFields()
 }
 
 }  // namespace ombrix::features::liveevents
+
+namespace platform {
+
+namespace {
+
+bool ReadClaimFlag(const Json& in, const char* name, bool& flag) {
+    const auto found = in.find(name);
+    if (found == in.end()) return true;
+    if (found->is_boolean()) {
+        flag = found->get<bool>();
+        return true;
+    }
+    if (!found->is_number_integer()) return false;
+    const auto number = found->get<int64_t>();
+    if (number != 0 && number != 1) return false;
+    flag = number == 1;
+    return true;
+}
+
+}  // namespace
+
+void JsonCodec<ombrix::features::liveevents::BattlePassDataModel::ClaimedStep>::write(
+    const ombrix::features::liveevents::BattlePassDataModel::ClaimedStep& value, Json& out) {
+    out = Json{{"Item1", value.Item1}, {"Item2", value.Item2}};
+}
+
+bool JsonCodec<ombrix::features::liveevents::BattlePassDataModel::ClaimedStep>::read(
+    const Json& in, ombrix::features::liveevents::BattlePassDataModel::ClaimedStep& value) {
+    if (!in.is_object()) return false;
+    auto read = value;
+    if (!ReadClaimFlag(in, "Item1", read.Item1) || !ReadClaimFlag(in, "Item2", read.Item2)) return false;
+    value = read;
+    return true;
+}
+
+}  // namespace platform

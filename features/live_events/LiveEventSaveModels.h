@@ -29,12 +29,12 @@ class BattlePassDataModel final : public data::IHasOnChangedEvent<BattlePassData
                                   public data::IHasVersion,
                                   public gameplay::loop::BattlePassDataModel {
 public:
-    // One claimed step: the step and the reward track it was claimed on.
+    // One step's claims: Item1 its free reward, Item2 its paid reward. Files of earlier versions
+    // wrote the flags as 0 and 1, which read as false and true.
     struct ClaimedStep {
-        int32_t Item1 = 0;
-        int32_t Item2 = 0;
+        bool Item1 = false;
+        bool Item2 = false;
         bool operator==(const ClaimedStep&) const = default;
-        static const platform::JsonFields<ClaimedStep>& jsonFields();
     };
 
     BattlePassDataModel() = default;
@@ -43,16 +43,25 @@ public:
 
     int Version() const { return _version; }
     int version() const override { return _version; }
+    // Every setter raises OnChanged, also when the value is unchanged, so the file is saved.
     int64_t PlayerStartingDate() const { return _playerStartingDate; }
+    void SetPlayerStartingDate(int64_t value);
     bool IsOwned() const { return _isOwned; }
     void SetIsOwned(bool value);
     bool IsBpBuyer() const { return _isBpBuyer; }
+    void SetIsBpBuyer(bool value);
     bool SeeFinishedPopup() const { return _seeFinishedPopup; }
+    void SetSeeFinishedPopup(bool value);
     int32_t KeyCount() const { return _keyCount; }
+    void SetKeyCount(int32_t value);
     int32_t TempKeyCount() const override { return _tempKeyCount; }
     void SetTempKeyCount(int32_t value) override;
     const std::vector<ClaimedStep>& ClaimedList() const { return _claimedList; }
+    void SetClaimedList(std::vector<ClaimedStep> value);
+    // Replaces one step's claims; an index outside the list changes nothing and raises nothing.
+    void SetClaimedStep(size_t index, ClaimedStep value);
     bool BonusBankClaimed() const { return _bonusBankClaimed; }
+    void SetBonusBankClaimed(bool value);
 
     // Takes over the start date, the finished-popup, owned, buyer and bonus-bank flags, both key
     // counts, the claimed steps and the version.
@@ -195,3 +204,15 @@ public:
 };
 
 }  // namespace ombrix::features::liveevents
+
+namespace platform {
+
+template <>
+struct JsonCodec<ombrix::features::liveevents::BattlePassDataModel::ClaimedStep> {
+    static constexpr const char* kind = "an object of the flags \"Item1\" and \"Item2\"";
+    static void write(const ombrix::features::liveevents::BattlePassDataModel::ClaimedStep& value, Json& out);
+    // A flag reads from true and false, or from 0 and 1; any other value refuses the step.
+    static bool read(const Json& in, ombrix::features::liveevents::BattlePassDataModel::ClaimedStep& value);
+};
+
+}  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // The game's door to the device's local notifications: schedule one under an id (a later one of
 // the same id replaces it) for a time read as UTC or as local time, and cancel by id, by a range
-// of ids, by a list, or all.
+// of ids, by a list, or all; and the id of the notification the app was opened from, if any.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
                                                const platform::DateTime& fireTime) = 0;
     virtual void ScheduleNotificationUtc(int32_t id, const std::string& title, const std::string& body,
                                          const platform::DateTime& fireTime) = 0;
+    // The notification that opened the app this run; none when it was opened otherwise.
+    virtual std::optional<int32_t> GetLastNotificationIntentId() const { return std::nullopt; }
 };
 
 }  // namespace ombrix::notifications

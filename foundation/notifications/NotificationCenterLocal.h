@@ -25,6 +25,7 @@ public:
                                        const platform::DateTime& fireTime) override;
     void ScheduleNotificationUtc(int32_t id, const std::string& title, const std::string& body,
                                  const platform::DateTime& fireTime) override;
+    std::optional<int32_t> GetLastNotificationIntentId() const override { return device_.LaunchNotificationId(); }
 
 private:
     void Send(int32_t id, const std::string& title, const std::string& body, const platform::DateTime& fireTime);

@@ -334,7 +334,12 @@ struct SignalLevelQuit {
     bool isFirstInputReceived = false;
     bool isGameWin = false;
 };
-struct SignalGameQuit {};
+// The game is being left from inside a level.
+struct SignalGameQuit {
+    bool isFirstInputReceived = false;
+    bool isGameWin = false;
+    bool isGameLose = false;
+};
 struct SignalContinueGameplay {};
 using SignalPauseGameplay = gameplay::match3::SignalPauseGameplay;
 struct SignalOnTutorialShow {};

@@ -104,8 +104,10 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     // every record as stored.
     container.bindInstanceIfAbsent<integration::ILevelDifficultyStrategy<m3::ScriptableLevel>>(
         std::make_shared<integration::UnchangedLevelDifficulty>());
-    container.bindInstance<ombrix::gameplay::match3::ICrown>(std::make_shared<ombrix::gameplay::match3::NoCrown>());
-    container.bindInstance<levels::IHardLevels>(std::make_shared<levels::NoHardLevels>());
+    // The crown and the hard levels of a container whose features bound none.
+    container.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
+        std::make_shared<ombrix::gameplay::match3::NoCrown>());
+    container.bindInstanceIfAbsent<levels::IHardLevels>(std::make_shared<levels::NoHardLevels>());
     container.bindInstance(std::make_shared<m3::DataCarrier<levels::MoveModifierData>>(),
                            signals::DataCarrierIds::MoveModifierData);
     // Made on first use: the level records are bound by the game once its templates are loaded.

@@ -50,7 +50,7 @@ std::shared_ptr<ui::popups::Popup> LevelEntryScreen(const std::string& name, con
 }  // namespace
 
 void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPlayPopup, int32_t currentLevel) {
-    catalog.Add(LevelEntryScreen(levelPlayPopup, "Level " + std::to_string(currentLevel), "Play"));
+    AddLevelPlayScreen(catalog, levelPlayPopup, currentLevel);
     catalog.Add(LevelEntryScreen(LevelPlayOpener::NoConnectionPopup, "No connection", "OK"));
     catalog.Add(LevelEntryScreen(LevelPlayOpener::PoorConnectionPopup, "Poor connection", ""));
     catalog.Add(LevelEntryScreen(LevelPlayOpener::NewLevelsPopup, "New levels", "Play"));
@@ -58,6 +58,20 @@ void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPl
     catalog.Add(LevelEntryScreen(LevelPlayOpener::ComingSoonStaticPopup, "New levels soon", ""));
     catalog.Add(LevelEntryScreen(LevelPlayOpener::LoadProcessingScreen, "Loading...", ""));
     catalog.Add(LevelEntryScreen(LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
+}
+
+const std::vector<std::string>& LevelPlayPopupNames() {
+    static const std::vector<std::string> names{"Popup_LevelPlay",
+                                                "Popup_LevelPlay_Hard",
+                                                "Popup_LevelPlay_SuperHard",
+                                                "Popup_CrownTutorialLevelPlay",
+                                                "Popup_CrownHardTutorialLevelPlay",
+                                                "Popup_CrownSuperHardTutorialLevelPlay"};
+    return names;
+}
+
+void AddLevelPlayScreen(ui::popups::PopupCatalog& catalog, const std::string& name, int32_t currentLevel) {
+    catalog.Add(LevelEntryScreen(name, "Level " + std::to_string(currentLevel), "Play"));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeUpdatePopup(std::shared_ptr<platform::UrlOpener> urlOpener,

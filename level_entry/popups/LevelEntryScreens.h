@@ -7,6 +7,8 @@
 // the close button, which a forced update hides.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class UrlOpener;
@@ -29,6 +31,12 @@ struct LevelEntryScreenParts {
 };
 
 void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPlayPopup, int32_t currentLevel);
+
+// The level-play popup under each name the opener may ask for: the normal, hard and super-hard
+// forms and the crown-tutorial forms of the three, normal first.
+const std::vector<std::string>& LevelPlayPopupNames();
+// One more form of the level-play popup, made as AddLevelEntryScreens makes the first.
+void AddLevelPlayScreen(ui::popups::PopupCatalog& catalog, const std::string& name, int32_t currentLevel);
 
 std::shared_ptr<ui::popups::Popup> MakeUpdatePopup(std::shared_ptr<platform::UrlOpener> urlOpener,
                                                    std::shared_ptr<const config::IRemoteConfig> remoteConfig);

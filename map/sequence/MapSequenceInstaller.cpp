@@ -43,6 +43,11 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     const auto flyerStep = [&popups](const char* name, const char* popup) {
         return std::make_shared<EmptyFlyerSequenceElement>(name, popup, popups);
     };
+    // A feature that has its map step binds it in the scene under the step's name.
+    const auto featureStep = [&](const char* name, const char* popup) -> FeaturesWithFlyerSequenceController::Step {
+        if (auto bound = container.tryResolve<FeaturesWithFlyerSequenceElement>(name)) return bound;
+        return flyerStep(name, popup);
+    };
 
     MapSequenceController::Steps steps;
     steps.gameWinRewarMetaCurrencyController = std::make_shared<GameWinRewardMetaCurrencySequenceController>(
@@ -61,7 +66,7 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapLoadScreenController = std::make_shared<MapLoadScreenController>(bus, tasks_);
     steps.endlessTreasureSessionSequenceControllerNew = empty("EndlessTreasureSessionSequence");
     auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
-        flyerStep("BattlePass", "Popup_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
+        featureStep("BattlePass", "Screen_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
         flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
         flyerStep("WinStreakMapSequence", "Popup_WinStreak"), flyerStep("WinStreakSessionSequence", "Popup_WinStreak"),
@@ -77,8 +82,13 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
         std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
     steps.crossPromoSequenceControllerNew = empty("CrossPromo");
-    steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
-    steps.offersSequenceControllerNew = empty("OffersMapSequence");
+    // The offer steps are the offer system's, bound in the scene by their names when it runs.
+    const auto named = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
+        if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
+        return empty(name);
+    };
+    steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
+    steps.offersSequenceControllerNew = named("OffersMapSequence");
     steps.c7L1DMapSequence = empty("C7L1DMapSequence");
     steps.welcomePackSequenceController = empty("WelcomePack");
     container.bindInstance(flyer);

@@ -149,7 +149,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         PreLevelTutorialLevel(sceneContainer), session.input,
         project.resolve<data::DataCarrier<bool>>(ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
 
-    const auto hardLevels = std::make_shared<NoHardLevels>();
+    // The run's hard-level lists; a game built without them marks no level.
+    std::shared_ptr<gl::HardLevelsBaseSO> hardLevels = project.tryResolve<gl::HardLevelsBaseSO>();
+    if (!hardLevels) hardLevels = std::make_shared<NoHardLevels>();
     const auto noProgress = std::make_shared<NoMetaProgress>();
     std::shared_ptr<const ombrix::qa::IConceptProgressReader> conceptProgress =
         project.tryResolve<ombrix::qa::IConceptProgressReader>();
@@ -221,7 +223,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance(gameWinRewards_);
     sceneContainer.bindInstance(
         project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
-    const auto levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
+    // The run's level reach, whose last chest the win screen shows; else one of this scene.
+    std::shared_ptr<integration::LevelReachController> levelReach =
+        project.tryResolve<integration::LevelReachController>();
+    if (!levelReach) levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
     sceneContainer.bindInstance(levelReach);
     // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
     // piggy bank that does not run, and the win screens' services.

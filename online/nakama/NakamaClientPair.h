@@ -47,6 +47,15 @@ public:
     platform::Task<::nakama::ApiAccountPtr> GetAccountAsync(::nakama::SessionPtr session) override {
         return Client().GetAccountAsync(std::move(session));
     }
+    platform::Task<> UpdateAccountAsync(::nakama::SessionPtr session, const std::string& username,
+                                        const std::string& displayName,
+                                        const std::optional<std::string>& avatarUrl) override {
+        return Client().UpdateAccountAsync(std::move(session), username, displayName, avatarUrl);
+    }
+    platform::Task<std::vector<::nakama::ApiUser>> GetUsersAsync(::nakama::SessionPtr session,
+                                                                 std::vector<std::string> ids) override {
+        return Client().GetUsersAsync(std::move(session), std::move(ids));
+    }
     platform::Task<> LinkGoogleAsync(::nakama::SessionPtr session, const std::string& token) override {
         return Client().LinkGoogleAsync(std::move(session), token);
     }

@@ -32,6 +32,7 @@ void InputField::setText(const std::string& text) {
 }
 
 void InputField::AppendTyped(const std::string& typed) {
+    if (!interactable) return;
     std::string edited = text_;
     for (const char c : typed) {
         if (c == '\b') {

@@ -25,6 +25,7 @@ public:
         : Cloneable<InputField>(other),
           characterLimit(other.characterLimit),
           multiLine(other.multiLine),
+          interactable(other.interactable),
           textComponent(other.textComponent),
           placeholder(other.placeholder),
           text_(other.text_) {}
@@ -33,6 +34,8 @@ public:
     size_t characterLimit = DefaultCharacterLimit;
     // A single-line field takes no return.
     bool multiLine = false;
+    // A field that does not take input ignores typing; its text may still be set.
+    bool interactable = true;
     UnityEvent<const std::string&> onValueChanged;
     Ref<UIText> textComponent;
     Ref<GameObject> placeholder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -183,5 +184,12 @@ void RecyclingScroller::Place(RecyclingCellView& view, int dataIndex) const {
     rect->sizeDelta = {0.0f, sizes_[static_cast<size_t>(dataIndex)]};
     rect->anchoredPosition = {0.0f, -tops_[static_cast<size_t>(dataIndex)]};
 }
+
+void ScrollRect::onCloned(const CloneMap& map) {
+    content = map.map(content);
+    viewport = map.map(viewport);
+}
+
+void RecyclingScroller::onCloned(const CloneMap& map) { scrollRect = map.map(scrollRect); }
 
 }  // namespace platform

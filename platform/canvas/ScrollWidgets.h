@@ -39,6 +39,8 @@ public:
           viewport(other.viewport),
           horizontal(other.horizontal),
           vertical(other.vertical) {}
+    // A copied window scrolls its own content.
+    void onCloned(const CloneMap& map) override;
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
@@ -92,6 +94,7 @@ public:
     // A copy has no data source and no rows: those belong to the original.
     RecyclingScroller(const RecyclingScroller& other)
         : Cloneable<RecyclingScroller>(other), scrollRect(other.scrollRect) {}
+    void onCloned(const CloneMap& map) override;
 
     Ref<ScrollRect> scrollRect;
 

@@ -24,13 +24,17 @@ public:
     // Clamped to 0 .. 1; a value that is no number is taken as 0.
     void setValue(float value) {
         const float previous = value_;
+        setValueWithoutNotify(value);
+        if (value_ != previous) onValueChanged.Invoke(value_);
+    }
+    // The same without telling the listeners: for a view that shows a starting value.
+    void setValueWithoutNotify(float value) {
         value_ = value >= 0.0f ? std::min(value, 1.0f) : 0.0f;
         if (fillRect) {
             fillRect->anchorMin = {0.0f, 0.0f};
             fillRect->anchorMax = {value_, 1.0f};
             fillRect->sizeDelta = {0.0f, 0.0f};
         }
-        if (value_ != previous) onValueChanged.Invoke(value_);
     }
 
     // A cloned slider fills its own copy of the fill rectangle.

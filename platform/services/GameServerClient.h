@@ -1,8 +1,8 @@
 #pragma once
 // The game-server client: the operations the game asks of the server (device, Google and Apple
-// sign-in, session refresh and logout, the account, linking, storage objects, leaderboard
-// records) as tasks that complete on the main thread. Failures end the task with an
-// ApiResponseException that carries the answer's status and the server's message.
+// sign-in, session refresh and logout, the account and its update, the users read, linking, storage objects,
+// leaderboard records) as tasks that complete on the main thread. Failures end the task with an ApiResponseException
+// that carries the answer's status and the server's message.
 //
 // A session is shared by pointer: a client that refreshes a session before a request (see
 // AutoRefreshSession) renews its tokens in place, so every holder of it sends the new ones.
@@ -137,6 +137,13 @@ public:
     virtual platform::Task<SessionPtr> SessionRefreshAsync(SessionPtr session) = 0;
     virtual platform::Task<> SessionLogoutAsync(SessionPtr session) = 0;
     virtual platform::Task<ApiAccountPtr> GetAccountAsync(SessionPtr session) = 0;
+    // Sets the account's user name and display name, and its avatar reference when one is given
+    // (none leaves the stored one as it is).
+    virtual platform::Task<> UpdateAccountAsync(SessionPtr session, const std::string& username,
+                                                const std::string& displayName,
+                                                const std::optional<std::string>& avatarUrl = std::nullopt) = 0;
+    // The users of these ids that the server knows, in its order; none known is an empty list.
+    virtual platform::Task<std::vector<ApiUser>> GetUsersAsync(SessionPtr session, std::vector<std::string> ids) = 0;
     virtual platform::Task<> LinkGoogleAsync(SessionPtr session, const std::string& token) = 0;
     virtual platform::Task<> LinkAppleAsync(SessionPtr session, const std::string& token) = 0;
     virtual platform::Task<> LinkDeviceAsync(SessionPtr session, const std::string& id) = 0;

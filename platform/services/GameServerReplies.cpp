@@ -88,6 +88,17 @@ std::string claimText(const Json& claims, const char* name) {
     return found->get<std::string>();
 }
 
+ApiUser userOf(const Json& user) {
+    ApiUser read;
+    read.Id = textOf(user, "id", 128);
+    read.Username = textOf(user, "username", 1024);
+    read.DisplayName = textOf(user, "display_name", 1024);
+    read.AvatarUrl = textOf(user, "avatar_url", 4096);
+    read.GoogleId = textOf(user, "google_id", 1024);
+    read.AppleId = textOf(user, "apple_id", 1024);
+    return read;
+}
+
 }  // namespace
 
 std::optional<Json> TokenClaims(std::string_view token) {
@@ -141,21 +152,23 @@ SessionPtr ReadSession(std::string_view body) {
 ApiAccountPtr ReadAccount(std::string_view body) {
     const Json reply = parseReply(body);
     auto account = std::make_shared<ApiAccount>();
-    account->User = std::make_shared<ApiUser>();
+    // No "user" leaves the account without one, which its readers take as no account.
     if (auto found = reply.find("user"); found != reply.end() && !found->is_null()) {
         if (!found->is_object()) refuseReply("\"user\" is not an object");
-        const Json& user = *found;
-        account->User->Id = textOf(user, "id", 128);
-        account->User->Username = textOf(user, "username", 1024);
-        account->User->DisplayName = textOf(user, "display_name", 1024);
-        account->User->AvatarUrl = textOf(user, "avatar_url", 4096);
-        account->User->GoogleId = textOf(user, "google_id", 1024);
-        account->User->AppleId = textOf(user, "apple_id", 1024);
+        account->User = std::make_shared<ApiUser>(userOf(*found));
     }
     if (const Json* devices = listOf(reply, "devices"))
         for (const auto& device : *devices)
             account->Devices.push_back(textOf(objectEntry(device, "devices"), "id", 128));
     return account;
+}
+
+std::vector<ApiUser> ReadUsers(std::string_view body) {
+    const Json reply = parseReply(body);
+    std::vector<ApiUser> users;
+    if (const Json* list = listOf(reply, "users"))
+        for (const auto& entry : *list) users.push_back(userOf(objectEntry(entry, "users")));
+    return users;
 }
 
 std::vector<ApiStorageObject> ReadStorageObjects(std::string_view body) {
@@ -228,6 +241,15 @@ std::string ReadStorageObjectsBody(const std::vector<ApiReadStorageObjectId>& id
         list.push_back(std::move(item));
     }
     return platform::dumpJson(Json{{"object_ids", std::move(list)}});
+}
+
+std::string UpdateAccountBody(const std::string& username, const std::string& displayName,
+                              const std::optional<std::string>& avatarUrl) {
+    Json body = Json::object();
+    if (!username.empty()) body["username"] = username;
+    if (!displayName.empty()) body["display_name"] = displayName;
+    if (avatarUrl && !avatarUrl->empty()) body["avatar_url"] = *avatarUrl;
+    return platform::dumpJson(body);
 }
 
 std::string LeaderboardRecordBody(int64_t score, int64_t subScore, const std::string& metadata, ApiOperator op) {

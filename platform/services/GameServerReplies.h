@@ -30,12 +30,17 @@ ApiResponseException ErrorOf(long status, std::string_view body);
 // The readings; each raises ApiResponseException(status 200, ...) for a reply it refuses.
 SessionPtr ReadSession(std::string_view body);
 ApiAccountPtr ReadAccount(std::string_view body);
+// {"users":[...]}: no "users" or an empty list is no users.
+std::vector<ApiUser> ReadUsers(std::string_view body);
 std::vector<ApiStorageObject> ReadStorageObjects(std::string_view body);
 std::vector<ApiStorageObjectAck> ReadStorageAcks(std::string_view body);
 ApiLeaderboardRecord ReadLeaderboardRecord(std::string_view body);
 
 std::string WriteStorageObjectsBody(const std::vector<ApiWriteStorageObject>& objects);
 std::string ReadStorageObjectsBody(const std::vector<ApiReadStorageObjectId>& ids);
+// {"username", "display_name", "avatar_url"}, each left out when empty, the avatar also when none.
+std::string UpdateAccountBody(const std::string& username, const std::string& displayName,
+                              const std::optional<std::string>& avatarUrl);
 std::string LeaderboardRecordBody(int64_t score, int64_t subScore, const std::string& metadata, ApiOperator op);
 // The operator's name in a body ("BEST"...), and back (none for an unknown name).
 std::string OperatorName(ApiOperator op);

@@ -147,6 +147,22 @@ platform::Task<ApiAccountPtr> Client::GetAccountAsync(SessionPtr session) {
     co_return replies::ReadAccount(reply);
 }
 
+platform::Task<> Client::UpdateAccountAsync(SessionPtr session, const std::string& username,
+                                            const std::string& displayName,
+                                            const std::optional<std::string>& avatarUrl) {
+    auto pending = withSession(std::move(session), "PUT", "/v2/account",
+                               replies::UpdateAccountBody(username, displayName, avatarUrl));
+    co_await pending;
+}
+
+platform::Task<std::vector<ApiUser>> Client::GetUsersAsync(SessionPtr session, std::vector<std::string> ids) {
+    std::string path = "/v2/user";
+    for (size_t i = 0; i < ids.size(); ++i) path += (i == 0 ? "?ids=" : "&ids=") + UrlEncode(ids[i]);
+    auto pending = withSession(std::move(session), "GET", std::move(path), {});
+    const std::string reply = co_await pending;
+    co_return replies::ReadUsers(reply);
+}
+
 platform::Task<> Client::LinkGoogleAsync(SessionPtr session, const std::string& token) {
     return withSession(std::move(session), "POST", "/v2/account/link/google", idBody("token", token));
 }

@@ -45,6 +45,9 @@ public:
     platform::Task<SessionPtr> SessionRefreshAsync(SessionPtr session) override;
     platform::Task<> SessionLogoutAsync(SessionPtr session) override;
     platform::Task<ApiAccountPtr> GetAccountAsync(SessionPtr session) override;
+    platform::Task<> UpdateAccountAsync(SessionPtr session, const std::string& username, const std::string& displayName,
+                                        const std::optional<std::string>& avatarUrl) override;
+    platform::Task<std::vector<ApiUser>> GetUsersAsync(SessionPtr session, std::vector<std::string> ids) override;
     platform::Task<> LinkGoogleAsync(SessionPtr session, const std::string& token) override;
     platform::Task<> LinkAppleAsync(SessionPtr session, const std::string& token) override;
     platform::Task<> LinkDeviceAsync(SessionPtr session, const std::string& id) override;

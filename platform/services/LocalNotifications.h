@@ -6,6 +6,7 @@
 // shows anything.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     virtual void Send(const LocalNotification& notification) = 0;
     virtual void Cancel(int32_t id) = 0;
     virtual void CancelAll() = 0;
+    // The id of the local notification the player opened the app from, read once at start; none
+    // when the app was opened otherwise (always, on a desktop).
+    virtual std::optional<int32_t> LaunchNotificationId() const { return std::nullopt; }
 };
 
 class RecordingLocalNotifications final : public LocalNotifications {
@@ -51,7 +55,10 @@ public:
     void Send(const LocalNotification& notification) override;
     void Cancel(int32_t id) override;
     void CancelAll() override;
+    std::optional<int32_t> LaunchNotificationId() const override { return launchNotificationId; }
 
+    // Set by a test that plays a start from a tapped notification.
+    std::optional<int32_t> launchNotificationId;
     // What is scheduled now, by id.
     std::map<int32_t, LocalNotification> scheduled;
     // Every id cancelled, in order.

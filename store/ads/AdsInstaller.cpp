@@ -113,6 +113,12 @@ void RewardedAdsInstaller::InstallBindings(platform::DiContainer& container) {
             owner.tryResolve<gameplay::loop::AdsController>());
     });
     container.bindAlias<gameplay::loop::RewardedAdPrePlay, RewardedAdPrePlay>();
+    container.bindFactory<RewardedAdLifeShopRecord>([](platform::DiContainer& owner) {
+        return std::make_shared<RewardedAdLifeShopRecord>(
+            owner.resolve<RewardedAdLifeShopInitializer>(),
+            owner.resolve<RewardedAdDataModel>(RewardedAdModelIds::LifeShop));
+    });
+    container.bindAlias<economy::lives::IRewardedAdLifeShopRecord, RewardedAdLifeShopRecord>();
     container.bindFactory<RewardedAdPlayOnStep1>([](platform::DiContainer& owner) {
         return std::make_shared<RewardedAdPlayOnStep1>(
             owner.resolve<RewardedAdDataModel>(RewardedAdModelIds::PlayOn),

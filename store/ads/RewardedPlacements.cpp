@@ -1,10 +1,17 @@
 #include "store/ads/RewardedPlacements.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/analytics/EventListsData.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/ConsumableItemNames.h"
+#include "foundation/data/Transaction.h"
 #include "foundation/extensions/ListExtensions.h"
+#include "foundation/signals/GameSignals.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/TimeSpan.h"
@@ -69,6 +76,11 @@ const platform::JsonFields<RewardedAdRemoteDataPrePlay>& RewardedAdRemoteDataPre
     return table;
 }
 
+int32_t RewardedAdLifeShopRecord::TotalRewardedCount() const {
+    const auto& record = _initializer ? _initializer->CurrentData() : nullptr;
+    return record ? record->maxRewardedCount : 0;
+}
+
 RewardedAdBase::RewardedAdBase(std::shared_ptr<RewardedAdDataModel> rewardedAdModel,
                                std::shared_ptr<gameplay::loop::AdsController> adsController,
                                std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider)
@@ -123,6 +135,59 @@ void RewardedAdPlayOnStep1::RewardedAdSuccessActions() {
     rewardedAdModel->SetLastRewardClaimDate(dateTimeNowProvider->utcNow());
     if (_signalBus) _signalBus->TryFire(gameplay::match3::SignalPlayOnSuccess{false});
 }
+
+RewardedAdGameWinCoin::RewardedAdGameWinCoin(
+    std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics,
+    std::shared_ptr<gameplay::loop::AdsController> adsController,
+    std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::ConsumableData> gameWinRewards,
+    std::shared_ptr<const gameplay::integration::GameWinRewardedManager> gameWinRewardedManager,
+    std::shared_ptr<platform::SignalBus> signalBus)
+    : RewardedAdBase(nullptr, std::move(adsController), std::move(dateTimeNowProvider)),
+      _appsFlyerAnalytics(std::move(appsFlyerAnalytics)),
+      _playerData(std::move(playerData)),
+      _gameWinRewards(std::move(gameWinRewards)),
+      _gameWinRewardedManager(std::move(gameWinRewardedManager)),
+      _signalBus(std::move(signalBus)) {
+    if (!_playerData || !_gameWinRewards)
+        throw std::invalid_argument("the win's coin placement needs the inventory and the won level's rewards");
+}
+
+void RewardedAdGameWinCoin::RewardedAdSuccessActions() {
+    SendAttributionDefault(_appsFlyerAnalytics, RewardedShowLevelWin);
+    const auto won = (*_gameWinRewards)[data::ConsumableItemNames::VirtualCurrency];
+    const int64_t coins = won ? won->amount() : 0;
+    int64_t extra = coins;
+    float multiplier = DoubleMultiplier;
+    if (_gameWinRewardedManager && _gameWinRewardedManager->IsBarMultiplierRewarded()) {
+        multiplier = _gameWinRewardedManager->CurrentRewardedMultiplier();
+        // In single precision, cut toward zero. A multiplier below 1 (or none chosen yet) would
+        // take coins from the player: it pays nothing more.
+        extra = std::max<int64_t>(0, static_cast<int64_t>(std::trunc(static_cast<float>(coins) * multiplier)) - coins);
+    }
+    auto added = std::make_shared<data::ConsumableData>();
+    added->ConsumableItems.push_back(
+        std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::VirtualCurrency, extra));
+    const auto& inventory = _playerData->consumableData();
+    if (!inventory || !data::Transaction<data::ConsumableData>(*inventory).AddThenCommit(*added)) {
+        platform::Log::error("GameWin Video Rewarded Coin | Transaction failed.");
+        return;
+    }
+    if (_signalBus) {
+        signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency earned;
+        earned.Source = EarnSource;
+        earned.ConsumableData = added;
+        earned.EventListsData = std::make_shared<ev::EventListsData>(
+            std::make_shared<ev::EventListsData::TextList>(), std::make_shared<ev::EventListsData::LongList>(),
+            std::make_shared<ev::EventListsData::DoubleList>(
+                ev::EventListsData::DoubleList{{"Multiplier", multiplier}}));
+        _signalBus->TryFire(earned);
+    }
+    platform::Log::info("GameWin Video Rewarded Coin | Transaction successful");
+    _gameWinRewards->Add(*added);
+}
+
+void RewardedAdGameWinCoin::RewardedAdFailActions() { platform::Log::info("GameWin Video Rewarded Coin | Fail."); }
 
 RewardedAdPrePlay::RewardedAdPrePlay(std::shared_ptr<RewardedAdPrePlayInitializer> initializer,
                                      std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics,

@@ -9,6 +9,9 @@
 //                           carried into the next day;
 //   RewardedAdPlayOnStep1   the play-on without coins, at most `maxRewardedCount` a UTC day (0
 //                           switches it off);
+//   RewardedAdGameWinCoin   the win screen's extra coins: the level's coins again ("Multiplier" 2),
+//                           or, with the multiplier bar in use, the coins times the bar's
+//                           multiplier less the coins; no cap, only a ready ad;
 //   RewardedAdPrePlay       one pre-level piece per paid-out ad, drawn from the designer list with
 //                           the engine's seeded generator, replacing any earlier one.
 #include <cstdint>
@@ -17,13 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "economy/lives/IRewardedAdLifeShopRecord.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasVersion.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/qa/PreGamePlayObjects.h"
 #include "foundation/time/IDateTimeNowProvider.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/RewardedAdPrePlay.h"
 #include "platform/base/DateTime.h"
@@ -134,6 +141,20 @@ public:
     std::shared_ptr<qa::PreGamePlayObjects> rewardedAdPrePlayRewards;
 };
 
+// The life shop's record and its saved count, as the shop's placement reads them.
+class RewardedAdLifeShopRecord final : public economy::lives::IRewardedAdLifeShopRecord {
+public:
+    RewardedAdLifeShopRecord(std::shared_ptr<RewardedAdLifeShopInitializer> initializer,
+                             std::shared_ptr<const RewardedAdDataModel> rewardedAdModelLifeShop)
+        : _initializer(std::move(initializer)), _model(std::move(rewardedAdModelLifeShop)) {}
+    int32_t TotalRewardedCount() const override;
+    int32_t WatchedRewardedAdsCount() const override { return _model ? _model->watchedRewardedAdsCount() : 0; }
+
+private:
+    std::shared_ptr<RewardedAdLifeShopInitializer> _initializer;
+    std::shared_ptr<const RewardedAdDataModel> _model;
+};
+
 class RewardedAdBase {
 public:
     RewardedAdBase(std::shared_ptr<RewardedAdDataModel> rewardedAdModel,
@@ -172,6 +193,37 @@ public:
 private:
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::shared_ptr<RewardedAdPlayOnInitializer> _initializer;
+};
+
+class RewardedAdGameWinCoin final : public RewardedAdBase {
+public:
+    static constexpr const char* RewardedShowLevelWin = "RewardedShow_LevelWin";
+    static constexpr const char* EarnSource = "LevelWin_Rewarded";
+    // The multiplier reported for the plain offer: the coins paid twice.
+    static constexpr float DoubleMultiplier = 2.0f;
+
+    // `gameWinRewards` is the won level's bundle, which the win screen and its flight read.
+    RewardedAdGameWinCoin(std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
+                          std::shared_ptr<gameplay::loop::AdsController> adsController,
+                          std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+                          std::shared_ptr<data::PlayerData> playerData,
+                          std::shared_ptr<data::ConsumableData> gameWinRewards,
+                          std::shared_ptr<const gameplay::integration::GameWinRewardedManager> gameWinRewardedManager,
+                          std::shared_ptr<platform::SignalBus> signalBus);
+    int32_t TotalRewardedCount() const override { return 0; }
+    bool IsRewardedEnabledOnRemote() const override { return true; }
+    bool HasRemainingRewardedAd() const override { return true; }
+    void ResetWatchedRewardedCount() override {}
+    void RewardedAdSuccessActions() override;
+    void RewardedAdFailActions() override;
+    const std::shared_ptr<data::ConsumableData>& gameWinRewards() const { return _gameWinRewards; }
+
+private:
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _appsFlyerAnalytics;
+    std::shared_ptr<data::PlayerData> _playerData;
+    std::shared_ptr<data::ConsumableData> _gameWinRewards;
+    std::shared_ptr<const gameplay::integration::GameWinRewardedManager> _gameWinRewardedManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
 };
 
 class RewardedAdPrePlay final : public gameplay::loop::RewardedAdPrePlay {

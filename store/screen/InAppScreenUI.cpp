@@ -206,7 +206,8 @@ void InAppScreenUI::GenerateIAPPackages() {
     inAppPackageObjects.clear();
     inAppSingleObjects.clear();
     for (const auto& product : services.catalog->ProductCatalog()) {
-        if (!product) continue;
+        // Products sold only by their own features (the offers) are registered but never listed.
+        if (!product || !product->CanIAPProductPackageShownInStore) continue;
         if (product->Kind == IAPProductKind::Package && !product->IsCampaign) inAppPackageObjects.push_back(product);
         if (product->Kind == IAPProductKind::Single) inAppSingleObjects.push_back(product);
     }

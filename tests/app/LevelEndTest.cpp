@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "app/composition/HeadlessGame.h"
+#include "foundation/config/ConfigRecordRecipe.h"
+#include "economy/flights/ConsumableItemInOut.h"
+#include "economy/flights/InOutController.h"
+#include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -34,7 +38,13 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/task/FrameTasks.h"
+#include "store/ads/RewardedAdButtons.h"
+#include "store/ads/RewardedAdsRemoteConfigManager.h"
+#include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/MapVisits.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/texts/FlyText.h"
 
 namespace velmora_test {
@@ -514,9 +524,9 @@ platform::GameObject* WinPart(const ombrix::ui::popups::Popup& win, const std::s
     return nullptr;
 }
 
-// The bar fills its last level and shows 5/5; the tap beside Continue shows the claim content with
-// the paid reward in place of the screen's content, and the claim's button leaves for the map.
-TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWhoseButtonLeavesForTheMap) {
+// The bar fills its last level and shows 5/5; the tap beside Continue opens the level-reach chest
+// screen over the win screen, the chest once fallen opens on a tap, and the game leaves for the map.
+TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapOpensTheChestBeforeTheMap) {
     platform::LogCapture log;
     HeadlessGame game(LevelReachWin());
     ASSERT_TRUE(game.Load()) << game.error();
@@ -545,26 +555,39 @@ TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWho
               "5/5");
     EXPECT_FLOAT_EQ(bar->getComponent<platform::Slider>()->value(), 1.0f);
 
-    platform::GameObject* content = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::DefaultContent);
-    platform::GameObject* claim = WinPart(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachClaim);
-    ASSERT_TRUE(content && claim);
-    EXPECT_FALSE(claim->activeSelf());
+    // The tap beside Continue opens the chest screen over the win screen, whose content hides.
+    platform::GameObject* chestScreen = nullptr;
+    auto& layer = composition.levelEnd->popups().PopupParent()->gameObject();
+    for (size_t i = 0; i < layer.childCount(); ++i)
+        if (layer.child(i).name() == ombrix::features::challenges::LevelReachChestScreenParts::Screen)
+            chestScreen = &layer.child(i);
+    ASSERT_TRUE(chestScreen);
+    EXPECT_FALSE(chestScreen->activeSelf());
     ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::TapToContinue)
         ->OnPointerClick({});
     composition.Frame();
     EXPECT_FALSE(composition.root->InMapScene()) << "a reward due keeps the scene";
-    EXPECT_FALSE(content->activeSelf());
-    EXPECT_TRUE(claim->activeSelf());
-    EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward)
-                  .rfind('+', 0),
-              0u)
-        << ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::LevelReachReward);
-    ombrix::systems::levels::ScreenButton(*win, ombrix::gameplay::loop::WinScreenNames::Claim)->OnPointerClick({});
-    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(chestScreen->activeSelf());
+    EXPECT_FALSE(win->ObjectInScene->child(0).activeSelf());
+    auto* background = chestScreen->getComponentInChildren<ombrix::economy::flights::InOutBackgroundController>();
+    ASSERT_TRUE(background);
+    for (int i = 0; i < 600 && !background->actionText->gameObject().activeInHierarchy(); ++i) composition.Frame();
+    ASSERT_TRUE(background->actionText->gameObject().activeInHierarchy()) << "the chest never fell";
+    background->backgroundButton->OnPointerClick({});
+    // The paid items come out of the chest before it leaves for the map.
+    size_t itemsShown = 0;
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) {
+        if (!composition.root->InMapScene())
+            itemsShown =
+                std::max(itemsShown,
+                         chestScreen->getComponentsInChildren<ombrix::economy::flights::ConsumableItemInOut>().size());
+        composition.Frame();
+    }
     EXPECT_TRUE(composition.root->InMapScene());
+    EXPECT_GE(itemsShown, 1u);
 }
 
-// The seeded player takes the same road: the tap once Continue is up, then the claim.
+// The seeded player takes the same road: the tap once Continue is up, then the tap on the chest.
 TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
     HeadlessGame game(LevelReachWin());
     ASSERT_TRUE(game.Load()) << game.error();
@@ -573,7 +596,32 @@ TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
     ASSERT_TRUE(game.PlayWinToMap(6000));
     ASSERT_GE(game.winPresses().size(), 2u);
     const std::vector<std::string> last(game.winPresses().end() - 2, game.winPresses().end());
-    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "Claim"}));
+    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "TapToOpen"}));
+}
+
+int64_t CoinsOf(const ombrix::data::ConsumableData& bundle) {
+    const auto item = bundle["VirtualCurrency"];
+    return item ? item->amount() : 0;
+}
+
+// Level 1 won with the rewarded videos in `mode`, up to its win screen's offer; null when there is
+// none (the reason in the game's error when it did not load).
+std::shared_ptr<ombrix::ui::popups::Popup> WonLevelsWinScreen(HeadlessGame& game,
+                                                              platform::LocalRewardedAds::Mode mode) {
+    if (!game.Load()) return nullptr;
+    auto& composition = game.composition();
+    composition.root->Devices().rewardedAds->SetMode(mode);
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    if (!game.Won() || !game.PlayWinShow(3000)) return nullptr;
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    if (win)
+        for (int i = 0; i < 120; ++i) composition.Frame();
+    return win;
 }
 
 // The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its
@@ -587,20 +635,9 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : mode == Mode::None ? "no ad" : "ad held on screen");
         platform::LogCapture log;
         HeadlessGame game(SeededLevelOne());
-        ASSERT_TRUE(game.Load()) << game.error();
+        const std::shared_ptr<ombrix::ui::popups::Popup> win = WonLevelsWinScreen(game, mode);
+        ASSERT_TRUE(win) << game.error();
         auto& composition = game.composition();
-        composition.root->Devices().rewardedAds->SetMode(mode);
-        std::shared_ptr<ombrix::ui::popups::Popup> win;
-        auto watch = composition.levelEnd->popups().PopupOpened.connect(
-            [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-                if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
-            });
-        game.Play();
-        ASSERT_TRUE(game.Won());
-        ASSERT_TRUE(game.PlayWinShow(3000));
-        for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
-        ASSERT_TRUE(win) << "no win screen";
-        for (int i = 0; i < 120; ++i) composition.Frame();
         platform::GameObject& window = *win->ObjectInScene.get();
         auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>();
         auto* offer = window.getComponentInChildren<integration::RewardedAdGameWinMultiplierButton>();
@@ -612,12 +649,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
         const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
             ombrix::signals::DataCarrierIds::GameWinRewardsId);
-        const auto coinsOf = [](const ombrix::data::ConsumableData& bundle) {
-            const auto item = bundle["VirtualCurrency"];
-            return item ? item->amount() : 0;
-        };
-        const int64_t owned = coinsOf(*player->consumableData());
-        const int64_t won = coinsOf(*carrier->Data);
+        const int64_t owned = CoinsOf(*player->consumableData());
+        const int64_t won = CoinsOf(*carrier->Data);
         ASSERT_GT(won, 0);
         const float multiplier = bar->GetCurrentMultiplier();
         const int64_t atArrow = static_cast<int64_t>(std::trunc(static_cast<float>(won) * multiplier));
@@ -638,7 +671,7 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         const platform::Time& time = platform::FrameLoop::main()->time();
         if (mode == Mode::Hold) {
             EXPECT_EQ(time.timeScale(), 0.0f) << "the game runs on under the ad";
-            EXPECT_EQ(coinsOf(*carrier->Data), won) << "paid before the ad ended";
+            EXPECT_EQ(CoinsOf(*carrier->Data), won) << "paid before the ad ended";
             composition.root->Devices().rewardedAds->Complete();
         }
         EXPECT_EQ(time.timeScale(), 1.0f);
@@ -646,8 +679,8 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         for (int i = 0; i < 30; ++i) composition.Frame();
         EXPECT_EQ(bar->arrowPosValue(), stoppedAt) << "the arrow goes on after the tap";
         const int64_t extra = mode != Mode::None ? atArrow - won : 0;
-        EXPECT_EQ(coinsOf(*player->consumableData()), owned + extra);
-        EXPECT_EQ(coinsOf(*carrier->Data), won + extra);
+        EXPECT_EQ(CoinsOf(*player->consumableData()), owned + extra);
+        EXPECT_EQ(CoinsOf(*carrier->Data), won + extra);
         EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
                   std::to_string(won + extra));
         if (mode != Mode::None) {
@@ -657,6 +690,58 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
             EXPECT_FALSE(offer->rewardedButton->interactable);
             EXPECT_EQ(log.countAny("no rewarded ad ready for LevelWin"), 1u);
         }
+    }
+}
+
+// A segment whose settings choose the plain offer (win-screen type 1): the win screen shows the
+// coins and, beside them, the button that pays them again for a watched ad (twice what the level
+// paid, in the inventory and in the win's rewards the map's flights count); the multiplier bar
+// stays hidden. Without a ready ad the button is not shown.
+TEST(LevelEndFlow, ThePlainWinOfferPaysTheLevelsCoinsAgainForAWatchedAd) {
+    using Mode = platform::LocalRewardedAds::Mode;
+    for (const Mode mode : {Mode::Watch, Mode::None}) {
+        SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : "no ad");
+        platform::LogCapture quiet;
+        TempDataFolder data;
+        {
+            platform::FrameLoop loop;
+            platform::FrameTasks tasks{loop};
+            auto remote = std::make_shared<FakeRemoteConfig>();
+            ASSERT_TRUE(ombrix::store::ads::RewardedAdsDataInitializer(
+                            tasks, ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::RewardedAds), remote)
+                            .SaveToPersistent(R"({"version":9,"RewardedAdsWithDeepLinks":[{"DeepLinkLabel":"Default",
+                                "GameWinRewardedType":1,"RewardedMultiplies":[1.5,2,3,2,1.5]}]})"));
+        }
+        HeadlessGame game(SeededLevelOne());
+        const std::shared_ptr<ombrix::ui::popups::Popup> win = WonLevelsWinScreen(game, mode);
+        ASSERT_TRUE(win) << game.error();
+        auto& composition = game.composition();
+        platform::GameObject& window = *win->ObjectInScene.get();
+        auto* offer = window.getComponentInChildren<ombrix::store::ads::RewardedAdGameWinCoinButton>(true);
+        ASSERT_TRUE(offer);
+        auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>(true);
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->gameObject().activeInHierarchy()) << "the bar shows with the plain offer";
+        if (mode == Mode::None) {
+            EXPECT_FALSE(offer->gameObject().activeSelf()) << "offered without an ad";
+            continue;
+        }
+        ASSERT_TRUE(offer->gameObject().activeInHierarchy()) << "the offer is not shown";
+        const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
+        const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
+            ombrix::signals::DataCarrierIds::GameWinRewardsId);
+        const int64_t owned = CoinsOf(*player->consumableData());
+        const int64_t won = CoinsOf(*carrier->Data);
+        ASSERT_GT(won, 0);
+        offer->gameObject().getComponent<platform::Button>()->OnPointerClick({});
+        composition.Frame();
+        EXPECT_EQ(composition.root->Devices().rewardedAds->LastPlacement(), "LevelWin");
+        EXPECT_EQ(CoinsOf(*player->consumableData()), owned + won);
+        EXPECT_EQ(CoinsOf(*carrier->Data), 2 * won);
+        EXPECT_EQ(quiet.countAny("GameWin Video Rewarded Coin | Transaction successful"), 1u);
+        EXPECT_EQ(ombrix::systems::levels::ScreenText(*win, ombrix::gameplay::loop::WinScreenNames::Coins),
+                  std::to_string(2 * won))
+            << "the coin count does not show the paid coins";
     }
 }
 

@@ -1,6 +1,7 @@
 // The lives on the map as a player meets them after the boot: with lives missing the lives
 // widget shows its plus button and opens the life shop, whose coin refill fills the lives and
-// closes it; with no life the level's Play opens the same shop; and when the game goes to the
+// closes it; with no life the shop offers a life for a watched rewarded ad (offline and without an
+// ad it says so instead); with no life the level's Play opens the same shop; and when the game goes to the
 // background the full-lives notice is scheduled for the moment the last life is back and the
 // quit date is written from the device clock.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/time/IDateTimeNowProvider.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -32,10 +34,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/services/RewardedAds.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/texts/FlyText.h"
 
 namespace velmora_test {
 namespace {
@@ -154,6 +158,36 @@ TEST_F(MapLivesTest, MissingLivesShowThePlusButtonWhoseShopRefillsThemForCoins) 
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::VirtualCurrency), coins);
     EXPECT_EQ(Top(), "") << "on the map the refill closes the shop";
     EXPECT_FALSE(plus->activeInHierarchy());
+}
+
+TEST_F(MapLivesTest, WithNoLifeTheShopsVideoGivesOneForAWatchedAdAndOfflineSaysSo) {
+    using Mode = platform::LocalRewardedAds::Mode;
+    Spend(5);
+    Seconds(0.1f);
+    Tap(Find(MapScene::LivesName));
+    Seconds(1.0f);
+    ASSERT_EQ(Top(), "Popup_LifeShop");
+    auto* video = InTop(LifeShopRowNames::VideoLifeButton);
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(video->activeInHierarchy()) << "no life: the video is offered";
+    // The test's machine reaches no probe endpoint: without an ad the notice says it is offline.
+    Tap(video);
+    Seconds(0.1f);
+    const auto* notice = video->getComponentInChildren<ombrix::ui::texts::FlyText>();
+    ASSERT_TRUE(notice) << "no notice flies over the button";
+    EXPECT_EQ(notice->gameObject().getComponentInChildren<platform::UIText>()->text, "No internet connection");
+    EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 0);
+
+    // The ads service loads again after its back-off.
+    root.Devices().rewardedAds->SetMode(Mode::Watch);
+    const auto ads = root.Project().resolve<ombrix::gameplay::loop::AdsController>();
+    for (int i = 0; i < 4000 && !ads->IsRewardedAdReady(); ++i) game.Frame();
+    ASSERT_TRUE(ads->IsRewardedAdReady());
+    Tap(InTop(LifeShopRowNames::VideoLifeButton));
+    Seconds(1.0f);
+    EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "LifeShop");
+    EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 1);
+    EXPECT_EQ(Top(), "") << "a watched life closes the shop";
 }
 
 TEST_F(MapLivesTest, TheShopsCloseButtonClosesIt) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "online/accounts/Authenticator.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
+#include "online/profile/AvatarSelectionController.h"
 #include "online/profile/NakamaProfileConfig.h"
+#include "online/profile/NakamaProfileController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -23,6 +27,7 @@
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/game_server/GameServer.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
@@ -32,6 +37,18 @@ using velmora::app::GameComposition;
 using velmora::app::OnlineComposition;
 
 const std::filesystem::path OnlineAssets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+
+// A loopback game server on a free port and the settings that turn the game's server on and point
+// it there, for the device of that id.
+struct OnlineServer {
+    explicit OnlineServer(const char* deviceId) : device("VELMORA_GAMESERVER_DEVICEID", deviceId) {}
+    velmora::tools::GameServer server;
+    std::string port = std::to_string(server.start());
+    ScopedSetting enabled{"VELMORA_GAMESERVER_ENABLED", "true"};
+    ScopedSetting production{"VELMORA_GAMESERVER_PRODUCTIONPORT", port};
+    ScopedSetting test{"VELMORA_GAMESERVER_TESTPORT", port};
+    ScopedSetting device;
+};
 
 bool OnlineReachMap(GameComposition& game) {
     for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) game.Frame();
@@ -53,13 +70,9 @@ TEST(OnlineCompositionTest, ByDefaultTheGameServerIsOff) {
 TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice) {
     TempDataFolder data;
     platform::PlayerPrefs::DeleteAll();
-    velmora::tools::GameServer server;
-    ASSERT_GT(server.start(), 0);
-    const std::string port = std::to_string(server.port());
-    ScopedSetting enabled("VELMORA_GAMESERVER_ENABLED", "true");
-    ScopedSetting production("VELMORA_GAMESERVER_PRODUCTIONPORT", port);
-    ScopedSetting test("VELMORA_GAMESERVER_TESTPORT", port);
-    ScopedSetting device("VELMORA_GAMESERVER_DEVICEID", "online-composition-device-01");
+    OnlineServer online("online-composition-device-01");
+    auto& server = online.server;
+    ASSERT_GT(server.port(), 0);
     GameComposition game(OnlineAssets, 1);
     auto& project = game.root->Project();
     const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
@@ -72,6 +85,12 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     game.root->StartBoot();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
     ASSERT_TRUE(system->IsInitialized());
+    // The profile is bound once the sign-in run has ended, and reads the account.
+    const auto profile = project.tryResolve<ombrix::nakama::NakamaProfileController>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(project.tryResolve<ombrix::nakama::NakamaDataModel>(), profile->Model());
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return profile->IsInitialized(); }));
+    EXPECT_EQ(profile->Model()->UserID(), system->Session()->UserId);
     // The cloud-save start looks at the session every 10 ms, then reads the server's copies.
     game.Frame();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return start->IsInitialized(); }));
@@ -111,6 +130,71 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     for (int frame = 0; frame < 60; ++frame) game.Frame();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return platform::PlayerPrefs::GetInt("LogoutNakama", -1) == 0; }));
     EXPECT_TRUE(server.object(deviceUser, "player_data", "core"));
+    platform::PlayerPrefs::DeleteAll();
+}
+
+// The profile on the map: the account area's Profile button opens the profile popup on the map's
+// stack, drawn with the name, the avatar and the grid's rows of three, a pressed cell framed; and
+// the headless player answers the first-name and first-picture popups as a player would.
+TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstName) {
+    TempDataFolder data;
+    platform::PlayerPrefs::DeleteAll();
+    OnlineServer online("online-composition-device-02");
+    auto& server = online.server;
+    ASSERT_GT(server.port(), 0);
+    GameComposition game(OnlineAssets, 1);
+    auto& project = game.root->Project();
+    std::vector<std::string> named;
+    game.mapPlayer.OnProfileName([&](const std::string& name) { named.push_back(name); });
+    game.root->StartBoot();
+    const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
+    ASSERT_TRUE(system && stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
+    ASSERT_TRUE(OnlineReachMap(game));
+    ASSERT_TRUE(game.mapPlayer.PassMap([&] { game.Frame(); }, 3000));
+    const auto profile = project.tryResolve<ombrix::nakama::NakamaProfileController>();
+    ASSERT_TRUE(profile && stepUntilNetwork(game.loop, [&] { return profile->IsInitialized(); }));
+    ASSERT_TRUE(server.setDisplayName(system->Session()->UserId, "Mapper"));
+    profile->Model()->SetDisplayName(std::string("Mapper"));
+    const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+
+    auto* scene = game.root->Scenes().activeScene();
+    auto* button = scene->find(OnlineComposition::ProfileButtonName);
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    button->getComponent<platform::Button>()->OnPointerClick({});
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    ASSERT_TRUE(popups->ActivePopup());
+    ASSERT_EQ(popups->ActivePopup()->name(), ombrix::nakama::NakamaProfilePopupNames::ProfilePopup);
+    auto& window = *popups->ActivePopup()->ObjectInScene;
+    auto cells = window.getComponentsInChildren<ombrix::nakama::AvatarCellView>(false);
+    ASSERT_GE(cells.size(), 3u);
+    cells[1]->gameObject().getComponent<platform::Button>()->OnPointerClick({});
+    game.Frame();
+    std::vector<std::string> texts;
+    std::vector<std::string> sprites;
+    std::map<const platform::GameObject*, int> rows;
+    std::set<const platform::GameObject*> framed;
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene)) {
+        if (item.kind == platform::CanvasDrawKind::Text) texts.push_back(item.text);
+        if (item.kind != platform::CanvasDrawKind::Image || !item.object) continue;
+        sprites.push_back(item.sprite.name);
+        if (item.object->name() == "Picture") ++rows[&item.object->transform().parent()->parent()->gameObject()];
+        if (item.object->name() == "SelectionFrame") framed.insert(item.object);
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Mapper"), texts.end());
+    EXPECT_NE(std::find(sprites.begin(), sprites.end(), "ProfileAvatar_2"), sprites.end());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.begin()->second, 3);
+    EXPECT_EQ(framed.size(), 1u);
+    popups->ClosePopup(ombrix::nakama::NakamaProfilePopupNames::ProfilePopup);
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+
+    // A step that finds no name opens the first-name popup; the player answers it and the picture.
+    popups->OpenPopup(ombrix::nakama::NakamaProfilePopupNames::SetUsernamePopup);
+    ASSERT_TRUE(game.mapPlayer.EnterLevel([&] { game.Frame(); }, 3000)) << game.mapPlayer.stuck();
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_TRUE(named.front().starts_with("Player"));
+    EXPECT_EQ(server.displayName(system->Session()->UserId), named.front());
+    EXPECT_EQ(server.avatarUrl(system->Session()->UserId), "0");
     platform::PlayerPrefs::DeleteAll();
 }
 

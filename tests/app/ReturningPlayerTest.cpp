@@ -4,26 +4,21 @@
 // test's data folder, read line by line as it prints.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fcntl.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "platform/files/DataFolder.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModelFileText.h"
-
-extern char** environ;
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 
@@ -32,49 +27,25 @@ namespace fs = std::filesystem;
 // One run of the game; `stopAt` kills it (SIGKILL) as soon as it prints that line.
 struct GameRun {
     std::vector<std::string> lines;
-    int status = -1;  // the exit status; -1 when it was killed
+    int status = -1;  // the exit status; -1 when it was killed, -2 when it did not end by itself
 };
 
 GameRun Play(const std::vector<std::string>& arguments, const std::optional<std::string>& stopAt = std::nullopt) {
     std::vector<std::string> line{VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : line) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    // A hang guard only: a run that has not ended by then fails the test instead of stalling CI.
+    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
+    velmora_test::ChildProcess game(std::move(line));
     GameRun run;
-    if (spawned != 0) {
-        ::close(out[0]);
-        return run;
-    }
-    FILE* reader = ::fdopen(out[0], "r");
-    char buffer[4096];
-    bool killed = false;
-    while (std::fgets(buffer, sizeof buffer, reader)) {
-        std::string text(buffer);
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        run.lines.push_back(text);
-        if (stopAt && text == *stopAt) {
-            ::kill(child, SIGKILL);
-            killed = true;
-            break;
-        }
-    }
-    std::fclose(reader);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.status = killed ? -1 : (WIFEXITED(status) ? WEXITSTATUS(status) : -2);
+    if (!game.started()) return run;
+    const bool killed = stopAt && game.lineEqualTo(*stopAt, deadline);
+    if (killed)
+        game.signal(SIGKILL);
+    else
+        game.readToEnd(deadline);
+    const auto status = game.waitExit(deadline);
+    run.lines = game.lines();
+    run.status = killed ? -1 : (status && *status >= 0 ? *status : -2);
     return run;
 }
 
@@ -185,3 +156,19 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
 }
 
 }  // namespace
+
+// Past the offers' tutorial level the map's offer step opens the offer popup at the first return
+// from a level, and no more in that game session; the same seed prints the same lines.
+TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
+    const GameRun first = Play({"--level", "13", "--levels", "3"});
+    ASSERT_EQ(first.status, 0);
+    const auto shown = Matching(first, "^map popup: Popup_LiveOpsOffers_Traditional");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "map popup: Popup_LiveOpsOffers_Traditional (OffersMapSequence)");
+
+    // The same start again, as a new player.
+    velmora_test::StartAsNewPlayer();
+    const GameRun again = Play({"--level", "13", "--levels", "3"});
+    const std::string played = "^(map popup: |level \\d+: )";
+    EXPECT_EQ(Matching(again, played), Matching(first, played));
+}

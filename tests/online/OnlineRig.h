@@ -5,6 +5,8 @@
 // the sign-in's bound) move only when a test says so.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "online/nakama/NakamaClientPair.h"
@@ -41,11 +43,13 @@ inline constexpr const char* OnlineRigDeviceId = "device-0123456789abcdef";
 
 class OnlineRig {
 public:
-    explicit OnlineRig(const std::string& database = {}) {
+    // The display names both servers refuse.
+    explicit OnlineRig(const std::string& database = {}, std::vector<std::string> forbiddenNames = {}) {
         platform::PlayerPrefs::Close();
         platform::PlayerPrefs::DeleteAll();
         velmora::tools::GameServerOptions options;
         options.database = database;
+        options.forbiddenNames = std::move(forbiddenNames);
         options.now = [this] { return clock.wallMicros() / 1000000; };
         production = std::make_unique<velmora::tools::GameServer>(options);
         options.database.clear();

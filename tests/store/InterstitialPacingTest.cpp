@@ -1,7 +1,8 @@
 // Interstitial pacing by gameplay time, and the per-segment blocks of the ads' two records: the
 // refusals in their order with their log lines, the level ranges (first holder decides, past the
 // last range the last one paces, a gap never shows), the timer a closed ad restarts, the empty
-// block in force until the first load, the "Default" fallback and the latest label winning.
+// block in force until the first load, the "Default" fallback and the latest label winning, and
+// the text that shows where the pacing stands.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +14,15 @@
 #include "foundation/data/ConsumableItemNames.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
+#include "platform/canvas/UIText.h"
 #include "platform/files/TextFile.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/task/FrameTasks.h"
+#include "store/ads/AdTimerTextCounter.h"
 #include "store/ads/InterstitialShowPerTime.h"
 #include "store/ads/RewardedAdsRemoteConfigManager.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/ui/UiScene.h"
 
 namespace velmora_test {
 namespace {
@@ -205,6 +209,67 @@ TEST(AdsRecords, TheShippedRecordsHoldADefaultBlock) {
     ASSERT_TRUE(platform::fromJsonText(read("RewardedAdsData"), rewarded));
     ASSERT_FALSE(rewarded.RewardedAdsWithDeepLinks.empty());
     EXPECT_EQ(rewarded.RewardedAdsWithDeepLinks[0].DeepLinkLabel, "Default");
+}
+
+// An ads service pacing by the given rule.
+class PacedBy final : public ombrix::gameplay::loop::AdsController {
+public:
+    explicit PacedBy(std::shared_ptr<const ombrix::gameplay::loop::IInterstitialShowCondition> rule)
+        : rule_(std::move(rule)) {}
+    void ShowInterstitialAds(std::function<void()>, std::function<void()>, const std::string&,
+                             const std::string&) override {}
+    std::shared_ptr<const ombrix::gameplay::loop::IInterstitialShowCondition> InterstitialShowCondition()
+        const override {
+        return rule_;
+    }
+
+private:
+    std::shared_ptr<const ombrix::gameplay::loop::IInterstitialShowCondition> rule_;
+};
+
+TEST_F(Pacing, TheTimerTextShowsTheOpeningLevelTheRangesTimeOrRemoveAds) {
+    struct Case {
+        const char* name;
+        int level;
+        bool removeAds;
+        std::string text;
+    };
+    const std::string ranges = TwoRanges + R"(,{"StartRange":15,"EndRange":40,"Time":75})";
+    const std::vector<Case> cases{
+        {"below the opening level", 5, false, "Complete Opening Level"},
+        {"in the first range", 11, false, "Spent Time: 42 / 120"},
+        {"in two ranges: the last holder", 18, false, "Spent Time: 42 / 75"},
+        {"at the last range's end and past it", 60, false, "Spent Time: 42 / 75"},
+        {"with remove ads", 11, true, "You have Remove Ads!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(PacingRecord(10, ranges));
+        player->consumableData()->ConsumableItems.clear();
+        if (c.removeAds)
+            player->consumableData()->ConsumableItems.push_back(
+                std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::RemoveAds, 1));
+        core->SetCurrentLevel(c.level);
+        clock->SetTimeSpentLevel(42);
+        UiScene ui;
+        auto& object = ui.Rect("AdTimer");
+        auto& text = object.addComponent<platform::UIText>();
+        auto& counter = object.addComponent<ombrix::store::ads::AdTimerTextCounter>();
+        counter.textTimer = platform::Ref<platform::UIText>(&text);
+        counter.Construct(player, core, std::make_shared<PacedBy>(rule));
+        ui.Seconds(1.5f);
+        EXPECT_EQ(text.text, c.text);
+    }
+    // Paced by anything else, it writes nothing.
+    UiScene ui;
+    auto& object = ui.Rect("AdTimer");
+    auto& text = object.addComponent<platform::UIText>();
+    auto& counter = object.addComponent<ombrix::store::ads::AdTimerTextCounter>();
+    counter.textTimer = platform::Ref<platform::UIText>(&text);
+    text.text = "as it was";
+    counter.Construct(player, core, std::make_shared<PacedBy>(nullptr));
+    ui.Seconds(1.5f);
+    EXPECT_EQ(text.text, "as it was");
 }
 
 }  // namespace

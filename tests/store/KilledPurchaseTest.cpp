@@ -4,26 +4,19 @@
 // prints a line and waits; the test kills it there by its pid and starts the game again.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fcntl.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "platform/json/Json.h"
 #include "platform/services/StoreLibrary.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,50 +32,20 @@ struct GameRun {
 GameRun Play(const std::vector<std::pair<std::string, std::string>>& settings,
              const std::optional<std::string>& stopAt = std::nullopt) {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text(*entry);
-        if (text.rfind("VELMORA_STORE_", 0) != 0) environment.push_back(text);
-    }
     for (const auto& [key, value] : settings) environment.push_back(key + "=" + value);
-    std::vector<char*> envp;
-    for (auto& text : environment) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> line{VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"};
-    std::vector<char*> argv;
-    for (auto& word : line) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    // A hang guard only: a run that has not ended by then fails the test instead of stalling CI.
+    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
+    velmora_test::ChildProcess game({VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"},
+                                    environment, "VELMORA_STORE_");
     GameRun run;
-    if (spawned != 0) {
-        ::close(out[0]);
-        return run;
-    }
-    FILE* reader = ::fdopen(out[0], "r");
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, reader)) {
-        std::string text(buffer);
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        run.lines.push_back(text);
-        if (stopAt && text == *stopAt) {
-            ::kill(child, SIGKILL);
-            run.killed = true;
-            break;
-        }
-    }
-    std::fclose(reader);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    if (!game.started()) return run;
+    run.killed = stopAt && game.lineEqualTo(*stopAt, deadline);
+    if (run.killed)
+        game.signal(SIGKILL);
+    else
+        game.readToEnd(deadline);
+    game.waitExit(deadline);
+    run.lines = game.lines();
     return run;
 }
 

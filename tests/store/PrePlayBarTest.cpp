@@ -132,5 +132,21 @@ TEST_F(PrePlayBar, AnAdClosedEarlyOrFailedOrANamelessPieceClosesIt) {
     EXPECT_EQ(log.countAny("SLOT SYSTEM - Reward is null or empty!"), 1u);
 }
 
+TEST_F(PrePlayBar, TheWatchButtonHidesAfterTheAdPaidOrFailed) {
+    for (const auto end : {ScriptedAds::End::Reward, ScriptedAds::End::Fail}) {
+        SCOPED_TRACE(end == ScriptedAds::End::Fail ? "failed" : "paid");
+        ads->end = end;
+        Open();
+        platform::GameObject* watch = nullptr;
+        for (auto* button : window->getComponentsInChildren<platform::Button>())
+            if (button->gameObject().name() == "Watch") watch = &button->gameObject();
+        ASSERT_TRUE(watch);
+        ASSERT_TRUE(watch->activeSelf());
+        ClickWatch();
+        EXPECT_FALSE(watch->activeSelf());
+        RunSeconds(3.0f);
+    }
+}
+
 }  // namespace
 }  // namespace velmora_test

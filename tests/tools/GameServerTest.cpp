@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/TempDataFolder.h"
-#include "tests/tools/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/tools/HalfRequests.h"
 #include "tools/game_server/GameServer.h"
 

@@ -13,7 +13,7 @@
 
 #include "tests/support/SilentListener.h"
 #include "tests/support/TempDataFolder.h"
-#include "tests/tools/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace velmora_test {
 

@@ -1,5 +1,7 @@
 #include "tools/game_server/GameServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
@@ -151,7 +153,7 @@ private:
 
 constexpr const char* Schema = R"(
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, username TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
-  created INTEGER NOT NULL);
+  created INTEGER NOT NULL, avatar_url TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS links(kind TEXT NOT NULL, external_id TEXT NOT NULL, user_id TEXT NOT NULL,
   PRIMARY KEY(kind, external_id));
 CREATE TABLE IF NOT EXISTS objects(user_id TEXT NOT NULL, collection TEXT NOT NULL, key TEXT NOT NULL,
@@ -163,13 +165,15 @@ CREATE TABLE IF NOT EXISTS revoked(token_id TEXT PRIMARY KEY);
 )";
 
 constexpr size_t MaxRequestBytes = 4 * 1024 * 1024;
+// The users read answers at most this many ids at once, as the real server bounds its reads.
+constexpr size_t MaxUsersPerRead = 100;
 
 }  // namespace
 
 GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
     const std::string file = options_.database.empty() ? ":memory:" : options_.database.string();
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK || !exec(Schema)) {
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK || !exec(Schema) || !addAvatarColumn()) {
         std::fprintf(stderr, "game_server: cannot open the database %s: %s\n", file.c_str(),
                      db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
@@ -183,6 +187,15 @@ GameServer::GameServer(GameServerOptions options)
 GameServer::~GameServer() {
     stop();
     sqlite3_close(db_);
+}
+
+// A database made before the accounts had avatars keeps its old users table (CREATE TABLE IF NOT
+// EXISTS leaves it as it was): the column is added to it once.
+bool GameServer::addAvatarColumn() {
+    GameStatement columns(db_, "SELECT COUNT(*) FROM pragma_table_info('users') WHERE name = 'avatar_url'");
+    if (!columns.step()) return false;
+    if (columns.number(0) == 1) return true;
+    return exec("ALTER TABLE users ADD COLUMN avatar_url TEXT NOT NULL DEFAULT ''");
 }
 
 bool GameServer::exec(const std::string& sql) {
@@ -347,6 +360,10 @@ GameServer::Answer GameServer::dispatch(const std::string& method, const std::st
             answer = {401, errorBody(16, why)};
         } else if (method == "GET" && path == "/v2/account") {
             answer = account(*caller);
+        } else if (method == "PUT" && path == "/v2/account") {
+            answer = updateAccount(*caller, body);
+        } else if (method == "GET" && path == "/v2/user") {
+            answer = users(query);
         } else if (method == "DELETE" && path == "/v2/account") {
             answer = deleteAccount(*caller);
         } else if (method == "POST" && path == "/v2/account/link/google") {
@@ -459,10 +476,11 @@ GameServer::Answer GameServer::refresh(const std::string& body, const std::strin
 }
 
 GameServer::Answer GameServer::account(const Caller& caller) {
-    GameStatement user(db_, "SELECT username, display_name, created FROM users WHERE id = ?");
+    GameStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
     if (!user.bind(1, caller.userId).step()) return {404, errorBody(5, "Account not found.")};
     GameJson userJson{{"id", caller.userId}, {"username", user.text(0)}};
     if (!user.text(1).empty()) userJson["display_name"] = user.text(1);
+    if (!user.text(2).empty()) userJson["avatar_url"] = user.text(2);
     GameJson devices = GameJson::array();
     GameStatement links(db_, "SELECT kind, external_id FROM links WHERE user_id = ? ORDER BY kind, external_id");
     links.bind(1, caller.userId);
@@ -476,6 +494,73 @@ GameServer::Answer GameServer::account(const Caller& caller) {
     GameJson reply{{"user", userJson}};
     if (!devices.empty()) reply["devices"] = devices;
     return {200, reply.dump()};
+}
+
+GameServer::Answer GameServer::updateAccount(const Caller& caller, const std::string& body) {
+    const auto request = bodyObject(body);
+    if (!request) return {400, errorBody(3, "Body is not a JSON object.")};
+    for (const char* name : {"username", "display_name", "avatar_url"}) {
+        const auto found = request->find(name);
+        if (found != request->end() && (!found->is_string() || found->get_ref<const std::string&>().size() > 512))
+            return {400, errorBody(3, std::string("Field ") + name + " invalid.")};
+    }
+    if (request->contains("display_name") && isForbiddenName(textField(*request, "display_name")))
+        return {400, errorBody(3, "Display name is a forbidden name.")};
+    if (request->contains("username")) {
+        const std::string username = textField(*request, "username");
+        if (username.empty()) return {400, errorBody(3, "Username invalid.")};
+        GameStatement taken(db_, "SELECT 1 FROM users WHERE username = ? AND id != ?");
+        if (taken.bind(1, username).bind(2, caller.userId).step())
+            return {409, errorBody(6, "Username is already in use.")};
+        GameStatement rename(db_, "UPDATE users SET username = ? WHERE id = ?");
+        if (!rename.bind(1, username).bind(2, caller.userId).run())
+            return {500, errorBody(13, "The account could not be updated.")};
+    }
+    if (request->contains("display_name") &&
+        !writeProfileField(caller.userId, "display_name", textField(*request, "display_name")))
+        return {500, errorBody(13, "The account could not be updated.")};
+    if (request->contains("avatar_url") &&
+        !writeProfileField(caller.userId, "avatar_url", textField(*request, "avatar_url")))
+        return {500, errorBody(13, "The account could not be updated.")};
+    return {200, "{}"};
+}
+
+GameServer::Answer GameServer::users(const std::string& query) {
+    GameJson list = GameJson::array();
+    size_t start = 0;
+    size_t asked = 0;
+    while (start <= query.size()) {
+        const size_t end = std::min(query.find('&', start), query.size());
+        const std::string pair = query.substr(start, end - start);
+        start = end + 1;
+        if (pair.rfind("ids=", 0) != 0) continue;
+        if (++asked > MaxUsersPerRead) return {400, errorBody(3, "Too many ids.")};
+        const std::string id = pair.substr(4);
+        GameStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
+        if (!user.bind(1, id).step()) continue;
+        GameJson entry{{"id", id}, {"username", user.text(0)}};
+        if (!user.text(1).empty()) entry["display_name"] = user.text(1);
+        if (!user.text(2).empty()) entry["avatar_url"] = user.text(2);
+        list.push_back(std::move(entry));
+    }
+    return {200, list.empty() ? "{}" : GameJson{{"users", list}}.dump()};
+}
+
+bool GameServer::isForbiddenName(const std::string& name) const {
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string wanted = lower(name);
+    return std::any_of(options_.forbiddenNames.begin(), options_.forbiddenNames.end(),
+                       [&](const std::string& forbidden) { return lower(forbidden) == wanted; });
+}
+
+// One of the two profile columns; the column's name is one of the two constants, never input.
+bool GameServer::writeProfileField(const std::string& userId, const char* column, const std::string& value) {
+    const std::string sql = std::string("UPDATE users SET ") + column + " = ? WHERE id = ?";
+    GameStatement update(db_, sql.c_str());
+    return update.bind(1, value).bind(2, userId).run() && sqlite3_changes(db_) == 1;
 }
 
 GameServer::Answer GameServer::deleteAccount(const Caller& caller) {
@@ -667,9 +752,21 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
 
 bool GameServer::setDisplayName(const std::string& userId, const std::string& name) {
     std::lock_guard lock(dbMutex_);
-    GameStatement update(db_, "UPDATE users SET display_name = ? WHERE id = ?");
-    const bool done = update.bind(1, name).bind(2, userId).run();
-    return done && sqlite3_changes(db_) == 1;
+    return writeProfileField(userId, "display_name", name);
+}
+
+std::optional<std::string> GameServer::avatarUrl(const std::string& userId) const {
+    std::lock_guard lock(dbMutex_);
+    GameStatement found(db_, "SELECT avatar_url FROM users WHERE id = ?");
+    if (!found.bind(1, userId).step()) return std::nullopt;
+    return found.text(0);
+}
+
+std::optional<std::string> GameServer::displayName(const std::string& userId) const {
+    std::lock_guard lock(dbMutex_);
+    GameStatement found(db_, "SELECT display_name FROM users WHERE id = ?");
+    if (!found.bind(1, userId).step()) return std::nullopt;
+    return found.text(0);
 }
 
 size_t GameServer::accountCount() const {

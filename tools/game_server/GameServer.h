@@ -1,7 +1,8 @@
 #pragma once
 // The project's loopback game server: a test double of the routes of the game server's public
 // REST API that the game uses (device, Google and Apple sign-in, session refresh and logout, the
-// account, linking, storage objects with versions, leaderboard records), kept in SQLite so a
+// account and its profile fields, the users read, linking, storage objects with versions,
+// leaderboard records), kept in SQLite so a
 // restarted server over the same file still holds its accounts, objects and records. Tokens are
 // HS256 tokens signed with a key of the server's options, so they outlive a restart as well.
 // Google and Apple "tokens" are the provider's ids themselves: the game's sign-in substitutes
@@ -49,6 +50,9 @@ struct GameServerOptions {
     int64_t refreshTokenLifetimeSeconds = 7 * 24 * 3600;
     // Leaderboards and their rule ("best", "set", "incr", "decr").
     std::map<std::string, std::string> leaderboards{{"GLOBAL", "best"}};
+    // Display names the account update refuses (any capitals) with 400 "Display name is a
+    // forbidden name.".
+    std::vector<std::string> forbiddenNames;
     // Unix seconds (tokens' issue and expiry); the system clock when empty.
     std::function<int64_t()> now;
 };
@@ -116,6 +120,9 @@ public:
     // What the database holds, for tests. The display name is set the way the online profile's
     // account update will set it.
     bool setDisplayName(const std::string& userId, const std::string& name);
+    // The account's stored avatar reference and display name ("" when unset); none for an unknown user.
+    std::optional<std::string> avatarUrl(const std::string& userId) const;
+    std::optional<std::string> displayName(const std::string& userId) const;
     size_t accountCount() const;
     std::optional<std::string> userOf(const std::string& kind, const std::string& externalId) const;
     std::optional<GameServerObject> object(const std::string& userId, const std::string& collection,
@@ -147,6 +154,10 @@ private:
                         const std::string& authorization);
     Answer refresh(const std::string& body, const std::string& authorization);
     Answer account(const Caller& caller);
+    // PUT /v2/account: sets only the fields the body holds.
+    Answer updateAccount(const Caller& caller, const std::string& body);
+    // GET /v2/user: the users of the "ids" the query names; unknown ids are left out.
+    Answer users(const std::string& query);
     Answer deleteAccount(const Caller& caller);
     Answer link(const Caller& caller, const std::string& kind, const std::string& body);
     Answer unlinkDevice(const Caller& caller, const std::string& body);
@@ -162,6 +173,9 @@ private:
     std::optional<std::map<std::string, std::string>> verify(const std::string& token, const char* type);
     int64_t now() const;
     bool exec(const std::string& sql);
+    bool addAvatarColumn();
+    bool isForbiddenName(const std::string& name) const;
+    bool writeProfileField(const std::string& userId, const char* column, const std::string& value);
 
     GameServerOptions options_;
     sqlite3* db_ = nullptr;

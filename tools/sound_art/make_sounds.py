@@ -48,6 +48,7 @@ BANKS = {
     "PlayOnSounds": ["PlayOnOpen", "PlayOnClose", "TapToSeeBoardOpen", "TapToSeeBoardClose"],
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
+    "BattlePassSounds": ["HomeItemInOutBarLoad"],
 }
 
 KIND_WORDS = [

@@ -1,6 +1,6 @@
 // Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
 // the shipped levels use, their mini icons, the slot tile and its border, the store's pictures, the reward flights'
-// icons) as small PNG files.
+// icons, the profile's avatars) as small PNG files.
 // The game has no art of its own: each sprite is a plain shape in its colour, and every chip
 // colour has a shape of its own so that the board reads without telling colours apart.
 //
@@ -905,6 +905,95 @@ int main(int argc, char** argv) {
                            t.Paint(Polygon(4, 0.9f, pi / 4.0f), Rgba{210, 40, 60, 255});
                            t.Paint(Polygon(4, 0.78f, pi / 4.0f), Rgba{240, 80, 90, 255});
                            t.Paint(Circle(-0.45f, 0.45f, 0.1f), snow);
+                           return t;
+                       }});
+    // The online profile's avatars: a face on a disc, each its own pair of background and hair
+    // colours, every third with long hair; the team pictures are shields of their own colour.
+    const std::array<std::pair<Rgba, Rgba>, 12> avatarLooks{{
+        {{230, 90, 90, 255}, {70, 40, 20, 255}},
+        {{80, 150, 230, 255}, {230, 200, 100, 255}},
+        {{90, 190, 120, 255}, {40, 30, 30, 255}},
+        {{240, 170, 60, 255}, {150, 60, 30, 255}},
+        {{160, 100, 220, 255}, {90, 60, 40, 255}},
+        {{60, 190, 200, 255}, {200, 200, 205, 255}},
+        {{240, 120, 180, 255}, {60, 40, 25, 255}},
+        {{130, 130, 140, 255}, {240, 220, 140, 255}},
+        {{200, 200, 70, 255}, {110, 50, 30, 255}},
+        {{70, 100, 170, 255}, {30, 25, 25, 255}},
+        {{190, 110, 70, 255}, {250, 240, 220, 255}},
+        {{100, 170, 90, 255}, {180, 80, 40, 255}},
+    }};
+    for (size_t i = 0; i < avatarLooks.size(); ++i) {
+        const auto [disc, hair] = avatarLooks[i];
+        const bool longHair = i % 3 == 2;
+        sprites.push_back({"ProfileAvatar_" + std::to_string(i + 1), [disc, hair, longHair] {
+                               Tile t;
+                               t.Paint(Circle(0, 0, 0.95f), disc);
+                               if (longHair) t.Paint(Box(0, 0.05f, 0.5f, 0.45f, 0.3f), hair);
+                               t.Paint(Circle(0, 0.05f, 0.45f), Rgba{240, 200, 170, 255});
+                               t.Paint(Box(0, 0.42f, 0.42f, 0.12f, 0.1f), hair);
+                               t.Paint(Circle(-0.16f, 0.08f, 0.06f), Rgba{40, 30, 30, 255});
+                               t.Paint(Circle(0.16f, 0.08f, 0.06f), Rgba{40, 30, 30, 255});
+                               t.Paint(Box(0, -0.18f, 0.16f, 0.04f, 0.03f), Rgba{170, 60, 60, 255});
+                               return t;
+                           }});
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        const Rgba shield = avatarLooks[i * 2].first;
+        sprites.push_back({"TeamAvatar_" + std::to_string(i + 1), [shield, i] {
+                               Tile t;
+                               t.Paint(Box(0, 0.25f, 0.75f, 0.55f, 0.1f), shield);
+                               t.Paint(Polygon(3, 0.8f, pi), shield);
+                               t.Paint(Polygon(static_cast<int>(i) + 3, 0.3f, 0.0f), Rgba{255, 255, 255, 255});
+                               return t;
+                           }});
+    }
+    // The crown of consecutive wins, one look per stage (a dull grey crown at 0, then bronze,
+    // silver and gold), the gift ball it carries onto the board, the info popup's tick and the
+    // level-reach chest with its ribbon.
+    const Shape crownShape = [](float x, float y) {
+        const float band = Box(0, -0.35f, 0.72f, 0.28f, 0.06f)(x, y);
+        float spikes = Polygon(3, 0.5f, 0.0f)(x, y - 0.2f);
+        spikes = std::max(spikes, Polygon(3, 0.42f, 0.0f)(x + 0.48f, y - 0.12f));
+        spikes = std::max(spikes, Polygon(3, 0.42f, 0.0f)(x - 0.48f, y - 0.12f));
+        return std::max(band, spikes);
+    };
+    const std::array<Rgba, 4> crownColours = {
+        {{150, 150, 160, 255}, {205, 127, 50, 255}, {200, 205, 215, 255}, {250, 200, 40, 255}}};
+    for (size_t stage = 0; stage < crownColours.size(); ++stage)
+        sprites.push_back(
+            {"Crown_" + std::to_string(stage), [=] {
+                 Tile t = Chip(crownShape, crownColours[stage]);
+                 for (size_t gem = 0; gem < stage; ++gem)
+                     t.Paint(Circle(-0.4f + 0.4f * static_cast<float>(gem), -0.35f, 0.1f), Rgba{220, 40, 70, 255});
+                 return t;
+             }});
+    sprites.push_back({"CrownGift", [] {
+                           Tile t = Chip(Circle(0, 0, 0.8f), Rgba{120, 200, 250, 255});
+                           t.Paint(Box(0, 0, 0.1f, 0.8f, 0.02f), Rgba{250, 210, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CrownTick", [] {
+                           // A stroke: the distance to the segment from (ax, ay) to (bx, by).
+                           const auto stroke = [](float ax, float ay, float bx, float by) -> Shape {
+                               return [=](float x, float y) {
+                                   const float dx = bx - ax, dy = by - ay;
+                                   const float along =
+                                       std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                                   return 0.12f - std::hypot(x - ax - along * dx, y - ay - along * dy);
+                               };
+                           };
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 190, 90, 255});
+                           t.Paint(stroke(-0.4f, 0.0f, -0.1f, -0.35f), Rgba{255, 255, 255, 255});
+                           t.Paint(stroke(-0.1f, -0.35f, 0.45f, 0.35f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"LevelReachChest", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.2f, 0.8f, 0.5f, 0.1f), Rgba{140, 80, 40, 255});
+                           t.Paint(Box(0, 0.42f, 0.8f, 0.2f, 0.1f), Rgba{170, 100, 50, 255});
+                           t.Paint(Box(0, 0.1f, 0.14f, 0.8f, 0.03f), Rgba{250, 200, 40, 255});
+                           t.Paint(Circle(0, 0.18f, 0.13f), Rgba{250, 230, 120, 255});
                            return t;
                        }});
     for (const Sprite& sprite : sprites) {

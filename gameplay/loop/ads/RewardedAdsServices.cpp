@@ -9,10 +9,12 @@ namespace ombrix::gameplay::loop {
 AdsRewardedButtonController::AdsRewardedButtonController(
     std::shared_ptr<ombrix::gameplay::loop::AdsController> adsController,
     std::shared_ptr<ombrix::ui::texts::FlyTextProvider> flyTextProvider,
-    platform::Ref<platform::Transform> noConnectionTextTransform)
+    platform::Ref<platform::Transform> noConnectionTextTransform,
+    std::shared_ptr<ombrix::utilities::connectivity::INetworkConnectionChecker> connectivity)
     : _adsController(std::move(adsController)),
       _flyTextProvider(std::move(flyTextProvider)),
-      noConnectionTextTransform(std::move(noConnectionTextTransform)) {}
+      noConnectionTextTransform(std::move(noConnectionTextTransform)),
+      connectivity_(std::move(connectivity)) {}
 
 void AdsRewardedButtonController::ShowRewarded(std::function<void()> onRewardedSuccess,
                                                std::function<void()> onRewardedFail, const std::string& tag) {
@@ -20,11 +22,13 @@ void AdsRewardedButtonController::ShowRewarded(std::function<void()> onRewardedS
         _adsController->ShowRewardedAds(std::move(onRewardedSuccess), std::move(onRewardedFail), {}, tag);
         return;
     }
-    // No connectivity listener reaches this service: the notice is always the not-ready one.
     ++notices_;
-    platform::Log::info("RewardedButtonController | no rewarded ad ready for " + tag);
+    const bool online = !connectivity_ || connectivity_->CanConnect();
+    lastNoticeKey_ = online ? AdsNotReadyKey : NoInternetConnectionKey;
+    platform::Log::info("RewardedButtonController | no rewarded ad ready for " + tag + (online ? "" : ", offline"));
+    // Up over 0.8 s and down over 0.5 s, at one and a half times its size.
     if (_flyTextProvider && noConnectionTextTransform)
-        _flyTextProvider->InstantiateAnimationText(*noConnectionTextTransform, AdsNotReadyKey);
+        _flyTextProvider->InstantiateAnimationText(*noConnectionTextTransform, lastNoticeKey_, 0.8f, 0.5f, 1.5f);
 }
 
 }  // namespace ombrix::gameplay::loop

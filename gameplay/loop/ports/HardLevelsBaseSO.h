@@ -79,6 +79,14 @@ public:
                            "Popup_LevelPlay") {}
 };
 
+// The pre-level ad bar of the current level's hard state; bound beside the others, asked by none yet.
+class HardLevelPrePlayAdsVariant final : public HardLevelVariant {
+public:
+    explicit HardLevelPrePlayAdsVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
+        : HardLevelVariant(std::move(hardLevels), "Bar_PrePlayADS_Hard", "Bar_PrePlayADS_SuperHard", "Bar_PrePlayADS") {
+    }
+};
+
 class HardLevelRetryVariant final : public HardLevelVariant {
 public:
     explicit HardLevelRetryVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)

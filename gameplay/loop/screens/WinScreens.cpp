@@ -349,7 +349,9 @@ std::shared_ptr<const GameObject> RewardedNoticeTemplate() {
     std::shared_ptr<GameObject> word = GameObject::createDetached("RewardedNotice");
     PlaceScreenPart(*word, {0, 0}, {300, 40});
     ScreenLabel(*word, "", 26.0f, palette::Label);
-    word->addComponent<ombrix::localization::Localization>();
+    // A key from the start: the copy localizes itself as it appears, before its own key is set.
+    word->addComponent<ombrix::localization::Localization>(
+        std::string(ombrix::gameplay::integration::RewardedButtonController::AdsNotReadyKey));
     word->addComponent<ombrix::ui::texts::FlyText>();
     return word;
 }

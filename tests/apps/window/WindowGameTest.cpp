@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@
 #include "devtools/players/StatusLine.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
+#include "features/challenges/crown/CrownDataModel.h"
+#include "features/challenges/crown/CrownViews.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -64,6 +67,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
@@ -71,8 +75,10 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "store/ads/PrePlayBarUI.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
+#include "tests/support/ModelFileText.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -528,6 +534,63 @@ protected:
 
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
+    // The drawing of an object's text on the level's canvas, as the window last drew it.
+    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
+        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
+        for (const auto& item : drawn_)
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
+        return nullptr;
+    }
+    platform::CanvasDrawList drawn_;
+
+    // The game as it opens for a person, on the map once its run of steps has ended.
+    void OpenForAPerson(velmora::app::GameOptions options) {
+        game_.reset();
+        std::string reason;
+        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+        ASSERT_TRUE(display) << reason;
+        options.assets = windowAssets;
+        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+        ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+        auto& root = *game_->game().composition().root;
+        const auto running = [&] {
+            auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+            const auto controller =
+                container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+            return controller && controller->IsRunning();
+        };
+        ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
+        ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    }
+
+    // The map's level-play popup while it is on top.
+    std::shared_ptr<ombrix::ui::popups::Popup> LevelPlay() {
+        auto& root = *game_->game().composition().root;
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
+    }
+
+    // A click on the map's level button, then, once the level-play popup has waited `waitFrames`,
+    // on its Play.
+    void ClickLevelThenPlay(int waitFrames, const std::function<void()>& whileWaiting = {}) {
+        auto& root = *game_->game().composition().root;
+        platform::GameObject* levelButton =
+            root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+        ASSERT_NE(levelButton, nullptr);
+        Click(CentreOf(PixelsOf(*levelButton)));
+        ASSERT_TRUE(RunUntil([&] { return LevelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+        for (int i = 0; i < waitFrames; ++i) Frame();
+        if (whileWaiting) whileWaiting();
+        platform::GameObject* play = nullptr;
+        for (auto* button :
+             LevelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+            play = &button->gameObject();
+        ASSERT_NE(play, nullptr);
+        Click(CentreOf(PixelsOf(*play)));
+    }
+
     // The canvas, its popup layer with the dimming background, the stack, and "Popup_Pause".
     void BuildUi() {
         platform::Scene& scene = *game_->game().composition().scene;
@@ -689,16 +752,85 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
 // steps played to its end, until a click on its level button opens the level-play popup and a
 // click on that popup's Play starts the player's current level.
 TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay) {
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
+    auto& root = *game_->game().composition().root;
+    // Long after the run nothing has left the map: it waits for the player.
+    for (int i = 0; i < 500; ++i) Frame();
+    EXPECT_TRUE(root.InMapScene());
+    EXPECT_EQ(game_->game().composition().gameScenesBuilt, 0);
+    EXPECT_EQ(game_->game().board(), nullptr);
+    ClickLevelThenPlay(60, [&] { EXPECT_TRUE(root.InMapScene()) << "the popup waits for its Play"; });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
+        << game_->error();
+    EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
+// Above the pre-level bar's opening level, with a rewarded video to offer: after the level-play
+// popup's Play the window draws the level's first steps frame by frame, and the bar opens drawn on
+// the level's canvas before the board plays; its Watch plays the video, and the level then starts.
+TEST_F(WindowPopupTest, ThePreLevelBarIsDrawnAfterPlayAboveTheOpeningLevelAndItsWatchPlaysTheVideo) {
+    velmora::app::GameOptions options;
+    options.level = 4;
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
+    auto& root = *game_->game().composition().root;
+    root.Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
+    const auto ads = root.Project().resolve<ombrix::gameplay::loop::AdsController>();
+    ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 6000)) << "no video loaded";
+    ClickLevelThenPlay(60);
+    if (HasFatalFailure()) return;
+
+    // The bar as the window draws it: an item of the game scene's canvas inside the bar.
+    ombrix::store::ads::PrePlayBarUI* bar = nullptr;
+    const auto barDrawn = [&] {
+        if (!root.InGameScene() || !game_->game().composition().scene) return false;
+        platform::Scene& scene = *game_->game().composition().scene;
+        const auto top = game_->game().composition().popups->ActivePopup();
+        if (!top || top->name() != ombrix::store::ads::PrePlayBarUI::PopupName || !top->ObjectInScene) return false;
+        bar = top->ObjectInScene->getComponentInChildren<ombrix::store::ads::PrePlayBarUI>();
+        if (!bar) return false;
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            for (const platform::Transform* at = item.object ? &item.object->transform() : nullptr; at;
+                 at = at->parent())
+                if (at == &bar->transform()) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(barDrawn, settleFrames)) << "the pre-level bar is not drawn";
+    EXPECT_EQ(game_->game().board(), nullptr) << "the board plays before the bar is answered";
+    EXPECT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 4);
+
+    platform::GameObject* watch = nullptr;
+    for (auto* button : bar->gameObject().getComponentsInChildren<ombrix::store::ads::RewardedAdPrePlayButton>())
+        watch = &button->gameObject();
+    ASSERT_NE(watch, nullptr);
+    Frame();
+    Click(CentreOf(PixelsOf(*watch)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
+    EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "PrePlayBooster");
+    EXPECT_EQ(game_->game().record()->LevelNumber, 4);
+}
+
+// A player past the crown's opening level who has just won at a stage set aside: the map's
+// level-play popup draws the crown bar, whose gold fill grows from nothing to two thirds of its
+// track, and the crown then counts the change as shown.
+TEST_F(WindowPopupTest, TheLevelPlayPopupDrawsTheCrownBarFillingTheLastStageChange) {
     game_.reset();
+    const fs::path models = fs::path(std::getenv("VELMORA_DATA")) / "PD";
+    WriteModelFileJson(models / "cwd.json", platform::Json{{"Stage", 2}, {"Change", 2}, {"_tutorialShown", true}});
     std::string reason;
     auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
     ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
-    options.atCurrentLevel = true;
+    options.level = 20;
     options.assets = windowAssets;
     game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
     ASSERT_TRUE(game_->LoadToMap()) << game_->error();
     auto& root = *game_->game().composition().root;
+    ASSERT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 20);
     const auto running = [&] {
         auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
         const auto controller =
@@ -707,33 +839,35 @@ TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay)
     };
     ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
     ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
-    // Long after the run nothing has left the map: it waits for the player.
-    for (int i = 0; i < 500; ++i) Frame();
-    EXPECT_TRUE(root.InMapScene());
-    EXPECT_EQ(game_->game().composition().gameScenesBuilt, 0);
-    EXPECT_EQ(game_->game().board(), nullptr);
-
     platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
     ASSERT_NE(levelButton, nullptr);
     Click(CentreOf(PixelsOf(*levelButton)));
-    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
-        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
-        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
-        const auto top = popups ? popups->ActivePopup() : nullptr;
-        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
-    };
-    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
-    for (int i = 0; i < 60; ++i) Frame();
-    EXPECT_TRUE(root.InMapScene()) << "the popup waits for its Play";
-    platform::GameObject* play = nullptr;
-    for (auto* button :
-         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
-        play = &button->gameObject();
-    ASSERT_NE(play, nullptr);
-    Click(CentreOf(PixelsOf(*play)));
-    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
-        << game_->error();
-    EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+    platform::Slider* slider = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+            const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+            const auto top = popups ? popups->ActivePopup() : nullptr;
+            auto* bar = top && top->ObjectInScene
+                            ? top->ObjectInScene->getComponentInChildren<ombrix::features::challenges::CrownBarUI>()
+                            : nullptr;
+            slider = bar ? bar->stageSlider.get() : nullptr;
+            return slider != nullptr;
+        },
+        settleFrames))
+        << "no crown bar on the level-play popup";
+    const auto model = root.Project().resolve<ombrix::features::challenges::CrownDataModel>();
+    Frame();
+    EXPECT_LT(slider->value(), 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return model->Change == 0; }, 120)) << "the bar never marked the change shown";
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(slider->value(), 2.0f / 3.0f, 1e-3f);
+    const auto track = PixelsOf(slider->gameObject());
+    const auto frame = game_->display().ReadBack();
+    const int middle = track.y + track.height / 2;
+    const Rgba gold{255, 204, 38, 255};
+    EXPECT_TRUE(NearColour(frame.at(track.x + track.width / 3, middle), gold)) << "the filled part is not drawn";
+    EXPECT_FALSE(NearColour(frame.at(track.x + track.width * 9 / 10, middle), gold)) << "the rest is drawn filled";
 }
 
 // The boot is drawn in the window while it runs, the content download's bar along its bottom,
@@ -772,6 +906,18 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     }
     ASSERT_TRUE(title && close);
     EXPECT_EQ(title->getComponent<platform::UIText>()->text, "Developer");
+    // Under the title, where the interstitial pacing stands: level 1 is below the opening level.
+    platform::GameObject* adTimer = nullptr;
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == "AdTimer") adTimer = &panel.child(i);
+    ASSERT_TRUE(adTimer);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto* drawn = DrawnText(*adTimer);
+            return drawn && drawn->text == "Complete Opening Level";
+        },
+        120))
+        << "the pacing line is not drawn";
 
     auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect titleArea = PixelsOf(*title);
@@ -1230,12 +1376,6 @@ TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
 // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
 class WindowTopBarTest : public WindowPopupTest {
 protected:
-    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
-        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
-        for (const auto& item : drawn_)
-            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
-        return nullptr;
-    }
     int LitPixels(const platform::sdl::PixelRect& area) {
         const auto frame = game_->display().ReadBack();
         int lit = 0;
@@ -1264,8 +1404,6 @@ protected:
             .instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>()
             ->GetMissionEntries();
     }
-
-    platform::CanvasDrawList drawn_;
 };
 
 TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemLowersItsCount) {

@@ -23,7 +23,9 @@ TEST(LiveEventSaveModelsTest, TheBattlePassTravelsWhole) {
     json["_isOwned"] = true;
     json["_keyCount"] = 4;
     json["_tempKeyCount"] = 2;
-    json["_claimedList"] = platform::Json::array({platform::Json{{"Item1", 3}, {"Item2", 1}}});
+    // Earlier files wrote the claim flags as 0 and 1.
+    json["_claimedList"] = platform::Json::array(
+        {platform::Json{{"Item1", 1}, {"Item2", 0}}, platform::Json{{"Item1", false}, {"Item2", true}}});
     json["_version"] = 6;
     const auto server = SaveModelsTestRead<live::BattlePassDataModel>(json.dump());
     ASSERT_TRUE(server);
@@ -43,8 +45,12 @@ TEST(LiveEventSaveModelsTest, TheBattlePassTravelsWhole) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"Version", "PlayerStartingDate", "IsOwned", "IsBpBuyer", "SeeFinishedPopup",
                                         "KeyCount", "TempKeyCount", "ClaimedList", "BonusBankClaimed"}));
-    EXPECT_EQ(properties["ClaimedList"][0]["Item1"], 3);
-    // A field of the wrong kind is no copy.
+    EXPECT_EQ(properties["ClaimedList"][0]["Item1"], true);
+    EXPECT_EQ(device.ClaimedList()[1], (live::BattlePassDataModel::ClaimedStep{false, true}));
+    // A field of the wrong kind is no copy, nor is a claim flag other than 0 or 1.
+    json["_claimedList"][0]["Item1"] = 3;
+    EXPECT_FALSE(SaveModelsTestRead<live::BattlePassDataModel>(json.dump()));
+    json["_claimedList"][0]["Item1"] = true;
     json["_keyCount"] = "four";
     EXPECT_FALSE(SaveModelsTestRead<live::BattlePassDataModel>(json.dump()));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "platform/base/Random.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 
 using namespace ombrix::notifications;
@@ -400,4 +403,30 @@ TEST(NotificationInstallers, PushRegistrationStartsWithItsContainerAndWaitsForTh
     EXPECT_TRUE(push->pending.empty());
     cloud->start.setResult();
     EXPECT_EQ(push->pending.size(), 1u);
+}
+
+// Each shipped notice has an id of its own: a feature cancels its notice by id, so two features
+// sharing one would cancel each other's notices.
+TEST(ShippedNotifications, NoTwoNoticesShareAnId) {
+    std::map<int64_t, std::string> owners;
+    const auto folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "content" / "notifications";
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        const auto json = platform::Json::parse(in, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << entry.path();
+        ++files;
+        std::vector<platform::Json> notices;
+        if (json.contains("NotificationID")) notices.push_back(json);
+        for (const auto& [key, value] : json.items())
+            if (value.is_array())
+                for (const auto& item : value)
+                    if (item.is_object() && item.contains("NotificationID")) notices.push_back(item);
+        for (const auto& notice : notices) {
+            const auto id = notice["NotificationID"].get<int64_t>();
+            const auto [at, fresh] = owners.emplace(id, entry.path().filename().string());
+            EXPECT_TRUE(fresh) << "id " << id << " is in " << at->second << " and " << entry.path().filename();
+        }
+    }
+    EXPECT_GE(files, 7u);
 }

@@ -136,11 +136,15 @@ struct LoopBoard : PlayBoard {
                 entry = reset ? entry + 1 : list.erase(entry);
             }
         }
-        // The level start's power-up spawns ask for the scene's popups and interactions too; they
-        // are tested with those.
+        // The level start's power-up spawns ask for the scene's popups and interactions too, and
+        // the crown's copy for the no-moves refund asks for the scene's refund; they are tested
+        // with those.
         auto& first = builder["internalFTAsParent"];
-        for (auto entry = first.begin(); entry != first.end();)
-            entry = (*entry)["tick"].get<std::string>().rfind("TickSpawn", 0) == 0 ? first.erase(entry) : entry + 1;
+        for (auto entry = first.begin(); entry != first.end();) {
+            const auto name = (*entry)["tick"].get<std::string>();
+            const bool left = name.rfind("TickSpawn", 0) == 0 || name == "TickCacheCrownStageForNoPossibleMoves";
+            entry = left ? first.erase(entry) : entry + 1;
+        }
         return shipped;
     }
     // The manager plays that template. The fixture has built its board already, so the

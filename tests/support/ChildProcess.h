@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -23,10 +24,14 @@ class ChildProcess {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `environment` entries ("NAME=value") are added to the test's own.
-    explicit ChildProcess(std::vector<std::string> line, const std::vector<std::string>& environment = {}) {
+    // `environment` entries ("NAME=value") are added to the test's own, less those of its own
+    // whose names start with `droppedPrefix` (so a setting the test runner has cannot leak in).
+    explicit ChildProcess(std::vector<std::string> line, const std::vector<std::string>& environment = {},
+                          const std::string& droppedPrefix = {}) {
         std::vector<std::string> variables;
-        for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
+        for (char** entry = environ; *entry; ++entry)
+            if (droppedPrefix.empty() || std::string_view(*entry).rfind(droppedPrefix, 0) != 0)
+                variables.emplace_back(*entry);
         variables.insert(variables.end(), environment.begin(), environment.end());
         std::vector<char*> argv, envp;
         for (auto& word : line) argv.push_back(word.data());
@@ -71,11 +76,11 @@ public:
 
     // Reads lines until one starts with `prefix` (answered) or the output ends or the deadline passes.
     std::optional<std::string> lineStartingWith(const std::string& prefix, Clock::time_point deadline) {
-        for (;;) {
-            for (; next_ < lines_.size(); ++next_)
-                if (lines_[next_].rfind(prefix, 0) == 0) return lines_[next_++];
-            if (!readSome(deadline)) return std::nullopt;
-        }
+        return nextLine([&](const std::string& line) { return line.rfind(prefix, 0) == 0; }, deadline);
+    }
+    // The same for a line that is exactly `text`.
+    std::optional<std::string> lineEqualTo(const std::string& text, Clock::time_point deadline) {
+        return nextLine([&](const std::string& line) { return line == text; }, deadline);
     }
     // Reads the whole output, up to the deadline.
     void readToEnd(Clock::time_point deadline) {
@@ -101,6 +106,14 @@ public:
     }
 
 private:
+    template <typename Matches>
+    std::optional<std::string> nextLine(const Matches& matches, Clock::time_point deadline) {
+        for (;;) {
+            for (; next_ < lines_.size(); ++next_)
+                if (matches(lines_[next_])) return lines_[next_++];
+            if (!readSome(deadline)) return std::nullopt;
+        }
+    }
     static int remainingMs(Clock::time_point deadline) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         return left > 0 ? static_cast<int>(left) : 0;

@@ -1,0 +1,41 @@
+#pragma once
+// The battle pass in the application's container, for the whole run:
+//   BattlePassControllerInstaller  the record's loader (started at once, unawaited), the
+//                                  designer data, the controller (made eagerly, so it hears every
+//                                  purchase from the start) under its own class and the ports the
+//                                  level flow, the play-on bar and the middle men ask, the saved
+//                                  model ("bps", bound by the data models) under the level flow's
+//                                  port, and the keys-won holder "GameWinBattlePassReward" shared
+//                                  by the level's win step and the map's button.
+// The purchase follow-up (BattlePassIAPHandlerInstaller) belongs to each scene that sells the
+// pass, with that scene's popups.
+#include "features/live_events/battle_pass/BattlePassData.h"
+#include "platform/di/Installer.h"
+
+namespace ombrix::utilities::common {
+class CoroutineRunner;
+}
+
+namespace ombrix::features::liveevents {
+
+class BattlePassControllerInstaller final : public platform::Installer {
+public:
+    explicit BattlePassControllerInstaller(BattlePassConfig config) : config_(std::move(config)) {}
+    // The shipped designer data: reminders at steps 5, 10 and 20, the chest sprites by size.
+    static BattlePassConfig ShippedConfig();
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    BattlePassConfig config_;
+};
+
+class BattlePassIAPHandlerInstaller final : public platform::Installer {
+public:
+    explicit BattlePassIAPHandlerInstaller(utilities::common::CoroutineRunner& runner) : runner_(runner) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    utilities::common::CoroutineRunner& runner_;
+};
+
+}  // namespace ombrix::features::liveevents

@@ -1,0 +1,143 @@
+#include "offers/system/OfferSystemInstaller.h"
+
+#include "foundation/config/ConfigRecordRecipe.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/time/IDateTimeNowProvider.h"
+#include "map/sequence/NewSequenceElement.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/kinds/TraditionalController.h"
+#include "offers/kinds/TraditionalScreens.h"
+#include "offers/system/ActiveOfferHolder.h"
+#include "offers/system/OfferHandler.h"
+#include "offers/system/OfferSystemController.h"
+#include "offers/system/OffersMapButtonController.h"
+#include "offers/system/OffersNotification.h"
+#include "offers/system/OffersSequenceDataModel.h"
+#include "offers/system/OffersSequenceSteps.h"
+#include "offers/system/TierManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/scene/GameObject.h"
+#include "store/IAPStore.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::offers {
+
+namespace {
+
+using Clock = utilities::common::IDateTimeNowProvider;
+
+constexpr platform::BindOptions kEagerSingle{{}, platform::BindLifetime::Single, true};
+
+template <class Provider>
+void BindOfferFile(platform::DiContainer& container) {
+    const auto provider = std::make_shared<Provider>();
+    container.bindInstance(provider);
+    container.bindInstance(provider->Model);
+}
+
+OfferControllerServices ControllerServices(platform::DiContainer& owner) {
+    return {owner.resolve<TierManager>(),
+            owner.resolve<Clock>(),
+            owner.tryResolve<map::tutorials::TutorialsContainerRemoteInitializer>(),
+            owner.tryResolve<data::CoreDataModel>(),
+            owner.resolve<OffersDataModel>(),
+            owner.resolve<OffersNotificationDataModel>()};
+}
+
+void BindTraditionalKind(platform::DiContainer& container) {
+    config::BindConfigRecord<TraditionalInitializer>(container, TraditionalRecordRow);
+    container.bindFactory<TraditionalCurrentDataProvider>(
+        [](platform::DiContainer&) {
+            return std::make_shared<TraditionalCurrentDataProvider>(config::MakePathData(TraditionalRecordRow));
+        },
+        kEagerSingle);
+    container.bindFactory<TraditionalDataConverter>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<TraditionalDataConverter>(owner.resolve<TraditionalCurrentDataProvider>(),
+                                                              MakeTraditionalMapButton());
+        },
+        kEagerSingle);
+    BindOfferFile<TraditionalDataProvider>(container);
+    container.bindFactory<TraditionalController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<TraditionalController>(ControllerServices(owner),
+                                                           owner.resolve<TraditionalDataConverter>(),
+                                                           owner.resolve<TraditionalDataModel>());
+        },
+        kEagerSingle);
+}
+
+}  // namespace
+
+void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
+    if (container.hasBinding<OfferSystemController>()) return;
+    BindOfferFile<OffersDataProvider>(container);
+    BindOfferFile<OffersNotificationDataProvider>(container);
+    BindOfferFile<OffersSequenceDataProvider>(container);
+    BindOfferFile<TierDataProvider>(container);
+    container.bindInstance(std::make_shared<TierManager>(container.resolve<TierDataModel>()));
+    BindTraditionalKind(container);
+    // Before the holder: a start from the offer notification is counted before the run's offer
+    // is chosen.
+    container.bindFactory<LocalNotificationOffersManager>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<LocalNotificationOffersManager>(
+                owner.resolve<Clock>(), owner.resolve<OffersNotificationDataModel>(),
+                owner.tryResolve<notifications::INotificationCenter>());
+        },
+        kEagerSingle);
+    container.bindFactory<ActiveOfferHolder>(
+        [](platform::DiContainer& owner) {
+            ActiveOfferHolder::Kinds kinds;
+            // The other kinds take their places in this table as they are built.
+            kinds["TraditionalController"] = {owner.resolve<TraditionalController>(),
+                                              owner.resolve<TraditionalDataConverter>()};
+            return std::make_shared<ActiveOfferHolder>(
+                std::move(kinds),
+                ActiveOfferHolder::Services{owner.resolve<OffersDataModel>(), owner.resolve<TierDataModel>(),
+                                            owner.resolve<TierManager>(), owner.resolve<OffersSequenceDataModel>(),
+                                            owner.resolve<Clock>(), owner.tryResolve<data::CoreDataModel>()});
+        },
+        kEagerSingle);
+    container.bindFactory<OfferHandler>(
+        [](platform::DiContainer& owner) { return std::make_shared<OfferHandler>(owner.resolve<ActiveOfferHolder>()); },
+        kEagerSingle);
+    container.bindFactory<OfferSystemController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<OfferSystemController>(owner.tryResolve<store::IAPStore>(),
+                                                           owner.resolve<TierManager>(), owner.resolve<OfferHandler>(),
+                                                           owner.resolve<OffersDataModel>());
+        },
+        kEagerSingle);
+}
+
+void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer& project,
+                         platform::DiContainer& sceneContainer) {
+    const auto system = project.tryResolve<OfferSystemController>();
+    if (!system) return;
+    const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
+    if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>())
+        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(),
+                                          project.tryResolve<store::IAPStore>()));
+
+    auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();
+    availability->Construct(system);
+    sceneContainer.bindInstance<map::sequence::NewSequenceElement>(availability,
+                                                                   OffersAvailabilityControlSequenceNew::StepName);
+    auto popupStep = std::make_shared<OffersSequenceControllerNew>();
+    popupStep->Construct(project.resolve<OffersSequenceDataModel>(), system, popups,
+                         project.tryResolve<data::CoreDataModel>(), project.resolve<Clock>());
+    sceneContainer.bindInstance<map::sequence::NewSequenceElement>(popupStep, OffersSequenceControllerNew::StepName);
+
+    auto& parent = mapCanvas.createChild(ParentName);
+    ui::AnchorScreenPart(parent, {0.03f, 0.6f}, {0.2f, 0.72f});
+    parent.setActive(false);
+    auto& holder = mapCanvas.createChild("OffersMapButtonController");
+    auto& controller = holder.addComponent<OffersMapButtonController>();
+    controller.offersMapButtonParent = &parent;
+    controller.Construct(system, sceneContainer.instantiator());
+}
+
+}  // namespace ombrix::offers
