@@ -5,6 +5,8 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/lives/LifeScreens.h"
+#include "economy/lives/LifeShopRows.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"
@@ -214,6 +216,48 @@ void CampaignMapButton(map::MapRows& rows, const std::shared_ptr<RewardedCampaig
     holder.setActive(true);
 }
 
+// The life shop's greyed video button counts down the refill's cooldown: each shown shop window
+// gets the countdown on its caption once, which reads the time left whenever the button shows.
+class LifeShopCooldownWiring final : public platform::Cloneable<LifeShopCooldownWiring> {
+public:
+    LifeShopCooldownWiring() = default;
+    LifeShopCooldownWiring(const LifeShopCooldownWiring&) : platform::Cloneable<LifeShopCooldownWiring>() {}
+
+    void Construct(const std::shared_ptr<PopupManager>& popups, std::shared_ptr<platform::SignalBus> bus,
+                   std::shared_ptr<RewardedCampaignSystemController> campaign) {
+        using LifeNames = economy::lives::LifeShopRowNames;
+        opened_ = popups->PopupOpened.connect(
+            [bus = std::move(bus), campaign = std::move(campaign)](const PopupManager::PopupPtr& popup) {
+                auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+                if (!window || popup->name() != economy::lives::LifeShopPopupUI::LifeShopPopup) return;
+                platform::GameObject* caption = nullptr;
+                for (auto* rect : window->getComponentsInChildren<platform::RectTransform>(true)) {
+                    auto& part = rect->gameObject();
+                    if (part.name() != LifeNames::GreyVideoLifeCaption || !part.parent() ||
+                        part.parent()->name() != LifeNames::GreyVideoLifeButton)
+                        continue;
+                    caption = &part;
+                    break;
+                }
+                if (!caption || caption->getComponent<RewardedLifeBannerCountdownTimer>()) return;
+                auto* text = caption->getComponent<platform::UIText>();
+                if (!text) return;
+                auto& timer = caption->addComponent<RewardedLifeBannerCountdownTimer>();
+                timer.setEnabled(false);
+                timer.timerText = platform::Ref<platform::UIText>(text);
+                timer.Construct(bus);
+                timer.Construct(campaign);
+                timer.setEnabled(true);
+            });
+    }
+
+protected:
+    void onDestroy() override { opened_.disconnect(); }
+
+private:
+    platform::Connection opened_;
+};
+
 CampaignThemeServices ThemeServices(platform::DiContainer& project) {
     CampaignThemeServices services;
     services.model = project.tryResolve<CampaignThemeDataModel>();
@@ -307,6 +351,9 @@ void RewardedCampaignRows(map::MapRows& rows) {
     catalog->Add(CampaignPopup(rows, campaign, popups, flights));
     catalog->Add(CampaignTestPopup(rows, campaign, popups, flights));
     CampaignMapButton(rows, campaign, popups);
+    rows.scene.createGameObject("LifeShopCooldown")
+        .addComponent<LifeShopCooldownWiring>()
+        .Construct(popups, rows.project.resolve<platform::SignalBus>(), campaign);
 }
 
 }  // namespace ombrix::store::campaigns
