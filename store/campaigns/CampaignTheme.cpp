@@ -162,7 +162,9 @@ bool CampaignTheme::IsCurrentLevelValid(const CampaignThemeDatas& campaign) cons
 
 int CampaignTheme::CalculateNextRenewDateTime(const CampaignThemeDatas& campaign) const {
     const int today = static_cast<int>(UtcNow().dayOfWeek());
-    return ((campaign.RenewDay - today) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek;
+    // Wide enough for any weekday a designer list may hold.
+    const int64_t ahead = (static_cast<int64_t>(campaign.RenewDay) - today) % kDaysPerWeek;
+    return static_cast<int>((ahead + kDaysPerWeek) % kDaysPerWeek);
 }
 
 void CampaignTheme::CalculateNextPopupTime(int days) {
