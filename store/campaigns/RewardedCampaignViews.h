@@ -297,6 +297,10 @@ private:
 };
 
 inline constexpr const char* RewardedCampaignTestPopup = "Popup_RewardedCampaign_Test";
+// The campaigns the developer tools offer to test, in their order.
+inline constexpr const char* RewardedCampaignTestNames[] = {"CampaignMorning",         "CampaignAfternoon",
+                                                            "CampaignNight",           "CampaignNewWeek",
+                                                            "CampaignMondayAfternoon", "CampaignMondayNight"};
 
 // The testers' popup: any campaign of the record by the controller's CampaignPopupTestName,
 // whatever the day and hour; its watched ad grants that campaign's reward without touching the
