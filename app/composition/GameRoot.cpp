@@ -80,6 +80,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "store/ads/AdsInstaller.h"
+#include "store/campaigns/CampaignsInstallers.h"
 #include "store/purchase/IAPControllerInstaller.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
@@ -193,6 +194,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());
+    // The campaigns of the day and the theme sale, over the ads and the store above.
+    list.push_back(std::make_unique<ombrix::store::campaigns::RewardedCampaignSystemInstaller>());
+    list.push_back(std::make_unique<ombrix::store::campaigns::CampaignThemeInstaller>());
     // The templates before the pools, whose bodies are made from them; the pools hear scene loads
     // through the loader.
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));

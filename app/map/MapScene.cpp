@@ -62,6 +62,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "store/campaigns/CampaignMapRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
@@ -432,6 +433,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
                                          sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
+    ombrix::store::campaigns::RewardedCampaignRows(rows);
     BattlePassRow(rows);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),

@@ -832,6 +832,94 @@ int main(int argc, char** argv) {
                                    Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The campaigns' pictures: each campaign of the day a sky of its hour behind the popup and a
+    // round token of it on the map button; the theme sale's snowy backdrops (a gift for buyers,
+    // a sled for the others), its snowflake token and its sale tag.
+    struct CampaignSky {
+        const char* popup;
+        const char* button;
+        Rgba sky;
+        Rgba body;
+        bool moon;
+    };
+    const CampaignSky skies[] = {
+        {"RewardedCampaign_Morning_PopupBg",
+         "RewardedCampaign_Morning_ButtonBg",
+         {250, 205, 150, 255},
+         {255, 230, 90, 255},
+         false},
+        {"RewardedCampaign_Afternoon_PopupBg",
+         "RewardedCampaign_Afternoon_ButtonBg",
+         {120, 190, 240, 255},
+         {255, 200, 40, 255},
+         false},
+        {"RewardedCampaign_Night_PopupBg",
+         "RewardedCampaign_Night_ButtonBg",
+         {40, 45, 100, 255},
+         {235, 235, 210, 255},
+         true},
+    };
+    for (const CampaignSky& sky : skies) {
+        const auto body = [=](Tile& t, float cx, float cy, float r) {
+            t.Paint(Circle(cx, cy, r), sky.body);
+            if (sky.moon) t.Paint(Circle(cx + r * 0.45f, cy + r * 0.3f, r * 0.8f), sky.sky);
+        };
+        sprites.push_back({sky.popup, [=] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), sky.sky);
+                               t.Paint(Box(0, -0.75f, 0.98f, 0.23f, 0.05f), Shade(sky.sky, 0.75f));
+                               body(t, 0.55f, 0.55f, 0.25f);
+                               return t;
+                           }});
+        sprites.push_back({sky.button, [=] {
+                               Tile t;
+                               t.Paint(Circle(0, 0, 0.92f), Shade(sky.sky, 0.7f));
+                               t.Paint(Circle(0, 0, 0.82f), sky.sky);
+                               body(t, 0.0f, 0.1f, 0.42f);
+                               return t;
+                           }});
+    }
+    const Rgba snow{235, 242, 250, 255};
+    const Rgba frost{120, 170, 220, 255};
+    sprites.push_back({"CampaignTheme_Winter_BuyerBg", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), frost);
+                           t.Paint(Box(0, -0.7f, 0.98f, 0.28f, 0.05f), snow);
+                           t.Paint(Box(0.5f, -0.3f, 0.25f, 0.2f, 0.04f), Rgba{200, 40, 50, 255});
+                           t.Paint(Box(0.5f, -0.3f, 0.05f, 0.2f, 0.01f), Rgba{250, 210, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_NonBuyerBg", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), Shade(frost, 0.85f));
+                           t.Paint(Box(0, -0.7f, 0.98f, 0.28f, 0.05f), snow);
+                           t.Paint(Box(-0.45f, -0.35f, 0.32f, 0.07f, 0.03f), Rgba{150, 90, 50, 255});
+                           t.Paint(Box(-0.45f, -0.48f, 0.38f, 0.03f, 0.02f), Rgba{90, 60, 40, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_ButtonBg", [=] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.92f), Shade(frost, 0.7f));
+                           t.Paint(Circle(0, 0, 0.82f), frost);
+                           for (int arm = 0; arm < 3; ++arm) {
+                               const float turn = pi * static_cast<float>(arm) / 3.0f;
+                               const float c = std::cos(turn), sn = std::sin(turn);
+                               t.Paint(
+                                   [=](float x, float y) {
+                                       return std::min(0.07f - std::abs(x * sn - y * c),
+                                                       0.6f - std::sqrt(x * x + y * y));
+                                   },
+                                   snow);
+                           }
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_Sale", [=] {
+                           Tile t;
+                           t.Paint(Polygon(4, 0.9f, pi / 4.0f), Rgba{210, 40, 60, 255});
+                           t.Paint(Polygon(4, 0.78f, pi / 4.0f), Rgba{240, 80, 90, 255});
+                           t.Paint(Circle(-0.45f, 0.45f, 0.1f), snow);
+                           return t;
+                       }});
     // The online profile's avatars: a face on a disc, each its own pair of background and hair
     // colours, every third with long hair; the team pictures are shields of their own colour.
     const std::array<std::pair<Rgba, Rgba>, 12> avatarLooks{{
