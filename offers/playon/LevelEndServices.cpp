@@ -198,7 +198,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
             platform::Ref<platform::Transform>()),
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
-        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
+        project.tryResolve<ombrix::playon::IPlayOnBattlePass>()};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
