@@ -457,25 +457,25 @@ TEST(BattlePassTutorialButton, TheCopyLandsOnTheRealButtonAtAnyScreenSize) {
     for (const platform::ScreenInfo size : {platform::ScreenInfo{800, 600}, platform::ScreenInfo{1080, 1920}}) {
         UiScene ui;
         platform::ScopedScreen screen{size};
+        // The real button where this screen's layout puts it: a tenth in, a fifth down.
         auto& real = ui.Rect("MapButton", nullptr, {120, 80}, false);
-        auto& rect = *real.getComponent<platform::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0.1f, 0.8f};
+        real.transform().setPosition(
+            {0.1f * static_cast<float>(size.width), 0.8f * static_cast<float>(size.height), 0.0f});
         auto& provider = real.addComponent<live::BattlePassMapButtonTargetProvider>();
+        // The tutorial's copy under an overlay of its own, moved off.
         auto& overlay = ui.Rect("TutorialOverlay");
+        overlay.transform().setLocalPosition({37.0f, -21.0f, 0.0f});
         auto& copy = ui.Rect("ButtonCopy", &overlay, {120, 80}, false);
         auto& holder = ui.Rect("Holder", &overlay);
         holder.setActive(false);
         auto& show = holder.addComponent<live::BattlePassTutorialShowMapButtonUI>();
         show.mapButton = &copy.transform();
         show.Construct(std::shared_ptr<live::BattlePassMapButtonTargetProvider>(std::shared_ptr<void>{}, &provider));
-        ui.Step(2);
-        platform::CanvasSystem::RefreshPlacement(ui.Canvas());
         ASSERT_GT(std::abs(copy.transform().position().x - real.transform().position().x), 1.0f) << "apart at first";
         holder.setActive(true);
         ui.Step(2);
-        const auto at = real.transform().position();
-        EXPECT_NEAR(copy.transform().position().x, at.x, 1e-3f) << size.width;
-        EXPECT_NEAR(copy.transform().position().y, at.y, 1e-3f) << size.width;
+        EXPECT_NEAR(copy.transform().position().x, real.transform().position().x, 1e-3f) << size.width;
+        EXPECT_NEAR(copy.transform().position().y, real.transform().position().y, 1e-3f) << size.width;
     }
 }
 
