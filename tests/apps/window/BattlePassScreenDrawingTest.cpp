@@ -67,12 +67,12 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     pass->StartBattlePass();
     ASSERT_TRUE(WaitForMap());
     CloseEveryPopup();
-    // Shown: five keys of step 0; won since: enough for step 3.
+    // Shown: two keys of step 0; won since: enough for step 3.
     const int32_t keysPerStep = pass->GetStepData(0)->KeyCount;
-    model->SetKeyCount(5);
+    model->SetKeyCount(2);
     model->SetTempKeyCount(pass->GetStepData(0)->KeyCount + pass->GetStepData(1)->KeyCount +
                            pass->GetStepData(2)->KeyCount + 1);
-    ASSERT_GT(keysPerStep, 5);
+    ASSERT_GT(keysPerStep, 2);
 
     auto* button = Root().Scenes().activeScene()->find(live::BattlePassMapNames::Button);
     ASSERT_NE(button, nullptr);
@@ -103,8 +103,8 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     EXPECT_EQ(badges, (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(model->KeyCount(), model->TempKeyCount());
 
-    // A claim on the last passed row: its coins fly into the counter.
-    auto* claim = Named(*Named(window, Parts::Row + std::string("2")), Parts::Claim);
+    // A claim on the first row, whose free reward is coins: they fly into the counter.
+    auto* claim = Named(*Named(window, Parts::Row + std::string("0")), Parts::Claim);
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->activeInHierarchy());
     const int64_t before = Coins();
