@@ -19,9 +19,12 @@
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/battle_pass/BattlePassScreens.h"
+#include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
@@ -62,10 +65,12 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "store/IAPStore.h"
 #include "store/campaigns/CampaignMapRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
@@ -291,8 +296,34 @@ void UpdateAnnouncementRow(MapRows& rows) {
     object.addComponent<sequence::SequenceElementBase>();
 }
 
-// The battle pass: its button on the map's canvas beside the level button, the frames of its
-// popups, the follow-up of its purchase, and its map step over the button.
+// What the pass's screens use in the map: the rules, the stack and popovers of the map, the
+// run's float flight for the rows' claims and its default flight for the bank, the purchase
+// follow-up (made now, so it hears the store from the scene's start).
+ombrix::features::liveevents::BattlePassScreenServices BattlePassScreenServicesOf(
+    MapRows& rows, const std::shared_ptr<flights::InOutControllerReferences>& references,
+    const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups) {
+    namespace live = ombrix::features::liveevents;
+    const auto flightAssets = FlightAssets(rows.project);
+    live::BattlePassScreenServices screens;
+    screens.battlePassController = rows.project.tryResolve<live::BattlePassController>();
+    screens.battlePassDataModel = rows.project.tryResolve<live::BattlePassDataModel>();
+    screens.battlePassConfig = rows.project.tryResolve<live::BattlePassConfig>();
+    screens.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    screens.popupManager = popups;
+    screens.popoverProvider = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
+    screens.inOutControllerReferences = references;
+    screens.floatInOutController = flightAssets->Float();
+    screens.bankInOutController = flightAssets->Default();
+    screens.uiHelper = flightAssets->Visuals();
+    screens.signalBus = rows.project.resolve<platform::SignalBus>();
+    screens.iapController = rows.project.tryResolve<ombrix::store::IAPStore>();
+    screens.successHandler = rows.sceneContainer.tryResolve<live::BattlePassIAPSuccessPopupHandler>();
+    screens.coroutineRunner = references->CoroutineRunner.get();
+    return screens;
+}
+
+// The battle pass: its button on the map's canvas beside the level button, its screens and the
+// frames of its other popups, the follow-up of its purchase, and its map step over the button.
 void BattlePassRow(MapRows& rows) {
     namespace live = ombrix::features::liveevents;
     const auto controller = rows.project.tryResolve<live::BattlePassController>();
@@ -308,9 +339,13 @@ void BattlePassRow(MapRows& rows) {
                                                popups,
                                                rows.project.resolve<platform::SignalBus>()};
     auto& button = live::BuildBattlePassMapButton(*canvas, services);
-    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
-        live::AddBattlePassPopupFrames(*catalog, *canvas, popups);
+    if (auto* target = button.gameObject().getComponent<live::BattlePassMapButtonTargetProvider>())
+        live::BattlePassMapButtonTargetProviderInstaller(*target).InstallBindings(rows.sceneContainer);
     live::BattlePassIAPHandlerInstaller(*references->CoroutineRunner).InstallBindings(rows.sceneContainer);
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>()) {
+        live::AddBattlePassPopupFrames(*catalog, *canvas, popups);
+        live::AddBattlePassScreens(*catalog, BattlePassScreenServicesOf(rows, references, popups));
+    }
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 

@@ -199,7 +199,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
         project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
-        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
+        project.tryResolve<ombrix::playon::IPlayOnBattlePass>()};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())

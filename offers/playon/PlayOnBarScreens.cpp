@@ -268,8 +268,8 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     step.battlePassObject = platform::Ref<GameObject>(&pass);
     step.keyCountText = platform::Ref<platform::UIText>(&keys);
     step.challenge7L1DObject = platform::Ref<GameObject>(&challenge);
-    step.Construct(std::make_shared<ombrix::playon::AbsentBattlePass>(), services.hardLevels, services.core,
-                   std::make_shared<ombrix::playon::AbsentChallenge>());
+    step.Construct(services.battlePass ? services.battlePass : std::make_shared<ombrix::playon::AbsentBattlePass>(),
+                   services.hardLevels, services.core, std::make_shared<ombrix::playon::AbsentChallenge>());
 }
 
 ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {

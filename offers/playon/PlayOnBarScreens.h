@@ -77,6 +77,9 @@ struct PlayOnBarServices {
     // The level's goals, asked when the offer shows (the scene binds them after the bars are
     // built); none lists no goal.
     std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals;
+    // The battle pass's keys the loss would cost; a composition without the pass binds none and
+    // the bar shows no keys.
+    std::shared_ptr<ombrix::playon::IPlayOnBattlePass> battlePass;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

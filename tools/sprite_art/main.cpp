@@ -1001,6 +1001,44 @@ int main(int argc, char** argv) {
                            t.Paint(stroke(-0.1f, -0.35f, 0.45f, 0.35f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The battle pass: three chests by the size of a paid reward, the padlock of a locked paid
+    // cell, the tick of a claimed reward and the key of the pass's first step.
+    const std::array<std::pair<const char*, Rgba>, 3> passChests = {{{"BattlePass_Chest_Small", {150, 110, 70, 255}},
+                                                                     {"BattlePass_Chest_Medium", {120, 140, 200, 255}},
+                                                                     {"BattlePass_Chest_Big", {170, 90, 210, 255}}}};
+    for (size_t size = 0; size < passChests.size(); ++size)
+        sprites.push_back(
+            {passChests[size].first, [colour = passChests[size].second, size] {
+                 const float half = 0.55f + 0.12f * static_cast<float>(size);
+                 Tile t;
+                 t.Paint(Box(0, -0.2f, half, 0.45f, 0.1f), colour);
+                 t.Paint(Box(0, 0.38f, half, 0.18f, 0.1f), Rgba{250, 210, 70, 255});
+                 t.Paint(Box(0, 0.05f, 0.12f, 0.7f, 0.03f), Rgba{250, 210, 70, 255});
+                 for (size_t gem = 0; gem <= size; ++gem)
+                     t.Paint(Circle(-0.3f + 0.3f * static_cast<float>(gem), -0.3f, 0.09f), Rgba{255, 255, 255, 220});
+                 return t;
+             }});
+    sprites.push_back({"BattlePassPadlock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.42f, 0.12f), Rgba{180, 185, 195, 255});
+                           t.Paint(Box(0, -0.3f, 0.55f, 0.42f, 0.08f), Rgba{230, 170, 40, 255});
+                           t.Paint(Circle(0, -0.25f, 0.1f), Rgba{60, 40, 20, 255});
+                           t.Paint(Box(0, -0.42f, 0.04f, 0.12f, 0.02f), Rgba{60, 40, 20, 255});
+                           return t;
+                       }});
+    sprites.push_back({"BattlePassTick", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{250, 190, 40, 255});
+                           t.Paint(Box(-0.18f, -0.12f, 0.1f, 0.3f, 0.05f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0.15f, 0.05f, 0.1f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"BattlePassKey", [] {
+                           Tile t;
+                           t.Paint(Ring(0.3f, 0.12f), Rgba{250, 200, 60, 255});
+                           t.Paint(Box(0.35f, -0.05f, 0.45f, 0.08f, 0.02f), Rgba{250, 200, 60, 255});
+                           t.Paint(Box(0.65f, -0.22f, 0.06f, 0.14f, 0.02f), Rgba{250, 200, 60, 255});
+                           return t;
+                       }});
     sprites.push_back({"LevelReachChest", [] {
                            Tile t;
                            t.Paint(Box(0, -0.2f, 0.8f, 0.5f, 0.1f), Rgba{140, 80, 40, 255});
