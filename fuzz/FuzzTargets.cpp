@@ -157,6 +157,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "tutorial_schedule") return TutorialScheduleInput;
     if (name == "tutorial_container") return TutorialContainerInput;
     if (name == "game_server_reply") return GameServerReplyInput;
+    if (name == "tournament_reply") return TournamentReplyInput;
     if (name == "cloud_save_value") return CloudSaveValueInput;
     if (name == "room_assets") return RoomAssetsInput;
     if (name == "image_file") return ImageFileInput;

@@ -94,8 +94,12 @@ int LevelProgressionRecordsInput(const uint8_t* data, size_t size);
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 
+// A tournament procedure's reply envelope read as each of the five reply records, or the
+// loopback server's tournament schedule (the first byte picks).
+int TournamentReplyInput(const uint8_t* data, size_t size);
 // A reply of the game server, read as the reply of one call (the first byte picks which: a
-// session, an account, storage objects, storage acknowledgements, a leaderboard record, an error)
+// session, an account, storage objects, storage acknowledgements, a leaderboard record, an error,
+// a remote procedure's answer)
 // and a token restored as a saved session.
 int GameServerReplyInput(const uint8_t* data, size_t size);
 // A model's stored server value, read as the value of one model (the first byte picks which: the
