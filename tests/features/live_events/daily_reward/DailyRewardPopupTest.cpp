@@ -34,7 +34,7 @@ using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
 
 // A flight that notes what it was asked to carry; the test lands it.
-class NotedFlight final : public flights::InOutController {
+class DailyRewardNotedFlight final : public flights::InOutController {
 public:
     void StartInoutSequence(const ombrix::data::ConsumableData& data, platform::Vector3 startPosition,
                             EndAction& onEnded, std::shared_ptr<flights::InOutControllerReferences>, const std::string&,
@@ -135,8 +135,8 @@ struct DailyRewardMap : ::testing::Test, DailyRewardRig {
     std::shared_ptr<PopupManager> popups;
     std::shared_ptr<flights::InOutControllerReferences> references =
         std::make_shared<flights::InOutControllerReferences>();
-    std::shared_ptr<NotedFlight> floatFlight = std::make_shared<NotedFlight>();
-    std::shared_ptr<NotedFlight> chestFlight = std::make_shared<NotedFlight>();
+    std::shared_ptr<DailyRewardNotedFlight> floatFlight = std::make_shared<DailyRewardNotedFlight>();
+    std::shared_ptr<DailyRewardNotedFlight> chestFlight = std::make_shared<DailyRewardNotedFlight>();
     std::shared_ptr<flights::ConsumableItemUIHelper> visuals = [] {
         auto helper = std::make_shared<flights::ConsumableItemUIHelper>();
         std::vector<flights::VisualRef> looks;
