@@ -937,7 +937,9 @@ int main(int argc, char** argv) {
         {{100, 170, 90, 255}, {180, 80, 40, 255}},
     }};
     for (size_t i = 0; i < avatarLooks.size(); ++i) {
-        const auto [disc, hair] = avatarLooks[i];
+        // Plain copies: a lambda may not capture the names of a structured binding on every compiler.
+        const Rgba disc = avatarLooks[i].first;
+        const Rgba hair = avatarLooks[i].second;
         const bool longHair = i % 3 == 2;
         sprites.push_back({"ProfileAvatar_" + std::to_string(i + 1), [disc, hair, longHair] {
                                Tile t;

@@ -90,6 +90,12 @@ struct DailyRewardMap : ::testing::Test, DailyRewardRig {
         catalog->Add(EmptyWindowPopup("Popup_Other"));
         popups = std::make_shared<PopupManager>(layer.transform(), nullptr, runner, popupContainer, catalog);
     }
+    // As the map scene does when it ends: the popups' templates hold the stack their buttons act
+    // on, and the stack holds the catalogue.
+    ~DailyRewardMap() override {
+        popups->ForgetStack();
+        catalog->Clear();
+    }
     // A start of the game and a visit of the map: the map's part bound over the services.
     void Visit() {
         step.reset();
