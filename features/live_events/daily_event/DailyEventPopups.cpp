@@ -146,9 +146,10 @@ void DailyEventChestPopover::onCloned(const platform::CloneMap& map) {
 }
 
 void DailyEventTargetPlayButtonListener::OnClickListener() {
-    if (!popupManager || popupName.empty()) return;
+    const auto stack = popupManager.lock();
+    if (!stack || popupName.empty()) return;
     if (signalBus) signalBus->TryFire(signals::ISequenceKillTrigger::OnSequenceKillTriggered{});
-    popupManager->ClosePopup(popupName);
+    stack->ClosePopup(popupName);
     if (levelPlayOpener) levelPlayOpener->TryOpenLevelPlay();
 }
 
@@ -230,7 +231,7 @@ void DailyEventPopupUI::BuildRows() {
 }
 
 void DailyEventStepsCloseButtonListener::OnClickListener() {
-    if (popupManager && !popupName.empty()) popupManager->ClosePopup(popupName);
+    if (const auto stack = popupManager.lock(); stack && !popupName.empty()) stack->ClosePopup(popupName);
     if (signalBus) signalBus->TryFire(signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
 }
 
@@ -310,7 +311,8 @@ void DailyEventChestCloseButtonListener::OnClickListener() {
 void DailyEventChestCloseButtonListener::onCloned(const platform::CloneMap& map) { popover = map.map(popover); }
 
 void DailyEventInfoButtonListener::OnClickListener() {
-    if (popupManager) popupManager->CloseThenOpenPopup(DailyEventPopupNames::Steps, DailyEventPopupNames::Target, true);
+    if (const auto stack = popupManager.lock())
+        stack->CloseThenOpenPopup(DailyEventPopupNames::Steps, DailyEventPopupNames::Target, true);
 }
 
 void DailyEventCompletedPopupUI::awake() {

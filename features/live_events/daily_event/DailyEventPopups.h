@@ -85,9 +85,10 @@ class DailyEventTargetPlayButtonListener final
 public:
     void OnClickListener() override;
 
-    // The name of the popup it closes: the popup's own content holding the popup would keep it alive.
+    // The name of the popup it closes, and the stack held weakly: the popup's own content holding
+    // either would keep the popup, or the stack whose catalogue holds this template, alive.
     std::string popupName;
-    std::shared_ptr<ui::popups::PopupManager> popupManager;
+    std::weak_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener;
     std::shared_ptr<platform::SignalBus> signalBus;
 };
@@ -120,9 +121,10 @@ class DailyEventStepsCloseButtonListener final
 public:
     void OnClickListener() override;
 
-    // The name of the popup it closes: the popup's own content holding the popup would keep it alive.
+    // The name of the popup it closes, and the stack held weakly: the popup's own content holding
+    // either would keep the popup, or the stack whose catalogue holds this template, alive.
     std::string popupName;
-    std::shared_ptr<ui::popups::PopupManager> popupManager;
+    std::weak_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<platform::SignalBus> signalBus;
 };
 
@@ -153,7 +155,7 @@ class DailyEventInfoButtonListener final
 public:
     void OnClickListener() override;
 
-    std::shared_ptr<ui::popups::PopupManager> popupManager;
+    std::weak_ptr<ui::popups::PopupManager> popupManager;
 };
 
 class DailyEventCompletedPopupUI final : public platform::Cloneable<DailyEventCompletedPopupUI> {

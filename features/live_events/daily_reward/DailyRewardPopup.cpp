@@ -373,7 +373,7 @@ void DailyRewardClaimButtonListener::AddCloseListener() {
     const auto popups = services->popups;
     // Only the closing: the claim's click sound is not heard again.
     button->onClick.AddListener([popups] {
-        if (popups) popups->ClosePopup(DailyRewardSequenceControllerNew::SequencePopup);
+        if (const auto stack = popups.lock()) stack->ClosePopup(DailyRewardSequenceControllerNew::SequencePopup);
     });
 }
 
@@ -477,14 +477,15 @@ void DailyRewardMapInstaller::InstallBindings(platform::DiContainer& container) 
                        container.resolve<DailyRewardBigPackageController>(),
                        container.resolve<DailyRewardAnalyticsEventHandler>()};
     services->visuals = visuals_;
-    services->popups = container.tryResolve<ui::popups::PopupManager>();
+    const auto popups = container.tryResolve<ui::popups::PopupManager>();
+    services->popups = popups;
     services->references = container.tryResolve<economy::flights::InOutControllerReferences>();
     services->floatFlight = floatFlight_;
     services->chestFlight = chestFlight_;
     catalog->Add(MakeDailyRewardPopup(services));
     container.bindInstance<map::sequence::NewSequenceElement>(
         std::make_shared<DailyRewardSequenceControllerNew>(
-            services->popups, manager, container.tryResolve<gameplay::integration::TutorialDataModel>()),
+            popups, manager, container.tryResolve<gameplay::integration::TutorialDataModel>()),
         DailyRewardSequenceControllerNew::kName);
 }
 

@@ -50,7 +50,8 @@ class DailyRewardPopupManager;
 struct DailyRewardPopupServices {
     DailyRewardClaimServices claim;
     std::shared_ptr<economy::flights::ConsumableItemUIHelper> visuals;
-    std::shared_ptr<ui::popups::PopupManager> popups;
+    // Held weakly: the popup's template lives in the stack's own catalogue.
+    std::weak_ptr<ui::popups::PopupManager> popups;
     std::shared_ptr<economy::flights::InOutControllerReferences> references;
     std::shared_ptr<economy::flights::InOutController> floatFlight;
     std::shared_ptr<economy::flights::InOutController> chestFlight;

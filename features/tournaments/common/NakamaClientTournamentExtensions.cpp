@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::features::tournaments {
 
@@ -28,16 +29,6 @@ struct ApiResponse {
         return table;
     }
 };
-
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 }  // namespace
 
@@ -72,7 +63,7 @@ Extensions::Reply<T> Extensions::ExecuteTournamentRpcAsync(ClientPtr client, ::n
         failure = std::current_exception();
     }
     if (failure) {
-        platform::Log::exception("RPC call failed: " + MessageOf(failure));
+        platform::Log::exception("RPC call failed: " + platform::describeError(failure));
         co_return std::nullopt;
     }
     co_return result;

@@ -21,6 +21,7 @@
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::features::tournaments {
 
@@ -29,16 +30,6 @@ namespace {
 using Rpc = NakamaClientTournamentExtensions;
 using utilities::common::extensions::async::TaskExtensions;
 using Reply = std::optional<NakamaTournamentData>;
-
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
 
 }  // namespace
 
@@ -200,8 +191,8 @@ platform::Task<> TournamentController::StartUp(uint64_t run) {
         co_return;
     }
     if (failure) {
-        platform::Log::error(
-            Line(" | InitializeInternalAsync : system initialize failed. Exception : " + MessageOf(failure)));
+        platform::Log::error(Line(" | InitializeInternalAsync : system initialize failed. Exception : " +
+                                  platform::describeError(failure)));
         ClearInitializeTask();
         co_return;
     }
@@ -233,9 +224,9 @@ void TournamentController::SceneLoadingActions(const std::string& scene) {
     announcing.onCompleted([this, alive, announcing] {
         if (!*alive) return;
         if (!announcing.isCompletedSuccessfully() || !announcing.result())
-            platform::Log::error(
-                Line(" | SceneLoadingActionsAsync : system initialize failed. Exception : " +
-                     (announcing.isFaulted() ? MessageOf(announcing.error()) : std::string("no announcement"))));
+            platform::Log::error(Line(" | SceneLoadingActionsAsync : system initialize failed. Exception : " +
+                                      (announcing.isFaulted() ? platform::describeError(announcing.error())
+                                                              : std::string("no announcement"))));
     });
     if (CanSync()) TaskExtensions::FireAndForget(SyncLocalProgress());
 }

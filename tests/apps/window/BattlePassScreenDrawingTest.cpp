@@ -23,7 +23,7 @@ namespace velmora_test {
 namespace {
 
 namespace live = ombrix::features::liveevents;
-using Parts = live::BattlePassScreenNames;
+using PassParts = live::BattlePassScreenNames;
 
 platform::GameObject* Named(platform::GameObject& root, const std::string& name) {
     for (auto* rect : root.getComponentsInChildren<platform::RectTransform>(true))
@@ -81,8 +81,8 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     ASSERT_TRUE(WaitFor([&] { return Window() != nullptr; }, 120)) << "the screen opens";
     auto& window = *Window();
     for (int row = 0; row < live::BattlePassController::BattlePassStepCount; ++row)
-        EXPECT_NE(Named(window, Parts::Row + std::to_string(row)), nullptr) << row;
-    ASSERT_NE(Named(window, Parts::BankRow), nullptr);
+        EXPECT_NE(Named(window, PassParts::Row + std::to_string(row)), nullptr) << row;
+    ASSERT_NE(Named(window, PassParts::BankRow), nullptr);
 
     // The replay: the slider's drawn width changes and the badge counts 0 to 3.
     std::set<float> widths;
@@ -90,9 +90,9 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     for (int frame = 0; frame < 50 * 6; ++frame) {
         Frame();
         const auto list = DrawList();
-        if (const auto* fill = Drawn(list, Parts::SliderFill, platform::CanvasDrawKind::Image))
+        if (const auto* fill = Drawn(list, PassParts::SliderFill, platform::CanvasDrawKind::Image))
             widths.insert(fill->corners[2].x - fill->corners[0].x);
-        if (const auto* badge = Drawn(list, Parts::BadgeText, platform::CanvasDrawKind::Text))
+        if (const auto* badge = Drawn(list, PassParts::BadgeText, platform::CanvasDrawKind::Text))
             if (badges.empty() || badges.back() != badge->text) badges.push_back(badge->text);
         if (!badges.empty()) {
             const auto* row = Drawn(list, "FreeCell", platform::CanvasDrawKind::Image);
@@ -104,7 +104,7 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     EXPECT_EQ(model->KeyCount(), model->TempKeyCount());
 
     // A claim on the first row, whose free reward is coins: they fly into the counter.
-    auto* claim = Named(*Named(window, Parts::Row + std::string("0")), Parts::Claim);
+    auto* claim = Named(*Named(window, PassParts::Row + std::string("0")), PassParts::Claim);
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->activeInHierarchy());
     const int64_t before = Coins();
