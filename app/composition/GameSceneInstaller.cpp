@@ -10,6 +10,7 @@
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "features/challenges/crown/CrownArrival.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
@@ -531,6 +532,9 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
     ombrix::store::AddInAppStoreScreen(*popupCatalog, popups, root_.Project());
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
+    // The pass sells in a level too: its play-on form's purchase resumes the lost level.
+    ombrix::features::liveevents::BattlePassLevelPopupsInstaller(*popupCatalog, stack.runner)
+        .InstallBindings(sceneContainer);
 }
 
 // The arrows of a board whose pieces fall another way than down; their routines run on a runner

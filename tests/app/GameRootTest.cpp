@@ -23,6 +23,9 @@
 #include "economy/flights/ChestInOutController.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
+#include "features/live_events/battle_pass/BattlePassPurchaseButtons.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -81,6 +84,7 @@
 #include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
@@ -192,6 +196,30 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_TRUE(root.InMapScene());
     EXPECT_EQ(scene.gameScenesDisposed, 1);
     EXPECT_FALSE(scene.instantiator);
+}
+
+// The pass sells inside a level too: the game scene's stack opens its play-on purchase popup,
+// whose buy button arms the purchase follow-up to resume the lost level.
+TEST_F(Root, TheGameSceneSellsThePassWithThePlayOnForm) {
+    namespace live = ombrix::features::liveevents;
+    ASSERT_TRUE(secondsToMapScene().has_value());
+    velmora::devtools::MapPlayer player(root);
+    ASSERT_TRUE(player.EnterLevel([this] { loop.step(frame); }, 15000));
+    ASSERT_TRUE(root.InGameScene());
+    const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    for (const char* name :
+         {live::BattlePassPopupNames::PurchaseForPlayOnPopup, live::BattlePassPopupNames::PurchasePopup})
+        EXPECT_TRUE(popups->GetPopupWithGiveName(name)) << name;
+    popups->OpenPopup(std::string(live::BattlePassPopupNames::PurchaseForPlayOnPopup), true);
+    for (int i = 0; i < 30; ++i) loop.step(frame);
+    const auto shown = popups->GetPopupWithGiveName(live::BattlePassPopupNames::PurchaseForPlayOnPopup);
+    ASSERT_TRUE(shown && shown->ObjectInScene);
+    auto* buy = shown->ObjectInScene->getComponentInChildren<live::BattlePassBuyButtonListener>(true);
+    ASSERT_NE(buy, nullptr);
+    buy->OnClickListener();
+    const auto handler = root.SceneContainer()->resolve<live::BattlePassIAPSuccessPopupHandler>();
+    EXPECT_TRUE(handler->IsArmed());
+    EXPECT_EQ(handler->source(), live::BattlePassIAPSuccessPopupHandler::PlayOnSource);
 }
 
 // A bare root plays a level as the executable does: the map's road enters level 1, the game scene

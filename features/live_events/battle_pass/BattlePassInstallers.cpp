@@ -5,6 +5,8 @@
 
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
+#include "features/live_events/battle_pass/BattlePassScreens.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -12,6 +14,8 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
+#include "store/IAPStore.h"
+#include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::features::liveevents {
@@ -61,6 +65,24 @@ void BattlePassIAPHandlerInstaller::InstallBindings(platform::DiContainer& conta
             owner.resolve<store::IAPStore>(), owner.resolve<BattlePassController>(),
             owner.tryResolve<ui::popups::PopupManager>(), runner, owner.resolve<platform::SignalBus>());
     });
+}
+
+void BattlePassLevelPopupsInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto controller = container.tryResolve<BattlePassController>();
+    if (!controller) return;
+    BattlePassIAPHandlerInstaller(runner_).InstallBindings(container);
+    BattlePassScreenServices services;
+    services.battlePassController = controller;
+    services.battlePassDataModel = container.tryResolve<BattlePassDataModel>();
+    services.battlePassConfig = container.tryResolve<BattlePassConfig>();
+    services.audioController = container.tryResolve<audio::AudioController>();
+    services.popupManager = container.tryResolve<ui::popups::PopupManager>();
+    services.signalBus = container.tryResolve<platform::SignalBus>();
+    services.iapController = container.tryResolve<store::IAPStore>();
+    services.successHandler = container.tryResolve<BattlePassIAPSuccessPopupHandler>();
+    services.coroutineRunner = &runner_;
+    catalog_.Add(MakeBattlePassPurchasePopup(services, true));
+    catalog_.Add(MakeBattlePassPurchasePopup(services, false));
 }
 
 }  // namespace ombrix::features::liveevents

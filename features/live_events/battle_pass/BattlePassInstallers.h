@@ -8,12 +8,17 @@
 //                                  port, and the keys-won holder "GameWinBattlePassReward" shared
 //                                  by the level's win step and the map's button.
 // The purchase follow-up (BattlePassIAPHandlerInstaller) belongs to each scene that sells the
-// pass, with that scene's popups.
+// pass, with that scene's popups; the level scene's catalogue also takes the two purchase popups
+// (BattlePassLevelPopupsInstaller), the play-on form resuming the lost level.
 #include "features/live_events/battle_pass/BattlePassData.h"
 #include "platform/di/Installer.h"
 
 namespace ombrix::utilities::common {
 class CoroutineRunner;
+}
+
+namespace ombrix::ui::popups {
+class PopupCatalog;
 }
 
 namespace ombrix::features::liveevents {
@@ -35,6 +40,18 @@ public:
     void InstallBindings(platform::DiContainer& container) override;
 
 private:
+    utilities::common::CoroutineRunner& runner_;
+};
+
+class BattlePassLevelPopupsInstaller final : public platform::Installer {
+public:
+    BattlePassLevelPopupsInstaller(ui::popups::PopupCatalog& catalog, utilities::common::CoroutineRunner& runner)
+        : catalog_(catalog), runner_(runner) {}
+    // Without the pass in the application's container the scene sells none.
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    ui::popups::PopupCatalog& catalog_;
     utilities::common::CoroutineRunner& runner_;
 };
 

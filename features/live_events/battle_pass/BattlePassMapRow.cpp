@@ -34,14 +34,11 @@ struct BattlePassFrame {
     const char* title;
 };
 
-// The popups still shown as a titled frame; the main screen, the bank, the purchase and the
-// rules page are the pass's own screens.
-constexpr std::array<BattlePassFrame, 5> BattlePassFrames{{
-    {BattlePassPopupNames::UnclaimedRewards, "Unclaimed Rewards"},
+// The popups shown as a titled frame (the start popup gets its start button from the screens);
+// every other popup of the pass is a screen of its own.
+constexpr std::array<BattlePassFrame, 2> BattlePassFrames{{
     {BattlePassPopupNames::Start, "A New Battle Pass"},
-    {BattlePassPopupNames::Reminder, "Unlock the Paid Pass"},
     {BattlePassPopupNames::Finished, "Battle Pass Finished"},
-    {BattlePassPopupNames::FinishedReminder, "Battle Pass Finished"},
 }};
 
 platform::GameObject* BattlePassChildNamed(platform::GameObject& window, const std::string& name) {

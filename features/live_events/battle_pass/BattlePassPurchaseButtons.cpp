@@ -28,7 +28,9 @@ std::shared_ptr<store::IAPProduct> PassProduct(const BattlePassController& rules
 void BattlePassBuyButtonListener::Construct(const BattlePassScreenServices& services, std::string source) {
     services_ = services;
     _source = std::move(source);
-    store::InAppBuyButtonListener::Construct(services.popupManager.lock(), services.iapController);
+    // No stack yet: the template lives in the stack's own catalogue, and holding the stack there
+    // would keep both alive for good. The window's copy takes it when it starts.
+    store::InAppBuyButtonListener::Construct(nullptr, services.iapController);
 }
 
 void BattlePassBuyButtonListener::start() {

@@ -54,6 +54,17 @@ void RowFly(const BattlePassScreenServices& services, const data::ConsumableData
 
 }  // namespace
 
+std::shared_ptr<platform::Tween> BattlePassScrollTo(platform::Ref<platform::ScrollRect> scroll, float position,
+                                                    float duration) {
+    if (!scroll) return nullptr;
+    return platform::TweenManager::main().to<float>(
+        [scroll] { return scroll ? scroll->normalizedPosition().y : 0.0f; },
+        [scroll](const float& value) {
+            if (scroll) scroll->setNormalizedPosition({scroll->normalizedPosition().x, value});
+        },
+        position, duration);
+}
+
 bool BattlePassRowPopoverOnTop(const platform::RectTransform& row, const platform::ScrollRect* scroll) {
     const float y = row.anchoredPosition.y;
     const float h = row.rect().height;

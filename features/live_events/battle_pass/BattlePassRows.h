@@ -114,6 +114,10 @@ struct BattlePassOwnConnection {
 // within one row height of the visible area's top edge (or above it), else under the top anchor.
 bool BattlePassRowPopoverOnTop(const platform::RectTransform& row, const platform::ScrollRect* scroll);
 
+// Tweens a scroll view's vertical position (1 the top, 0 the bottom); none without the view.
+std::shared_ptr<platform::Tween> BattlePassScrollTo(platform::Ref<platform::ScrollRect> scroll, float position,
+                                                    float duration);
+
 class BattlePassRowButtonListener final
     : public platform::Cloneable<BattlePassRowButtonListener, ui::AbstractButtonListener> {
 public:

@@ -183,14 +183,7 @@ void BattlePassScreenUI::PlayParticles() {
 }
 
 std::shared_ptr<platform::Tween> BattlePassScreenUI::ScrollTo(float position, float duration) {
-    platform::Ref<platform::ScrollRect> scroll = _scrollRect;
-    if (!scroll) return nullptr;
-    return platform::TweenManager::main().to<float>(
-        [scroll] { return scroll ? scroll->normalizedPosition().y : 0.0f; },
-        [scroll](const float& value) {
-            if (scroll) scroll->setNormalizedPosition({scroll->normalizedPosition().x, value});
-        },
-        position, duration);
+    return BattlePassScrollTo(_scrollRect, position, duration);
 }
 
 std::shared_ptr<platform::Tween> BattlePassScreenUI::FillOnce(int32_t from, int32_t to,

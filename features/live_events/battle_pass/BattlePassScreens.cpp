@@ -13,6 +13,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/ContentSizeFitter.h"
+#include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
@@ -295,6 +297,40 @@ void BpHeader(GameObject& panel, BattlePassScreenUI& screen, const BattlePassScr
     BpCloseButton(header, services, BattlePassPopupNames::Screen, {0.91f, 0.55f}, {0.98f, 0.95f});
 }
 
+// A list of reward cells under a scroll view: the hidden template the list copies, four to a row.
+struct BpRewardList {
+    GameObject* content = nullptr;
+    GameObject* cell = nullptr;
+    platform::ScrollRect* scroll = nullptr;
+};
+
+BpRewardList BpRewardListPart(GameObject& panel, platform::Vector2 min, platform::Vector2 max) {
+    auto& view = AnchoredScreenPart(panel, Names::RewardList, min, max);
+    BpFill(view, BpPassDeep, true);
+    view.addComponent<platform::RectMask>();
+    auto& content = view.createChild(Names::Content);
+    auto& rect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    auto& grid = content.addComponent<platform::GridLayoutGroup>();
+    grid.cellSize = {110.0f, 110.0f};
+    grid.spacing = {8.0f, 8.0f};
+    grid.padding = {8.0f, 8.0f, 8.0f, 8.0f};
+    grid.childAlignment = {0.5f, 1.0f};
+    grid.constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    content.addComponent<platform::ContentSizeFitter>().verticalFit =
+        platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = view.addComponent<platform::ScrollRect>();
+    scroll.content = &rect;
+    scroll.viewport = view.getComponent<platform::RectTransform>();
+    auto& cell = ui::ScreenPart(panel, Names::RewardCell, {0.0f, 0.0f}, {110.0f, 110.0f});
+    BpFill(cell, BpPaidFace);
+    cell.setActive(false);
+    return {&content, &cell, &scroll};
+}
+
 }  // namespace
 
 std::shared_ptr<ui::popups::Popup> MakeBattlePassScreen(const BattlePassScreenServices& services) {
@@ -403,6 +439,55 @@ std::shared_ptr<ui::popups::Popup> MakeBattlePassInfoScreen(const BattlePassScre
     return BpPopupOf(name, panel);
 }
 
+std::shared_ptr<ui::popups::Popup> MakeBattlePassReminderPopup(const BattlePassScreenServices& services,
+                                                               bool finished) {
+    const char* name = finished ? BattlePassPopupNames::FinishedReminder : BattlePassPopupNames::Reminder;
+    auto panel = BpPanel(name, {0.1f, 0.2f}, {0.9f, 0.8f}, BpPassFace);
+    BpText(*panel, "Title", finished ? "Battle Pass Finished" : "Unlock the Paid Pass", {0.05f, 0.86f}, {0.95f, 0.98f},
+           30.0f);
+    BpText(*panel, "Description",
+           finished ? "Buy the paid pass to take the paid rewards you reached" : "Paid rewards you have reached so far",
+           {0.05f, 0.77f}, {0.95f, 0.86f}, 22.0f);
+    const auto list = BpRewardListPart(*panel, {0.05f, 0.26f}, {0.95f, 0.76f});
+    auto& reward = list.cell->addComponent<BattlePassReminderPopupReward>();
+    reward._rewardImage = &BpPicture(*list.cell, "Reward", "", {0.2f, 0.3f}, {0.8f, 0.95f});
+    reward._rewardCount = &BpText(*list.cell, "Count", "", {0.0f, 0.0f}, {1.0f, 0.3f}, 20.0f, palette::Ink);
+    reward._chestImage = &BpPicture(*list.cell, "Chest", "", {0.15f, 0.15f}, {0.85f, 0.95f});
+    auto& reminder = panel->addComponent<BattlePassReminderPopupUI>();
+    reminder.Construct(services, finished ? BattlePassIAPSuccessPopupHandler::FinishedReminderSource : "bp_reminder");
+    reminder._scrollRect = list.scroll;
+    reminder._rewardTemplate = &reward;
+    reminder._rewardsParentTransform = &list.content->transform();
+    auto& buy = BpButtonPart(*panel, Names::Buy, "", {0.3f, 0.05f}, {0.7f, 0.22f}, palette::Go);
+    auto& price = BpText(buy, Names::Price, "", {0, 0}, {1, 1}, 26.0f);
+    auto& listener = buy.addComponent<BattlePassBuyButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
+    listener.Construct(services, reminder.eventSource());
+    listener.priceText = &price;
+    BpCloseButton(*panel, services, name, {0.88f, 0.88f}, {0.98f, 0.98f});
+    return BpPopupOf(name, panel);
+}
+
+std::shared_ptr<ui::popups::Popup> MakeBattlePassUnclaimedRewardsScreen(const BattlePassScreenServices& services) {
+    const char* name = BattlePassPopupNames::UnclaimedRewards;
+    auto panel = BpPanel(name, {0.1f, 0.2f}, {0.9f, 0.8f}, BpPassFace);
+    BpText(*panel, "Title", "Unclaimed Rewards", {0.05f, 0.86f}, {0.95f, 0.98f}, 30.0f);
+    BpText(*panel, "Description", "The pass has ended: take what you earned", {0.05f, 0.77f}, {0.95f, 0.86f}, 22.0f);
+    const auto list = BpRewardListPart(*panel, {0.05f, 0.26f}, {0.95f, 0.76f});
+    auto& reward = list.cell->addComponent<BattlePassUnclaimedScreenReward>();
+    reward._rewardImage = &BpPicture(*list.cell, "Reward", "", {0.2f, 0.3f}, {0.8f, 0.95f});
+    reward._rewardCount = &BpText(*list.cell, "Count", "", {0.0f, 0.0f}, {1.0f, 0.3f}, 20.0f, palette::Ink);
+    auto& screen = panel->addComponent<BattlePassUnclaimedRewardScreenUI>();
+    screen.Construct(services);
+    screen._rewardTemplate = &reward;
+    screen._rewardsParentTransform = &list.content->transform();
+    auto& claim = BpButtonPart(*panel, Names::Claim, "Claim", {0.3f, 0.05f}, {0.7f, 0.22f}, palette::Go);
+    auto& listener = claim.addComponent<BattlePassUnclaimedRewardButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
+    listener.Construct(services);
+    return BpPopupOf(name, panel);
+}
+
 void AddBattlePassScreens(ui::popups::PopupCatalog& catalog, const BattlePassScreenServices& services) {
     catalog.Add(MakeBattlePassScreen(services));
     catalog.Add(MakeBattlePassBonusBankScreen(services));
@@ -410,6 +495,9 @@ void AddBattlePassScreens(ui::popups::PopupCatalog& catalog, const BattlePassScr
     catalog.Add(MakeBattlePassPurchasePopup(services, true));
     catalog.Add(MakeBattlePassPurchaseCompleteScreen(services));
     catalog.Add(MakeBattlePassInfoScreen(services));
+    catalog.Add(MakeBattlePassReminderPopup(services, false));
+    catalog.Add(MakeBattlePassReminderPopup(services, true));
+    catalog.Add(MakeBattlePassUnclaimedRewardsScreen(services));
     // The start popup (a frame of the map) gets the button that opens the pass.
     const auto start = catalog.LoadPopup(BattlePassPopupNames::Start);
     if (!start || !start->ContentTemplate()) return;

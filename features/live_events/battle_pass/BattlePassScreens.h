@@ -8,7 +8,10 @@
 //   "Popup_BattlePass_PurchaseForPlayOn" the same inside a level, its purchase resuming the lost
 //                                        level ("playon");
 //   "Screen_BattlePass_Purchase"         the confirmation after a purchase, with its sound;
-//   "Screen_BattlePass_Info"             the rules page, opened over the screen.
+//   "Screen_BattlePass_Info"             the rules page, opened over the screen;
+//   "Popup_BattlePass_Reminder"          the paid rewards reached so far and the buy button;
+//   "Popup_BattlePass_Finished_Reminder" the same once an unbought pass ended ("finished_reminder");
+//   "Screen_BattlePass_UnclaimedRewards" what an ended pass still owes, with its claim button.
 // Each window's parts are named, so tests and tools reach them in the shown window.
 #include <memory>
 
@@ -51,6 +54,8 @@ struct BattlePassScreenNames {
     static constexpr const char* Price = "Price";
     static constexpr const char* PopoverTemplate = "PopoverTemplate";
     static constexpr const char* StartButton = "Start";
+    static constexpr const char* RewardList = "RewardList";
+    static constexpr const char* RewardCell = "RewardTemplate";
 };
 
 // The sprites the screens show besides the rewards' own icons.
@@ -69,6 +74,9 @@ std::shared_ptr<ui::popups::Popup> MakeBattlePassBonusBankScreen(const BattlePas
 std::shared_ptr<ui::popups::Popup> MakeBattlePassPurchasePopup(const BattlePassScreenServices& services, bool playOn);
 std::shared_ptr<ui::popups::Popup> MakeBattlePassPurchaseCompleteScreen(const BattlePassScreenServices& services);
 std::shared_ptr<ui::popups::Popup> MakeBattlePassInfoScreen(const BattlePassScreenServices& services);
+// The reminder while the pass runs unbought, or its form once the pass ended ("finished_reminder").
+std::shared_ptr<ui::popups::Popup> MakeBattlePassReminderPopup(const BattlePassScreenServices& services, bool finished);
+std::shared_ptr<ui::popups::Popup> MakeBattlePassUnclaimedRewardsScreen(const BattlePassScreenServices& services);
 
 // Every screen above into the catalogue (a popup of the same name is replaced), and the start
 // button onto the start popup already there.

@@ -1,7 +1,9 @@
 // The battle pass's screen as the window draws it, off-screen: a click on the map's battle pass
 // button opens "Screen_BattlePass" over the map with its 31 rows and the bank row in its scroll
 // view; the replay of three won steps moves the header's slider and counts the badge up; a
-// claimed reward's coins fly into the map's coin counter, which then shows the inventory.
+// claimed reward's coins fly into the map's coin counter, which then shows the inventory; an
+// unbought pass at a reminder step greets the map with the reminder drawing the paid rewards
+// reached.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,9 +49,9 @@ struct BattlePassScreenDrawing : OffScreenGameTest {
             if (item.kind == kind && item.object && item.object->name() == name) return &item;
         return nullptr;
     }
-    platform::GameObject* Window() {
+    platform::GameObject* Window(const char* name = live::BattlePassPopupNames::Screen) {
         const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-        const auto popup = popups->GetPopupWithGiveName(live::BattlePassPopupNames::Screen);
+        const auto popup = popups->GetPopupWithGiveName(name);
         return popup ? popup->ObjectInScene.get() : nullptr;
     }
     int64_t Coins(const char* id = nullptr) {
@@ -117,6 +119,27 @@ TEST_F(BattlePassScreenDrawing, TheButtonOpensTheScreenThatReplaysTheKeysAndFlie
     const auto* shown = counter->getComponentInChildren<platform::UIText>(true);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text, std::to_string(Coins()));
+}
+
+TEST_F(BattlePassScreenDrawing, AReminderStepGreetsTheMapWithThePaidRewardsReached) {
+    auto& project = Root().Project();
+    const auto pass = project.resolve<live::BattlePassController>();
+    const auto model = project.resolve<live::BattlePassDataModel>();
+    project.resolve<ombrix::map::tutorials::TutorialDataModel>()->ShownTutorialsAdd("BattlePass");
+    pass->StartBattlePass();
+    int32_t keys = 0;
+    for (int32_t step = 0; step < 5; ++step) keys += pass->GetStepData(step)->KeyCount;
+    model->SetTempKeyCount(keys);
+    ASSERT_EQ(pass->GetCurrentStepTemp(), 5);
+    ASSERT_TRUE(WaitForMap());
+    ASSERT_TRUE(WaitFor([&] { return Window(live::BattlePassPopupNames::Reminder) != nullptr; }, 600))
+        << "the map's battle pass step opens the reminder";
+    Seconds(1.5f);
+    const auto list = DrawList();
+    for (int step = 1; step < 5; ++step)
+        EXPECT_NE(Drawn(list, "Reward_" + std::to_string(step), platform::CanvasDrawKind::Image), nullptr) << step;
+    EXPECT_EQ(Drawn(list, "Reward_5", platform::CanvasDrawKind::Image), nullptr) << "nothing past the reached steps";
+    EXPECT_NE(Drawn(list, PassParts::Buy, platform::CanvasDrawKind::Image), nullptr) << "the buy button is drawn";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The battle pass's main screen over a fixture pass, opened on a popup stack: the replay of the
 // keys won since its last opening (none, within a step, across steps, past the last step), the
 // finished header, the unlock after a purchase; the rows' claim buttons, ticks, popovers and
-// padlocks; the bank row and its payout screen.
+// padlocks; the bank row and its payout screen; the reminders' list and the unclaimed rewards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutController.h"
 #include "features/live_events/battle_pass/BattlePassBonusBank.h"
+#include "features/live_events/battle_pass/BattlePassInfoScreens.h"
 #include "features/live_events/battle_pass/BattlePassScreenUI.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
@@ -140,7 +141,17 @@ struct BattlePassScreen : ::testing::Test {
         coin->sprite = platform::Sprite{"FlightCoin"};
         const auto booster = std::make_shared<flights::ConsumableItemObjectReference>();
         booster->sprite = platform::Sprite{"FlightBooster"};
-        helper->Load({"VirtualCurrency", "GPBooster1"}, {coin, booster});
+        std::vector<std::string> names{"VirtualCurrency", "GPBooster1"};
+        std::vector<flights::VisualRef> looks{coin, booster};
+        // The time-limited kinds are asked about for every amount's text.
+        for (const char* name :
+             {"UnlimitedEnergy", "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"}) {
+            auto look = std::make_shared<flights::ConsumableItemObjectReference>();
+            look->sprite.name = name;
+            names.emplace_back(name);
+            looks.push_back(look);
+        }
+        helper->Load(names, looks);
         return helper;
     }();
     live::BattlePassScreenServices services;
@@ -425,6 +436,94 @@ TEST_F(BattlePassScreen, TheBankScreenPaysFliesAndClosesThenPaysNothingMore) {
     EXPECT_EQ(bankFlight->starts.size(), 1u) << "no flight of a bank not paid";
     EXPECT_EQ(log.countAny("BattlePassBonusBankClaimController |"), 1u);
     EXPECT_FALSE(stack.InStack(Names::BonusBank)) << "closed at once";
+}
+
+// --- the reminder and the unclaimed rewards ------------------------------------------------------
+
+TEST_F(BattlePassScreen, TheReminderListsThePaidRewardsReachedAfterTheFirstInOrder) {
+    rig.record->Steps[3].PaidReward = SharedInventory({{"VirtualCurrency", 50}, {"GPBooster1", 2}});
+    rig.record->Steps[2].PaidReward = SharedInventory({{"VirtualCurrency", 70}});
+    rig.Restart();
+    controller = {std::shared_ptr<void>{}, &rig.controller()};
+    rig.controller().StartBattlePass();
+    services.battlePassController = controller;
+    stack.catalog->Add(live::MakeBattlePassReminderPopup(services, false));
+    struct Case {
+        int32_t keys;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c :
+         {Case{10, {}}, Case{50, {"FlightBooster 1", "FlightCoin 70", "chest Chest_Big", "FlightBooster 1"}}}) {
+        rig.model->SetTempKeyCount(c.keys);
+        stack.manager->OpenPopup(std::string(Names::Reminder), true);
+        stack.ui.Step(2);
+        auto& window = *stack.catalog->LoadPopup(Names::Reminder)->ObjectInScene.get();
+        auto& content = *ScreenChild(window, Parts::Content);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < content.childCount(); ++i) {
+            auto& cell = content.child(i);
+            auto* reward = cell.getComponent<live::BattlePassReminderPopupReward>();
+            ASSERT_NE(reward, nullptr);
+            EXPECT_EQ(cell.name(), "Reward_" + std::to_string(i + 1)) << "in step order from step 1";
+            if (reward->_chestImage->gameObject().activeSelf())
+                shown.push_back("chest " + reward->_chestImage->sprite.name);
+            else
+                shown.push_back(reward->_rewardImage->sprite.name + " " + reward->_rewardCount->text);
+        }
+        EXPECT_EQ(shown, c.shown) << c.keys;
+        EXPECT_EQ(controller->PopupSource(), "bp_reminder");
+        stack.ui.Seconds(1.1f);
+        EXPECT_FLOAT_EQ(
+            window.getComponentInChildren<live::BattlePassReminderPopupUI>(true)->_scrollRect->normalizedPosition().y,
+            1.0f)
+            << "scrolled to the top";
+        Close(Names::Reminder);
+    }
+}
+
+TEST_F(BattlePassScreen, TheUnclaimedRewardsMergeTheBankWithTheStepsAndSwapOnlyAfterTheFlight) {
+    stack.Add(Names::Finished);
+    stack.catalog->Add(live::MakeBattlePassUnclaimedRewardsScreen(services));
+    rig.model->SetIsOwned(true);
+    Keys(controller->MaxKeyCount(), 0);
+    stack.manager->OpenPopup(std::string(Names::UnclaimedRewards), true);
+    stack.ui.Step(2);
+    auto& window = *stack.catalog->LoadPopup(Names::UnclaimedRewards)->ObjectInScene.get();
+    auto& content = *ScreenChild(window, Parts::Content);
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < content.childCount(); ++i) {
+        auto* reward = content.child(i).getComponent<live::BattlePassUnclaimedScreenReward>();
+        ASSERT_NE(reward, nullptr);
+        shown.push_back(reward->_rewardImage->sprite.name + " " + reward->_rewardCount->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"FlightCoin 5310", "FlightBooster 31"})) << "one entry per kind";
+
+    auto& claim = *ScreenChild(window, Parts::Claim);
+    Tap(claim);
+    EXPECT_FALSE(claim.activeSelf()) << "hidden first: no second press";
+    EXPECT_EQ(rig.Amount(*rig.player, "VirtualCurrency"), 5310);
+    EXPECT_EQ(rig.Amount(*rig.player, "GPBooster1"), 31);
+    EXPECT_EQ(flight->starts, (std::vector<int64_t>{5310}));
+    EXPECT_EQ(flight->layers, (std::vector<int>{Texts::FlightLayerOrder}));
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), Names::UnclaimedRewards) << "open while the rewards fly";
+    flight->Land();
+    stack.ui.Step(60);
+    EXPECT_EQ(stack.Names(), Names::Finished);
+}
+
+TEST_F(BattlePassScreen, ARefusedUnclaimedGrantSwapsAtOnceWithoutAFlight) {
+    stack.Add(Names::Finished);
+    stack.catalog->Add(live::MakeBattlePassUnclaimedRewardsScreen(services));
+    rig.record->Steps[1].FreeReward = SharedInventory({{"VirtualCurrency", -100}});
+    Keys(25, 0);
+    stack.manager->OpenPopup(std::string(Names::UnclaimedRewards), true);
+    stack.ui.Step(2);
+    auto& window = *stack.catalog->LoadPopup(Names::UnclaimedRewards)->ObjectInScene.get();
+    Tap(*ScreenChild(window, Parts::Claim));
+    stack.ui.Step(60);
+    EXPECT_TRUE(flight->starts.empty());
+    EXPECT_EQ(stack.Names(), Names::Finished);
 }
 
 // --- the tutorial --------------------------------------------------------------------------------
