@@ -140,6 +140,8 @@ TEST_F(BattlePassScreenDrawing, AReminderStepGreetsTheMapWithThePaidRewardsReach
         EXPECT_NE(Drawn(list, "Reward_" + std::to_string(step), platform::CanvasDrawKind::Image), nullptr) << step;
     EXPECT_EQ(Drawn(list, "Reward_5", platform::CanvasDrawKind::Image), nullptr) << "nothing past the reached steps";
     EXPECT_NE(Drawn(list, PassParts::Buy, platform::CanvasDrawKind::Image), nullptr) << "the buy button is drawn";
+    // A map step left waiting on its popup when the game ends would keep the map's world alive.
+    CloseEveryPopup();
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ TEST_F(DailyRewardDrawing, TheMapOpensThePopupAfterStartUpAndAClaimEndsWithTheCo
 
     ClickAt(CentreOf(*button));
     EXPECT_TRUE(WaitFor([&] { return DailyWindow() == nullptr; })) << "Continue closes the popup";
+    // The map's run goes on to its next steps; a step left waiting on its popup when the game
+    // ends would keep the map's world alive past the test.
+    CloseEveryPopup();
 }
 
 }  // namespace
