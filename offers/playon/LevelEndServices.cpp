@@ -52,18 +52,6 @@ public:
     bool IsLevelSuperHard(int32_t) const override { return false; }
 };
 
-// The piggy bank is not part of this build: it never runs, so a win opens no piggy-bank screen.
-class NoPiggyBank final : public gl::PiggyBankController {
-public:
-    bool IsPiggyBankActive() const override { return false; }
-    bool IsPiggyBankCompleted() const override { return false; }
-    bool IsCurrentStepCompleted() const override { return false; }
-    int32_t GetProgressAsPossible(int32_t) override { return 0; }
-    void StartPiggyBank() override {
-        platform::Log::warning("PiggyBank | this build has no piggy bank: nothing starts");
-    }
-};
-
 // The crown stage a loss would cost, as the board's crown holds it.
 class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
 public:
@@ -228,12 +216,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<integration::LevelReachController>();
     if (!levelReach) levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
     sceneContainer.bindInstance(levelReach);
-    // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
-    // piggy bank that does not run, and the win screens' services.
+    // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm and the
+    // win screens' services.
     sceneContainer.bindInstance(
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
-    if (!sceneContainer.tryResolve<gl::PiggyBankController>())
-        sceneContainer.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
     ombrix::gameplay::loop::WinScreenWiring::Services win;
     win.bus = session.bus;
     win.popups = popups_;
