@@ -12,6 +12,7 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -232,6 +233,10 @@ void PiggyBankPopupUI::StartPiggyClaimSequence() {
     const int32_t coinAmount = services_.model->CurrentStepProgress();
     services_.model->SetCurrentStepProgress(0);
     PiggyClaimAnimationCor(coinAmount);
+    if (_piggyBankScrollerController) {
+        _piggyBankScrollerController->RefreshCellViewsForLockAnimation();
+        _piggyBankScrollerController->JumpScrollerAnimation();
+    }
 }
 
 void PiggyBankPopupUI::OnFreeClaim() {
@@ -409,19 +414,19 @@ private:
                     if (const auto held = popups.lock()) held->ClosePopup(PiggyBankPopupNames::Popup);
                 });
         }
-        auto& piggy = ui::ScreenPart(panel, PopupParts::Piggy, {0.0f, 110.0f}, {70.0f, 70.0f});
+        auto& piggy = ui::ScreenPart(panel, PopupParts::Piggy, {0.0f, 160.0f}, {70.0f, 70.0f});
         ui._piggy = &piggy.addComponent<platform::Image>();
         ui._piggy->setColor(PiggyPink);
-        auto& cracked = ui::ScreenPart(panel, PopupParts::Cracked, {0.0f, 110.0f}, {140.0f, 140.0f});
+        auto& cracked = ui::ScreenPart(panel, PopupParts::Cracked, {0.0f, 160.0f}, {140.0f, 140.0f});
         ui._mainCrackedPiggyImage = &cracked.addComponent<platform::Image>();
         cracked.setActive(false);
-        auto& effect = ui::ScreenPart(panel, PopupParts::BreakEffect, {0.0f, 110.0f}, {200.0f, 200.0f});
+        auto& effect = ui::ScreenPart(panel, PopupParts::BreakEffect, {0.0f, 160.0f}, {200.0f, 200.0f});
         ui._breakEffect = &effect.addComponent<platform::Image>();
         effect.setActive(false);
-        auto& stepText = ui::ScreenPart(panel, PopupParts::StepText, {-170.0f, 200.0f}, {60.0f, 40.0f});
+        auto& stepText = ui::ScreenPart(panel, PopupParts::StepText, {-170.0f, 250.0f}, {60.0f, 40.0f});
         ui._stepText = &ui::ScreenLabel(stepText, "", 26.0f, palette::TitleInk);
 
-        auto& track = ui::ScreenPart(panel, "PiggyBarTrack", {0.0f, 10.0f}, {360.0f, 36.0f});
+        auto& track = ui::ScreenPart(panel, "PiggyBarTrack", {0.0f, 50.0f}, {360.0f, 36.0f});
         track.addComponent<platform::Image>().setColor(PiggyBarTrack);
         auto& bar = ui::AnchoredScreenPart(track, PopupParts::Bar, {0.0f, 0.0f}, {1.0f, 1.0f});
         ui._progressBar = &bar.addComponent<platform::Image>();
@@ -433,15 +438,28 @@ private:
         full.addComponent<platform::Image>().setColor(palette::Lit);
         full.setActive(false);
         ui._progressBarFullParticle = &full;
-        auto& mid = ui::ScreenPart(panel, PopupParts::MidReward, {-60.0f, -30.0f}, {80.0f, 36.0f});
+        auto& mid = ui::ScreenPart(panel, PopupParts::MidReward, {-60.0f, 10.0f}, {80.0f, 36.0f});
         ui._midReward = &mid;
         auto& midText = ui::AnchoredScreenPart(mid, PopupParts::MidText, {0.0f, 0.0f}, {1.0f, 1.0f});
         ui._midRewardText = &ui::ScreenLabel(midText, "", 22.0f, palette::Ink);
         auto& tick = ui::ScreenPart(mid, PopupParts::MidTick, {0.0f, 0.0f}, {32.0f, 32.0f});
         tick.addComponent<platform::Image>().sprite.name = "CrownTick";
         ui._midRewardGameObject = &tick;
-        auto& finalText = ui::ScreenPart(panel, PopupParts::FinalText, {150.0f, -30.0f}, {100.0f, 36.0f});
+        auto& finalText = ui::ScreenPart(panel, PopupParts::FinalText, {150.0f, 10.0f}, {100.0f, 36.0f});
         ui._finalRewardText = &ui::ScreenLabel(finalText, "", 22.0f, palette::Ink);
+
+        // The week's ladder under the buttons, in a window of its own width.
+        auto& ladder = ui::ScreenPart(panel, "PiggyLadder", {0.0f, -160.0f}, {420.0f, 80.0f});
+        ladder.addComponent<platform::RectMask>();
+        auto& strip = ui::ScreenPart(ladder, "PiggyLadderStrip", {0.0f, 0.0f}, {0.0f, 80.0f});
+        if (auto* rect = strip.getComponent<platform::RectTransform>()) {
+            rect->anchorMin = {0.0f, 0.5f};
+            rect->anchorMax = {0.0f, 0.5f};
+            rect->pivot = {0.0f, 0.5f};
+        }
+        auto& scroller = ladder.addComponent<PiggyBankScrollerController>();
+        scroller.SetUI(strip, services_.controller, services_.model, services_.texts, services_.audio);
+        ui._piggyBankScrollerController = &scroller;
 
         const auto wire = [&](const char* name, auto action) -> platform::GameObject* {
             auto* part = PiggyChildNamed(panel, name);
@@ -480,23 +498,23 @@ void AddPiggyBankPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& 
     spec.name = PiggyBankPopupNames::Popup;
     spec.contentName = "Content_Popup_PiggyBank";
     spec.title = "Piggy Bank";
-    spec.panelSize = {440.0f, 500.0f};
-    spec.titleAt = {0.0f, 205.0f};
+    spec.panelSize = {440.0f, 620.0f};
+    spec.titleAt = {0.0f, 265.0f};
     spec.titleSize = {300.0f, 50.0f};
     spec.titleFont = 30.0f;
     spec.titleColour = palette::TitleInk;
     spec.buttonName = PopupParts::Close;
     spec.buttonLabel = "Close";
-    spec.buttonAt = {0.0f, -200.0f};
+    spec.buttonAt = {0.0f, -260.0f};
     spec.buttonSize = {140.0f, 56.0f};
     spec.buttonColour = palette::Muted;
     spec.labelColour = platform::Color::white();
     spec.moreButtons = {
-        {PopupParts::FreeClaim, "Claim", false, {0.0f, -110.0f}, {200.0f, 64.0f}, std::nullopt, palette::Go},
-        {PopupParts::Buy, "", true, {0.0f, -110.0f}, {200.0f, 64.0f}, std::nullopt, PiggyBuy},
-        {PopupParts::FreeGrey, "Claim", false, {0.0f, -110.0f}, {200.0f, 64.0f}, std::nullopt, PiggyGrey},
-        {PopupParts::PaidGrey, "", true, {0.0f, -110.0f}, {200.0f, 64.0f}, std::nullopt, PiggyGrey},
-        {PopupParts::Info, "?", false, {180.0f, 205.0f}, {48.0f, 48.0f}, std::nullopt, palette::Action},
+        {PopupParts::FreeClaim, "Claim", false, {0.0f, -60.0f}, {200.0f, 64.0f}, std::nullopt, palette::Go},
+        {PopupParts::Buy, "", true, {0.0f, -60.0f}, {200.0f, 64.0f}, std::nullopt, PiggyBuy},
+        {PopupParts::FreeGrey, "Claim", false, {0.0f, -60.0f}, {200.0f, 64.0f}, std::nullopt, PiggyGrey},
+        {PopupParts::PaidGrey, "", true, {0.0f, -60.0f}, {200.0f, 64.0f}, std::nullopt, PiggyGrey},
+        {PopupParts::Info, "?", false, {180.0f, 265.0f}, {48.0f, 48.0f}, std::nullopt, palette::Action},
     };
     catalog.Add(ui::popups::MakeTitledPopup(spec));
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "features/live_events/piggy_bank/PiggyBankCells.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Event.h"
@@ -133,6 +134,7 @@ public:
     platform::Ref<platform::Button> _piggyBankInfoButton;
     platform::Ref<platform::Button> _closeButton;
     std::vector<platform::Ref<platform::UIText>> _priceTexts;
+    platform::Ref<PiggyBankScrollerController> _piggyBankScrollerController;
     // The broken piggy by piggy kind.
     std::vector<std::string> _crackedPiggyImages{"PiggyBank_Cracked_Free", "PiggyBank_Cracked_Paid",
                                                  "PiggyBank_Cracked_Big"};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/EventAnalyticAdditionalParameters.h"
+#include "features/live_events/piggy_bank/PiggyBankCells.h"
 #include "features/live_events/piggy_bank/PiggyBankMapButton.h"
 #include "features/live_events/piggy_bank/PiggyBankNotification.h"
 #include "features/live_events/piggy_bank/PiggyBankPopup.h"
@@ -17,6 +18,8 @@
 #include "tests/support/TimeZoneScope.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/texts/FloatingText.h"
 
 namespace velmora_test {
 
@@ -343,6 +346,63 @@ TEST(PiggyNotice, FourHoursAfterTheWeekPlusTheNightCorrection) {
     rig.tutorials->shown.clear();
     bus.Fire(ombrix::utility::SignalApplicationPause{true});
     EXPECT_TRUE(device.scheduled.empty());
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+namespace {
+
+std::shared_ptr<ombrix::ui::texts::FloatingTextProvider> PiggyTexts(PopupStack& stack) {
+    auto settings = std::make_shared<ombrix::ui::texts::FloatingTextSettings>();
+    std::shared_ptr<platform::GameObject> label = platform::GameObject::createDetached("PiggyFlyText");
+    ombrix::ui::PlaceScreenPart(*label, {0.0f, 0.0f}, {300.0f, 40.0f});
+    ombrix::ui::ScreenLabel(*label, "", 20.0f, platform::Color::white());
+    label->addComponent<ombrix::ui::texts::FloatingTextUI>();
+    settings->text = label;
+    return std::make_shared<ombrix::ui::texts::FloatingTextProvider>(settings, stack.layer.transform(),
+                                                                     stack.container);
+}
+
+}  // namespace
+
+TEST(PiggyLadder, ALockedCellAnswersWithItsTextAndACompletedWeekStaysOnTheLastCell) {
+    PopupStack stack;
+    PiggyBankRig rig;
+    rig.At(3, 0, 0);
+    auto texts = PiggyTexts(stack);
+    auto& content = stack.ui.Rect("Strip");
+    auto& scroller = stack.ui.Rect("Ladder").addComponent<live::PiggyBankScrollerController>();
+    scroller.SetUI(content, rig.shared(), rig.model, texts, nullptr);
+    ASSERT_EQ(scroller.GetNumberOfCells(), 16);
+    EXPECT_FLOAT_EQ(scroller.ScrollPositionOfCurrentStep(), 300.0f - 2 * scroller._piggyBankCellViewWidth);
+    auto* past = scroller.Cell(0);
+    auto* locked = scroller.Cell(5);
+    ASSERT_TRUE(past && locked);
+    EXPECT_TRUE(past->_tickObject->activeSelf());
+    EXPECT_TRUE(past->_mainCrackedPiggyImage->gameObject().activeSelf());
+    EXPECT_TRUE(locked->_lock->activeSelf());
+    EXPECT_FALSE(scroller.Cell(15)->_arrowImages->activeSelf()) << "the last cell has no connector";
+    scroller.Cell(2)->PiggyCellButtonAction();
+    EXPECT_EQ(texts->CurrentText(), nullptr) << "the current cell says nothing";
+    locked->PiggyCellButtonAction();
+    ASSERT_NE(texts->CurrentText(), nullptr);
+    EXPECT_EQ(rig.model->CurrentStep(), 3) << "a tap changes nothing";
+
+    // Breaking step 3 unlocks the cell of step 4; breaking the last step unlocks nothing.
+    rig.model->SetCurrentStep(4);
+    scroller.RefreshCellViewsForLockAnimation();
+    EXPECT_EQ(scroller.Cell(3)->lockTrigger(), "Unlock");
+    EXPECT_FALSE(scroller.Cell(3)->_lock->activeSelf());
+    rig.model->SetCurrentStep(17);
+    scroller.RefreshCellViewsForLockAnimation();
+    EXPECT_EQ(scroller.Cell(15)->lockTrigger(), "");
+    scroller.JumpScrollerAnimation();
+    stack.ui.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(content.getComponent<platform::RectTransform>()->anchoredPosition.x,
+                    300.0f - 15 * scroller._piggyBankCellViewWidth)
+        << "the completed week's strip rests on the last cell";
 }
 
 }  // namespace velmora_test
