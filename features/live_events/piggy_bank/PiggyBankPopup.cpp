@@ -78,7 +78,8 @@ void PiggyBankPopupUI::PlaySound(const char* name) const {
 }
 
 void PiggyBankPopupUI::Show() {
-    if (!services_.controller || !services_.model) return;
+    // A popup shown again over its own fill or break lets that animation finish first.
+    if (!services_.controller || !services_.model || Animating()) return;
     SetUpClaimButton();
     const bool purchased = services_.controller->PiggyBankPurchased();
     SetUI(services_.model->CurrentStep() - (purchased ? 1 : 0));
