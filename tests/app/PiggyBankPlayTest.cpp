@@ -22,10 +22,10 @@ namespace {
 
 namespace live = ombrix::features::liveevents;
 
-velmora::app::GameOptions PiggyBankLevel(int32_t level) {
+velmora::app::GameOptions PiggyBankLevel(int32_t level, int64_t seed = 1) {
     velmora::app::GameOptions options;
     options.level = level;
-    options.seed = 1;
+    options.seed = seed;
     options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
@@ -38,22 +38,38 @@ int64_t PiggyBankNowSeconds() {
 
 }  // namespace
 
-TEST(PiggyBankPlay, TheTutorialStartsTheWeekAndAWonLevelFillsThePiggy) {
+// Level 5 on seed 2 is won at the first try; the map after it shows the tutorial "PiggyBank"
+// (the map's tutorial step comes after its button group), which starts the first week.
+TEST(PiggyBankPlay, TheTutorialAfterItsLevelStartsTheWeek) {
     TempDataFolder newPlayer;
-    velmora::app::HeadlessGame game(PiggyBankLevel(5));
+    velmora::app::HeadlessGame game(PiggyBankLevel(5, 2));
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto bank = project.resolve<live::PiggyBankController>();
+    EXPECT_FALSE(bank->IsPiggyBankActive());
+    ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
+    ASSERT_TRUE(game.PassMap(30000)) << game.error();
+    EXPECT_TRUE(project.resolve<ombrix::map::tutorials::TutorialDataModel>()->HasShownGivenTutorial("PiggyBank"));
+    EXPECT_TRUE(bank->IsPiggyBankActive());
+    EXPECT_EQ(game.PiggyBankLine(), "piggy bank: step 1, coins 0/50");
+}
+
+TEST(PiggyBankPlay, AWonLevelOfARunningWeekFillsThePiggy) {
+    TempDataFolder newPlayer;
+    velmora::app::HeadlessGame game(PiggyBankLevel(5, 2));
     ASSERT_TRUE(game.Load()) << game.error();
     auto& project = game.composition().root->Project();
     const auto bank = project.resolve<live::PiggyBankController>();
     const auto model = project.resolve<live::PiggyBankDataModel>();
-    EXPECT_TRUE(project.resolve<ombrix::map::tutorials::TutorialDataModel>()->HasShownGivenTutorial("PiggyBank"));
-    ASSERT_TRUE(bank->IsPiggyBankActive()) << "the tutorial at level 5 started the week";
-    EXPECT_EQ(model->CurrentStep(), 1);
-    const auto coinsWon =
-        project.resolve<ombrix::data::DataCarrier<int32_t>>(ombrix::signals::DataCarrierIds::GameWinPiggyBankRewardId);
-    const auto result = game.Play();
-    ASSERT_EQ(result.outcome, velmora::app::GameOutcome::Won);
+    bank->StartPiggyBank();
+    const auto coinsWon = project.resolve<ombrix::data::DataCarrier<int32_t>>(
+        ombrix::signals::DataCarrierIds::GameWinPiggyBankRewardId);
+    ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
     ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
     EXPECT_GT(model->CurrentStepTempProgress(), 0) << "the win's coins";
+    EXPECT_EQ(coinsWon->Data, model->CurrentStepTempProgress()) << "kept for the map's fly-in";
+    ASSERT_TRUE(game.PassMap(30000)) << game.error();
     EXPECT_EQ(coinsWon->Data, 0) << "the map's fly-in took them";
     EXPECT_EQ(game.PiggyBankLine(), "piggy bank: step 1, coins " + std::to_string(model->CurrentStepTempProgress()) +
                                         "/" + std::to_string(bank->GetCurrentStepData().Last()));
@@ -65,8 +81,8 @@ TEST(PiggyBankPlay, AFullFreePiggyOpensFromTheMapAndTheHeadlessPlayerBreaksIt) {
     {
         live::PiggyBankDataProvider provider;
         provider.Model->SetPlayerStartingDate(PiggyBankNowSeconds());
-        provider.Model->SetCurrentStepProgress(40);
-        provider.Model->SetCurrentStepTempProgress(150);
+        provider.Model->SetCurrentStepProgress(20);
+        provider.Model->SetCurrentStepTempProgress(50);
     }
     velmora::app::HeadlessGame game(PiggyBankLevel(6));
     std::vector<std::string> popups;
@@ -77,7 +93,7 @@ TEST(PiggyBankPlay, AFullFreePiggyOpensFromTheMapAndTheHeadlessPlayerBreaksIt) {
     EXPECT_NE(std::find(popups.begin(), popups.end(), "map popup: Popup_PiggyBank (MapFlayer)"), popups.end());
     const auto model = game.composition().root->Project().resolve<live::PiggyBankDataModel>();
     EXPECT_EQ(model->CurrentStep(), 2) << "the free claim was tapped";
-    EXPECT_EQ(game.Inventory().coins, before + 150);
+    EXPECT_EQ(game.Inventory().coins, before + 50);
     EXPECT_EQ(game.ShownInventory().coins, game.Inventory().coins) << "the coins flew to the counter";
 }
 

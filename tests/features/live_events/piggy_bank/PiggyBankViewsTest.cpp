@@ -99,10 +99,12 @@ TEST_F(PiggyButton, AVisitWithoutCoinsWonShowsTheShownProgress) {
 }
 
 TEST_F(PiggyButton, AWinThatFillsTheStepFliesInAndFillsTheBar) {
+    // The win step booked the coins in the game scene, before the map and its button were made.
     auto& bank = rig.At(1, 380, 380);
-    auto& button = Make();
     coinsWon->SetData(bank.GetProgressAsPossible(120));
     ASSERT_EQ(coinsWon->Data, 120);
+    auto& button = Make();
+    EXPECT_FLOAT_EQ(Fill(button), 0.76f) << "the coins the player saw before the level";
     bool filled = false;
     ASSERT_TRUE(button.CheckInOut([&] { filled = true; }));
     EXPECT_TRUE(claim->activeSelf()) << "the claim badge at the start of the fill";
