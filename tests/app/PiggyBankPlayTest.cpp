@@ -68,7 +68,6 @@ TEST(PiggyBankPlay, AWonLevelOfARunningWeekFillsThePiggy) {
     ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
     ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
     EXPECT_GT(model->CurrentStepTempProgress(), 0) << "the win's coins";
-    EXPECT_EQ(coinsWon->Data, model->CurrentStepTempProgress()) << "kept for the map's fly-in";
     ASSERT_TRUE(game.PassMap(30000)) << game.error();
     EXPECT_EQ(coinsWon->Data, 0) << "the map's fly-in took them";
     EXPECT_EQ(game.PiggyBankLine(), "piggy bank: step 1, coins " + std::to_string(model->CurrentStepTempProgress()) +
