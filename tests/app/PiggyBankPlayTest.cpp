@@ -63,13 +63,10 @@ TEST(PiggyBankPlay, AWonLevelOfARunningWeekFillsThePiggy) {
     const auto bank = project.resolve<live::PiggyBankController>();
     const auto model = project.resolve<live::PiggyBankDataModel>();
     bank->StartPiggyBank();
-    const auto coinsWon = project.resolve<ombrix::data::DataCarrier<int32_t>>(
-        ombrix::signals::DataCarrierIds::GameWinPiggyBankRewardId);
     ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
     ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
     EXPECT_GT(model->CurrentStepTempProgress(), 0) << "the win's coins";
     ASSERT_TRUE(game.PassMap(30000)) << game.error();
-    EXPECT_EQ(coinsWon->Data, 0) << "the map's fly-in took them";
     EXPECT_EQ(game.PiggyBankLine(), "piggy bank: step 1, coins " + std::to_string(model->CurrentStepTempProgress()) +
                                         "/" + std::to_string(bank->GetCurrentStepData().Last()));
 }

@@ -90,7 +90,8 @@ PiggyBankMapButtonController& BuildPiggyBankMapButton(platform::GameObject& pare
 
 std::shared_ptr<map::sequence::FeaturesWithFlyerSequenceElement> MakePiggyBankMapStep(
     const PiggyBankMapServices& services, PiggyBankMapButtonController& button) {
-    return std::make_shared<PiggyBankSequenceControllerNew>(services.popup.controller, services.popup.popups, &button);
+    return std::make_shared<PiggyBankSequenceControllerNew>(services.popup.controller, services.popup.popups, &button,
+                                                            services.gameWinPiggyBankReward);
 }
 
 }  // namespace ombrix::features::liveevents

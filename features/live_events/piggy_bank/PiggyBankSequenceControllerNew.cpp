@@ -7,11 +7,12 @@
 
 namespace ombrix::features::liveevents {
 
-PiggyBankSequenceControllerNew::PiggyBankSequenceControllerNew(std::shared_ptr<PiggyBankController> piggyBankController,
-                                                               std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                               economy::flights::MapButton* mapButton)
+PiggyBankSequenceControllerNew::PiggyBankSequenceControllerNew(
+    std::shared_ptr<PiggyBankController> piggyBankController, std::shared_ptr<ui::popups::PopupManager> popupManager,
+    economy::flights::MapButton* mapButton, std::shared_ptr<const data::DataCarrier<int32_t>> gameWinPiggyBankReward)
     : FeaturesWithFlyerSequenceElement(std::move(popupManager), mapButton),
-      _piggyBankController(std::move(piggyBankController)) {}
+      _piggyBankController(std::move(piggyBankController)),
+      _gameWinPiggyBankReward(std::move(gameWinPiggyBankReward)) {}
 
 std::string PiggyBankSequenceControllerNew::PopupName() const { return PiggyBankPopupNames::Popup; }
 
@@ -21,14 +22,16 @@ void PiggyBankSequenceControllerNew::Dispose() {
 }
 
 bool PiggyBankSequenceControllerNew::HasAction() {
-    if (asked_) return _sequencePopupName.has_value();
-    asked_ = true;
-    _sequencePopupName = _piggyBankController ? _piggyBankController->SequenceActions() : std::nullopt;
-    return _sequencePopupName.has_value();
+    if (!asked_) {
+        asked_ = true;
+        _sequencePopupName = _piggyBankController ? _piggyBankController->SequenceActions() : std::nullopt;
+    }
+    const bool flyIn = _gameWinPiggyBankReward && _gameWinPiggyBankReward->Data >= 1 && !isPopupOpened();
+    return _sequencePopupName.has_value() || flyIn;
 }
 
 platform::Task<> PiggyBankSequenceControllerNew::StartTaskAsync(platform::CancellationToken) {
-    HasAction();
+    if (!asked_) HasAction();
     if (!isPopupOpened() && FeatureMapButton) {
         const bool flying = FeatureMapButton->CheckInOut([this] { CompletionSource.trySetResult(); });
         if (flying && _sequencePopupName) {

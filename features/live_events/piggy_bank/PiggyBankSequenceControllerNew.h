@@ -1,9 +1,11 @@
 #pragma once
 // The piggy bank's step of the map's button group: the button's fly-in of the coins won in the
 // last level, then "Popup_PiggyBank" when the rules name it.
-// 1. HasAction asks the rules (SequenceActions, with its effects: a new week starts, the popup's
-//    analytics open). The step asks once per run: the fly-in changes nothing the rules read, so
-//    a second question would only send the popup's open analytics twice.
+// 1. The step has something to do when the rules name the popup or the button has coins won to
+//    fly in: the map's button group runs only steps with something to do, and a fly-in left for
+//    a later visit would show that visit the coins of an older level. HasAction asks the rules (SequenceActions, with
+//    its effects: a new week starts, the popup's analytics open). The step asks once per run: the fly-in changes
+//    nothing the rules read, so a second question would only send the popup's open analytics twice.
 // 2. The task: unless the popup was opened during this map visit, the button plays its fly-in;
 //    when it plays one and the rules name the popup, the popup waits for the end of the fill.
 //    With no popup named the step ends.
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/data/DataCarrier.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "platform/base/Event.h"
 #include "platform/task/Task.h"
@@ -26,7 +29,8 @@ public:
 
     PiggyBankSequenceControllerNew(std::shared_ptr<PiggyBankController> piggyBankController,
                                    std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                   economy::flights::MapButton* mapButton);
+                                   economy::flights::MapButton* mapButton,
+                                   std::shared_ptr<const data::DataCarrier<int32_t>> gameWinPiggyBankReward = nullptr);
 
     std::string Name() const override { return StepName; }
     std::string PopupName() const override;
@@ -38,6 +42,7 @@ private:
     void OpPopupClosed(const std::shared_ptr<ui::popups::Popup>& popup);
 
     std::shared_ptr<PiggyBankController> _piggyBankController;
+    std::shared_ptr<const data::DataCarrier<int32_t>> _gameWinPiggyBankReward;
     std::optional<std::string> _sequencePopupName;
     std::shared_ptr<ui::popups::Popup> _sequencePopup;
     bool asked_ = false;
