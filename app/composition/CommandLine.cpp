@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/Settings.h"
 
 namespace velmora::app {
@@ -52,6 +53,8 @@ const char* CommandLine::Usage() {
            "                  scripts it); each step in the store is a line \"store: ...\"\n"
            "  --play-on-rewarded  headless: a lost level's play-on bar is answered by its rewarded\n"
            "                  road, two watched videos for 5 moves (with ads.rewarded = watch)\n"
+           "  --watch-campaign  headless: the rewarded campaign's popup is answered by watching its video\n"
+           "                  (with ads.rewarded = watch); each grant is a line \"campaign: ...\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -108,6 +111,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.buyWhenShortOfCoins = true;
         } else if (argument == "--play-on-rewarded") {
             line.options.playOnRewarded = true;
+        } else if (argument == "--watch-campaign") {
+            line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {
@@ -215,6 +220,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
@@ -246,7 +252,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         // Back on the map after a win the player spends its stars on the room.
         if (result.outcome == GameOutcome::Won) game.Decorate(line.options.maxFrames);
-        if (line.levels == 1) continue;
+        const auto daily =
+            game.composition().root->Project().tryResolve<ombrix::features::liveevents::DailyEventManager>();
+        if (line.levels == 1) {
+            if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
+            continue;
+        }
         // The inventory as the map shows it once the level's rewards have flown in.
         const InventoryCounts inventory = game.Inventory();
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
@@ -255,6 +266,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << game.LevelFeaturesLine() << '\n';
         if (result.outcome == GameOutcome::Won)
             if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';
+        if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

@@ -12,6 +12,7 @@
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/piggy_bank/PiggyBankGameWinScreen.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -131,6 +132,7 @@ void GameSceneInstaller::BuildGameScene(platform::DiContainer& sceneContainer) {
     SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
     ombanalytics::GameSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
+    ombrix::features::liveevents::DailyEventGameplayInstaller(*scene).InstallBindings(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
     ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
     LevelDataProviderGameInstaller(sceneContainer);

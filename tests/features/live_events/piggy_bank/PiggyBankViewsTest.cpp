@@ -324,7 +324,7 @@ TEST(PiggyNotice, FourHoursAfterTheWeekPlusTheNightCorrection) {
         bool on = true;
     } settings;
     auto content = std::make_shared<ombrix::notifications::LocalNotificationContentBaseSo>();
-    content->NotificationID = 1501;
+    content->NotificationID = 1701;
     content->NotificationBases = {{"Notification_PiggyBank_Title_1", "Notification_PiggyBank_Message_1"}};
     platform::services::RecordingLocalNotifications device;
     ombrix::notifications::NotificationCenterLocal centre{"Velmora", device};
@@ -334,12 +334,12 @@ TEST(PiggyNotice, FourHoursAfterTheWeekPlusTheNightCorrection) {
     notice.Construct(centre, bus);
     notice.SetClock(rig.clock.get());
     bus.Fire(ombrix::utility::SignalApplicationPause{true});
-    ASSERT_EQ(device.scheduled.count(1501), 1u);
-    EXPECT_EQ(device.scheduled.at(1501).fireTime,
+    ASSERT_EQ(device.scheduled.count(1701), 1u);
+    EXPECT_EQ(device.scheduled.at(1701).fireTime,
               platform::DateTime(2026, 3, 16, 15, 0, 0, platform::DateTimeKind::Utc));
     bus.Fire(ombrix::utility::SignalApplicationPause{false});
     EXPECT_TRUE(device.scheduled.empty()) << "a resume cancels";
-    EXPECT_EQ(device.cancelled.back(), 1501);
+    EXPECT_EQ(device.cancelled.back(), 1701);
 
     settings.on = false;
     bus.Fire(ombrix::utility::SignalApplicationPause{true});
