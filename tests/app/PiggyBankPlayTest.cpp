@@ -38,11 +38,12 @@ int64_t PiggyBankNowSeconds() {
 
 }  // namespace
 
-// Level 5 on seed 2 is won at the first try; the map after it shows the tutorial "PiggyBank"
-// (the map's tutorial step comes after its button group), which starts the first week.
-TEST(PiggyBankPlay, TheTutorialAfterItsLevelStartsTheWeek) {
+// The tutorial "PiggyBank" is level 5's: the map shows it once level 5 is reached, after level 4
+// is won (at the first try on seed 2), and it starts the first week. Level 6 has a tutorial of
+// its own, so the map after level 5 shows that one.
+TEST(PiggyBankPlay, TheTutorialOfItsLevelStartsTheWeek) {
     TempDataFolder newPlayer;
-    velmora::app::HeadlessGame game(PiggyBankLevel(5, 2));
+    velmora::app::HeadlessGame game(PiggyBankLevel(4, 2));
     ASSERT_TRUE(game.Load()) << game.error();
     auto& project = game.composition().root->Project();
     const auto bank = project.resolve<live::PiggyBankController>();
@@ -63,10 +64,13 @@ TEST(PiggyBankPlay, AWonLevelOfARunningWeekFillsThePiggy) {
     const auto bank = project.resolve<live::PiggyBankController>();
     const auto model = project.resolve<live::PiggyBankDataModel>();
     bank->StartPiggyBank();
+    const auto coinsWon =
+        project.resolve<ombrix::data::DataCarrier<int32_t>>(ombrix::signals::DataCarrierIds::GameWinPiggyBankRewardId);
     ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
     ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
     EXPECT_GT(model->CurrentStepTempProgress(), 0) << "the win's coins";
     ASSERT_TRUE(game.PassMap(30000)) << game.error();
+    EXPECT_EQ(coinsWon->Data, 0) << "the map's fly-in took them";
     EXPECT_EQ(game.PiggyBankLine(), "piggy bank: step 1, coins " + std::to_string(model->CurrentStepTempProgress()) +
                                         "/" + std::to_string(bank->GetCurrentStepData().Last()));
 }

@@ -103,6 +103,8 @@ void PiggyBankMapButtonController::UpdateUI() {
 
 bool PiggyBankMapButtonController::CheckInOut(std::function<void()> inoutFinished) {
     if (!_gameWinPiggyBankReward || _gameWinPiggyBankReward->Data < 1 || !_piggyBankController) return false;
+    // The pop-in runs on the button's object: a hidden button would never call back.
+    if (!gameObject().activeInHierarchy()) return false;
     auto flownIn = [this, inoutFinished = std::move(inoutFinished)]() mutable { OnFlownIn(std::move(inoutFinished)); };
     if (MapButtonInOut)
         MapButtonInOut->StartInOut(std::move(flownIn));

@@ -33,8 +33,11 @@ bool PiggyBankSequenceControllerNew::HasAction() {
 platform::Task<> PiggyBankSequenceControllerNew::StartTaskAsync(platform::CancellationToken) {
     if (!asked_) HasAction();
     if (!isPopupOpened() && FeatureMapButton) {
+        // The step lasts until the fill ends, popup or not: a run that ended at the start of the
+        // fly-in would hand the map back while the coin is in the air, and a tap on Play then
+        // takes the button away before it empties the coins-won holder.
         const bool flying = FeatureMapButton->CheckInOut([this] { CompletionSource.trySetResult(); });
-        if (flying && _sequencePopupName) {
+        if (flying) {
             co_await CompletionSource.task();
             CompletionSource = platform::TaskCompletionSource<>();
         }

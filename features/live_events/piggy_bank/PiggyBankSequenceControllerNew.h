@@ -6,9 +6,8 @@
 //    a later visit would show that visit the coins of an older level. HasAction asks the rules (SequenceActions, with
 //    its effects: a new week starts, the popup's analytics open). The step asks once per run: the fly-in changes
 //    nothing the rules read, so a second question would only send the popup's open analytics twice.
-// 2. The task: unless the popup was opened during this map visit, the button plays its fly-in;
-//    when it plays one and the rules name the popup, the popup waits for the end of the fill.
-//    With no popup named the step ends.
+// 2. The task: unless the popup was opened during this map visit, the button plays its fly-in
+//    and the step waits for the end of its fill. Then, with no popup named, the step ends.
 // 3. The popup opens with the shared background and the step ends when that popup closes.
 #include <memory>
 #include <optional>
