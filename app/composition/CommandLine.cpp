@@ -264,6 +264,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
         out << game.LevelFeaturesLine() << '\n';
+        if (result.outcome == GameOutcome::Won)
+            if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';
         if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;

@@ -31,6 +31,7 @@
 #include "features/live_events/daily_reward/DailyRewardInstaller.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
+#include "features/live_events/piggy_bank/PiggyBankInstallers.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -205,6 +206,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The battle pass: its record, rules and ports, once the store, the clock and the tutorials are.
     list.push_back(std::make_unique<ombrix::features::liveevents::BattlePassControllerInstaller>(
         ombrix::features::liveevents::BattlePassControllerInstaller::ShippedConfig()));
+    // The piggy bank: its record, rules and the coins-won holder, beside the battle pass.
+    list.push_back(std::make_unique<ombrix::features::liveevents::PiggyBankControllerInstaller>(
+        ombrix::features::liveevents::PiggyBankControllerInstaller::ShippedConfig()));
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;

@@ -12,6 +12,8 @@
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/piggy_bank/PiggyBankGameWinScreen.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -613,6 +615,13 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
     // A win that pays a level-reach chest opens it on the chest screen before the map.
     ombrix::features::challenges::AddLevelReachChestScreen(*popupCatalog, popups, root_.Project(), sceneContainer);
+    // A win of a running bank shows the piggy swallowing its coins before the win screen.
+    namespace live = ombrix::features::liveevents;
+    if (auto* layer = popups ? popups->PopupParent() : nullptr)
+        live::AddPiggyBankGameWinScreen(*popupCatalog, layer->gameObject(), popups,
+                                        root_.Project().tryResolve<ombrix::audio::AudioController>(),
+                                        root_.Project().tryResolve<live::PiggyBankController>(),
+                                        root_.Project().tryResolve<live::PiggyBankDataModel>());
     WinCoinOfferInstaller(sceneContainer);
 }
 

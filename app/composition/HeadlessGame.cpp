@@ -8,6 +8,7 @@
 #include "economy/flights/InOutController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -269,6 +270,15 @@ std::string HeadlessGame::LevelFeaturesLine() const {
     return "crown stage " + std::to_string(crown ? crown->Stage() : 0) + "; level results " +
            std::to_string(results ? results->LevelResults().size() : 0) + "; level reach " + std::to_string(progress) +
            "/" + std::to_string(range);
+}
+
+std::string HeadlessGame::PiggyBankLine() const {
+    if (!game_) return {};
+    const auto bank = game_->root->Project().tryResolve<ombrix::features::liveevents::PiggyBankController>();
+    if (!bank) return {};
+    const auto [coins, limit] = bank->GetProgressBarTempValuesWithLimit();
+    return "piggy bank: step " + std::to_string(bank->CurrentStep()) + ", coins " + std::to_string(coins) + "/" +
+           std::to_string(limit);
 }
 
 bool HeadlessGame::Compose() {

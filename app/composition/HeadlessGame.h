@@ -213,6 +213,9 @@ public:
     // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
     // outside every level-reach step).
     std::string LevelFeaturesLine() const;
+    // "piggy bank: step S, coins T/L": the current step, the coins collected in it and its
+    // capacity; empty while the bank is not part of the run.
+    std::string PiggyBankLine() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;

@@ -50,6 +50,8 @@ public:
     static constexpr const char* BattlePassFinishAsset = "LocalNotificationBattlePassFinish";
     static constexpr const char* BattlePassUnclaimedAsset = "LocalNotificationBattlePassUnclaimed";
     static constexpr const char* BattlePassStartAsset = "LocalNotificationBattlePassStart";
+    // The piggy bank's one: four hours after the week's end.
+    static constexpr const char* PiggyBankAsset = "LocalNotificationPiggyBank";
     static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)

@@ -23,6 +23,9 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/piggy_bank/PiggyBankMapRow.h"
+#include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
@@ -73,6 +76,7 @@
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/texts/FloatingText.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -349,6 +353,44 @@ void BattlePassRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
+// The piggy bank: its button below the battle pass's, its popup and info screen, and its map step
+// over the button. The popup's coins fly to the coin counter like a won level's.
+void PiggyBankRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto controller = rows.project.tryResolve<live::PiggyBankController>();
+    auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (!controller || !canvas || !popups) return;
+    live::PiggyBankMapServices services;
+    services.popup.controller = controller;
+    services.popup.model = rows.project.tryResolve<live::PiggyBankDataModel>();
+    services.popup.store = rows.project.tryResolve<ombrix::store::IAPStore>();
+    services.popup.audio = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.popup.popups = popups;
+    services.popup.coinFlight = FlightAssets(rows.project)->Default();
+    services.popup.flightReferences = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
+    services.popup.uiPlayerData = rows.uiCopy->playerData;
+    if (auto* layer = popups->PopupParent()) {
+        auto settings = std::make_shared<ombrix::ui::texts::FloatingTextSettings>();
+        std::shared_ptr<platform::GameObject> label = platform::GameObject::createDetached("PiggyBankFlyText");
+        ombrix::ui::PlaceScreenPart(*label, {0.0f, -40.0f}, {420.0f, 60.0f});
+        ombrix::ui::ScreenLabel(*label, "", 24.0f, ombrix::ui::palette::TitleInk);
+        label->addComponent<ombrix::ui::texts::FloatingTextUI>();
+        settings->text = label;
+        settings->moveDistance = 60.0f;
+        services.popup.texts =
+            std::make_shared<ombrix::ui::texts::FloatingTextProvider>(settings, *layer, rows.project);
+    }
+    services.gameWinPiggyBankReward = rows.project.tryResolve<ombrix::data::DataCarrier<int32_t>>(
+        ombrix::signals::DataCarrierIds::GameWinPiggyBankRewardId);
+    services.signalBus = rows.project.resolve<platform::SignalBus>();
+    auto& button = live::BuildPiggyBankMapButton(*canvas, services);
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        live::AddPiggyBankPopup(*catalog, *canvas, services.popup);
+    rows.sceneContainer.bindInstance(live::MakePiggyBankMapStep(services, button),
+                                     live::PiggyBankSequenceControllerNew::StepName);
+}
+
 // The decoration tutorial of the map's session step is the meta container's "Decoration".
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
@@ -470,6 +512,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);
     BattlePassRow(rows);
+    PiggyBankRow(rows);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
                                                                     tasks);

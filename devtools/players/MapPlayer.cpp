@@ -45,8 +45,9 @@ namespace levels = ombrix::systems::levels;
 using ombrix::ui::popups::PopupManager;
 
 // The buttons the rule presses, after a tutorial's tap-to-continue, in this order; a dialogue's
-// next-line control last, so a dialogue is read line by line until its skip is offered.
-constexpr std::array<std::string_view, 6> AnswerButtonNames = {"TapToContinue", "Continue", "Skip",
+// next-line control last, so a dialogue is read line by line until its skip is offered. A full
+// free piggy is broken before its popup is closed (its Close waits while the piggy animates).
+constexpr std::array<std::string_view, 7> AnswerButtonNames = {"TapToContinue", "Continue", "Skip",    "FreeClaim",
                                                                "Close",         "OK",       "NextLine"};
 
 bool Pressable(const platform::Button* button) {

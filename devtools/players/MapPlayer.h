@@ -7,7 +7,8 @@
 //      run that was under way, or "map" when no run played), and answered by one rule once it is
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
-//      "Continue", "Skip", "Close", "OK" and a dialogue's "NextLine"; a popup with none of these
+//      "Continue", "Skip", the piggy bank's "FreeClaim", "Close", "OK" and a dialogue's "NextLine";
+//      a popup with none of these
 //      buttons is closed through the stack, as a phone's back key closes it. A popup still on top
 //      half a second later is answered again (a tutorial may keep its window for its next step). A
 //      reward chest that shows its invitation ("Tap to Open") over the map is tapped open once.

@@ -174,20 +174,47 @@ PiggyBankDataModel::PiggyBankDataModel(const PiggyBankDataModel& other)
       _stepStartLevel(other._stepStartLevel),
       _version(other._version) {}
 
+std::unique_ptr<PiggyBankDataModel> PiggyBankDataModel::Copy() const {
+    auto copy = std::make_unique<PiggyBankDataModel>(*this);
+    copy->_stepStartLevel = 0;
+    return copy;
+}
+
+template <class Edit>
+void PiggyBankDataModel::Change(Edit&& edit) {
+    const auto old = Copy();
+    edit();
+    onChanged_.raise(*this, *old);
+}
+
+void PiggyBankDataModel::SetPlayerStartingDate(int64_t value) {
+    Change([&] { _playerStartingDate = value; });
+}
+
+void PiggyBankDataModel::SetCurrentStep(int32_t value) {
+    Change([&] { _currentStep = value; });
+}
+
+void PiggyBankDataModel::SetCurrentStepProgress(int32_t value) {
+    Change([&] { _currentStepProgress = value; });
+}
+
+void PiggyBankDataModel::SetCurrentStepTempProgress(int32_t value) {
+    Change([&] { _currentStepTempProgress = value; });
+}
+
 void PiggyBankDataModel::SetStepStartLevel(int32_t value) {
-    const PiggyBankDataModel old(*this);
-    _stepStartLevel = value;
-    onChanged_.raise(*this, old);
+    Change([&] { _stepStartLevel = value; });
 }
 
 void PiggyBankDataModel::Set(const PiggyBankDataModel& other) {
-    const PiggyBankDataModel old(*this);
-    _playerStartingDate = other._playerStartingDate;
-    _currentStep = other._currentStep;
-    _currentStepProgress = other._currentStepProgress;
-    _currentStepTempProgress = other._currentStepTempProgress;
-    _version = other._version;
-    onChanged_.raise(*this, old);
+    Change([&] {
+        _playerStartingDate = other._playerStartingDate;
+        _currentStep = other._currentStep;
+        _currentStepProgress = other._currentStepProgress;
+        _currentStepTempProgress = other._currentStepTempProgress;
+        _version = other._version;
+    });
 }
 
 platform::Json PiggyBankDataModel::PropertyJson() const {

@@ -126,9 +126,19 @@ public:
 
     int Version() const { return _version; }
     int version() const override { return _version; }
+    // Every setter saves through OnChanged, whose old model is a copy without the start level.
+    int64_t PlayerStartingDate() const { return _playerStartingDate; }
+    void SetPlayerStartingDate(int64_t value);
     int32_t CurrentStep() const { return _currentStep; }
+    void SetCurrentStep(int32_t value);
+    int32_t CurrentStepProgress() const { return _currentStepProgress; }
+    void SetCurrentStepProgress(int32_t value);
+    int32_t CurrentStepTempProgress() const { return _currentStepTempProgress; }
+    void SetCurrentStepTempProgress(int32_t value);
     int32_t StepStartLevel() const { return _stepStartLevel; }
     void SetStepStartLevel(int32_t value);
+    // The persisted fields but the step's start level, which the copy holds as 0.
+    std::unique_ptr<PiggyBankDataModel> Copy() const;
 
     // Takes over the start date, the step, its progress and temporary progress and the version;
     // the step's start level keeps the device's value.
@@ -138,6 +148,9 @@ public:
     static const platform::JsonFields<PiggyBankDataModel>& jsonFields();
 
 private:
+    template <class Edit>
+    void Change(Edit&& edit);
+
     int64_t _playerStartingDate = 0;
     // A new player starts on the first step.
     int32_t _currentStep = 1;

@@ -73,7 +73,7 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapLoadScreenController = std::make_shared<MapLoadScreenController>(bus, tasks_);
     steps.endlessTreasureSessionSequenceControllerNew = empty("EndlessTreasureSessionSequence");
     auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
-        featureStep("BattlePass", "Screen_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
+        featureStep("BattlePass", "Screen_BattlePass"), featureStep("PiggyBank", "Popup_PiggyBank"),
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
         flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
         flyerStep("WinStreakMapSequence", "Popup_WinStreak"), flyerStep("WinStreakSessionSequence", "Popup_WinStreak"),

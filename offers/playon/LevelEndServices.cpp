@@ -52,18 +52,6 @@ public:
     bool IsLevelSuperHard(int32_t) const override { return false; }
 };
 
-// The piggy bank is not part of this build: it never runs, so a win opens no piggy-bank screen.
-class NoPiggyBank final : public gl::PiggyBankController {
-public:
-    bool IsPiggyBankActive() const override { return false; }
-    bool IsPiggyBankCompleted() const override { return false; }
-    bool IsCurrentStepCompleted() const override { return false; }
-    int32_t GetProgressAsPossible(int32_t) override { return 0; }
-    void StartPiggyBank() override {
-        platform::Log::warning("PiggyBank | this build has no piggy bank: nothing starts");
-    }
-};
-
 // The two-dimensional tournament where no controller runs (the game server off, or its session's
 // start-up failed): never joined, never joining at a win, sending nothing.
 class AbsentTournamentEndless2D final : public gl::TournamentEndless2DController {
@@ -244,12 +232,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<integration::LevelReachController>();
     if (!levelReach) levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
     sceneContainer.bindInstance(levelReach);
-    // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
-    // piggy bank that does not run, and the win screens' services.
+    // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm and the
+    // win screens' services.
     sceneContainer.bindInstance(
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
-    if (!sceneContainer.tryResolve<gl::PiggyBankController>())
-        sceneContainer.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
     if (!sceneContainer.tryResolve<gl::TournamentEndless2DController>())
         sceneContainer.bindInstance<gl::TournamentEndless2DController>(std::make_shared<AbsentTournamentEndless2D>());
     ombrix::gameplay::loop::WinScreenWiring::Services win;

@@ -16,6 +16,7 @@ std::string Text(const platform::Json& entry, const char* key) {
 std::shared_ptr<IAPProduct> MakeOfKind(const std::string& kind) {
     if (kind == "package") return std::make_shared<PelltideBlastIAPPackageProductSO>();
     if (kind == "single") return std::make_shared<PelltideBlastIAPSingleProductSO>();
+    if (kind == "piggybank") return std::make_shared<IAPPiggyBankProductSO>();
     return nullptr;
 }
 
@@ -35,7 +36,7 @@ ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& ent
     };
     if (!entry.is_object()) return refuse("not an object");
     auto product = MakeOfKind(Text(entry, "kind"));
-    if (!product) return refuse("its kind is neither \"package\" nor \"single\"");
+    if (!product) return refuse("its kind is not \"package\", \"single\" or \"piggybank\"");
 
     ProductID ids;
     if (const auto found = entry.find("_productID"); found != entry.end() && found->is_object()) {

@@ -54,9 +54,16 @@ struct IAPSingleProduct : IAPProduct {
 struct IAPPackageProduct : IAPProduct {
     IAPPackageProduct() { Kind = IAPProductKind::Package; }
 };
+// A product sold by a step of the piggy bank: the purchase only breaks the piggy, whose popup plays
+// its own claim, so the store opens no purchase-complete popup for it.
+template <class T>
+struct IAPPiggyBankProduct : IAPProduct {
+    IAPPiggyBankProduct() { Kind = IAPProductKind::PiggyBank; }
+};
 // The game's own asset types of the catalog.
 struct PelltideBlastIAPSingleProductSO final : IAPSingleProduct {};
 struct PelltideBlastIAPPackageProductSO final : IAPPackageProduct {};
+struct IAPPiggyBankProductSO final : IAPPiggyBankProduct<data::ConsumableData> {};
 
 class IAPProductCatalog {
 public:

@@ -49,6 +49,7 @@ BANKS = {
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
     "BattlePassSounds": ["HomeItemInOutBarLoad"],
+    "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock"],
 }
 
 KIND_WORDS = [

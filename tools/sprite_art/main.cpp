@@ -1049,6 +1049,46 @@ int main(int argc, char** argv) {
                            t.Paint(Circle(0, 0.18f, 0.13f), Rgba{250, 230, 120, 255});
                            return t;
                        }});
+    // The piggy bank's three piggies (the small pink one of the free steps, the golden one of the
+    // paid steps and the big jewelled one), each also cracked in two, and the burst of its break.
+    struct PiggyLook {
+        const char* kind;
+        Rgba body;
+        Rgba gem;
+    };
+    const std::array<PiggyLook, 3> piggies = {{{"Free", {245, 150, 180, 255}, {255, 255, 255, 0}},
+                                               {"Paid", {250, 200, 60, 255}, {255, 255, 255, 0}},
+                                               {"Big", {190, 110, 220, 255}, {90, 220, 230, 255}}}};
+    const auto piggy = [](const PiggyLook& look, bool cracked) {
+        Tile t = Chip(Circle(0, -0.05f, 0.72f), look.body);
+        t.Paint(Circle(0.62f, -0.05f, 0.22f), Shade(look.body, 0.85f));
+        t.Paint(Circle(0.68f, -0.05f, 0.05f), Rgba{90, 40, 60, 255});
+        t.Paint(Box(-0.25f, 0.68f, 0.14f, 0.1f, 0.04f), Shade(look.body, 0.8f));
+        t.Paint(Box(0.05f, 0.52f, 0.22f, 0.04f, 0.02f), Rgba{80, 40, 50, 255});
+        t.Paint(Box(-0.35f, -0.78f, 0.1f, 0.12f, 0.03f), Shade(look.body, 0.75f));
+        t.Paint(Box(0.3f, -0.78f, 0.1f, 0.12f, 0.03f), Shade(look.body, 0.75f));
+        t.Paint(Circle(0.3f, 0.2f, 0.07f), Rgba{40, 30, 40, 255});
+        if (look.gem.a > 0) t.Paint(Polygon(4, 0.16f, 0.0f), look.gem);
+        if (cracked)
+            for (int bolt = 0; bolt < 3; ++bolt)
+                t.Paint(Box(-0.05f + 0.1f * static_cast<float>(bolt % 2), 0.4f - 0.35f * static_cast<float>(bolt),
+                            0.05f, 0.2f, 0.01f),
+                        Rgba{60, 30, 40, 255});
+        return t;
+    };
+    for (const PiggyLook& look : piggies) {
+        sprites.push_back({std::string("PiggyBank_Piggy_") + look.kind, [=] { return piggy(look, false); }});
+        sprites.push_back({std::string("PiggyBank_Cracked_") + look.kind, [=] { return piggy(look, true); }});
+        sprites.push_back({std::string("PiggyBank_Break_") + look.kind, [=] {
+                               Tile t;
+                               for (int ray = 0; ray < 8; ++ray) {
+                                   const float angle = static_cast<float>(ray) * 0.785f;
+                                   t.Paint(Circle(0.6f * std::cos(angle), 0.6f * std::sin(angle), 0.16f), look.body);
+                               }
+                               t.Paint(Circle(0, 0, 0.3f), Rgba{255, 230, 120, 255});
+                               return t;
+                           }});
+    }
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {
