@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/base/DateTime.h"
 #include "platform/base/Settings.h"
+#include "platform/base/TimeSpan.h"
 
 namespace velmora::app {
 
@@ -20,10 +22,27 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 }  // namespace
 
+bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds) {
+    // Exactly "YYYY-MM-DDTHH:MM:SSZ".
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||
+        !ParseNumber(text.substr(8, 2), day) || !ParseNumber(text.substr(11, 2), hour) ||
+        !ParseNumber(text.substr(14, 2), minute) || !ParseNumber(text.substr(17, 2), second))
+        return false;
+    if (year < 2000 || year > 2999 || !platform::DateTime::IsValid(year, month, day, hour, minute, second))
+        return false;
+    const platform::DateTime utc(year, month, day, hour, minute, second, platform::DateTimeKind::Utc);
+    unixSeconds = (utc.ticks() - platform::DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
+    return true;
+}
+
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
-           "               [--pause-on-map] [--play-on-rewarded]\n"
+           "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -52,6 +71,10 @@ const char* CommandLine::Usage() {
            "                  scripts it); each step in the store is a line \"store: ...\"\n"
            "  --play-on-rewarded  headless: a lost level's play-on bar is answered by its rewarded\n"
            "                  road, two watched videos for 5 moves (with ads.rewarded = watch)\n"
+           "  --utc-now T     headless: the game clock starts at T, a UTC date and time such as\n"
+           "                  2027-01-06T12:00:00Z (default 2026-01-01T00:00:00Z), and advances with the\n"
+           "                  frames; the run keeps to it, so the weekly features play the chosen day\n"
+           "                  the same on every run\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -108,6 +131,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.buyWhenShortOfCoins = true;
         } else if (argument == "--play-on-rewarded") {
             line.options.playOnRewarded = true;
+        } else if (argument == "--utc-now") {
+            const std::string text = value();
+            if (!line.error.empty()) return line;
+            int64_t seconds = 0;
+            if (!ParseUtcDateTime(text, seconds))
+                line.error =
+                    "--utc-now takes a UTC date and time YYYY-MM-DDTHH:MM:SSZ from 2000 to 2999, not \"" + text + "\"";
+            else
+                line.options.utcNowUnixSeconds = seconds;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {
@@ -253,6 +285,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
         out << game.LevelFeaturesLine() << '\n';
+        if (const auto streak = game.WinStreakLine()) out << *streak << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

@@ -66,6 +66,9 @@ struct GameOptions {
     // as its own setting scripts it ("store.purchases"): without a store that pays, the player
     // closes what it shows and gives the bar up.
     bool buyWhenShortOfCoins = false;
+    // The game clock's start, UTC Unix seconds (it advances with the frames); none starts at
+    // 2026-01-01 00:00 UTC. With it the run keeps to that clock: no time server's answer moves it.
+    std::optional<int64_t> utcNowUnixSeconds;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };
@@ -206,6 +209,9 @@ public:
     InventoryCounts ShownInventory() const;
     // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
     // outside every level-reach step).
+    // "win streak: progress P, lives L" while a streak runs and counts the current level; none
+    // otherwise.
+    std::optional<std::string> WinStreakLine() const;
     std::string LevelFeaturesLine() const;
 
     // The board in play (the level's current field); none before a successful Load.

@@ -37,6 +37,7 @@ public:
     static constexpr const char* BattlePassUnclaimedAsset = "LocalNotificationBattlePassUnclaimed";
     static constexpr const char* BattlePassStartAsset = "LocalNotificationBattlePassStart";
     static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
+    static constexpr const char* WinStreakAsset = "LocalNotificationWinStreak";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
         : content_(std::move(content)) {}

@@ -22,6 +22,9 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/win_streak/WinStreakMapRow.h"
+#include "features/live_events/win_streak/WinStreakSequenceControllers.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -310,6 +313,21 @@ void BattlePassRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
+// The win streak: the frames of its screens, and its two steps of the button group under their
+// step names.
+void WinStreakRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto controller = rows.project.tryResolve<live::WinStreakSystemController>();
+    auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
+    if (!controller || !canvas) return;
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        live::AddWinStreakPopupFrames(*catalog, *canvas, popups);
+    const auto steps = live::MakeWinStreakMapSteps(controller, popups);
+    rows.sceneContainer.bindInstance(steps.map, live::WinStreakMapSequenceControllerNew::StepName);
+    rows.sceneContainer.bindInstance(steps.session, live::WinStreakSessionSequenceControllerNew::StepName);
+}
+
 // The decoration tutorial of the map's session step is the meta container's "Decoration".
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
@@ -421,6 +439,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     BattlePassRow(rows);
+    WinStreakRow(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
