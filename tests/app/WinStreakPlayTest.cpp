@@ -46,20 +46,24 @@ StreakRun PlayFromLevel8(const char* utcNow) {
 TEST(WinStreakPlay, ThreeLevelsOnAWednesdayClimbTheStreakAndOpenItsScreensAfterTheFirstWin) {
     const auto run = PlayFromLevel8("2027-01-06T12:00:00Z");
     ASSERT_NE(run.status, CannotPlay) << run.out;
-    const auto infoAt = run.out.find("map popup: Screen_WinStreak_Info (WinStreakMapSequence)\n");
-    const auto popupAt = run.out.find("map popup: Popup_WinStreak (WinStreakMapSequence)\n");
+    const auto infoAt = run.out.find("map popup: Screen_WinStreak_Info (MapFlayer)\n");
+    const auto popupAt = run.out.find("map popup: Popup_WinStreak (MapFlayer)\n");
     ASSERT_NE(infoAt, std::string::npos) << run.out;
     ASSERT_NE(popupAt, std::string::npos) << run.out;
     EXPECT_LT(infoAt, popupAt);
     // Once a streak: the later map visits open neither again.
     EXPECT_EQ(run.out.find("Screen_WinStreak_Info", infoAt + 1), std::string::npos);
     EXPECT_EQ(run.out.find("Popup_WinStreak", popupAt + 1), std::string::npos);
-    // One line after each level, with the lives never above three and the progress one per win.
+    // One line after each level.
     std::vector<std::string> after;
     for (const auto& line : run.streakLines)
         if (line.rfind("win streak: ", 0) == 0) after.push_back(line);
-    ASSERT_EQ(after.size(), 3u) << run.out;
-    for (const auto& line : after) EXPECT_NE(line.find(", lives "), std::string::npos) << line;
+    // Seed 1 wins level 8, loses level 9 once, then wins it.
+    ASSERT_NE(run.out.find("level 8: won"), std::string::npos) << run.out;
+    ASSERT_NE(run.out.find("level 9: lost"), std::string::npos) << run.out;
+    EXPECT_EQ(after, (std::vector<std::string>{"win streak: progress 1, lives 3", "win streak: progress 1, lives 2",
+                                               "win streak: progress 2, lives 2"}))
+        << run.out;
     EXPECT_EQ(PlayFromLevel8("2027-01-06T12:00:00Z").streakLines, run.streakLines) << "the same seed, the same lines";
 }
 

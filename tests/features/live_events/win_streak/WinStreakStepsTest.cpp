@@ -18,6 +18,8 @@ using Names = live::WinStreakPopupNames;
 
 struct WinStreakSteps : ::testing::Test {
     explicit WinStreakSteps(bool withPopups = true) {
+        // The rules hear the results from the start.
+        rig.rules();
         if (withPopups)
             for (const char* name : {Names::WinStreakPopup, Names::WinStreakInfoPopup, Names::WinStreakClaimPopup})
                 stack.Add(name);
