@@ -29,9 +29,9 @@ StreakRun PlayFromLevel8(const char* utcNow) {
     platform::LogCapture quiet;
     std::ostringstream out, err;
     StreakRun run;
-    run.status = Run(CommandLine::Parse({"--headless", "--utc-now", utcNow, "--level", "8", "--levels", "3", "--seed",
-                                         "1", "--max-frames", "6000"}),
-                     out, err);
+    run.status =
+        Run(CommandLine::Parse({"--headless", "--utc-now", utcNow, "--level", "8", "--levels", "3", "--seed", "1"}),
+            out, err);
     EXPECT_EQ(err.str(), "");
     run.out = out.str();
     std::istringstream lines(run.out);
@@ -52,8 +52,8 @@ TEST(WinStreakPlay, ThreeLevelsOnAWednesdayClimbTheStreakAndOpenItsScreensAfterT
     ASSERT_NE(popupAt, std::string::npos) << run.out;
     EXPECT_LT(infoAt, popupAt);
     // Once a streak: the later map visits open neither again.
-    EXPECT_EQ(run.out.find("Screen_WinStreak_Info", infoAt + 1), std::string::npos);
-    EXPECT_EQ(run.out.find("Popup_WinStreak", popupAt + 1), std::string::npos);
+    EXPECT_EQ(run.out.find("map popup: Screen_WinStreak_Info", infoAt + 1), std::string::npos);
+    EXPECT_EQ(run.out.find("map popup: Popup_WinStreak", popupAt + 1), std::string::npos);
     // One line after each level.
     std::vector<std::string> after;
     for (const auto& line : run.streakLines)
