@@ -158,12 +158,15 @@ Entry EntryNamed(std::string_view name) {
     if (name == "tutorial_schedule") return TutorialScheduleInput;
     if (name == "tutorial_container") return TutorialContainerInput;
     if (name == "game_server_reply") return GameServerReplyInput;
+    if (name == "tournament_reply") return TournamentReplyInput;
     if (name == "cloud_save_value") return CloudSaveValueInput;
     if (name == "room_assets") return RoomAssetsInput;
     if (name == "image_file") return ImageFileInput;
     if (name == "dialogue_database") return DialogueDatabaseInput;
     if (name == "rate_us_record") return RateUsRecordInput;
+    if (name == "feature_records") return FeatureRecordsInput;
     if (name == "reward_tables") return RewardTablesInput;
+    if (name == "campaign_records") return CampaignRecordsInput;
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
     if (name == "haptic_pattern") return HapticPatternInput;
     if (name == "mail_address") return MailAddressInput;

@@ -78,9 +78,15 @@ int DialogueDatabaseInput(const uint8_t* data, size_t size);
 // The rating record as remote configuration sends it, asked about levels from the lowest to the
 // highest: an answer for each, no overflow, never an offer to a player who rated.
 int RateUsRecordInput(const uint8_t* data, size_t size);
+// A text served by remote configuration as the daily reward's record and as the two
+// cross-promotion records: refused when unusable, else asked for every day and level the
+// features ask, every answer within the record's lists.
+int FeatureRecordsInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);
+// The rewarded campaign's record and the theme sale's list.
+int CampaignRecordsInput(const uint8_t* data, size_t size);
 // A text served by remote configuration as the difficulty record and as the level unlock
 // schedule, each settled by its initializer and then used: a level's moves taken off, the
 // unlocked level computed and stored, the next unlock's time.
@@ -89,8 +95,12 @@ int LevelProgressionRecordsInput(const uint8_t* data, size_t size);
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 
+// A tournament procedure's reply envelope read as each of the five reply records, or the
+// loopback server's tournament schedule (the first byte picks).
+int TournamentReplyInput(const uint8_t* data, size_t size);
 // A reply of the game server, read as the reply of one call (the first byte picks which: a
-// session, an account, storage objects, storage acknowledgements, a leaderboard record, an error)
+// session, an account, storage objects, storage acknowledgements, a leaderboard record, an error,
+// a remote procedure's answer)
 // and a token restored as a saved session.
 int GameServerReplyInput(const uint8_t* data, size_t size);
 // A model's stored server value, read as the value of one model (the first byte picks which: the

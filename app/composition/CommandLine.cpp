@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Settings.h"
 #include "platform/base/TimeSpan.h"
@@ -75,6 +76,8 @@ const char* CommandLine::Usage() {
            "                  2027-01-06T12:00:00Z (default 2026-01-01T00:00:00Z), and advances with the\n"
            "                  frames; the run keeps to it, so the weekly features play the chosen day\n"
            "                  the same on every run\n"
+           "  --watch-campaign  headless: the rewarded campaign's popup is answered by watching its video\n"
+           "                  (with ads.rewarded = watch); each grant is a line \"campaign: ...\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -140,6 +143,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                     "--utc-now takes a UTC date and time YYYY-MM-DDTHH:MM:SSZ from 2000 to 2999, not \"" + text + "\"";
             else
                 line.options.utcNowUnixSeconds = seconds;
+        } else if (argument == "--watch-campaign") {
+            line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {
@@ -247,6 +252,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
@@ -278,7 +284,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         // Back on the map after a win the player spends its stars on the room.
         if (result.outcome == GameOutcome::Won) game.Decorate(line.options.maxFrames);
-        if (line.levels == 1) continue;
+        const auto daily =
+            game.composition().root->Project().tryResolve<ombrix::features::liveevents::DailyEventManager>();
+        if (line.levels == 1) {
+            if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
+            continue;
+        }
         // The inventory as the map shows it once the level's rewards have flown in.
         const InventoryCounts inventory = game.Inventory();
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
@@ -286,6 +297,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << inventory.lives << '\n';
         out << game.LevelFeaturesLine() << '\n';
         if (const auto streak = game.WinStreakLine()) out << *streak << '\n';
+        if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

@@ -27,6 +27,9 @@
 #include "features/challenges/level_reach/LevelReachSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
+#include "features/live_events/daily_event/DailyEventInstallers.h"
+#include "features/live_events/daily_reward/DailyRewardInstaller.h"
+#include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "features/live_events/win_streak/WinStreakInstaller.h"
 #include "foundation/audio/AudioOutput.h"
@@ -59,6 +62,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -77,6 +81,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "store/ads/AdsInstaller.h"
+#include "store/campaigns/CampaignsInstallers.h"
 #include "store/purchase/IAPControllerInstaller.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
@@ -159,6 +164,10 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // No live event of this game has a schedule of its own yet: the downloader serves none.
     list.push_back(
         std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
+    // The daily event: its schedule and the player's state, its rules, and its notification.
+    list.push_back(std::make_unique<ombrix::features::liveevents::DailyEventEventInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::DailyEventManagerInstaller>());
+    list.push_back(std::make_unique<DailyEventNotificationInstaller>(platform::ContentStore::shipped()));
     // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
     // and the features, so they live for the whole run.
     namespace tutorials = ombrix::map::tutorials;
@@ -167,6 +176,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    // The daily login reward: its day and streak are evaluated once per start, after the tutorial
+    // schedule that gates it; its reminder rides on the notification centre.
+    list.push_back(std::make_unique<ombrix::features::liveevents::dailyreward::DailyRewardInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::dailyreward::LocalNotificationDailyRewardInstaller>(
+        platform::ContentStore::shipped()));
     // The level features the map and every level share: before level entry, which asks them.
     list.push_back(
         std::make_unique<ombrix::features::challenges::HardLevelsInstaller>(platform::ContentStore::shipped()));
@@ -177,9 +191,13 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The offer system, after the store whose purchases it hears and the tutorial schedule of its
     // level gate.
     list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
+    list.push_back(std::make_unique<ombrix::offers::crosspromo::CrossPromoInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));
     list.push_back(std::make_unique<ombrix::store::ads::RewardedAdsInstaller>());
+    // The campaigns of the day and the theme sale, over the ads and the store above.
+    list.push_back(std::make_unique<ombrix::store::campaigns::RewardedCampaignSystemInstaller>());
+    list.push_back(std::make_unique<ombrix::store::campaigns::CampaignThemeInstaller>());
     // The templates before the pools, whose bodies are made from them; the pools hear scene loads
     // through the loader.
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));

@@ -10,6 +10,7 @@
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "features/challenges/crown/CrownArrival.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -129,6 +130,7 @@ void GameSceneInstaller::BuildGameScene(platform::DiContainer& sceneContainer) {
     SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
     ombanalytics::GameSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
+    ombrix::features::liveevents::DailyEventGameplayInstaller(*scene).InstallBindings(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
     ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
     LevelDataProviderGameInstaller(sceneContainer);

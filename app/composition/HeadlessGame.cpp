@@ -9,6 +9,8 @@
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -244,6 +246,20 @@ InventoryCounts HeadlessGame::ShownInventory() const {
                  : InventoryCounts{};
 }
 
+void HeadlessGame::HearCampaignGrants() {
+    using Earned = ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency;
+    auto& bus = game_->root->Bus();
+    if (!onCampaignGrant_ || !bus.IsSignalDeclared<Earned>()) return;
+    // The campaign's grants are the earnings named "Rewarded" and the campaign's description.
+    campaignGrants_ = bus.Subscribe<Earned>([this](const Earned& earned) {
+        if (earned.Source.rfind(CampaignGrantSource, 0) != 0 || !earned.ConsumableData) return;
+        std::string items;
+        for (const auto& item : earned.ConsumableData->ConsumableItems)
+            items += (items.empty() ? "" : ", ") + item->name() + " " + std::to_string(item->amount());
+        onCampaignGrant_("campaign: " + earned.Source + ", granted " + items);
+    });
+}
+
 std::string HeadlessGame::LevelFeaturesLine() const {
     if (!game_) return {};
     auto& project = game_->root->Project();
@@ -271,6 +287,8 @@ bool HeadlessGame::Compose() {
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed, options_.utcNowUnixSeconds);
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
+    game_->mapPlayer.WatchCampaign(options_.watchCampaign);
+    HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
     game_->mapPlayer.OnProfileName(onProfileName_);

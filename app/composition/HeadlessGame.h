@@ -28,6 +28,7 @@
 #include "gameplay/loop/GameLooperManager.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "platform/base/Event.h"
+#include "platform/di/SignalBus.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;
@@ -60,6 +61,8 @@ struct GameOptions {
     bool playOnRewarded = false;
     // Each time the map's steps have ended, the game goes to the background and comes back.
     bool pauseOnMap = false;
+    // The rewarded campaign's popup is answered by watching its ad (with ads.rewarded = watch).
+    bool watchCampaign = false;
     // A player short of coins at a play-on bar pays it all the same: the bar sends them to the
     // store screen, where they buy the first package card, claim it on the purchase-complete
     // popup and pay the bar again (at most MaxStorePurchases times in a level). The store answers
@@ -147,6 +150,9 @@ public:
     void OnMapPlacement(std::function<void(const devtools::MapPlacement&)> heard) {
         onMapPlacement_ = std::move(heard);
     }
+    // Hears each reward the rewarded campaign grants ("campaign: <source>, granted <items>"), from
+    // the boot on; set before loading.
+    void OnCampaignGrant(std::function<void(const std::string&)> heard) { onCampaignGrant_ = std::move(heard); }
     // Hears the display name the headless player set on the map, once saved; set before loading.
     void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
@@ -226,6 +232,8 @@ public:
     }
 
 private:
+    // Names the rewarded campaign's grants to the OnCampaignGrant listener.
+    void HearCampaignGrants();
     bool Fail(std::string reason);
     // Why the map did not hand over the level: the map player's reason when it was stuck.
     std::string RoadFailure() const;
@@ -267,6 +275,9 @@ private:
     std::function<void(const devtools::MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
+    std::function<void(const std::string&)> onCampaignGrant_;
+    static constexpr const char* CampaignGrantSource = "RewardedCampaign";
+    platform::SignalSubscription campaignGrants_;
     std::function<void(const std::string&)> onProfileName_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;

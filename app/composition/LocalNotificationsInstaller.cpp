@@ -218,4 +218,28 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
     }
 }
 
+void DailyEventNotificationInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto loaded = content_ ? content_->loadJson(DailyEventAsset) : platform::ContentJson{{}, "no content store"};
+    if (!loaded.ok()) {
+        platform::Log::error(std::string(LogName) + DailyEventAsset + " cannot be read: " + loaded.error);
+        return;
+    }
+    std::string why;
+    auto content = LocalNotificationsInstaller::ReadContent(loaded.json, why);
+    // The notice picks its first text for the red event and its second for any other.
+    if (content && content->NotificationBases.size() < 2) {
+        content = nullptr;
+        why = "fewer than two NotificationBases";
+    }
+    if (!content) {
+        platform::Log::error(std::string(LogName) + DailyEventAsset + " is refused: " + why +
+                             "; its notification is off");
+        return;
+    }
+    notifications::SingleLocalNotificationInstaller<notifications::LocalNotificationDailyEvent,
+                                                    notifications::IDailyEventNotificationSource,
+                                                    notifications::INotificationSwitch>(std::move(content))
+        .InstallBindings(container);
+}
+
 }  // namespace velmora::app

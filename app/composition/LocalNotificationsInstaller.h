@@ -26,6 +26,20 @@
 
 namespace velmora::app {
 
+// The daily event's notification, once its manager is bound: its content asset, read as the
+// others are (refused with its line when it does not read).
+class DailyEventNotificationInstaller final : public platform::Installer {
+public:
+    static constexpr const char* DailyEventAsset = "LocalNotificationDailyEvent";
+
+    explicit DailyEventNotificationInstaller(std::shared_ptr<const platform::ContentStore> content)
+        : content_(std::move(content)) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    std::shared_ptr<const platform::ContentStore> content_;
+};
+
 class LocalNotificationsInstaller final : public platform::Installer {
 public:
     static constexpr const char* ProjectName = "Velmora";

@@ -9,6 +9,7 @@
 #include "app/screens/ProfileScreens.h"
 #include "app/screens/ScreenParts.h"
 #include "features/live_events/LiveEventSaveModels.h"
+#include "features/tournaments/TournamentControllersInstaller.h"
 #include "features/tournaments/TournamentDataModel.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -218,8 +219,13 @@ bool OnlineComposition::Install(platform::DiContainer& project, platform::FrameT
     const auto bindProfile = [&profileTimers](platform::DiContainer& container) {
         nk::NakamaProfileInstaller(profileTimers).InstallBindings(container);
     };
+    // The tournament controllers follow the profile, whose account names the player's rows.
+    const auto bindTournamentControllers = [&profileTimers](platform::DiContainer& container) {
+        tnmt::TournamentControllersInstaller(profileTimers, platform::ContentStore::shipped())
+            .InstallBindings(container);
+    };
     nk::NakamaInstaller(std::move(settings), tasks, *http, platform::ambientClock(), wallTime, bindTournaments,
-                        {bindProfile})
+                        {bindProfile, bindTournamentControllers})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);

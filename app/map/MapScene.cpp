@@ -19,9 +19,14 @@
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/battle_pass/BattlePassScreens.h"
+#include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/win_streak/WinStreakMapRow.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
@@ -53,6 +58,7 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -62,9 +68,12 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "store/IAPStore.h"
+#include "store/campaigns/CampaignMapRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
@@ -290,8 +299,34 @@ void UpdateAnnouncementRow(MapRows& rows) {
     object.addComponent<sequence::SequenceElementBase>();
 }
 
-// The battle pass: its button on the map's canvas beside the level button, the frames of its
-// popups, the follow-up of its purchase, and its map step over the button.
+// What the pass's screens use in the map: the rules, the stack and popovers of the map, the
+// run's float flight for the rows' claims and its default flight for the bank, the purchase
+// follow-up (made now, so it hears the store from the scene's start).
+ombrix::features::liveevents::BattlePassScreenServices BattlePassScreenServicesOf(
+    MapRows& rows, const std::shared_ptr<flights::InOutControllerReferences>& references,
+    const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups) {
+    namespace live = ombrix::features::liveevents;
+    const auto flightAssets = FlightAssets(rows.project);
+    live::BattlePassScreenServices screens;
+    screens.battlePassController = rows.project.tryResolve<live::BattlePassController>();
+    screens.battlePassDataModel = rows.project.tryResolve<live::BattlePassDataModel>();
+    screens.battlePassConfig = rows.project.tryResolve<live::BattlePassConfig>();
+    screens.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    screens.popupManager = popups;
+    screens.popoverProvider = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
+    screens.inOutControllerReferences = references;
+    screens.floatInOutController = flightAssets->Float();
+    screens.bankInOutController = flightAssets->Default();
+    screens.uiHelper = flightAssets->Visuals();
+    screens.signalBus = rows.project.resolve<platform::SignalBus>();
+    screens.iapController = rows.project.tryResolve<ombrix::store::IAPStore>();
+    screens.successHandler = rows.sceneContainer.tryResolve<live::BattlePassIAPSuccessPopupHandler>();
+    screens.coroutineRunner = references->CoroutineRunner.get();
+    return screens;
+}
+
+// The battle pass: its button on the map's canvas beside the level button, its screens and the
+// frames of its other popups, the follow-up of its purchase, and its map step over the button.
 void BattlePassRow(MapRows& rows) {
     namespace live = ombrix::features::liveevents;
     const auto controller = rows.project.tryResolve<live::BattlePassController>();
@@ -307,9 +342,13 @@ void BattlePassRow(MapRows& rows) {
                                                popups,
                                                rows.project.resolve<platform::SignalBus>()};
     auto& button = live::BuildBattlePassMapButton(*canvas, services);
-    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
-        live::AddBattlePassPopupFrames(*catalog, *canvas, popups);
+    if (auto* target = button.gameObject().getComponent<live::BattlePassMapButtonTargetProvider>())
+        live::BattlePassMapButtonTargetProviderInstaller(*target).InstallBindings(rows.sceneContainer);
     live::BattlePassIAPHandlerInstaller(*references->CoroutineRunner).InstallBindings(rows.sceneContainer);
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>()) {
+        live::AddBattlePassPopupFrames(*catalog, *canvas, popups);
+        live::AddBattlePassScreens(*catalog, BattlePassScreenServicesOf(rows, references, popups));
+    }
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
@@ -336,6 +375,15 @@ std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(Map
             rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId))
         meta->TryGetTutorial(sequence::ConceptSequenceStarter::DecorationTutorialName, tutorial);
     return tutorial;
+}
+
+// The daily reward's popup and its step of the list "Session", bound before the map's steps are.
+void DailyRewardRow(MapRows& rows) {
+    const auto assets = FlightAssets(rows.project);
+    const auto screens = rows.project.resolve<flights::InOutScreenAssets>();
+    ombrix::features::liveevents::dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(),
+                                                                       assets->Visuals())
+        .InstallBindings(rows.sceneContainer);
 }
 
 void SequenceRow(MapRows& rows) {
@@ -438,17 +486,26 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
                                          sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
+    ombrix::store::campaigns::RewardedCampaignRows(rows);
     BattlePassRow(rows);
     WinStreakRow(rows);
+    // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
+    ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
+                                                                    tasks);
+    dailyEvent.InstallBindings(sceneContainer);
+    dailyEvent.BuildMapParts(sceneContainer);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
+    DailyRewardRow(rows);
     // The offer steps are bound before the step list that runs them.
-    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName))
+    if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName)) {
         ombrix::offers::OffersMapRow::Build(*mapCanvas, project, sceneContainer);
+        ombrix::offers::crosspromo::CrossPromoMapRow::Build(*mapCanvas, project, sceneContainer);
+    }
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }

@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "store/InAppBuyButtonListener.h"
+#include "store/campaigns/CampaignMapRows.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
@@ -192,8 +193,12 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     if (!popups || !catalog) return;
     // "Popup_NotEnoughStar" is the decoration HUD's, with its play-a-level continue; its close is
     // wired here when it opens.
-    catalog->Add(
-        MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
+    // The theme sale's own popup; a run without the sale keeps the plain one.
+    if (auto theme = ombrix::store::campaigns::CampaignThemePopupTemplate(project, popups))
+        catalog->Add(std::move(theme));
+    else
+        catalog->Add(
+            MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
     // The store's installer binds the purchase service for the whole run.
     auto shop = project.resolve<ombrix::store::IAPStore>();
     scene.createGameObject("MapMenuPopupWiring").addComponent<MapMenuPopupWiring>().Construct(popups, shop);
@@ -206,6 +211,7 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
         rect.anchorMin = {0.02f, 0.74f};
         rect.anchorMax = {0.2f, 0.82f};
         theme.addComponent<ombrix::map::menu::CampaignThemeMapButtonListener>().Construct(popups);
+        ombrix::store::campaigns::CampaignThemeButtonRow(scene, project, theme);
     }
 }
 

@@ -5,9 +5,10 @@
 //   not animate yet: see MapMenu.cpp);
 // - the taps on the top bar's counters: the coins slide the menu to the store page and record
 //   the visit, the stars open "Popup_NotEnoughStar";
-// - the campaign theme button, which opens "Popup_CampaignTheme": the theme's buy button on the
-//   store in force (none is built yet, so it reads "BUY" and a tap asks for a connection) and a
-//   close button.
+// - the campaign theme button, which opens "Popup_CampaignTheme": the theme sale's popup with its
+//   package, discount and buy button, and a close button; the sale shows the button only while it
+//   is open to the player (a run without the sale keeps a plain popup whose buy button reads
+//   "BUY").
 // Build adds them to the active map scene after the top bar and the menu slider are there.
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Scene.h"

@@ -1,5 +1,8 @@
 #include "apps/window/DeveloperPopup.h"
 
+#include <iterator>
+#include <string>
+
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/ports/AdsController.h"
@@ -9,6 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "store/ads/AdTimerTextCounter.h"
+#include "store/campaigns/RewardedCampaignSystem.h"
+#include "store/campaigns/RewardedCampaignViews.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/TitledPopup.h"
@@ -19,7 +24,7 @@ namespace {
 
 // A light grey panel with a near-black title, unlike the game's warm panels, so the developer's
 // popup is never taken for one of the game's; a green Close with a white label.
-ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec() {
+ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place place) {
     ombrix::ui::popups::TitledPopupSpec spec;
     spec.name = DeveloperPopup::name;
     spec.contentName = "Content_Developer";
@@ -29,6 +34,13 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec() {
     spec.panelColour = {0.9f, 0.9f, 0.9f, 1.0f};
     spec.titleColour = {0.05f, 0.05f, 0.1f, 1.0f};
     spec.buttonColour = ombrix::ui::palette::Go;
+    if (place == DeveloperPopup::Place::Map) {
+        // Room for the campaign test's button between the timer line and Close.
+        spec.name = std::string(DeveloperPopup::name) + "_Map";
+        spec.panelSize = {360, 300};
+        spec.titleAt = {0, 105};
+        spec.buttonAt = {0, -100};
+    }
     return spec;
 }
 
@@ -37,7 +49,7 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec() {
 DeveloperPopup::~DeveloperPopup() { opened_.disconnect(); }
 
 void DeveloperPopup::Build() {
-    popup_ = ombrix::ui::popups::MakeTitledPopup(DeveloperPopupSpec());
+    popup_ = ombrix::ui::popups::MakeTitledPopup(DeveloperPopupSpec(place_));
     catalog_->Add(popup_);
     opened_ = manager_->PopupOpened.connect(
         [this](const std::shared_ptr<ombrix::ui::popups::Popup>& opened) { WireClose(opened); });
@@ -61,7 +73,7 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
     wired_ = window;
     platform::GameObject& panel = content->gameObject();
     if (project_) {
-        auto& line = ombrix::ui::ScreenPart(panel, "AdTimer", {0, 20}, {300, 30});
+        auto& line = ombrix::ui::ScreenPart(panel, "AdTimer", {0, place_ == Place::Map ? 60.0f : 20.0f}, {300, 30});
         auto& text = ombrix::ui::ScreenLabel(line, "", 20.0f, {0.05f, 0.05f, 0.1f, 1.0f});
         auto& counter = line.addComponent<ombrix::store::ads::AdTimerTextCounter>();
         counter.textTimer = platform::Ref<platform::UIText>(&text);
@@ -77,6 +89,29 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
         });
     }
+    if (place_ == Place::Map) AddCampaignTest(panel);
+}
+
+void DeveloperPopup::AddCampaignTest(platform::GameObject& panel) {
+    namespace campaigns = ombrix::store::campaigns;
+    const auto controller = project_ ? project_->tryResolve<campaigns::RewardedCampaignSystemController>() : nullptr;
+    if (!controller) return;
+    auto& part = ombrix::ui::ScreenPart(panel, campaignTestButton, {0, 0}, {320, 56});
+    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Offer);
+    auto& button = part.addComponent<platform::Button>();
+    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 50});
+    auto& label = ombrix::ui::ScreenLabel(caption, "", 22.0f, ombrix::ui::palette::Label);
+    constexpr size_t count = std::size(campaigns::RewardedCampaignTestNames);
+    const auto name = [this] { return std::string(campaigns::RewardedCampaignTestNames[campaignTest_ % count]); };
+    label.text = "Test " + name();
+    button.onClick.AddListener([this, controller, name, text = platform::Ref<platform::UIText>(&label)] {
+        if (!manager_->IsPopupActive(popup_)) return;
+        controller->CampaignPopupTestName = name();
+        ++campaignTest_;
+        if (text) text->text = "Test " + name();
+        // Over this popup, which shows again when the test popup closes.
+        manager_->OpenPopup(campaigns::RewardedCampaignTestPopup);
+    });
 }
 
 }  // namespace velmora::window

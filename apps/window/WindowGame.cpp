@@ -115,6 +115,7 @@ void WindowGame::FollowRoot() {
         }
         if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
         if (pressedPointer_ == nullptr) canvasPress_.reset();
+        mapDeveloper_.reset();
         mapPointer_.reset();
         mapGraphics_.reset();
     });
@@ -168,6 +169,13 @@ void WindowGame::FollowMapScene() {
         return;
     mapGraphics_ = std::make_unique<platform::CanvasRegistry>(*scenes.activeScene());
     mapPointer_ = std::make_unique<platform::EventSystem>(*scenes.activeScene());
+    auto& root = *game_.composition().root;
+    const auto container = root.SceneContainer();
+    const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    const auto catalog = container ? container->tryResolve<ombrix::ui::popups::PopupCatalog>() : nullptr;
+    if (name == velmora::app::GameRoot::MapSceneName && popups && catalog)
+        mapDeveloper_ =
+            std::make_unique<DeveloperPopup>(*popups, *catalog, &root.Project(), DeveloperPopup::Place::Map);
 }
 
 void WindowGame::Resize() {
@@ -259,7 +267,12 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
             return true;
         case platform::sdl::WindowEvent::Kind::KeyDown:
             if (event.key == platform::sdl::WindowKeys::escape) closed_ = true;
-            if (event.key == developerKey && developer_) developer_->Open();
+            if (event.key == developerKey) {
+                if (developer_)
+                    developer_->Open();
+                else if (mapDeveloper_)
+                    mapDeveloper_->Open();
+            }
             if (event.key == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
             if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
                 rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));

@@ -77,6 +77,8 @@ public:
     static const int& developerKey;
     // Null before the level is loaded.
     DeveloperPopup* developerPopup() { return developer_.get(); }
+    // The map's developer popup, with its campaign test; null away from the map.
+    DeveloperPopup* mapDeveloperPopup() { return mapDeveloper_.get(); }
     // The key that plays the map button's pop-in preview (F3).
     static const int& mapButtonPreviewKey;
     // Null before the level is loaded.
@@ -176,6 +178,7 @@ private:
     // The map's canvas and pointer; made again for each map scene.
     std::unique_ptr<platform::CanvasRegistry> mapGraphics_;
     std::unique_ptr<platform::EventSystem> mapPointer_;
+    std::unique_ptr<DeveloperPopup> mapDeveloper_;
     // The pointer that took the press being followed.
     platform::EventSystem* pressedPointer_ = nullptr;
     platform::Connection sceneUnloading_;

@@ -240,7 +240,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
-    const auto buttons = AnswerButtons(*window);
+    auto buttons = AnswerButtons(*window);
+    if (watchCampaign_ && active->name() == CampaignPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == CampaignWatchButton) buttons.insert(buttons.begin(), button);
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

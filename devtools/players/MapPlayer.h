@@ -11,6 +11,7 @@
 //      buttons is closed through the stack, as a phone's back key closes it. A popup still on top
 //      half a second later is answered again (a tutorial may keep its window for its next step). A
 //      reward chest that shows its invitation ("Tap to Open") over the map is tapped open once.
+//      A player told to watch the rewarded campaign presses that popup's "Watch" first.
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
 //      plays no more) it taps the map's level button,
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the
@@ -107,6 +108,10 @@ public:
     // Between steps 1 and 2 the game goes to the background and comes back, as a minimized
     // window does (the application's pause, then its resume).
     void PauseOnMap(bool pause) { pauseOnMap_ = pause; }
+    // The rewarded campaign's popup is answered by its watch button in place of the rule's.
+    void WatchCampaign(bool watch) { watchCampaign_ = watch; }
+    static constexpr const char* CampaignPopup = "Popup_RewardedCampaign";
+    static constexpr const char* CampaignWatchButton = "Watch";
     // Places the first item of the map's room the stars cover, as above; false when the map has
     // no room, no item is affordable or the placement did not happen within `maxFrames`.
     bool Decorate(const std::function<void()>& frame, int64_t maxFrames);
@@ -149,6 +154,7 @@ private:
     // After the level button, what opens is the player's own.
     bool entering_ = false;
     bool pauseOnMap_ = false;
+    bool watchCampaign_ = false;
     std::string stuck_;
     // The chest screens tapped open (a handle reads null once its screen is gone).
     std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;

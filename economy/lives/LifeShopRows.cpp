@@ -129,11 +129,16 @@ std::shared_ptr<ombrix::ui::popups::Popup> LifeShopPopup(platform::DiContainer& 
             ShopButton(*panel, Names::VideoLifeButton, {0.64f, 0.52f}, {0.95f, 0.74f}, palette::Go, "Watch +1");
         video.addComponent<lives::RewardedAdLifeShopButton>();
         shop.videoRewardButton = platform::Ref<platform::GameObject>(&video);
+        // The campaign's rows give its caption the countdown when the shop opens.
+        auto& grey = ShopButton(*panel, Names::GreyVideoLifeButton, {0.64f, 0.52f}, {0.95f, 0.74f}, palette::Muted,
+                                std::string());
+        grey.getComponent<platform::Button>()->interactable = false;
+        grey.setActive(false);
+        shop.greyVideoRewardButton = platform::Ref<platform::GameObject>(&grey);
     }
-    // No campaign cooldown: the shop never shows the greyed video button.
     shop.Construct(shown, controller, rewardedLife,
                    sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>(), bus, popups,
-                   nullptr, player);
+                   project.tryResolve<lives::ILifeBannerCampaign>(), player);
 
     // The refill's caption is its price.
     auto& refill = ShopButton(*panel, Names::RefillButton, {0.08f, 0.08f}, {0.48f, 0.32f}, palette::Ok, std::string());

@@ -3,7 +3,7 @@
 // life shop while lives are missing, and the life shop "Popup_LifeShop" itself (the lives now and
 // the refill of every missing life for coins; a player short of coins is sent to the store page).
 // The play button's "no lives" opens the same shop, which offers one life for a watched rewarded
-// ad while none is left.
+// ad while none is left, and a greyed button with the time left while that refill cools down.
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +18,9 @@ struct LifeShopRowNames {
     static constexpr const char* CloseButton = "Close";
     // A watched ad for one life, while no life is left.
     static constexpr const char* VideoLifeButton = "VideoLife";
+    // In its place while the rewarded refill cools down; its caption is the time left.
+    static constexpr const char* GreyVideoLifeButton = "VideoLifeCooldown";
+    static constexpr const char* GreyVideoLifeCaption = "Caption";
 };
 
 // After the top bar's counters and the map's slider are built; `livesSlot` is the top bar's lives

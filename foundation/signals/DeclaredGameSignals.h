@@ -4,8 +4,9 @@
 // new signal adds it here. The in-level booster's and the play-on signals are the board's own
 // types; the analytics purchase event, which the store's analytics fire, is declared last.
 //
-// Two signals are declared with an optional subscriber and are fired whether or not anyone
-// listens: the all-popups-closed notice and the board-shown notice.
+// Some signals are declared with an optional subscriber and are fired whether or not anyone
+// listens: the all-popups-closed notice, the board-shown notice, and the rewarded campaign's
+// state and reward-landed notices (heard only while the map shows its button or runs its step).
 #include <string>
 #include <type_traits>
 
@@ -99,6 +100,8 @@ using DeclaredGameSignals = SignalList<
     OmbSignalMPPowerUpsSpawned, IAnalyticPurchaseEvent::Purchase>;
 
 // Signals declared with an optional subscriber: firing one while nobody listens is no report.
-using OptionalListenerGameSignals = SignalList<IAllPopupsClosedEvent::AllPopupsClosed, OmbSignalOnFieldChanged>;
+using OptionalListenerGameSignals =
+    SignalList<IAllPopupsClosedEvent::AllPopupsClosed, OmbSignalOnFieldChanged,
+               ICampaignSystem::ControlRewardedCampaignState, ICampaignSystem::OnRewardedCampaignInoutAnimationFinish>;
 
 }  // namespace ombrix::signals

@@ -40,10 +40,15 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     auto theme = container.tryResolve<ICampaignThemeDataModel>();
     if (!theme) theme = std::make_shared<NoCampaignTheme>();
     const auto empty = [](const char* name) { return std::make_shared<EmptySequenceElement>(name); };
+    // A feature above the map binds its own step in the scene under the step's name.
+    const auto named = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
+        if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
+        return empty(name);
+    };
     const auto flyerStep = [&popups](const char* name, const char* popup) {
         return std::make_shared<EmptyFlyerSequenceElement>(name, popup, popups);
     };
-    // A feature that has its map step binds it in the scene under the step's name.
+    // A feature with a flyer binds its map step in the scene under the step's name.
     const auto featureStep = [&](const char* name, const char* popup) -> FeaturesWithFlyerSequenceController::Step {
         if (auto bound = container.tryResolve<FeaturesWithFlyerSequenceElement>(name)) return bound;
         return flyerStep(name, popup);
@@ -57,7 +62,9 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
                                                                          carrier);
     steps.levelReachRewardSequenceController =
         std::make_shared<LevelReachRewardSequenceController>(_gameWinDefaultInOutController, references, carrier);
-    steps.dailyEventSequenceStarter = empty("DailyEvent");
+    // The daily event binds its step in the map's container when it runs.
+    steps.dailyEventSequenceStarter = container.tryResolve<NewSequenceElement>("DailyEvent");
+    if (!steps.dailyEventSequenceStarter) steps.dailyEventSequenceStarter = empty("DailyEvent");
     steps.rewardedCampaignMapSequenceControllerNew =
         std::make_shared<RewardedCampaignMapSequenceControllerNew>(popups, campaigns, bus);
     steps.rewardedCampaignSessionSequenceControllerNew =
@@ -75,19 +82,15 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
     steps.decorationTutorialSequenceController =
         std::make_shared<DecorationTutorialSequenceController>(_decorationTutorial, tutorialController);
-    steps.dailyRewardSequenceControllerNew = empty("DailyReward");
+    steps.dailyRewardSequenceControllerNew = named("DailyReward");
     steps.campaignThemeSequenceControllerNew = std::make_shared<CampaignThemeSequenceControllerNew>(
         popups, theme, container.tryResolve<data::CoreDataModel>());
     steps.flyerSequenceController = flyer;
     steps.updateControllerSequenceElement =
         std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
-    steps.crossPromoSequenceControllerNew = empty("CrossPromo");
+    steps.crossPromoSequenceControllerNew = named("CrossPromo");
     // The offer steps are the offer system's, bound in the scene by their names when it runs.
-    const auto named = [&container, &empty](const char* name) -> std::shared_ptr<NewSequenceElement> {
-        if (auto bound = container.tryResolve<NewSequenceElement>(name)) return bound;
-        return empty(name);
-    };
     steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
     steps.offersSequenceControllerNew = named("OffersMapSequence");
     steps.c7L1DMapSequence = empty("C7L1DMapSequence");

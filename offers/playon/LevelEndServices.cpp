@@ -64,6 +64,20 @@ public:
     }
 };
 
+// The two-dimensional tournament where no controller runs (the game server off, or its session's
+// start-up failed): never joined, never joining at a win, sending nothing.
+class AbsentTournamentEndless2D final : public gl::TournamentEndless2DController {
+public:
+    bool JoinOnTick() const override { return false; }
+    void SetJoinOnTick(bool) override {}
+    bool IsJoinedTournament() const override { return false; }
+    bool IsJoinedTournamentFinished() const override { return false; }
+    platform::Task<> JoinTournamentAsync(platform::CancellationToken, std::function<void()>) override {
+        return platform::completedTask();
+    }
+    platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
+};
+
 // The crown stage a loss would cost, as the board's crown holds it.
 class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
 public:
@@ -198,7 +212,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
             platform::Ref<platform::Transform>()),
         nullptr,
         std::make_shared<PlayOnCrownOfBoard>(crown),
-        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
+        project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
+        project.tryResolve<ombrix::playon::IPlayOnBattlePass>()};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
@@ -234,6 +250,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
     if (!sceneContainer.tryResolve<gl::PiggyBankController>())
         sceneContainer.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
+    if (!sceneContainer.tryResolve<gl::TournamentEndless2DController>())
+        sceneContainer.bindInstance<gl::TournamentEndless2DController>(std::make_shared<AbsentTournamentEndless2D>());
     ombrix::gameplay::loop::WinScreenWiring::Services win;
     win.bus = session.bus;
     win.popups = popups_;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "economy/flights/ConsumableVisuals.h"
+#include "economy/flights/InOutAssets.h"
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ui/timers/TimerFormatter.h"
 #include "ui/tweens/TweenSequence.h"
 
 namespace ombrix::playon {
@@ -131,6 +133,65 @@ void PlayOnItemLoseItems::ControlUnlimited(const data::PlayerData& playerData) {
 
 void PlayOnItemDailyEvent::CheckDailyEvent() {
     SetCanOpen(_dailyEventManager && _dailyEventManager->WouldCompleteCurrentStep());
+}
+
+void DailyEventPlayOnLoseItem::onCloned(const platform::CloneMap& map) {
+    itemImage = map.map(itemImage);
+    itemText = map.map(itemText);
+}
+
+void DailyEventPlayOnLoseItem::SetItemUI() {
+    if (!_dailyEventManager) return;
+    if (itemImage) itemImage->sprite = platform::Sprite{_dailyEventManager->EventIcon()};
+    if (itemText) itemText->text = std::to_string(_dailyEventManager->TempProgress());
+}
+
+void DailyEventPlayOnBarUI::onCloned(const platform::CloneMap& map) {
+    targetImage = map.map(targetImage);
+    giftImage = map.map(giftImage);
+    targetText = map.map(targetText);
+    giftCountText = map.map(giftCountText);
+}
+
+void DailyEventPlayOnBarUI::onEnable() {
+    if (made_) return;
+    made_ = true;
+    SetUI();
+}
+
+void DailyEventPlayOnBarUI::SetUI() {
+    if (!_dailyEventManager) return;
+    if (targetImage) targetImage->sprite = platform::Sprite{_dailyEventManager->EventIcon()};
+    const auto step = _dailyEventManager->CurrentStep();
+    if (!step) {
+        if (targetText) targetText->text = "";
+        if (giftImage) giftImage->gameObject().setActive(false);
+        if (giftCountText) giftCountText->gameObject().setActive(false);
+        return;
+    }
+    if (targetText) targetText->text = std::to_string(step->progress) + "/" + std::to_string(step->target);
+    const auto* items = step->gift ? &step->gift->ConsumableItems : nullptr;
+    if (items && items->size() >= 2) {
+        if (giftImage) giftImage->sprite = platform::Sprite{chestSprite};
+        if (giftCountText) giftCountText->gameObject().setActive(false);
+        return;
+    }
+    if (!items || items->empty()) {
+        if (giftImage) giftImage->gameObject().setActive(false);
+        if (giftCountText) giftCountText->gameObject().setActive(false);
+        return;
+    }
+    const auto& item = items->front();
+    if (giftImage)
+        giftImage->sprite = platform::Sprite{
+            economy::flights::FlightSpriteOf(economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
+    if (giftCountText) {
+        giftCountText->gameObject().setActive(true);
+        // An unlimited gift counts seconds.
+        giftCountText->text = item->isUnlimited()
+                                  ? ui::timers::TimerFormatter::GetFormattedTimeForReward(item->amount())
+                                  : std::to_string(item->amount());
+    }
 }
 
 void PlayOnLoseItemsSecondStep::onCloned(const platform::CloneMap& map) {

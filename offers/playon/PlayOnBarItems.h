@@ -162,6 +162,48 @@ private:
     std::shared_ptr<IPlayOnDailyEvent> _dailyEventManager;
 };
 
+// The daily event's entry of the lose list: its item's icon and the items this level collected,
+// which giving up loses. Filled once, on its first frame.
+class DailyEventPlayOnLoseItem final : public platform::Cloneable<DailyEventPlayOnLoseItem> {
+public:
+    void onCloned(const platform::CloneMap& map) override;
+    void Construct(std::shared_ptr<IPlayOnDailyEvent> dailyEvent) { _dailyEventManager = std::move(dailyEvent); }
+    void SetItemUI();
+
+    platform::Ref<platform::Image> itemImage;
+    platform::Ref<platform::UIText> itemText;
+
+protected:
+    void start() override { SetItemUI(); }
+
+private:
+    std::shared_ptr<IPlayOnDailyEvent> _dailyEventManager;
+};
+
+// The daily event's item of the bar: the icon of what it collects, the current step's progress
+// ("progress/target", the stored progress plus this level's items, at most the target) and the
+// step's reward: one gift's picture and amount, or the chest picture for two or more. Filled
+// once, when first shown; with every step done it shows the icon alone.
+class DailyEventPlayOnBarUI final : public platform::Cloneable<DailyEventPlayOnBarUI> {
+public:
+    void onCloned(const platform::CloneMap& map) override;
+    void Construct(std::shared_ptr<IPlayOnDailyEvent> dailyEvent) { _dailyEventManager = std::move(dailyEvent); }
+    void SetUI();
+
+    platform::Ref<platform::Image> targetImage;
+    platform::Ref<platform::Image> giftImage;
+    platform::Ref<platform::UIText> targetText;
+    platform::Ref<platform::UIText> giftCountText;
+    std::string chestSprite;
+
+protected:
+    void onEnable() override;
+
+private:
+    std::shared_ptr<IPlayOnDailyEvent> _dailyEventManager;
+    bool made_ = false;
+};
+
 // The battle-pass keys (3 on a hard level, 5 on a super-hard one, else 1) and the seven-level
 // challenge a loss costs.
 class PlayOnLoseItemsSecondStep final : public platform::Cloneable<PlayOnLoseItemsSecondStep, PlayOnBarItem> {

@@ -192,6 +192,41 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     AddOfferGoals(object, services);
 }
 
+std::shared_ptr<ombrix::playon::IPlayOnDailyEvent> BarDailyEvent(const PlayOnBarServices& services) {
+    if (services.dailyEvent) return services.dailyEvent;
+    static const auto absent = std::make_shared<ombrix::playon::AbsentDailyEvent>();
+    return absent;
+}
+
+// The lose list's daily event entry: the event's icon and the level's items beside it.
+std::shared_ptr<const GameObject> DailyEventLoseTemplate(
+    const std::shared_ptr<ombrix::playon::IPlayOnDailyEvent>& daily) {
+    std::shared_ptr<GameObject> entry = GameObject::createDetached("DailyEventLoseItem");
+    PlaceScreenPart(*entry, {0, 0}, {36, 36});
+    auto& item = entry->addComponent<ombrix::playon::DailyEventPlayOnLoseItem>();
+    item.itemImage =
+        platform::Ref<platform::Image>(&BarPart(*entry, "Icon", {0, 0}, barGoalSize).addComponent<platform::Image>());
+    item.itemText = platform::Ref<platform::UIText>(
+        &BarText(*entry, "Count", {14, -12}, "", barTextFont, palette::Offer, {30, 20}));
+    item.Construct(daily);
+    return entry;
+}
+
+// The daily event's step: the icon, the step's progress and its reward (a chest for several).
+void AddDailyEventStep(GameObject& item, const std::shared_ptr<ombrix::playon::IPlayOnDailyEvent>& daily) {
+    auto& ui = item.addComponent<ombrix::playon::DailyEventPlayOnBarUI>();
+    ui.targetImage = platform::Ref<platform::Image>(
+        &BarPart(item, "TargetImage", {-110, -10}, {48, 48}).addComponent<platform::Image>());
+    ui.targetText = platform::Ref<platform::UIText>(
+        &BarText(item, "TargetText", {-20, -10}, "", barLabelFont, palette::TitleInk, {110, 36}));
+    ui.giftImage = platform::Ref<platform::Image>(
+        &BarPart(item, "GiftImage", {80, -10}, {48, 48}).addComponent<platform::Image>());
+    ui.giftCountText = platform::Ref<platform::UIText>(
+        &BarText(item, "GiftCount", {140, -10}, "", barLabelFont, palette::Offer, {70, 36}));
+    ui.chestSprite = PlayOnBarNames::DailyEventChestSprite;
+    ui.Construct(daily);
+}
+
 // What a loss costs: the objects the content makes, the life and the crown of the stage.
 void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& object = BarPart(items, "ItemLose", {0, 0}, barItemSize);
@@ -203,9 +238,9 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     content.lifeObject = BarSquare("Life", barLifeColour);
     for (int stage = 1; stage <= barCrownStages; ++stage)
         content.crownObjects.push_back(BarSquare("Crown" + std::to_string(stage), barCrownColour));
-    content.Construct({services.player, std::make_shared<ombrix::playon::AbsentDailyEvent>(),
-                       std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
-                       std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
+    content.dailyEventObject = DailyEventLoseTemplate(BarDailyEvent(services));
+    content.Construct({services.player, BarDailyEvent(services), std::make_shared<ombrix::playon::AbsentWinStreak>(),
+                       services.crown, std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
     auto& item = object.addComponent<ombrix::playon::PlayOnItemLoseItems>();
     item.description = "Description_PlayOn_LoseItems";
     item.unlimitedDescription = "Description_PlayOn_LoseItems_Unlimited";
@@ -216,10 +251,11 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
 void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     GameObject& daily = BarPart(items, "ItemDailyEvent", {0, 0}, barItemSize);
     daily.setActive(false);
-    BarText(daily, "Text", {0, 0}, "Daily event progress", barTextFont, palette::TitleInk);
+    BarText(daily, "Text", {0, 32}, "Daily event progress", barTextFont, palette::TitleInk);
     auto& dailyItem = daily.addComponent<ombrix::playon::PlayOnItemDailyEvent>();
     dailyItem.description = "Description_PlayOn_DailyEvent";
-    dailyItem.Construct(std::make_shared<ombrix::playon::AbsentDailyEvent>());
+    dailyItem.Construct(BarDailyEvent(services));
+    AddDailyEventStep(daily, BarDailyEvent(services));
 
     GameObject& second = BarPart(items, "ItemSecond", {0, 0}, barItemSize);
     second.setActive(false);
@@ -232,8 +268,8 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     step.battlePassObject = platform::Ref<GameObject>(&pass);
     step.keyCountText = platform::Ref<platform::UIText>(&keys);
     step.challenge7L1DObject = platform::Ref<GameObject>(&challenge);
-    step.Construct(std::make_shared<ombrix::playon::AbsentBattlePass>(), services.hardLevels, services.core,
-                   std::make_shared<ombrix::playon::AbsentChallenge>());
+    step.Construct(services.battlePass ? services.battlePass : std::make_shared<ombrix::playon::AbsentBattlePass>(),
+                   services.hardLevels, services.core, std::make_shared<ombrix::playon::AbsentChallenge>());
 }
 
 ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {

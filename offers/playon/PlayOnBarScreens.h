@@ -42,6 +42,8 @@ struct PlayOnBarNames {
     static constexpr const char* Offer = "Offer";
     static constexpr const char* Popover = "Popover";
     static constexpr const char* Description = "Description";
+    // The picture of a daily-event step whose reward holds two or more gifts.
+    static constexpr const char* DailyEventChestSprite = "DailyEventChest";
     // The keys of the bar's own words in the text table.
     static constexpr const char* TitleKey = "Title_PlayOn_OutOfMoves";
     static constexpr const char* CloseKey = "Button_Close";
@@ -70,9 +72,14 @@ struct PlayOnBarServices {
     std::shared_ptr<ombrix::gameplay::integration::RewardedButtonController> rewardedButton;
     std::shared_ptr<ombrix::playon::IPlayOnBannerViews> banner;
     std::shared_ptr<ombrix::playon::IPlayOnCrownStage> crown;
+    // The daily event; none answers as for a player to whom it is not open.
+    std::shared_ptr<ombrix::playon::IPlayOnDailyEvent> dailyEvent;
     // The level's goals, asked when the offer shows (the scene binds them after the bars are
     // built); none lists no goal.
     std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals;
+    // The battle pass's keys the loss would cost; a composition without the pass binds none and
+    // the bar shows no keys.
+    std::shared_ptr<ombrix::playon::IPlayOnBattlePass> battlePass;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

@@ -4,11 +4,24 @@
 // play-on offer banner. Each is a small interface; the Absent* classes answer as for a player to
 // whom the feature is not open (nothing to lose, nothing shown, no banner to count).
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/data/ConsumableData.h"
 
 namespace ombrix::playon {
 
-// The daily event: whether it runs, what this level collected so far, and whether that would
-// complete the player's current step.
+// The player's current daily-event step as the play-on bar shows it.
+struct PlayOnDailyEventStep {
+    // The stored progress plus this level's items, at most the target.
+    int32_t progress = 0;
+    int32_t target = 0;
+    std::shared_ptr<const data::ConsumableData> gift;
+};
+
+// The daily event: whether it runs, what this level collected so far, whether that would
+// complete the player's current step, the picture of what it collects and that step.
 class IPlayOnDailyEvent {
 public:
     virtual ~IPlayOnDailyEvent() = default;
@@ -16,6 +29,10 @@ public:
     virtual int32_t TempProgress() const = 0;
     // currentProgress + TempProgress reaches the target of the step at the player's index.
     virtual bool WouldCompleteCurrentStep() const = 0;
+    // The sprite of the current type's icon; empty without a type.
+    virtual std::string EventIcon() const = 0;
+    // None once every step is done (or without an event).
+    virtual std::optional<PlayOnDailyEventStep> CurrentStep() const = 0;
 };
 
 // The lives of the win streak (0 when it does not run).
@@ -73,6 +90,8 @@ public:
     bool IsEventAvailable() const override { return false; }
     int32_t TempProgress() const override { return 0; }
     bool WouldCompleteCurrentStep() const override { return false; }
+    std::string EventIcon() const override { return {}; }
+    std::optional<PlayOnDailyEventStep> CurrentStep() const override { return std::nullopt; }
 };
 
 class AbsentWinStreak final : public IPlayOnWinStreak {

@@ -28,7 +28,7 @@ namespace {
 
 using Clock = utilities::common::IDateTimeNowProvider;
 
-constexpr platform::BindOptions kEagerSingle{{}, platform::BindLifetime::Single, true};
+const platform::BindOptions kEagerSingle{{}, platform::BindLifetime::Single, true};
 
 template <class Provider>
 void BindOfferFile(platform::DiContainer& container) {

@@ -85,6 +85,10 @@ public:
         return Client().WriteLeaderboardRecordAsync(std::move(session), leaderboardId, score, subScore, metadata,
                                                     apiOperator);
     }
+    platform::Task<::nakama::ApiRpc> RpcAsync(::nakama::SessionPtr session, const std::string& id,
+                                              const std::string& payload, platform::CancellationToken token) override {
+        return Client().RpcAsync(std::move(session), id, payload, std::move(token));
+    }
 
 private:
     ::nakama::IClient& Client() const { return _isTestUser() ? *_testClient : *_productionClient; }

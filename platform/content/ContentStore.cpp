@@ -64,10 +64,26 @@ std::optional<fs::path> ContentStore::locate(std::string_view key) const {
     std::lock_guard lock(mutex_);
     const auto& all = index();
     const auto found = all.find(std::string(key));
-    if (found == all.end()) {
+    if (found != all.end()) {
+        return found->second;
+    }
+    // A record may name a shipped resource by its folder too ("CrossPromo/CrossPromoData"): the
+    // file's name finds it, and its folders must be the ones named.
+    const auto slash = key.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 == key.size()) {
         return std::nullopt;
     }
-    return found->second;
+    const auto byName = all.find(std::string(key.substr(slash + 1)));
+    if (byName == all.end()) {
+        return std::nullopt;
+    }
+    const std::string named = (fs::path(std::string(key)) += ".json").generic_string();
+    const std::string held = byName->second.generic_string();
+    if (held.size() <= named.size() || held.compare(held.size() - named.size(), named.size(), named) != 0 ||
+        held[held.size() - named.size() - 1] != '/') {
+        return std::nullopt;
+    }
+    return byName->second;
 }
 
 std::vector<std::string> ContentStore::keys(std::string_view prefix) const {

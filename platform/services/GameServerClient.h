@@ -1,8 +1,8 @@
 #pragma once
 // The game-server client: the operations the game asks of the server (device, Google and Apple
 // sign-in, session refresh and logout, the account and its update, the users read, linking, storage objects,
-// leaderboard records) as tasks that complete on the main thread. Failures end the task with an ApiResponseException
-// that carries the answer's status and the server's message.
+// leaderboard records, remote procedures) as tasks that complete on the main thread. Failures end the task with an
+// ApiResponseException that carries the answer's status and the server's message.
 //
 // A session is shared by pointer: a client that refreshes a session before a request (see
 // AutoRefreshSession) renews its tokens in place, so every holder of it sends the new ones.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/task/Cancellation.h"
 #include "platform/task/Task.h"
 
 namespace nakama {
@@ -101,6 +102,12 @@ struct ApiLeaderboardRecord {
     std::string Metadata;
 };
 
+// A remote procedure's answer: its id and the payload text it returned.
+struct ApiRpc {
+    std::string Id;
+    std::string Payload;
+};
+
 // A refused or failed call: the answer's status (0 when no answer came) and the server's message
 // (or the transport's reason).
 class ApiResponseException : public std::runtime_error {
@@ -156,6 +163,10 @@ public:
     virtual platform::Task<ApiLeaderboardRecord> WriteLeaderboardRecordAsync(
         SessionPtr session, const std::string& leaderboardId, int64_t score, int64_t subScore = 0,
         const std::string& metadata = {}, ApiOperator apiOperator = ApiOperator::NoOverride) = 0;
+    // Runs the server's remote procedure `id` with the payload text. A fired token ends the task
+    // at once as cancelled; the late answer is dropped (the request itself cannot be taken back).
+    virtual platform::Task<ApiRpc> RpcAsync(SessionPtr session, const std::string& id, const std::string& payload,
+                                            platform::CancellationToken token = {}) = 0;
 };
 
 }  // namespace nakama

@@ -216,6 +216,14 @@ ApiLeaderboardRecord ReadLeaderboardRecord(std::string_view body) {
     return record;
 }
 
+ApiRpc ReadRpc(std::string_view body) {
+    const Json reply = parseReply(body);
+    ApiRpc rpc;
+    rpc.Id = textOf(reply, "id", 128);
+    rpc.Payload = textOf(reply, "payload");
+    return rpc;
+}
+
 std::string WriteStorageObjectsBody(const std::vector<ApiWriteStorageObject>& objects) {
     Json list = Json::array();
     for (const auto& object : objects) {

@@ -35,6 +35,8 @@ std::vector<ApiUser> ReadUsers(std::string_view body);
 std::vector<ApiStorageObject> ReadStorageObjects(std::string_view body);
 std::vector<ApiStorageObjectAck> ReadStorageAcks(std::string_view body);
 ApiLeaderboardRecord ReadLeaderboardRecord(std::string_view body);
+// {"id", "payload"}: the payload is a text (none is the empty text).
+ApiRpc ReadRpc(std::string_view body);
 
 std::string WriteStorageObjectsBody(const std::vector<ApiWriteStorageObject>& objects);
 std::string ReadStorageObjectsBody(const std::vector<ApiReadStorageObjectId>& ids);

@@ -209,4 +209,30 @@ platform::Task<ApiLeaderboardRecord> Client::WriteLeaderboardRecordAsync(Session
     co_return replies::ReadLeaderboardRecord(reply);
 }
 
+platform::Task<ApiRpc> Client::RpcAsync(SessionPtr session, const std::string& id, const std::string& payload,
+                                        platform::CancellationToken token) {
+    if (token.isCancellationRequested()) return platform::Task<ApiRpc>::fromCanceled(token);
+    const auto send = [](Client& client, SessionPtr caller, std::string procedure,
+                         std::string text) -> platform::Task<ApiRpc> {
+        auto pending = client.withSession(std::move(caller), "POST", "/v2/rpc/" + UrlEncode(procedure),
+                                          platform::dumpJson(platform::Json(text)));
+        const std::string reply = co_await pending;
+        co_return replies::ReadRpc(reply);
+    };
+    auto running = send(*this, std::move(session), id, payload);
+    if (!token.canBeCanceled()) return running;
+    // The answer or the cancellation, whichever comes first; the other is dropped.
+    platform::TaskCompletionSource<ApiRpc> answered;
+    auto registration = std::make_shared<platform::CancellationRegistration>(
+        token.registerCallback([answered, token]() mutable { answered.trySetCanceled(token); }));
+    running.onCompleted([answered, running, registration]() mutable {
+        registration->dispose();
+        if (running.isCompletedSuccessfully())
+            answered.trySetResult(running.result());
+        else
+            answered.trySetError(running.error());
+    });
+    return answered.task();
+}
+
 }  // namespace nakama

@@ -61,6 +61,9 @@ public:
                                                                      const std::string& leaderboardId, int64_t score,
                                                                      int64_t subScore, const std::string& metadata,
                                                                      ApiOperator apiOperator) override;
+    // POST /v2/rpc/{id} with the payload as one JSON string; the reply is {"id", "payload"}.
+    platform::Task<ApiRpc> RpcAsync(SessionPtr session, const std::string& id, const std::string& payload,
+                                    platform::CancellationToken token) override;
 
 private:
     platform::Task<SessionPtr> authenticate(std::string route, std::string body, std::string username, bool create);

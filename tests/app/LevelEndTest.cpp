@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/composition/HeadlessGame.h"
-#include "foundation/config/ConfigRecordRecipe.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "economy/flights/InOutController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -1,7 +1,8 @@
 // The lives on the map as a player meets them after the boot: with lives missing the lives
 // widget shows its plus button and opens the life shop, whose coin refill fills the lives and
 // closes it; with no life the shop offers a life for a watched rewarded ad (offline and without an
-// ad it says so instead); with no life the level's Play opens the same shop; and when the game goes to the
+// ad it says so instead), and a watched one greys the video out for its cooldown; with no life
+// the level's Play opens the same shop; and when the game goes to the
 // background the full-lives notice is scheduled for the moment the last life is back and the
 // quit date is written from the device clock.
 #include <gtest/gtest.h>
@@ -188,6 +189,20 @@ TEST_F(MapLivesTest, WithNoLifeTheShopsVideoGivesOneForAWatchedAdAndOfflineSaysS
     EXPECT_EQ(root.Devices().rewardedAds->LastPlacement(), "LifeShop");
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 1);
     EXPECT_EQ(Top(), "") << "a watched life closes the shop";
+
+    // The watched video starts the refill's cooldown ("EnergyRewarded", 30 minutes): with no life
+    // again the shop shows the greyed button counting down in place of the video.
+    Spend(1);
+    Seconds(0.1f);
+    Tap(Find(MapScene::LivesName));
+    Seconds(1.5f);
+    ASSERT_EQ(Top(), "Popup_LifeShop");
+    EXPECT_FALSE(InTop(LifeShopRowNames::VideoLifeButton)->activeInHierarchy());
+    auto* grey = InTop(LifeShopRowNames::GreyVideoLifeButton);
+    ASSERT_TRUE(grey);
+    EXPECT_TRUE(grey->activeInHierarchy());
+    const std::string left = grey->getComponentInChildren<platform::UIText>()->text;
+    EXPECT_TRUE(left == "30:00" || left.rfind("29:5", 0) == 0) << left;
 }
 
 TEST_F(MapLivesTest, TheShopsCloseButtonClosesIt) {

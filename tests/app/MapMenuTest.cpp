@@ -15,6 +15,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -22,6 +23,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "store/campaigns/CampaignMapRows.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -102,23 +104,46 @@ TEST_F(MapMenuTest, TheBottomBarFollowsThePagesAndTheCoinCounterSlidesToTheStore
                     Find("Store")->getComponent<platform::RectTransform>()->anchoredPosition.x);
 }
 
-TEST_F(MapMenuTest, TheStarCounterAndTheThemeButtonOpenTheirPopupsWhoseButtonsWork) {
+TEST_F(MapMenuTest, TheStarCounterOpensItsPopupWhoseCloseWorks) {
     Tap(Find(velmora::app::MapScene::StarCounterName));
     Seconds(1.0f);
     ASSERT_EQ(Top(), "Popup_NotEnoughStar");
     Tap(InTop(MapMenu::CloseButtonName));
     Seconds(1.0f);
     EXPECT_EQ(Top(), "");
+}
 
-    Tap(Find(MapMenu::CampaignThemeButtonName));
+// The shipped theme sale runs on the game's first day (the composition's clock); it is open from
+// the level above its valid one, and sells a player who never bought the small package.
+TEST_F(MapMenuTest, TheThemeButtonShowsFromItsLevelAndSellsTheSalesPackage) {
+    auto* theme = Find(MapMenu::CampaignThemeButtonName);
+    ASSERT_TRUE(theme);
+    EXPECT_FALSE(theme->activeSelf()) << "level 1 is below the sale";
+    root.Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(11);
+    // The next visit enables the button's controller again.
+    auto* controller = root.Scenes().activeScene()->find(ombrix::store::campaigns::CampaignThemeRowNames::Controller);
+    ASSERT_TRUE(controller);
+    controller->setActive(false);
+    controller->setActive(true);
+    ASSERT_TRUE(theme->activeSelf());
+    Seconds(0.1f);
+
+    Tap(theme);
     Seconds(1.0f);
     ASSERT_EQ(Top(), "Popup_CampaignTheme");
+    using Names = ombrix::store::campaigns::CampaignThemeRowNames;
+    EXPECT_EQ(InTop(Names::Header)->getComponent<platform::UIText>()->text, "Winter Sale");
+    EXPECT_EQ(InTop(Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%50 Off");
     auto* buy = InTop(MapMenu::BuyButtonName);
     ASSERT_TRUE(buy);
-    EXPECT_EQ(buy->child(0).getComponent<platform::UIText>()->text, "BUY") << "no store is built: no product";
-    Tap(buy);
+    const std::string price = buy->child(0).getComponent<platform::UIText>()->text;
+    const std::string before = InTop(Names::BeforeDiscount)->getComponent<platform::UIText>()->text;
+    // 2.99 at 50 % is 5.98 before the discount, advertised as 4.99.
+    EXPECT_TRUE(price == "$2.99" || price == "2.99 USD") << price;
+    EXPECT_TRUE(before == "$4.99" || before == "4.99USD") << before;
+    Tap(InTop(MapMenu::CloseButtonName));
     Seconds(1.0f);
-    EXPECT_EQ(Top(), "Popup_NoConnection");
+    EXPECT_EQ(Top(), "");
 }
 
 TEST_F(MapMenuTest, ABuyWithTooFewCoinsOnTheLevelPlayPopupSlidesTheMenuToTheStore) {

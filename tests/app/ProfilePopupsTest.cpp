@@ -13,6 +13,7 @@
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/content/ContentResources.h"
+#include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"

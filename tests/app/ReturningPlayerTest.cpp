@@ -17,7 +17,9 @@
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ModelFileText.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -149,7 +151,11 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     const GameRun next = Play({"--levels", "1"});
     ASSERT_EQ(next.status, 0);
     ASSERT_FALSE(next.lines.empty());
-    EXPECT_EQ(next.lines.front(), "level 6, seed 1, player moves");
+    // Past the daily reward's level, the returning player meets its popup before the level.
+    EXPECT_EQ(next.lines.front(), "map popup: Popup_DailyReward (DailyReward)");
+    const auto started = Matching(next, "^level \\d+, seed");
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front(), "level 6, seed 1, player moves");
     EXPECT_EQ(PreferenceInt("sessionCount"), 2);
     for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
         EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " was not set aside or removed";
@@ -171,4 +177,40 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
     const GameRun again = Play({"--level", "13", "--levels", "3"});
     const std::string played = "^(map popup: |level \\d+: )";
     EXPECT_EQ(Matching(again, played), Matching(first, played));
+}
+
+// A player starting the game a fourth time, online and with videos to watch: past level 1 the
+// "Session" list opens the rewarded campaign at start-up and the headless player watches it; a
+// player at level 1 meets it from the "Map" list once the first level is won. Each grant is the
+// campaign's status line.
+TEST(ReturningPlayer, TheRewardedCampaignOpensFromTheMapsListsAndItsWatchGrantsIt) {
+    velmora_test::LoopbackHttpServer probe{{{"/", 200}}};
+    velmora_test::ScopedSetting urls{"VELMORA_NETWORK_PROBEURLS", "[\"" + probe.url("/") + "\"]"};
+    velmora_test::ScopedSetting ads{"VELMORA_ADS_REWARDED", "watch"};
+    const auto fourthStart = [] {
+        velmora_test::StartAsNewPlayer();
+        platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
+        platform::PlayerPrefs::SetInt("sessionCount", 3);
+        platform::PlayerPrefs::Save();
+        platform::PlayerPrefs::Close();
+        platform::PlayerPrefs::DeleteAll();
+    };
+    const std::string opened = "^map popup: Popup_RewardedCampaign ";
+    const std::string granted = "^campaign: RewardedCampaign[A-Za-z]+, granted ";
+
+    fourthStart();
+    const GameRun past = Play({"--level", "5", "--levels", "1", "--watch-campaign"});
+    ASSERT_EQ(past.status, 0);
+    const auto sessionShown = Matching(past, opened);
+    ASSERT_EQ(sessionShown.size(), 1u);
+    EXPECT_EQ(sessionShown[0], "map popup: Popup_RewardedCampaign (RewardedCampaignSessionSequence)");
+    EXPECT_EQ(Matching(past, granted).size(), 1u) << "one watched video, one grant";
+
+    fourthStart();
+    const GameRun first = Play({"--levels", "2", "--watch-campaign"});
+    ASSERT_EQ(first.status, 0);
+    const auto mapShown = Matching(first, opened);
+    ASSERT_EQ(mapShown.size(), 1u) << "not at level 1; once after it, then watched";
+    EXPECT_EQ(mapShown[0], "map popup: Popup_RewardedCampaign (RewardedCampaignMapSequence)");
+    EXPECT_EQ(Matching(first, granted).size(), 1u);
 }

@@ -227,6 +227,11 @@ TEST_F(MapSessionStepsTest, AClosedCampaignPopupWithoutAnAdEndsTheStepAtOnce) {
     RewardedCampaignSessionSequenceControllerNew step(popups, campaigns, bus);
     auto task = step.StartTaskAsync(source.token());
     Millis(300);
+    // A popup opened above it and closed is not the campaign's.
+    popups->OpenPopup("Popup_Other");
+    Millis(300);
+    Close("Popup_Other");
+    EXPECT_FALSE(task.isCompleted());
     Close("Popup_RewardedCampaign");
     EXPECT_TRUE(task.isCompletedSuccessfully());
 }

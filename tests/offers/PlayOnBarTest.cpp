@@ -42,6 +42,8 @@ public:
     bool IsEventAvailable() const override { return true; }
     int32_t TempProgress() const override { return 2; }
     bool WouldCompleteCurrentStep() const override { return completes; }
+    std::string EventIcon() const override { return "ChipRed"; }
+    std::optional<ombrix::playon::PlayOnDailyEventStep> CurrentStep() const override { return std::nullopt; }
     bool completes = false;
 };
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TempDataFolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/tools/HalfRequests.h"
 #include "tools/game_server/GameServer.h"
 

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SilentListener.h"
 #include "tests/support/TempDataFolder.h"
-#include "tests/support/ChildProcess.h"
 
 namespace velmora_test {
 

@@ -173,7 +173,10 @@ constexpr size_t MaxUsersPerRead = 100;
 GameServer::GameServer(GameServerOptions options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
     const std::string file = options_.database.empty() ? ":memory:" : options_.database.string();
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK || !exec(Schema) || !addAvatarColumn()) {
+    if (options_.tournaments)
+        tournaments_ = std::make_unique<TournamentProcedures>(*options_.tournaments, options_.tournamentSeed);
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK || !exec(Schema) || !addAvatarColumn() ||
+        (tournaments_ && !tournaments_->createTables(db_))) {
         std::fprintf(stderr, "game_server: cannot open the database %s: %s\n", file.c_str(),
                      db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
@@ -380,12 +383,41 @@ GameServer::Answer GameServer::dispatch(const std::string& method, const std::st
             answer = writeStorage(*caller, body);
         } else if (method == "POST" && path.rfind("/v2/leaderboard/", 0) == 0) {
             answer = writeRecord(*caller, path.substr(std::string("/v2/leaderboard/").size()), body);
+        } else if (method == "POST" && path.rfind("/v2/rpc/", 0) == 0) {
+            answer = rpc(*caller, path.substr(std::string("/v2/rpc/").size()), body);
         } else {
             answer = {404, errorBody(5, "Not found.")};
         }
     }
     exec(answer.status < 300 ? "COMMIT" : "ROLLBACK");
     return answer;
+}
+
+GameServer::Answer GameServer::rpc(const Caller& caller, const std::string& encodedId, const std::string& body) {
+    // The id travels percent-encoded ("tournament%3Ajoin").
+    std::string id;
+    for (size_t i = 0; i < encodedId.size(); ++i) {
+        if (encodedId[i] == '%' && i + 2 < encodedId.size()) {
+            const int high = std::isxdigit(static_cast<unsigned char>(encodedId[i + 1]));
+            const int low = std::isxdigit(static_cast<unsigned char>(encodedId[i + 2]));
+            if (high && low) {
+                id.push_back(static_cast<char>(std::stoi(encodedId.substr(i + 1, 2), nullptr, 16)));
+                i += 2;
+                continue;
+            }
+        }
+        id.push_back(encodedId[i]);
+    }
+    if (!tournaments_ || !TournamentProcedures::knows(id)) return {404, errorBody(5, "RPC function not found")};
+    const GameJson payload = GameJson::parse(body, nullptr, false);
+    if (payload.is_discarded() || !payload.is_string()) return {400, errorBody(3, "The payload is not a JSON string.")};
+    if (!exec("SAVEPOINT rpc")) return {500, errorBody(13, "The database is busy.")};
+    bool wrote = false;
+    std::string envelope = tournaments_->call(db_, now(), caller.userId, id, payload.get<std::string>(), &wrote);
+    // A refusal writes nothing, whatever it touched on its way.
+    if (!wrote) exec("ROLLBACK TO rpc");
+    exec("RELEASE rpc");
+    return {200, GameJson{{"id", id}, {"payload", std::move(envelope)}}.dump()};
 }
 
 std::string GameServer::token(const std::string& userId, const std::string& username, const char* type,

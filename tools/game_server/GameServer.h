@@ -2,7 +2,7 @@
 // The project's loopback game server: a test double of the routes of the game server's public
 // REST API that the game uses (device, Google and Apple sign-in, session refresh and logout, the
 // account and its profile fields, the users read, linking, storage objects with versions,
-// leaderboard records), kept in SQLite so a
+// leaderboard records, the tournament procedures of TournamentProcedures.h), kept in SQLite so a
 // restarted server over the same file still holds its accounts, objects and records. Tokens are
 // HS256 tokens signed with a key of the server's options, so they outlive a restart as well.
 // Google and Apple "tokens" are the provider's ids themselves: the game's sign-in substitutes
@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/game_server/TournamentProcedures.h"
 #include "tools/loopback/ReplyFaults.h"
 #include "tools/loopback/RequestLog.h"
 
@@ -53,8 +54,12 @@ struct GameServerOptions {
     // Display names the account update refuses (any capitals) with 400 "Display name is a
     // forbidden name.".
     std::vector<std::string> forbiddenNames;
-    // Unix seconds (tokens' issue and expiry); the system clock when empty.
+    // Unix seconds (tokens' issue and expiry, every tournament time); the system clock when empty.
     std::function<int64_t()> now;
+    // The tournaments' kinds, cycles and tiers; without them every tournament procedure answers
+    // 404 as an unknown procedure does. The seed draws the bots' names and targets.
+    std::optional<TournamentSchedule> tournaments;
+    uint32_t tournamentSeed = 1;
 };
 
 enum class GameServerReply { Normal, Hold, Refuse, Garble, Drop, Body };
@@ -165,6 +170,8 @@ private:
     Answer readStorage(const Caller& caller, const std::string& body);
     Answer writeStorage(const Caller& caller, const std::string& body);
     Answer writeRecord(const Caller& caller, const std::string& leaderboard, const std::string& body);
+    // POST /v2/rpc/{id}: the body is the payload as one JSON string; the reply {"id", "payload"}.
+    Answer rpc(const Caller& caller, const std::string& id, const std::string& body);
 
     std::optional<Caller> bearer(const std::string& authorization, std::string* why);
     std::string sessionReply(const std::string& userId, bool created);
@@ -179,6 +186,7 @@ private:
 
     GameServerOptions options_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<TournamentProcedures> tournaments_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

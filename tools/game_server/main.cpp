@@ -3,9 +3,15 @@
 // --db. The server key, the token signing key and the token lifetimes are the settings
 // "gameserver.serverKey", "gameserver.signingKey", "gameserver.tokenLifetime" and
 // "gameserver.refreshTokenLifetime" (seconds), so tokens it signed stay valid across restarts.
+// --tournaments names the tournaments' schedule (kinds, cycles, tiers), without which the
+// tournament procedures answer as unknown ones.
 // An address other machines reach is refused while either key is the built-in one.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/base/Settings.h"
@@ -14,7 +20,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>]\n";
+    std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>] [--tournaments <schedule.json>]\n";
     return 2;
 }
 
@@ -34,6 +40,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 7350;
     std::string database;
+    std::string schedule;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -41,6 +48,8 @@ int main(int argc, char** argv) {
             database = argv[++i];
         else if (arg == "--host" && hasValue)
             host = argv[++i];
+        else if (arg == "--tournaments" && hasValue)
+            schedule = argv[++i];
         else if (arg == "--port" && hasValue)
             port = std::atoi(argv[++i]);
         else
@@ -54,6 +63,23 @@ int main(int argc, char** argv) {
     options.tokenLifetimeSeconds = secondsSetting("gameserver.tokenLifetime", options.tokenLifetimeSeconds);
     options.refreshTokenLifetimeSeconds =
         secondsSetting("gameserver.refreshTokenLifetime", options.refreshTokenLifetimeSeconds);
+    if (!schedule.empty()) {
+        std::ifstream file(schedule, std::ios::binary);
+        std::ostringstream text;
+        // A schedule is a few kilobytes; a larger file is not one.
+        constexpr std::streamsize MaxScheduleBytes = 1024 * 1024;
+        if (file) text << std::string(std::istreambuf_iterator<char>(file), {}).substr(0, MaxScheduleBytes + 1);
+        std::string why = "the file cannot be read";
+        if (file && text.str().size() > static_cast<size_t>(MaxScheduleBytes)) why = "the file is larger than 1 MiB";
+        auto parsed = file && text.str().size() <= static_cast<size_t>(MaxScheduleBytes)
+                          ? velmora::tools::TournamentSchedule::Parse(text.str(), &why)
+                          : std::nullopt;
+        if (!parsed) {
+            std::cerr << "game_server: the tournament schedule " << schedule << " is refused: " << why << "\n";
+            return 2;
+        }
+        options.tournaments = std::move(*parsed);
+    }
     const velmora::tools::GameServerOptions builtIn;
     if (!isLoopback(host) && (options.serverKey == builtIn.serverKey || options.signingKey == builtIn.signingKey)) {
         // Anyone who reads this program could sign in to it or sign their own tokens.

@@ -663,6 +663,19 @@ int main(int argc, char** argv) {
     sprites.push_back({"FlightStar", [=] { return Chip(star, Rgba{250, 215, 60, 255}); }});
     sprites.push_back({"FlightLife", [=] { return Chip(heart, Rgba{230, 60, 80, 255}); }});
     sprites.push_back({"FlightBooster", [] { return Chip(Polygon(6, 0.85f, 0.0f), Rgba{90, 150, 240, 255}); }});
+    // The daily event's chest of several gifts: a wooden chest with a domed lid and a gold lock.
+    sprites.push_back({"DailyEventChest", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.3f, 0.82f, 0.45f, 0.06f), Rgba{120, 70, 35, 255});
+                           t.Paint(Box(0, -0.3f, 0.74f, 0.37f, 0.04f), Rgba{165, 100, 50, 255});
+                           t.Paint(Box(0, 0.3f, 0.82f, 0.22f, 0.2f), Rgba{140, 85, 40, 255});
+                           t.Paint(Box(0, 0.06f, 0.86f, 0.05f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(-0.5f, -0.05f, 0.06f, 0.6f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(0.5f, -0.05f, 0.06f, 0.6f, 0.01f), Rgba{235, 185, 50, 255});
+                           t.Paint(Box(0, 0.0f, 0.14f, 0.17f, 0.04f), Rgba{250, 215, 60, 255});
+                           t.Paint(Circle(0, 0.02f, 0.05f), Rgba{90, 55, 25, 255});
+                           return t;
+                       }});
     sprites.push_back({"FlightUnlimitedLife", [=] {
                            Tile t = Chip(heart, Rgba{230, 60, 80, 255});
                            t.Paint(Ring(0.9f, 0.1f), Rgba{255, 255, 255, 220});
@@ -819,6 +832,94 @@ int main(int argc, char** argv) {
                                    Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The campaigns' pictures: each campaign of the day a sky of its hour behind the popup and a
+    // round token of it on the map button; the theme sale's snowy backdrops (a gift for buyers,
+    // a sled for the others), its snowflake token and its sale tag.
+    struct CampaignSky {
+        const char* popup;
+        const char* button;
+        Rgba sky;
+        Rgba body;
+        bool moon;
+    };
+    const CampaignSky skies[] = {
+        {"RewardedCampaign_Morning_PopupBg",
+         "RewardedCampaign_Morning_ButtonBg",
+         {250, 205, 150, 255},
+         {255, 230, 90, 255},
+         false},
+        {"RewardedCampaign_Afternoon_PopupBg",
+         "RewardedCampaign_Afternoon_ButtonBg",
+         {120, 190, 240, 255},
+         {255, 200, 40, 255},
+         false},
+        {"RewardedCampaign_Night_PopupBg",
+         "RewardedCampaign_Night_ButtonBg",
+         {40, 45, 100, 255},
+         {235, 235, 210, 255},
+         true},
+    };
+    for (const CampaignSky& sky : skies) {
+        const auto body = [=](Tile& t, float cx, float cy, float r) {
+            t.Paint(Circle(cx, cy, r), sky.body);
+            if (sky.moon) t.Paint(Circle(cx + r * 0.45f, cy + r * 0.3f, r * 0.8f), sky.sky);
+        };
+        sprites.push_back({sky.popup, [=] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), sky.sky);
+                               t.Paint(Box(0, -0.75f, 0.98f, 0.23f, 0.05f), Shade(sky.sky, 0.75f));
+                               body(t, 0.55f, 0.55f, 0.25f);
+                               return t;
+                           }});
+        sprites.push_back({sky.button, [=] {
+                               Tile t;
+                               t.Paint(Circle(0, 0, 0.92f), Shade(sky.sky, 0.7f));
+                               t.Paint(Circle(0, 0, 0.82f), sky.sky);
+                               body(t, 0.0f, 0.1f, 0.42f);
+                               return t;
+                           }});
+    }
+    const Rgba snow{235, 242, 250, 255};
+    const Rgba frost{120, 170, 220, 255};
+    sprites.push_back({"CampaignTheme_Winter_BuyerBg", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), frost);
+                           t.Paint(Box(0, -0.7f, 0.98f, 0.28f, 0.05f), snow);
+                           t.Paint(Box(0.5f, -0.3f, 0.25f, 0.2f, 0.04f), Rgba{200, 40, 50, 255});
+                           t.Paint(Box(0.5f, -0.3f, 0.05f, 0.2f, 0.01f), Rgba{250, 210, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_NonBuyerBg", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.98f, 0.98f, 0.1f), Shade(frost, 0.85f));
+                           t.Paint(Box(0, -0.7f, 0.98f, 0.28f, 0.05f), snow);
+                           t.Paint(Box(-0.45f, -0.35f, 0.32f, 0.07f, 0.03f), Rgba{150, 90, 50, 255});
+                           t.Paint(Box(-0.45f, -0.48f, 0.38f, 0.03f, 0.02f), Rgba{90, 60, 40, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_ButtonBg", [=] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.92f), Shade(frost, 0.7f));
+                           t.Paint(Circle(0, 0, 0.82f), frost);
+                           for (int arm = 0; arm < 3; ++arm) {
+                               const float turn = pi * static_cast<float>(arm) / 3.0f;
+                               const float c = std::cos(turn), sn = std::sin(turn);
+                               t.Paint(
+                                   [=](float x, float y) {
+                                       return std::min(0.07f - std::abs(x * sn - y * c),
+                                                       0.6f - std::sqrt(x * x + y * y));
+                                   },
+                                   snow);
+                           }
+                           return t;
+                       }});
+    sprites.push_back({"CampaignTheme_Winter_Sale", [=] {
+                           Tile t;
+                           t.Paint(Polygon(4, 0.9f, pi / 4.0f), Rgba{210, 40, 60, 255});
+                           t.Paint(Polygon(4, 0.78f, pi / 4.0f), Rgba{240, 80, 90, 255});
+                           t.Paint(Circle(-0.45f, 0.45f, 0.1f), snow);
+                           return t;
+                       }});
     // The online profile's avatars: a face on a disc, each its own pair of background and hair
     // colours, every third with long hair; the team pictures are shields of their own colour.
     const std::array<std::pair<Rgba, Rgba>, 12> avatarLooks{{
@@ -836,7 +937,9 @@ int main(int argc, char** argv) {
         {{100, 170, 90, 255}, {180, 80, 40, 255}},
     }};
     for (size_t i = 0; i < avatarLooks.size(); ++i) {
-        const auto [disc, hair] = avatarLooks[i];
+        // Plain copies: a lambda may not capture the names of a structured binding on every compiler.
+        const Rgba disc = avatarLooks[i].first;
+        const Rgba hair = avatarLooks[i].second;
         const bool longHair = i % 3 == 2;
         sprites.push_back({"ProfileAvatar_" + std::to_string(i + 1), [disc, hair, longHair] {
                                Tile t;
@@ -898,6 +1001,44 @@ int main(int argc, char** argv) {
                            Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 190, 90, 255});
                            t.Paint(stroke(-0.4f, 0.0f, -0.1f, -0.35f), Rgba{255, 255, 255, 255});
                            t.Paint(stroke(-0.1f, -0.35f, 0.45f, 0.35f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    // The battle pass: three chests by the size of a paid reward, the padlock of a locked paid
+    // cell, the tick of a claimed reward and the key of the pass's first step.
+    const std::array<std::pair<const char*, Rgba>, 3> passChests = {{{"BattlePass_Chest_Small", {150, 110, 70, 255}},
+                                                                     {"BattlePass_Chest_Medium", {120, 140, 200, 255}},
+                                                                     {"BattlePass_Chest_Big", {170, 90, 210, 255}}}};
+    for (size_t size = 0; size < passChests.size(); ++size)
+        sprites.push_back(
+            {passChests[size].first, [colour = passChests[size].second, size] {
+                 const float half = 0.55f + 0.12f * static_cast<float>(size);
+                 Tile t;
+                 t.Paint(Box(0, -0.2f, half, 0.45f, 0.1f), colour);
+                 t.Paint(Box(0, 0.38f, half, 0.18f, 0.1f), Rgba{250, 210, 70, 255});
+                 t.Paint(Box(0, 0.05f, 0.12f, 0.7f, 0.03f), Rgba{250, 210, 70, 255});
+                 for (size_t gem = 0; gem <= size; ++gem)
+                     t.Paint(Circle(-0.3f + 0.3f * static_cast<float>(gem), -0.3f, 0.09f), Rgba{255, 255, 255, 220});
+                 return t;
+             }});
+    sprites.push_back({"BattlePassPadlock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.42f, 0.12f), Rgba{180, 185, 195, 255});
+                           t.Paint(Box(0, -0.3f, 0.55f, 0.42f, 0.08f), Rgba{230, 170, 40, 255});
+                           t.Paint(Circle(0, -0.25f, 0.1f), Rgba{60, 40, 20, 255});
+                           t.Paint(Box(0, -0.42f, 0.04f, 0.12f, 0.02f), Rgba{60, 40, 20, 255});
+                           return t;
+                       }});
+    sprites.push_back({"BattlePassTick", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{250, 190, 40, 255});
+                           t.Paint(Box(-0.18f, -0.12f, 0.1f, 0.3f, 0.05f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0.15f, 0.05f, 0.1f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"BattlePassKey", [] {
+                           Tile t;
+                           t.Paint(Ring(0.3f, 0.12f), Rgba{250, 200, 60, 255});
+                           t.Paint(Box(0.35f, -0.05f, 0.45f, 0.08f, 0.02f), Rgba{250, 200, 60, 255});
+                           t.Paint(Box(0.65f, -0.22f, 0.06f, 0.14f, 0.02f), Rgba{250, 200, 60, 255});
                            return t;
                        }});
     sprites.push_back({"LevelReachChest", [] {

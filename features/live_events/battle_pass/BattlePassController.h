@@ -49,6 +49,9 @@ struct BattlePassPopupNames {
     static constexpr const char* Reminder = "Popup_BattlePass_Reminder";
     static constexpr const char* Finished = "Popup_BattlePass_Finished";
     static constexpr const char* FinishedReminder = "Popup_BattlePass_Finished_Reminder";
+    static constexpr const char* InfoPopup = "Screen_BattlePass_Info";
+    static constexpr const char* PurchasePopup = "Popup_BattlePass_Purchase";
+    static constexpr const char* PurchaseForPlayOnPopup = "Popup_BattlePass_PurchaseForPlayOn";
 };
 
 class BattlePassController;

@@ -8,6 +8,7 @@
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassSequenceControllerNew.h"
+#include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
@@ -33,11 +34,10 @@ struct BattlePassFrame {
     const char* title;
 };
 
-constexpr std::array<BattlePassFrame, 8> BattlePassFrames{{
-    {BattlePassPopupNames::Screen, "Battle Pass"},
-    {BattlePassPopupNames::BonusBank, "Bonus Bank"},
+// The popups still shown as a titled frame; the main screen, the bank, the purchase and the
+// rules page are the pass's own screens.
+constexpr std::array<BattlePassFrame, 5> BattlePassFrames{{
     {BattlePassPopupNames::UnclaimedRewards, "Unclaimed Rewards"},
-    {BattlePassPopupNames::Purchase, "Battle Pass Unlocked"},
     {BattlePassPopupNames::Start, "A New Battle Pass"},
     {BattlePassPopupNames::Reminder, "Unlock the Paid Pass"},
     {BattlePassPopupNames::Finished, "Battle Pass Finished"},
@@ -124,6 +124,8 @@ BattlePassMapButtonController& BuildBattlePassMapButton(platform::GameObject& pa
     inOut._inOutObjectTransform = &key.transform();
     inOut._inOutObjectImage = key.getComponent<platform::Image>();
 
+    // Where the tutorial's copy of the button goes.
+    object.addComponent<BattlePassMapButtonTargetProvider>();
     auto& button = object.addComponent<BattlePassMapButtonController>();
     button.MapButtonInOut = &inOut;
     button._progressBar = fill;

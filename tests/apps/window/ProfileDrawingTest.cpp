@@ -28,7 +28,7 @@ namespace velmora_test {
 namespace {
 
 namespace nk = ombrix::nakama;
-using Parts = velmora::app::ProfileScreenParts;
+using ProfileParts = velmora::app::ProfileScreenParts;
 
 bool ProfileColourNear(platform::sdl::Rgba a, int r, int g, int b) {
     return std::abs(a.r - r) <= 12 && std::abs(a.g - g) <= 12 && std::abs(a.b - b) <= 12;
@@ -89,10 +89,10 @@ TEST_F(ProfileDrawing, TheMapsProfileButtonOpensTheNameTheAvatarAndRowsOfThreeAn
     std::map<const platform::GameObject*, int> picturesByRow;
     for (const auto& item : list) {
         if (!item.object) continue;
-        if (item.kind == platform::CanvasDrawKind::Text && item.object->name() == Parts::Username)
+        if (item.kind == platform::CanvasDrawKind::Text && item.object->name() == ProfileParts::Username)
             named = item.text == "Painter";
         if (item.kind != platform::CanvasDrawKind::Image) continue;
-        if (item.object->name() == Parts::Avatar) avatar = item.sprite.name;
+        if (item.object->name() == ProfileParts::Avatar) avatar = item.sprite.name;
         if (item.object->name() == "Picture" && item.sprite.name.starts_with("ProfileAvatar_"))
             ++picturesByRow[&item.object->transform().parent()->parent()->gameObject()];
     }

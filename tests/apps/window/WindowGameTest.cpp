@@ -838,7 +838,18 @@ TEST_F(WindowPopupTest, TheLevelPlayPopupDrawsTheCrownBarFillingTheLastStageChan
         return controller && controller->IsRunning();
     };
     ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
-    ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    // At level 20 the map's run also offers what a returning player meets (the daily reward, the
+    // daily event, a sale of the day); the player closes each.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+            const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+            const auto top = popups ? popups->ActivePopup() : nullptr;
+            if (top && popups->IsPopupActive(top)) popups->ClosePopup(top);
+            return !running();
+        },
+        30000))
+        << "the map's run did not end";
     platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
     ASSERT_NE(levelButton, nullptr);
     Click(CentreOf(PixelsOf(*levelButton)));

@@ -1,6 +1,6 @@
-// The tournament records as the cloud save uses them: records pass through a save file as the
-// JSON objects they are, a record that is not an object refuses the copy, Set takes the records
-// and the version, and the backup object writes them by tournament id.
+// The tournament records as the device and the cloud save keep them: a record and its rows
+// travel through the file unchanged, a record that is not an object refuses the copy, Set takes
+// the records and the version, and the backup object writes them by tournament id.
 #include <gtest/gtest.h>
 
 #include "features/tournaments/TournamentDataModel.h"
@@ -19,13 +19,20 @@ std::shared_ptr<tnmt::TournamentDataModel> TournamentTestRead(const platform::Js
 
 TEST(TournamentDataModelTest, RecordsTravelAsTheyAre) {
     tnmt::TournamentDataModel device;
-    device.SetRecord("tournament-endless2d", {platform::Json{{"Score", 120}, {"Tier", 2}}});
-    device.SetRecord("tournament-time-one-day", {platform::Json{{"Joined", true}}});
-    device.SetRecord("tournament-endless2d", {platform::Json{{"Score", 130}, {"Tier", 2}}});
-    ASSERT_EQ(device.TournamentDict().size(), 2u);
+    tnmt::TournamentModel twoD;
+    twoD.CurrentTournamentId = "instance-1";
+    twoD.Tier = 2;
+    twoD.Score = 120;
+    twoD.EndActiveTimeStamp = 1'900'000'000;
+    twoD.LeaderBoard = {{"u1", "user1", "Ann", "3", 120}, {"u2", "user2", "Bo", "", 80}};
+    device.AddTournamentToDict("tournament-endless2d", twoD);
+    device.AddTournamentToDict("tournament-time-one-day", {});
+    twoD.Score = 130;
+    device.AddTournamentToDict("tournament-endless2d", twoD);
+    ASSERT_EQ(device.GetTournamentDict().size(), 2u);
     const auto copy = TournamentTestRead(platform::Json::parse(platform::toJsonText(device)));
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->TournamentDict(), device.TournamentDict());
+    EXPECT_EQ(copy->GetTournamentDict(), device.GetTournamentDict());
 
     tnmt::TournamentDataModel other;
     int changes = 0;
@@ -34,6 +41,7 @@ TEST(TournamentDataModelTest, RecordsTravelAsTheyAre) {
     other.Set(*copy);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(other.PropertyJson()["TournamentDict"]["tournament-endless2d"]["Score"], 130);
+    EXPECT_EQ(other.PropertyJson()["TournamentDict"]["tournament-endless2d"]["LeaderBoard"][1]["DisplayName"], "Bo");
 
     auto json = platform::Json::parse(platform::toJsonText(device));
     json["_tournamentDict"]["valueData"][0] = "not a record";

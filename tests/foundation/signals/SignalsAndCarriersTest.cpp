@@ -88,10 +88,13 @@ TEST(GameSignals, EveryDeclaredSignalFiresAndAnUndeclaredOneIsRefused) {
     EXPECT_THROW(bus->Fire(signals::IPlayOnEvents::OnPlayOnSuccessWithRewarded{}), std::logic_error);
     EXPECT_THROW(bus->Fire(signals::IPlayOnEvents::OnPlayOnFail{}), std::logic_error);
     EXPECT_THROW(bus->Fire(signals::IQuestRowInteract::Enable{}), std::logic_error);
-    // The two with an optional subscriber are fired in silence; the others say nobody heard them.
+    // Those with an optional subscriber are fired in silence; the others say nobody heard them.
     EXPECT_EQ(log.countAny("signals::IAllPopupsClosedEvent::AllPopupsClosed"), 0u);
     EXPECT_EQ(log.countAny("signals::OmbSignalOnFieldChanged with"), 0u);
-    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Fired signal "), static_cast<size_t>(fired - 2));
+    EXPECT_EQ(log.countAny("ICampaignSystem::ControlRewardedCampaignState with"), 0u);
+    EXPECT_EQ(log.countAny("ICampaignSystem::OnRewardedCampaignInoutAnimationFinish with"), 0u);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Fired signal "),
+              static_cast<size_t>(fired) - signals::OptionalListenerGameSignals::size);
 }
 
 // The warning of a signal nobody hears names it as the code does, never by its mangled name.

@@ -17,6 +17,12 @@ TEST(ContentStore, FindsAssetsByFileNameBelowTheRoot) {
     EXPECT_EQ(store.keys("Level_"), (std::vector<std::string>{"Level_1", "Level_2"}));
     EXPECT_TRUE(store.locate("GameplayPrefabsContainer"));
     EXPECT_FALSE(store.locate("readme"));
+    // A key may name the file's folders, but only the folders it is in.
+    EXPECT_EQ(store.locate("levels/Level_1"), store.locate("Level_1"));
+    EXPECT_TRUE(store.loadJson("levels/Level_1").ok());
+    EXPECT_FALSE(store.locate("bundle/Level_1"));
+    EXPECT_FALSE(store.locate("evels/Level_1"));
+    EXPECT_FALSE(store.locate("levels/"));
 }
 
 TEST(ContentStore, ALaterRootShadowsTheShippedOne) {

@@ -28,11 +28,11 @@ public:
 
 class BattlePassTestStore final : public ombrix::store::IAPStore {
 public:
-    bool IsInitialized() const override { return true; }
+    bool IsInitialized() const override { return initialized; }
     std::string GetProductPriceString(const ombrix::store::IAPProduct&) const override { return "4.99 USD"; }
     bool GetProductDefaultPrice(const std::string&, float& price) const override {
-        price = 4.99f;
-        return true;
+        price = catalogued ? 4.99f : 0.0f;
+        return catalogued;
     }
     void OnPurchaseClicked(const ProductPtr& product) override { clicked.push_back(product->ProductID); }
     void OnPurchaseClicked(const std::string& id, PackagePtr) override { clicked.push_back(id); }
@@ -50,6 +50,9 @@ public:
     }
 
     std::vector<std::string> clicked;
+    bool initialized = true;
+    // Whether the catalogue has a default price for the products.
+    bool catalogued = true;
 };
 
 inline constexpr const char* BattlePassTestProduct = "com.velmora.battle_pass";

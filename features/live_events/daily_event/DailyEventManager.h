@@ -1,0 +1,45 @@
+#pragma once
+// The daily event for the rest of the game: it owns the rules and keeps the player's state on
+// the current type. The player's state belongs to one type key; when the current entry's key
+// differs (checked once at the start, at every UTC day change, and before a board counts or the
+// map shows the event), progress, step and viewed flag go back to 0 under the new key, the
+// state is saved and OnPlayerDataReset is raised. Two entries in a row with one key share it.
+#include <memory>
+#include <string>
+
+#include "features/live_events/daily_event/DailyEventController.h"
+#include "foundation/time/DayChangeListenerUtc.h"
+#include "gameplay/loop/ports/DailyEventManager.h"
+#include "platform/base/Event.h"
+#include "platform/di/Lifecycle.h"
+
+namespace ombrix::features::liveevents {
+
+class DailyEventManager final : public gameplay::loop::DailyEventManager, public platform::IDisposable {
+public:
+    // `dayChange` may be null (a run without the listener checks at start and at its own calls).
+    DailyEventManager(std::shared_ptr<liveevents::DailyEventController> controller,
+                      utilities::common::DayChangeListenerUtc* dayChange);
+    ~DailyEventManager() override;
+
+    liveevents::DailyEventController& DailyEventController() { return *controller_; }
+    const liveevents::DailyEventController& DailyEventController() const { return *controller_; }
+    gameplay::loop::DailyEventController& GetDailyEventController() override { return *controller_; }
+    const Event& CurrentEvent() const { return controller_->CurrentEvent(); }
+
+    // Resets the player's state when it belongs to another type key than the current entry's.
+    void CheckEventTypeChange();
+    void Dispose() override;
+
+    platform::Event<> OnPlayerDataReset;
+
+private:
+    std::shared_ptr<liveevents::DailyEventController> controller_;
+    platform::Connection dayChanged_;
+};
+
+// "daily event: <type>, step <n> of <steps>, progress <p>/<target>" (the step counted from 1; a
+// complete event reads "complete", no event "none"), for the headless game's line after a level.
+std::string DailyEventStatusLine(const DailyEventManager& manager);
+
+}  // namespace ombrix::features::liveevents

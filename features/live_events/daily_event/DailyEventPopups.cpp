@@ -1,0 +1,500 @@
+#include "features/live_events/daily_event/DailyEventPopups.h"
+
+#include <algorithm>
+
+#include "economy/flights/InOutAssets.h"
+#include "features/live_events/daily_event/DailyEventProgressBarUI.h"
+#include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "foundation/signals/GameSignals.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/texts/FloatingText.h"
+#include "ui/timers/TimerFormatter.h"
+
+namespace ombrix::features::liveevents {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr Color DailyPanel{0.96f, 0.9f, 0.8f, 1.0f};
+constexpr Color DailyButton{0.3f, 0.62f, 0.38f, 1.0f};
+constexpr Color DailyCloseButton{0.62f, 0.3f, 0.3f, 1.0f};
+constexpr Color DailyRowDone{0.55f, 0.8f, 0.55f, 1.0f};
+constexpr Color DailyRowCurrent{0.98f, 0.85f, 0.45f, 1.0f};
+constexpr Color DailyRowLocked{0.7f, 0.7f, 0.74f, 1.0f};
+constexpr Color DailyRowLockIcon{0.45f, 0.45f, 0.5f, 1.0f};
+constexpr float DailyRowHeight = 44.0f;
+// The chest popover's gift slots: no step of the shipped schedule holds more.
+constexpr int DailyEventChestSlots = 3;
+// The picture of a step whose gift holds two or more items.
+constexpr const char* DailyEventChestSprite = "DailyEventChest";
+
+std::string DailyText(const std::string& key) {
+    return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
+}
+
+platform::UIText& DailyLabel(GameObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size,
+                             const std::string& text, float fontSize) {
+    return ui::ScreenLabel(ui::ScreenPart(parent, name, at, size), text, fontSize, ui::palette::Ink);
+}
+
+GameObject& DailyButtonPart(GameObject& parent, const std::string& name, platform::Vector2 at, Color colour,
+                            const std::string& text) {
+    GameObject& button = ui::ScreenPart(parent, name, at, {200.0f, 64.0f});
+    button.addComponent<platform::Image>().setColor(colour);
+    button.addComponent<platform::Button>();
+    ui::ScreenLabel(ui::ScreenPart(button, "Label", {0.0f, 0.0f}, {190.0f, 56.0f}), text, 28.0f, Color::white());
+    return button;
+}
+
+std::shared_ptr<GameObject> DailyPanelContent(const std::string& name, platform::Vector2 size) {
+    auto content = GameObject::createDetached(name);
+    content->addComponent<platform::RectTransform>().sizeDelta = size;
+    content->addComponent<platform::Image>().setColor(DailyPanel);
+    return content;
+}
+
+// A close button that closes its popup as every close button does.
+void DailyCloseOn(GameObject& button, const std::shared_ptr<ui::popups::Popup>& popup,
+                  const DailyEventPopupServices& services, bool closesChest) {
+    auto& listener = button.addComponent<DailyEventStepsCloseButtonListener>();
+    listener.popupName = popup->name();
+    listener.popupManager = services.popups;
+    if (closesChest) listener.signalBus = services.signalBus;
+}
+
+}  // namespace
+
+std::vector<EventStepData> DailyEventStageRows(const Event& event) {
+    std::vector<EventStepData> rows;
+    for (int32_t index = static_cast<int32_t>(event.eventSteps.size()) - 1; index >= 0; --index)
+        rows.push_back({event.eventSteps[static_cast<size_t>(index)].gift, index});
+    return rows;
+}
+
+DailyEventStageLook DailyEventStageLookOf(int32_t stepIndex, int32_t storedStep, int32_t stepCount) {
+    DailyEventStageLook look;
+    look.state = stepIndex < storedStep    ? DailyEventStageState::Completed
+                 : stepIndex == storedStep ? DailyEventStageState::InProgress
+                                           : DailyEventStageState::Locked;
+    look.bigPrize = stepIndex + 1 == stepCount;
+    look.number = stepIndex + 1;
+    return look;
+}
+
+int32_t DailyEventStageScrollRow(int32_t stepCount, int32_t storedStep) { return stepCount - storedStep; }
+
+void DailyEventTargetPopupUI::awake() {
+    if (manager) manager->DailyEventController().PlayerData.hasPopupViewed = 1;
+}
+
+void DailyEventTargetPopupUI::onEnable() {
+    if (!manager) return;
+    const auto& controller = manager->DailyEventController();
+    if (const auto type = controller.CurrentEventType()) {
+        if (headerText) headerText->text = DailyText(type->TitleLocalization);
+        if (descriptionText) descriptionText->text = DailyText(type->TargetPopupDescriptionLocalization);
+    }
+    const auto& steps = controller.CurrentEvent().eventSteps;
+    if (steps.empty() || !steps.back().gift || steps.back().gift->ConsumableItems.empty()) return;
+    const auto& prize = steps.back().gift->ConsumableItems.front();
+    if (bigPrizeCountText) bigPrizeCountText->text = std::to_string(prize->amount());
+    if (bigPrizeImage)
+        if (auto* image = bigPrizeImage->getComponent<platform::Image>())
+            image->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(prize->name(), prize->isUnlimited()))};
+}
+
+void DailyEventTargetPopupUI::onCloned(const platform::CloneMap& map) {
+    headerText = map.map(headerText);
+    descriptionText = map.map(descriptionText);
+    bigPrizeCountText = map.map(bigPrizeCountText);
+    bigPrizeImage = map.map(bigPrizeImage);
+}
+
+void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
+    headerText = map.map(headerText);
+    progressText = map.map(progressText);
+    remainingTimeText = map.map(remainingTimeText);
+    rows = map.map(rows);
+}
+
+void DailyEventCompletedPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
+
+void DailyEventChestPopover::onCloned(const platform::CloneMap& map) {
+    rewardGroup = map.map(rewardGroup);
+    backGround = map.map(backGround);
+    for (auto& group : rewardGroups) group = map.map(group);
+    for (auto& image : rewardImages) image = map.map(image);
+    for (auto& text : rewardTexts) text = map.map(text);
+    closePopoverButton = map.map(closePopoverButton);
+    Listen();
+}
+
+void DailyEventTargetPlayButtonListener::OnClickListener() {
+    const auto stack = popupManager.lock();
+    if (!stack || popupName.empty()) return;
+    if (signalBus) signalBus->TryFire(signals::ISequenceKillTrigger::OnSequenceKillTriggered{});
+    stack->ClosePopup(popupName);
+    if (levelPlayOpener) levelPlayOpener->TryOpenLevelPlay();
+}
+
+void DailyEventPopupUI::onEnable() {
+    if (!manager) return;
+    const auto& controller = manager->DailyEventController();
+    if (const auto type = controller.CurrentEventType(); type && headerText)
+        headerText->text = DailyText(type->TitleLocalization);
+    const auto& shown = controller.TempPlayerData;
+    const auto& steps = controller.CurrentEvent().eventSteps;
+    if (progressText && shown.currentStep < static_cast<int32_t>(steps.size())) {
+        const int32_t capacity = steps[static_cast<size_t>(shown.currentStep)].targetAmount;
+        progressText->text = std::to_string(std::min(shown.currentProgress, capacity)) + "/" + std::to_string(capacity);
+    }
+    if (remainingTimeText) remainingTimeText->text = DailyEventPopupTimeText(controller.RemainingTime());
+    BuildRows();
+}
+
+void DailyEventPopupUI::BuildRows() {
+    if (!rows) return;
+    const auto& controller = manager->DailyEventController();
+    const auto& event = controller.CurrentEvent();
+    const int32_t stored = dataModel ? dataModel->EventStep() : controller.PlayerData.currentStep;
+    const auto data = DailyEventStageRows(event);
+    std::shared_ptr<ui::texts::FloatingTextProvider> hints;
+    if (container) {
+        auto settings = std::make_shared<ui::texts::FloatingTextSettings>();
+        std::shared_ptr<GameObject> label = GameObject::createDetached("DailyEventLockText");
+        ui::PlaceScreenPart(*label, {0.0f, 0.0f}, {420.0f, 50.0f});
+        ui::ScreenLabel(*label, "", 24.0f, ui::palette::Ink);
+        label->addComponent<ui::texts::FloatingTextUI>();
+        settings->text = label;
+        settings->moveDistance = 50.0f;
+        hints = std::make_shared<ui::texts::FloatingTextProvider>(settings, rows->transform(), *container);
+    }
+    const auto count = static_cast<int32_t>(data.size());
+    for (int32_t row = 0; row < count; ++row) {
+        const auto look = DailyEventStageLookOf(data[static_cast<size_t>(row)].stepIndex, stored, count);
+        GameObject& part =
+            ui::ScreenPart(*rows, "Step" + std::to_string(look.number),
+                           {0.0f, -DailyRowHeight * static_cast<float>(row)}, {460.0f, DailyRowHeight - 4});
+        part.addComponent<platform::Image>().setColor(look.state == DailyEventStageState::Completed ? DailyRowDone
+                                                      : look.state == DailyEventStageState::InProgress
+                                                          ? DailyRowCurrent
+                                                          : DailyRowLocked);
+        const auto& gift = data[static_cast<size_t>(row)].stepGifts;
+        const bool chest = gift && gift->ConsumableItems.size() >= 2;
+        DailyLabel(part, "Text", {-120.0f, 0.0f}, {160.0f, DailyRowHeight - 6},
+                   std::to_string(look.number) + (look.bigPrize ? " *" : ""), 24.0f);
+        // One gift shows its picture and amount, two or more a chest.
+        auto& reward = ui::ScreenPart(part, chest ? "Chest" : "Reward", {90.0f, 0.0f}, {36.0f, 36.0f});
+        auto& picture = reward.addComponent<platform::Image>();
+        if (chest) {
+            picture.sprite = platform::Sprite{DailyEventChestSprite};
+        } else if (gift && !gift->ConsumableItems.empty()) {
+            const auto& item = gift->ConsumableItems.front();
+            picture.sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
+            DailyLabel(part, "RewardAmount", {160.0f, 0.0f}, {90.0f, DailyRowHeight - 6},
+                       std::to_string(item->amount()), 24.0f);
+        }
+        if (look.state == DailyEventStageState::Locked && hints) {
+            auto& lock = ui::ScreenPart(part, "LockButton", {-200.0f, 0.0f}, {40.0f, DailyRowHeight - 6});
+            lock.addComponent<platform::Image>().setColor(DailyRowLockIcon);
+            lock.addComponent<platform::Button>();
+            auto& listener = lock.addComponent<DailyEventStageLockButtonListener>();
+            listener.floatingTexts = hints;
+            listener.animationTextPosition = &part.transform();
+        }
+        // A completed step's chest opens nothing: its gifts are the player's already.
+        if (chest && look.state != DailyEventStageState::Completed) {
+            part.addComponent<platform::Button>();
+            auto& listener = part.addComponent<DailyEventStageChestButtonListener>();
+            listener.stepGifts = gift;
+            listener.signalBus = signalBus;
+        }
+    }
+    scrolledRow = DailyEventStageScrollRow(count, stored);
+}
+
+void DailyEventStepsCloseButtonListener::OnClickListener() {
+    if (const auto stack = popupManager.lock(); stack && !popupName.empty()) stack->ClosePopup(popupName);
+    if (signalBus) signalBus->TryFire(signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
+}
+
+void DailyEventStageChestButtonListener::OnClickListener() {
+    if (!signalBus || !stepGifts) return;
+    signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent open;
+    open.Position = gameObject().transform().position();
+    open.Gifts = stepGifts;
+    signalBus->TryFire(open);
+}
+
+void DailyEventStageLockButtonListener::OnClickListener() {
+    if (floatingTexts) floatingTexts->GenerateText(DailyText(HintKey), nullptr, animationTextPosition.get());
+}
+
+void DailyEventLockPopover::onCloned(const platform::CloneMap& map) {
+    background = map.map(background);
+    description = map.map(description);
+}
+
+bool DailyEventLockPopover::IsShown() const { return background && background->gameObject().activeSelf(); }
+
+void DailyEventLockPopover::ShowPopover(platform::Vector3 position) {
+    if (IsShown()) return;
+    gameObject().transform().setPosition(position);
+    if (background) background->gameObject().setActive(true);
+    if (description) description->gameObject().setActive(true);
+    elapsed_ = 0.0f;
+    SetAlpha(0.0f);
+}
+
+void DailyEventLockPopover::HidePopover() {
+    elapsed_ = -1.0f;
+    if (background) background->gameObject().setActive(false);
+    if (description) description->gameObject().setActive(false);
+}
+
+void DailyEventLockPopover::SetAlpha(float alpha) {
+    for (platform::Graphic* graphic :
+         {static_cast<platform::Graphic*>(background.get()), static_cast<platform::Graphic*>(description.get())}) {
+        if (!graphic) continue;
+        auto colour = graphic->color();
+        colour.a = alpha;
+        graphic->setColor(colour);
+    }
+}
+
+void DailyEventLockPopover::update() {
+    if (platform::Input::touchCount() > 0 || platform::Input::getMouseButton(0)) {
+        if (IsShown()) HidePopover();
+        return;
+    }
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    if (elapsed_ >= 0.0f && loop) Tick(loop->time().deltaTime());
+}
+
+void DailyEventLockPopover::Tick(float seconds) {
+    if (elapsed_ < 0.0f) return;
+    elapsed_ += seconds;
+    const float outStart = fadeInDuration + HoldDuration;
+    if (elapsed_ >= outStart + fadeOutDuration) {
+        SetAlpha(0.0f);
+        HidePopover();
+    } else if (elapsed_ < fadeInDuration) {
+        SetAlpha(elapsed_ / fadeInDuration);
+    } else if (elapsed_ < outStart) {
+        SetAlpha(1.0f);
+    } else {
+        SetAlpha(fadeOutDuration > 0.0f ? 1.0f - (elapsed_ - outStart) / fadeOutDuration : 0.0f);
+    }
+}
+
+void DailyEventChestCloseButtonListener::OnClickListener() {
+    if (popover) popover->ClosePopover();
+}
+
+void DailyEventChestCloseButtonListener::onCloned(const platform::CloneMap& map) { popover = map.map(popover); }
+
+void DailyEventInfoButtonListener::OnClickListener() {
+    if (const auto stack = popupManager.lock())
+        stack->CloseThenOpenPopup(DailyEventPopupNames::Steps, DailyEventPopupNames::Target, true);
+}
+
+void DailyEventCompletedPopupUI::awake() {
+    if (!manager || !headerText) return;
+    if (const auto type = manager->DailyEventController().CurrentEventType())
+        headerText->text = DailyText(type->TitleLocalization);
+}
+
+void DailyEventChestPopover::Construct(std::shared_ptr<platform::SignalBus> signalBus) {
+    _signalBus = std::move(signalBus);
+    if (gameObject().scene()) Listen();
+}
+
+void DailyEventChestPopover::Listen() {
+    if (!_signalBus || open_.active()) return;
+    using Open = signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent;
+    open_ = _signalBus->Subscribe<Open>([this](const Open& open) {
+        if (open.Gifts) ShowPopover(*open.Gifts);
+    });
+    close_ = _signalBus->Subscribe<signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose>(
+        [this] { ClosePopover(); });
+}
+
+void DailyEventChestPopover::ShowPopover(const data::ConsumableData& gifts) {
+    gameObject().setActive(true);
+    if (rewardGroup) rewardGroup->setActive(true);
+    if (backGround) backGround->gameObject().setActive(true);
+    const size_t shown = std::min(gifts.ConsumableItems.size(), rewardGroups.size());
+    if (shown < gifts.ConsumableItems.size())
+        platform::Log::error("DailyEventChestPopover | " + std::to_string(gifts.ConsumableItems.size()) +
+                             " gifts for " + std::to_string(rewardGroups.size()) + " slots: the first " +
+                             std::to_string(shown) + " are shown.");
+    for (size_t slot = 0; slot < shown; ++slot) {
+        const auto& item = gifts.ConsumableItems[slot];
+        if (rewardGroups[slot]) rewardGroups[slot]->setActive(true);
+        if (slot < rewardImages.size() && rewardImages[slot])
+            rewardImages[slot]->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
+                economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
+        // An unlimited gift counts seconds.
+        if (slot < rewardTexts.size() && rewardTexts[slot])
+            rewardTexts[slot]->text = item->isUnlimited()
+                                          ? ui::timers::TimerFormatter::GetFormattedTimeForReward(item->amount())
+                                          : std::to_string(item->amount());
+    }
+    shownSlots_ = shown;
+    elapsed_ = 0.0f;
+    SetAlpha(0.0f);
+    if (closePopoverButton) closePopoverButton->setActive(true);
+}
+
+void DailyEventChestPopover::SetAlpha(float alpha) {
+    const auto fade = [alpha](platform::Graphic* graphic) {
+        if (!graphic) return;
+        auto colour = graphic->color();
+        colour.a = alpha;
+        graphic->setColor(colour);
+    };
+    fade(backGround.get());
+    for (size_t slot = 0; slot < shownSlots_; ++slot) {
+        if (slot < rewardImages.size()) fade(rewardImages[slot].get());
+        if (slot < rewardTexts.size()) fade(rewardTexts[slot].get());
+    }
+}
+
+void DailyEventChestPopover::update() {
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    if (IsAnimating() && loop) Tick(loop->time().deltaTime());
+}
+
+void DailyEventChestPopover::Tick(float seconds) {
+    if (!IsAnimating()) return;
+    elapsed_ += seconds;
+    const float outStart = fadeInDuration + idleDuration;
+    if (elapsed_ >= outStart + fadeOutDuration) {
+        elapsed_ = -1.0f;
+        SetAlpha(0.0f);
+        HideRewards();
+        return;
+    }
+    if (elapsed_ < fadeInDuration)
+        SetAlpha(fadeInDuration > 0.0f ? elapsed_ / fadeInDuration : 1.0f);
+    else if (elapsed_ < outStart)
+        SetAlpha(1.0f);
+    else
+        SetAlpha(fadeOutDuration > 0.0f ? 1.0f - (elapsed_ - outStart) / fadeOutDuration : 0.0f);
+}
+
+void DailyEventChestPopover::ClosePopover() {
+    gameObject().setActive(false);
+    elapsed_ = -1.0f;
+    HideRewards();
+}
+
+void DailyEventChestPopover::HideRewards() {
+    if (backGround) backGround->gameObject().setActive(false);
+    if (rewardGroup) rewardGroup->setActive(false);
+    for (auto& group : rewardGroups)
+        if (group) group->setActive(false);
+    if (closePopoverButton) closePopoverButton->setActive(false);
+}
+
+void DailyEventChestPopover::onDestroy() {
+    open_.unsubscribe();
+    close_.unsubscribe();
+}
+
+std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPopupServices& services) {
+    auto content = DailyPanelContent(DailyEventPopupNames::Target, {560.0f, 480.0f});
+    auto& ui = content->addComponent<DailyEventTargetPopupUI>();
+    ui.manager = services.manager;
+    ui.headerText = &DailyLabel(*content, "Title", {0.0f, 190.0f}, {500.0f, 50.0f}, "", 34.0f);
+    ui.descriptionText = &DailyLabel(*content, "Description", {0.0f, 110.0f}, {500.0f, 90.0f}, "", 24.0f);
+    GameObject& prize = ui::ScreenPart(*content, "BigPrize", {0.0f, 0.0f}, {100.0f, 100.0f});
+    prize.addComponent<platform::Image>();
+    ui.bigPrizeImage = &prize;
+    ui.bigPrizeCountText = &DailyLabel(*content, "BigPrizeCount", {0.0f, -70.0f}, {200.0f, 40.0f}, "", 28.0f);
+    auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Target, content);
+    GameObject& play = DailyButtonPart(*content, "Play", {-110.0f, -170.0f}, DailyButton, DailyText("Button_Play"));
+    auto& playListener = play.addComponent<DailyEventTargetPlayButtonListener>();
+    playListener.popupName = popup->name();
+    playListener.popupManager = services.popups;
+    playListener.levelPlayOpener = services.levelPlayOpener;
+    playListener.signalBus = services.signalBus;
+    DailyCloseOn(DailyButtonPart(*content, "Close", {110.0f, -170.0f}, DailyCloseButton, DailyText("Button_Close")),
+                 popup, services, false);
+    return popup;
+}
+
+std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopupServices& services) {
+    auto content = DailyPanelContent(DailyEventPopupNames::Steps, {560.0f, 640.0f});
+    auto& ui = content->addComponent<DailyEventPopupUI>();
+    ui.manager = services.manager;
+    ui.dataModel = services.dataModel;
+    ui.signalBus = services.signalBus;
+    ui.container = services.container;
+    ui.headerText = &DailyLabel(*content, "Title", {0.0f, 280.0f}, {500.0f, 50.0f}, "", 34.0f);
+    ui.progressText = &DailyLabel(*content, "Progress", {-100.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
+    ui.remainingTimeText = &DailyLabel(*content, "RemainingTime", {120.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
+    ui.rows = &ui::ScreenPart(*content, "Stages", {0.0f, 170.0f}, {480.0f, 10.0f});
+    auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Steps, content);
+    GameObject& chest = ui::ScreenPart(*content, "ChestPopover", {0.0f, 0.0f}, {300.0f, 140.0f});
+    auto& popover = chest.addComponent<DailyEventChestPopover>();
+    popover.Construct(services.signalBus);
+    GameObject& background = ui::ScreenPart(chest, "Background", {0.0f, 0.0f}, {300.0f, 140.0f});
+    popover.backGround = &background.addComponent<platform::Image>();
+    popover.backGround->setColor(DailyRowCurrent);
+    GameObject& gifts = ui::ScreenPart(chest, "Rewards", {0.0f, 0.0f}, {300.0f, 120.0f});
+    popover.rewardGroup = &gifts;
+    for (int slot = 0; slot < DailyEventChestSlots; ++slot) {
+        GameObject& group =
+            ui::ScreenPart(gifts, "Gift" + std::to_string(slot), {-90.0f + 90.0f * slot, 10.0f}, {80.0f, 100.0f});
+        popover.rewardGroups.emplace_back(&group);
+        GameObject& picture = ui::ScreenPart(group, "Picture", {0.0f, 12.0f}, {56.0f, 56.0f});
+        popover.rewardImages.emplace_back(&picture.addComponent<platform::Image>());
+        popover.rewardTexts.emplace_back(&DailyLabel(group, "Amount", {0.0f, -34.0f}, {80.0f, 30.0f}, "", 22.0f));
+        group.setActive(false);
+    }
+    GameObject& closeChest = ui::ScreenPart(chest, "ClosePopover", {130.0f, 55.0f}, {32.0f, 32.0f});
+    closeChest.addComponent<platform::Image>().setColor(DailyCloseButton);
+    closeChest.addComponent<platform::Button>();
+    closeChest.addComponent<DailyEventChestCloseButtonListener>().popover = &popover;
+    popover.closePopoverButton = &closeChest;
+    popover.HideRewards();
+    chest.setActive(false);
+    auto& info = DailyButtonPart(*content, "Info", {-110.0f, -270.0f}, DailyButton, DailyText("Button_Info"));
+    info.addComponent<DailyEventInfoButtonListener>().popupManager = services.popups;
+    DailyCloseOn(DailyButtonPart(*content, "Close", {110.0f, -270.0f}, DailyCloseButton, DailyText("Button_Close")),
+                 popup, services, true);
+    return popup;
+}
+
+std::shared_ptr<ui::popups::Popup> MakeDailyEventFinishedPopup(const DailyEventPopupServices& services) {
+    auto content = DailyPanelContent(DailyEventPopupNames::Finished, {520.0f, 320.0f});
+    auto& ui = content->addComponent<DailyEventCompletedPopupUI>();
+    ui.manager = services.manager;
+    ui.headerText = &DailyLabel(*content, "Title", {0.0f, 90.0f}, {480.0f, 50.0f}, "", 34.0f);
+    DailyLabel(*content, "Description", {0.0f, 10.0f}, {480.0f, 60.0f}, DailyText("Description_DailyEvent_Finished"),
+               24.0f);
+    auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Finished, content);
+    DailyCloseOn(DailyButtonPart(*content, "OK", {0.0f, -100.0f}, DailyButton, DailyText("Button_OK")), popup, services,
+                 false);
+    return popup;
+}
+
+}  // namespace ombrix::features::liveevents

@@ -1,0 +1,124 @@
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+
+#include <memory>
+
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "features/live_events/daily_event/DailyEventGamePlayController.h"
+#include "features/live_events/daily_event/DailyEventPopups.h"
+#include "features/live_events/daily_event/DailyEventProgressBarUI.h"
+#include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
+#include "map/sequence/NewSequenceElement.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::features::liveevents {
+
+namespace {
+
+using platform::GameObject;
+
+constexpr platform::Color DailyBarPanel{0.14f, 0.12f, 0.22f, 0.85f};
+constexpr platform::Color DailyBarTrack{0.25f, 0.25f, 0.32f, 1.0f};
+constexpr platform::Color DailyBarFill{0.95f, 0.45f, 0.35f, 1.0f};
+
+// The bar along the map's left edge, below the top bar.
+DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
+    GameObject& holder = canvas.createChild(DailyEventMapInstaller::BarName);
+    ui::PinScreenPart(holder, {0.0f, 0.78f}, {170.0f, 0.0f}, {300.0f, 110.0f});
+    GameObject& bar = ui::ScreenPart(holder, "DailyEventBar", {0.0f, 0.0f}, {300.0f, 110.0f});
+    bar.addComponent<platform::Image>().setColor(DailyBarPanel);
+    bar.addComponent<platform::Button>();
+    auto& ui = holder.addComponent<DailyEventProgressBarUI>();
+    ui.bar = &bar;
+    GameObject& icon = ui::ScreenPart(bar, "TargetImage", {-110.0f, 10.0f}, {64.0f, 64.0f});
+    ui.targetImage = &icon.addComponent<platform::Image>();
+    GameObject& track = ui::ScreenPart(bar, "Slider", {20.0f, 10.0f}, {170.0f, 26.0f});
+    track.addComponent<platform::Image>().setColor(DailyBarTrack);
+    GameObject& fill = ui::AnchoredScreenPart(track, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f});
+    fill.addComponent<platform::Image>().setColor(DailyBarFill);
+    auto& slider = track.addComponent<platform::Slider>();
+    slider.fillRect = fill.getComponent<platform::RectTransform>();
+    slider.setValue(0.0f);
+    ui.progressBar = &slider;
+    ui.progressText = &ui::ScreenLabel(ui::ScreenPart(track, "ProgressText", {0.0f, 0.0f}, {170.0f, 26.0f}), "", 22.0f,
+                                       platform::Color::white());
+    GameObject& reward = ui::ScreenPart(bar, "RewardImage", {125.0f, 10.0f}, {44.0f, 44.0f});
+    ui.rewardImage = &reward.addComponent<platform::Image>();
+    ui.rewardAmount = &ui::ScreenLabel(ui::ScreenPart(reward, "RewardAmount", {0.0f, -26.0f}, {60.0f, 22.0f}), "",
+                                       18.0f, platform::Color::white());
+    GameObject& chest = ui::ScreenPart(bar, "Chest", {125.0f, 10.0f}, {44.0f, 44.0f});
+    chest.addComponent<platform::Image>().sprite = platform::Sprite{"DailyEventChest"};
+    chest.setActive(false);
+    ui.chest = &chest;
+    ui.remainingTimeText = &ui::ScreenLabel(ui::ScreenPart(bar, "RemainingTime", {20.0f, -32.0f}, {200.0f, 28.0f}), "",
+                                            22.0f, platform::Color::white());
+    GameObject& parent = ui::AnchoredScreenPart(canvas, "DailyEventInOutParent", {0.5f, 0.5f}, {0.5f, 0.5f});
+    ui.inOutParent = &parent.transform();
+    return ui;
+}
+
+}  // namespace
+
+void DailyEventGameplayInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto manager = container.tryResolve<DailyEventManager>();
+    if (!manager) return;
+    auto& counting = scene_.createGameObject(DailyEventMatch3GameplayController::ObjectName)
+                         .addComponent<DailyEventMatch3GameplayController>();
+    counting.Construct(container.resolve<platform::SignalBus>(), manager,
+                       container.resolve<DailyEventTypesPlaceHolder>());
+}
+
+void DailyEventMapInstaller::InstallBindings(platform::DiContainer& container) {
+    const auto manager = container.tryResolve<DailyEventManager>();
+    if (!manager) return;
+    auto step = std::make_shared<DailyEventSequenceStarterNew>(manager, container.tryResolve<data::CoreDataModel>(),
+                                                               container.tryResolve<ui::popups::PopupManager>());
+    container.bindInstance(step);
+    container.bindInstance<map::sequence::NewSequenceElement>(step, DailyEventSequenceStarterNew::StepName);
+}
+
+void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
+    const auto manager = container.tryResolve<DailyEventManager>();
+    if (!manager) return;
+    const auto popups = container.tryResolve<ui::popups::PopupManager>();
+    DailyEventPopupServices services{manager,
+                                     container.tryResolve<DailyEventDataModel>(),
+                                     popups,
+                                     container.tryResolve<systems::levels::ILevelPlayOpener>(),
+                                     container.tryResolve<platform::SignalBus>(),
+                                     &container};
+    if (const auto catalog = container.tryResolve<ui::popups::PopupCatalog>()) {
+        catalog->Add(MakeDailyEventTargetPopup(services));
+        catalog->Add(MakeDailyEventStepsPopup(services));
+        catalog->Add(MakeDailyEventFinishedPopup(services));
+    }
+    if (!canvas_) return;
+    auto& ui = BuildDailyBar(*canvas_);
+    if (auto* button = ui.bar ? ui.bar->getComponent<platform::Button>() : nullptr)
+        button->gameObject().addComponent<DailyEventProgressBarButtonListener>().Construct(popups, manager);
+    DailyEventProgressBarUI::Services bar;
+    bar.manager = manager;
+    bar.step = container.tryResolve<DailyEventSequenceStarterNew>();
+    bar.playerData = project_.tryResolve<data::PlayerData>();
+    bar.popups = popups;
+    bar.signalBus = container.tryResolve<platform::SignalBus>();
+    bar.tasks = &tasks_;
+    if (const auto assets = project_.tryResolve<economy::flights::InOutAssets>()) bar.flight = assets->Default();
+    bar.flightReferences = container.tryResolve<economy::flights::InOutControllerReferences>();
+    ui.Construct(std::move(bar));
+}
+
+}  // namespace ombrix::features::liveevents

@@ -1,0 +1,65 @@
+// The campaign records a remote configuration or the shipped resources may hold: the rewarded
+// campaign's list (weekdays, start hours, rewards) and the theme sale's dated list. Whatever they
+// hold, reading them gives whole weekdays and hours or a refusal, bundles without negative
+// amounts, and a theme sale that picks a campaign and starts its weekly period without a hang.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/time/DefaultDateTimeNowProvider.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/json/Json.h"
+#include "store/campaigns/CampaignTheme.h"
+#include "store/campaigns/RewardedCampaignUnlockables.h"
+
+namespace velmora::fuzz {
+
+int CampaignRecordsInput(const uint8_t* data, size_t size) {
+    namespace campaigns = ombrix::store::campaigns;
+    namespace ext = campaigns::CampaignSystemExtensions;
+    Quiet();
+    platform::LogCapture quiet;
+    const std::string_view text = TextOf(data, size);
+
+    campaigns::RewardedCampaignUnlockables record;
+    if (platform::fromJsonText(text, record)) {
+        for (const auto& entry : record.unlockables) {
+            if (const auto days = ext::ParseInputIntegers(entry.additional_properties.ActiveDays, entry.description))
+                (void)days->size();
+            if (const auto hour =
+                    ext::ParseActivateHour(entry.additional_properties.ActivateLocalTime, entry.description);
+                hour && (*hour < 0 || *hour > 23))
+                std::abort();
+            if (!ext::HasOnlyGrantingAmounts(entry.reward.guaranteed, entry.description)) continue;
+            const auto bundle = ext::GetProductConsumableData(entry.reward.guaranteed);
+            for (const auto& item : bundle->ConsumableItems)
+                if (item->amount() <= 0) std::abort();
+        }
+    }
+
+    auto list = std::make_shared<campaigns::CampaignThemeDataSO>();
+    if (platform::fromJsonText(text, *list)) {
+        // 31 December 2026, noon UTC.
+        platform::FakeClock clock{1798718400LL * 1000000};
+        const auto now = std::make_shared<ombrix::utilities::common::DefaultDateTimeNowProvider>(&clock);
+        const auto core = std::make_shared<ombrix::data::CoreDataModel>();
+        core->SetCurrentLevel(20);
+        const auto model = std::make_shared<campaigns::CampaignThemeDataModel>();
+        campaigns::CampaignTheme theme(core, model, nullptr, list, now, now);
+        theme.StartAction();
+        if (const auto* campaign = theme.CurrentCampaign()) {
+            const int days = theme.CalculateNextRenewDateTime(*campaign);
+            if (days < 0 || days > 6) std::abort();
+        }
+    }
+    return 0;
+}
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,72 @@
+// The fuzz target of the feature records remote configuration serves to the daily reward and to
+// cross-promotion: the text read as each record, refused or used as the features use it.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "features/live_events/daily_reward/DailyRewardData.h"
+#include "features/live_events/daily_reward/DailyRewardDataModel.h"
+#include "foundation/data/CoreDataModel.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "offers/cross_promo/CrossPromoData.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
+#include "platform/json/JsonFields.h"
+#include "tests/support/SettableUtcClock.h"
+
+namespace velmora::fuzz {
+
+namespace {
+
+namespace cp = ombrix::offers::crosspromo;
+namespace dr = ombrix::features::liveevents::dailyreward;
+
+void UseDailyReward(std::string_view text) {
+    auto record = std::make_shared<dr::DailyRewardData>();
+    if (!platform::fromJsonText(text, *record)) return;
+    auto model = std::make_shared<dr::DailyRewardDataModel>();
+    dr::DailyRewardConsumableDataHandler handler(record, model);
+    // A refused record is no record; a kept one has its seven days.
+    if (!handler.GetDailyRewardData() != !record->Unusable().empty()) std::abort();
+    for (const int index : {-1, 0, 6, 7, 1000}) (void)handler.GetSelectedIndexReward(index);
+    if (handler.GetDailyRewardData() && handler.GetAllConsumableDatas().size() < 7) std::abort();
+}
+
+void UseCrossPromo(std::string_view text) {
+    auto campaigns = std::make_shared<cp::CrossPromoData>();
+    auto levels = std::make_shared<cp::CrossPromoLevel>();
+    const bool campaignsRead = platform::fromJsonText(text, *campaigns);
+    const bool levelsRead = platform::fromJsonText(text, *levels);
+    if (!campaignsRead && !levelsRead) return;
+    auto clock = std::make_shared<velmora_test::SettableUtcClock>(
+        platform::DateTime(2027, 6, 1, 0, 0, 0, platform::DateTimeKind::Utc));
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    for (const int level : {-5, 0, 1, 15, 35, 2147483647}) {
+        core->SetCurrentLevel(level);
+        cp::CrossPromoDataController controller(nullptr, levelsRead ? levels : nullptr,
+                                                campaignsRead ? campaigns : nullptr, clock, core);
+        (void)controller.IsCurrentLevelWinLevel(level);
+        (void)controller.IsCurrentLevelInLoseLevelRange(level);
+        if (controller.IsCurrentLevelInNormalRange(level) && controller.LevelRangePosition() < 1) std::abort();
+        controller.SetGameNameAndLinkForMapButton();
+        controller.SetGameNameAndLinkForWinSequence(level);
+        controller.SetGameNameAndLinkForLoseSequence();
+        if (controller.GetCurrentLoseLevelRangeEndLevel() != 0 && controller.LoseRangePosition() < 1) std::abort();
+        (void)controller.GetMapButtonBg();
+        (void)controller.GetPopupBg();
+    }
+}
+
+}  // namespace
+
+int FeatureRecordsInput(const uint8_t* data, size_t size) {
+    Quiet();
+    platform::LogCapture quiet;
+    const std::string_view text = TextOf(data, size);
+    UseDailyReward(text);
+    UseCrossPromo(text);
+    return 0;
+}
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,13 @@
+#pragma once
+// The price a discounted product had before its discount, as the sale views advertise it:
+// x = price / (1 - discount / 100) in single precision, shown as x when it is whole (its
+// fraction approximately 0) and otherwise as its whole part minus 0.01, so 19.99 at 50 % reads
+// 38.99 and 10 at 50 % reads 20. The campaign, offer and banner buy buttons all use it.
+namespace ombrix::store {
+
+// Two floats are equal when they differ by less than the larger of 1e-6 times the larger
+// magnitude and eight times the smallest positive float.
+bool Approximately(float a, float b);
+float GetPriceBeforeDiscount(float discountPercentage, float price);
+
+}  // namespace ombrix::store

@@ -1,0 +1,644 @@
+// The daily event on the map and in its popups: the map step's roads (nothing to show, a fly-in
+// it waits for, a step reached with nothing new, a target popup that cannot open, a kill), the
+// bar's grant of the passed steps (one transaction and its earn signal, or a refusal that still
+// ends the step), the time texts, the stage list, the chest popover's slots and the play-on
+// bar's answers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_event/DailyEventPopups.h"
+#include "features/live_events/daily_event/DailyEventPorts.h"
+#include "features/live_events/daily_event/DailyEventProgressBarUI.h"
+#include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "foundation/analytics/EventListsData.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "foundation/signals/GameSignals.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
+#include "offers/playon/PlayOnBarItems.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
+#include "platform/json/Json.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
+#include "tests/support/Inventory.h"
+#include "tests/support/SettableUtcClock.h"
+#include "tests/ui/UiScene.h"
+#include "ui/timers/TimerFormatter.h"
+
+namespace velmora_test {
+namespace {
+
+namespace live = ombrix::features::liveevents;
+using platform::DateTime;
+using platform::Json;
+
+Json MapStepJson(int target, std::initializer_list<std::pair<const char*, int>> gifts) {
+    Json items = Json::array();
+    for (const auto& [name, amount] : gifts) items.push_back(Json{{"_name", name}, {"_amount", amount}});
+    return Json{{"targetAmount", target}, {"gift", Json{{"ConsumableItems", items}}}};
+}
+
+// Red for a week from 1 March 2026, three steps of 10, 20 and 30; a gap after it until 10 March.
+struct DailyMapRig {
+    explicit DailyMapRig(DateTime now = DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Utc))
+        : clock(std::make_shared<SettableUtcClock>(now)) {
+        core->SetCurrentLevel(20);
+        auto record = std::make_shared<live::DailyEventEventData>();
+        const Json steps = Json::array({MapStepJson(10, {{"VirtualCurrency", 20}}),
+                                        MapStepJson(20, {{"VirtualCurrency", 40}, {"GPBooster1", 1}}),
+                                        MapStepJson(30, {{"GPBooster2", 2}})});
+        platform::readJsonValue(Json{{"version", 1},
+                                     {"openingLevel", 5},
+                                     {"events", Json::array({Json{{"eventTypeString", "redColor"},
+                                                                  {"eventSteps", steps},
+                                                                  {"startDateString", "2026-03-01 00:00"},
+                                                                  {"eventDurationDays", 7}},
+                                                             Json{{"eventTypeString", "colorBlue"},
+                                                                  {"eventSteps", steps},
+                                                                  {"startDateString", "2026-03-10 00:00"},
+                                                                  {"eventDurationDays", 7}}})}},
+                                *record);
+        manager = std::make_shared<live::DailyEventManager>(
+            std::make_shared<live::DailyEventController>(
+                live::DailyEventController::Services{core, model, live::DailyEventTypesPlaceHolder::Default(), clock},
+                record),
+            nullptr);
+        step = std::make_shared<live::DailyEventSequenceStarterNew>(manager, core, nullptr);
+    }
+    live::DailyEventController& Rules() { return manager->DailyEventController(); }
+
+    std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
+    std::shared_ptr<SettableUtcClock> clock;
+    std::shared_ptr<live::DailyEventDataModel> model = std::make_shared<live::DailyEventDataModel>();
+    std::shared_ptr<live::DailyEventManager> manager;
+    std::shared_ptr<live::DailyEventSequenceStarterNew> step;
+    platform::CancellationTokenSource source;
+    platform::LogCapture log;
+};
+
+TEST(DailyEventMapStep, WithoutAnEventItHasNothingToShowAndEndsAtOnce) {
+    DailyMapRig rig(DateTime(2026, 3, 8, 12, 0, 0, platform::DateTimeKind::Utc));
+    EXPECT_FALSE(rig.step->HasAction());
+    EXPECT_TRUE(rig.step->StartTaskAsync(rig.source.token()).isCompleted());
+}
+
+TEST(DailyEventMapStep, NewItemsFlyInAndTheStepWaitsForTheBar) {
+    DailyMapRig rig;
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    rig.Rules().PlayerData.currentProgress = 7;
+    std::vector<int> flights;
+    auto heard = rig.step->EngageFlightCollect.connect([&](int count) { flights.push_back(count); });
+    EXPECT_FALSE(rig.step->HasAction()) << "7 of 10 keeps the map's buttons free";
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    EXPECT_EQ(flights, std::vector<int>{7});
+    EXPECT_FALSE(task.isCompleted());
+    EXPECT_EQ(rig.log.countAny(live::DailyEventSequenceStarterNew::WaitingLine), 1u);
+    rig.step->FinishTask();
+    EXPECT_TRUE(task.isCompleted());
+}
+
+TEST(DailyEventMapStep, AReachedStepWithNothingNewStepsUpAndEnds) {
+    DailyMapRig rig;
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    rig.Rules().PlayerData.currentProgress = 10;
+    rig.Rules().TempPlayerData.currentProgress = 10;
+    EXPECT_TRUE(rig.step->HasAction());
+    int flights = 0;
+    auto heard = rig.step->EngageFlightCollect.connect([&](int) { ++flights; });
+    EXPECT_TRUE(rig.step->StartTaskAsync(rig.source.token()).isCompleted());
+    EXPECT_EQ(flights, 0);
+    EXPECT_EQ(rig.Rules().PlayerData.currentStep, 1);
+}
+
+TEST(DailyEventMapStep, ATargetPopupThatCannotOpenIsLoggedAndTheStepGoesOnToItsFlyIn) {
+    DailyMapRig rig;
+    rig.Rules().PlayerData.currentProgress = 4;
+    int starts = 0;
+    auto started = rig.Rules().OnDailyEventStart.connect([&](const auto&) { ++starts; });
+    std::vector<int> flights;
+    auto heard = rig.step->EngageFlightCollect.connect([&](int count) { flights.push_back(count); });
+    EXPECT_TRUE(rig.step->HasAction());
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    EXPECT_EQ(rig.log.count(platform::LogLevel::Error, "Popup_DailyEvent_Target cannot open"), 1u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(flights, std::vector<int>{4});
+    rig.step->FinishTask();
+    EXPECT_TRUE(task.isCompleted());
+}
+
+TEST(DailyEventMapStep, WithoutABarTheFlyInIsSkippedAndAKillReachesTheBar) {
+    DailyMapRig rig;
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    rig.Rules().PlayerData.currentProgress = 3;
+    EXPECT_TRUE(rig.step->StartTaskAsync(rig.source.token()).isCompleted());
+    EXPECT_EQ(rig.log.count(platform::LogLevel::Error, "No progress bar on the map"), 1u);
+    int kills = 0;
+    auto killed = rig.step->OnKillInOut.connect([&] { ++kills; });
+    rig.step->KillElement();
+    EXPECT_EQ(kills, 1);
+}
+
+TEST(DailyEventMapStep, AnEntryThatEndedAtNoonGivesItsStateToTheNewTypeBeforeTheStepRuns) {
+    const auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    core->SetCurrentLevel(20);
+    const auto clock = std::make_shared<SettableUtcClock>(DateTime(2026, 3, 2, 11, 0, 0, platform::DateTimeKind::Utc));
+    auto record = std::make_shared<live::DailyEventEventData>();
+    const Json steps = Json::array({MapStepJson(10, {{"VirtualCurrency", 20}})});
+    platform::readJsonValue(Json{{"version", 1},
+                                 {"openingLevel", 5},
+                                 {"events", Json::array({Json{{"eventTypeString", "redColor"},
+                                                              {"eventSteps", steps},
+                                                              {"startDateString", "2026-03-01 12:00"},
+                                                              {"eventDurationDays", 1}},
+                                                         Json{{"eventTypeString", "colorBlue"},
+                                                              {"eventSteps", steps},
+                                                              {"startDateString", "2026-03-02 12:00"},
+                                                              {"eventDurationDays", 1}}})}},
+                            *record);
+    const auto model = std::make_shared<live::DailyEventDataModel>();
+    const auto manager = std::make_shared<live::DailyEventManager>(
+        std::make_shared<live::DailyEventController>(
+            live::DailyEventController::Services{core, model, live::DailyEventTypesPlaceHolder::Default(), clock},
+            record),
+        nullptr);
+    auto& rules = manager->DailyEventController();
+    rules.PlayerData.currentProgress = 6;
+    rules.PlayerData.hasPopupViewed = 1;
+    rules.SaveData();
+    // Noon passes without a day change: the state still names red.
+    clock->present = DateTime(2026, 3, 2, 13, 0, 0, platform::DateTimeKind::Utc);
+    ASSERT_EQ(rules.PlayerData.currentEvent, "redColor");
+    live::DailyEventSequenceStarterNew step(manager, core, nullptr);
+    platform::CancellationTokenSource source;
+    EXPECT_TRUE(step.StartTaskAsync(source.token()).isCompleted());
+    EXPECT_EQ(rules.PlayerData.currentEvent, "colorBlue");
+    EXPECT_EQ(rules.PlayerData.currentProgress, 0);
+    EXPECT_EQ(model->EventType(), "colorBlue");
+    EXPECT_EQ(model->EventProgress(), 0);
+}
+
+struct DailyBarRig : DailyMapRig {
+    DailyBarRig() {
+        bus->DeclareSignal<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
+        earned = bus->Subscribe<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
+            [this](const auto& signal) { signals.push_back(signal); });
+    }
+    // The bar after a level that passed the last two steps: the shown state is one step behind,
+    // the working one complete.
+    live::DailyEventProgressBarUI& Bar(std::shared_ptr<ombrix::data::PlayerData> player) {
+        auto& bar = scene.createGameObject("Bar").addComponent<live::DailyEventProgressBarUI>();
+        bar.Construct({manager, step, std::move(player), nullptr, bus, nullptr, nullptr, nullptr});
+        return bar;
+    }
+
+    platform::Scene scene;
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    platform::SignalSubscription earned;
+    std::vector<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency> signals;
+};
+
+TEST(DailyEventBar, TheLastStepsGiftsArriveInOneGrantWithTheirEarnSignal) {
+    DailyBarRig rig;
+    const auto player = PlayerWithItems({{"VirtualCurrency", 100}, {"GPBooster1", 0}, {"GPBooster2", 0}});
+    auto& bar = rig.Bar(player);
+    rig.Rules().PlayerData.currentStep = 3;
+    rig.Rules().TempPlayerData.currentStep = 2;
+    bar.UpdateFillBarWithoutGift();
+    EXPECT_EQ((*player->consumableData())["GPBooster2"]->amount(), 2);
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 100);
+    ASSERT_EQ(rig.signals.size(), 1u);
+    EXPECT_EQ(rig.signals[0].Source, "dailyEvent");
+    const auto& texts = *rig.signals[0].EventListsData->Parameters();
+    EXPECT_EQ(texts, (ombrix::systems::analytics::analyticsevent::EventListsData::TextList{
+                         {"DailyEventName", "redColor"}, {"item_name", "daily_event"}}));
+    EXPECT_EQ(rig.signals[0].EventListsData->LongParameters()->front().second, 3);
+    EXPECT_EQ(bar.passedSteps(), 0);
+    EXPECT_EQ(rig.step->SequencePopup(), live::DailyEventPopupNames::Finished);
+}
+
+TEST(DailyEventBar, ARefusedGrantGivesNothingAndStillEndsTheMapStep) {
+    DailyBarRig rig;
+    // An inventory without the gift's item refuses the grant.
+    const auto player = PlayerWithItems({{"VirtualCurrency", 100}});
+    auto& bar = rig.Bar(player);
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    rig.Rules().PlayerData.currentStep = 3;
+    rig.Rules().TempPlayerData.currentStep = 2;
+    rig.Rules().TempPlayerData.currentProgress = 1;
+    // The step waits for the bar; the bar's refusal must still end it.
+    rig.Rules().PlayerData.currentStep = 2;
+    rig.Rules().PlayerData.currentProgress = 31;
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    EXPECT_EQ(rig.log.count(platform::LogLevel::Error, live::DailyEventProgressBarUI::GiveRewardsFailedLine), 1u);
+    EXPECT_TRUE(rig.signals.empty());
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 100);
+    EXPECT_EQ(bar.passedSteps(), 1);
+    EXPECT_TRUE(task.isCompleted());
+}
+
+std::string Word(const char* key) {
+    return ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
+}
+
+TEST(DailyEventTimeTexts, EachBarWritesItsCasesInOrder) {
+    using platform::TimeSpan;
+    const auto span = [](int days, int hours, int minutes, int seconds) {
+        return TimeSpan::FromSeconds(((days * 24.0 + hours) * 60.0 + minutes) * 60.0 + seconds);
+    };
+    EXPECT_EQ(live::DailyEventMapTimeText(span(1, 0, 30, 0)), "24" + Word("h") + " 30" + Word("m"));
+    EXPECT_EQ(live::DailyEventMapTimeText(span(2, 5, 0, 0)), "2" + Word("d") + " 05" + Word("h"));
+    EXPECT_EQ(live::DailyEventMapTimeText(span(0, 3, 7, 0)), "03" + Word("h") + " 07" + Word("m"));
+    EXPECT_EQ(live::DailyEventMapTimeText(span(0, 0, 45, 7)), "45" + Word("m") + " 07");
+    EXPECT_EQ(live::DailyEventPopupTimeText(span(1, 0, 20, 0)), "1" + Word("d") + " 00" + Word("h"));
+}
+
+TEST(DailyEventStageList, RowsRunFromTheBigPrizeDownAndScrollToTheStepBeforeTheStoredOne) {
+    live::Event event;
+    for (int i = 0; i < 5; ++i) event.eventSteps.push_back(live::EventStep{10 * (i + 1)});
+    const auto rows = live::DailyEventStageRows(event);
+    ASSERT_EQ(rows.size(), 5u);
+    using State = live::DailyEventStageState;
+    const State states[] = {State::Locked, State::Locked, State::InProgress, State::Completed, State::Completed};
+    for (int row = 0; row < 5; ++row) {
+        const auto look = live::DailyEventStageLookOf(rows[row].stepIndex, 2, 5);
+        EXPECT_EQ(look.number, 5 - row);
+        EXPECT_EQ(look.state, states[row]) << "row " << row;
+        EXPECT_EQ(look.bigPrize, row == 0);
+    }
+    EXPECT_EQ(live::DailyEventStageScrollRow(5, 2), 3);
+    EXPECT_EQ(live::DailyEventStageScrollRow(5, 0), 5);
+}
+
+TEST(DailyEventChestPopover, MoreGiftsThanSlotsShowTheFirstSlotsAndSayIt) {
+    platform::Scene scene;
+    auto& object = scene.createGameObject("ChestPopover");
+    auto& popover = object.addComponent<live::DailyEventChestPopover>();
+    for (int slot = 0; slot < 2; ++slot) {
+        auto& group = object.createChild("Gift" + std::to_string(slot));
+        popover.rewardGroups.emplace_back(&group);
+        popover.rewardTexts.emplace_back(&group.addComponent<platform::UIText>());
+        group.setActive(false);
+    }
+    platform::LogCapture log;
+    popover.ShowPopover(Inventory({{"VirtualCurrency", 20}, {"GPBooster1", 1}, {"GPBooster2", 3}}));
+    EXPECT_TRUE(popover.rewardGroups[0]->activeSelf());
+    EXPECT_TRUE(popover.rewardGroups[1]->activeSelf());
+    EXPECT_EQ(popover.rewardTexts[1]->text, "1");
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "3 gifts for 2 slots"), 1u);
+    popover.ClosePopover();
+    EXPECT_FALSE(popover.rewardGroups[0]->activeSelf());
+    EXPECT_FALSE(object.activeSelf());
+}
+
+class CountingLevelOpener final : public ombrix::systems::levels::ILevelPlayOpener {
+public:
+    void TryOpenLevelPlay() override { ++opened; }
+    int opened = 0;
+};
+
+TEST(DailyEventTargetPopup, OpeningItMarksTheEventViewedWithoutSavingAndPlayWithoutItsPopupDoesNothing) {
+    DailyMapRig rig;
+    platform::Scene scene;
+    auto& object = scene.createGameObject("Popup_DailyEvent_Target");
+    object.setActive(false);
+    object.addComponent<live::DailyEventTargetPopupUI>().manager = rig.manager;
+    object.setActive(true);
+    EXPECT_EQ(rig.Rules().PlayerData.hasPopupViewed, 1);
+    EXPECT_EQ(rig.model->EventHasPlayerViewed(), 0) << "the next save stores it";
+    rig.Rules().SaveData();
+    EXPECT_EQ(rig.model->EventHasPlayerViewed(), 1);
+
+    const auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::signals::ISequenceKillTrigger::OnSequenceKillTriggered>();
+    int kills = 0;
+    auto killed = bus->Subscribe<ombrix::signals::ISequenceKillTrigger::OnSequenceKillTriggered>([&] { ++kills; });
+    const auto opener = std::make_shared<CountingLevelOpener>();
+    auto& play = scene.createGameObject("Play").addComponent<live::DailyEventTargetPlayButtonListener>();
+    play.signalBus = bus;
+    play.levelPlayOpener = opener;
+    play.OnClickListener();
+    EXPECT_EQ(kills, 0);
+    EXPECT_EQ(opener->opened, 0);
+}
+
+// A popover with three slots on a bus, as the steps popup holds it.
+struct ChestPopoverRig {
+    ChestPopoverRig() {
+        bus->DeclareSignal<Open>();
+        bus->DeclareSignal<ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose>();
+        auto& object = scene.createGameObject("ChestPopover");
+        popover = &object.addComponent<live::DailyEventChestPopover>();
+        popover->Construct(bus);
+        popover->backGround = &object.createChild("Background").addComponent<platform::Image>();
+        popover->rewardGroup = &object.createChild("Rewards");
+        for (int slot = 0; slot < 3; ++slot) {
+            auto& group = popover->rewardGroup->createChild("Gift" + std::to_string(slot));
+            popover->rewardGroups.emplace_back(&group);
+            popover->rewardImages.emplace_back(&group.createChild("Picture").addComponent<platform::Image>());
+            popover->rewardTexts.emplace_back(&group.createChild("Amount").addComponent<platform::UIText>());
+            group.setActive(false);
+        }
+        object.setActive(false);
+    }
+    void Open_(std::shared_ptr<ombrix::data::ConsumableData> gifts) {
+        Open open;
+        open.Gifts = std::move(gifts);
+        bus->Fire(open);
+    }
+    std::string Shown() const {
+        std::string slots;
+        for (size_t i = 0; i < 3; ++i) slots += popover->rewardGroups[i]->activeSelf() ? '1' : '0';
+        return slots;
+    }
+
+    using Open = ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent;
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    platform::Scene scene;
+    live::DailyEventChestPopover* popover = nullptr;
+};
+
+TEST(DailyEventChestPopover, AChestFillsItsSlotsFadesThemAndASecondOpenRestartsWithItsGifts) {
+    ChestPopoverRig rig;
+    rig.Open_(std::make_shared<ombrix::data::ConsumableData>(
+        Inventory({{"VirtualCurrency", 20}, {"GPBooster1", 1}, {"GPBooster2", 3}})));
+    EXPECT_TRUE(rig.popover->gameObject().activeSelf());
+    EXPECT_EQ(rig.Shown(), "111");
+    EXPECT_EQ(rig.popover->rewardTexts[2]->text, "3");
+    EXPECT_EQ(rig.popover->rewardImages[0]->sprite.name, "FlightCoin");
+    EXPECT_FLOAT_EQ(rig.popover->backGround->color().a, 0.0f);
+    rig.popover->Tick(0.25f);
+    EXPECT_NEAR(rig.popover->rewardImages[1]->color().a, 0.5f, 1e-4f) << "half way in";
+    rig.popover->Tick(2.0f);
+    EXPECT_FLOAT_EQ(rig.popover->backGround->color().a, 1.0f);
+    // A second chest while the first shows: its one gift restarts the fade; the slots it does not
+    // need stay as they were.
+    auto lives = std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 1800);
+    lives->SetIsUnlimited(true);
+    auto second = std::make_shared<ombrix::data::ConsumableData>();
+    second->ConsumableItems.push_back(lives);
+    rig.Open_(second);
+    EXPECT_EQ(rig.popover->rewardTexts[0]->text, ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(1800));
+    EXPECT_EQ(rig.Shown(), "111");
+    EXPECT_FLOAT_EQ(rig.popover->rewardImages[0]->color().a, 0.0f);
+    rig.popover->Tick(2.9f);
+    EXPECT_TRUE(rig.popover->rewardGroup->activeSelf()) << "3 s from the second open";
+    rig.popover->Tick(0.2f);
+    EXPECT_FALSE(rig.popover->rewardGroup->activeSelf());
+    EXPECT_EQ(rig.Shown(), "000");
+    EXPECT_TRUE(rig.popover->gameObject().activeSelf()) << "the popover stays until it is closed";
+    // The steps popup's close closes it.
+    rig.Open_(second);
+    rig.bus->Fire(ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
+    EXPECT_FALSE(rig.popover->gameObject().activeSelf());
+    EXPECT_EQ(rig.Shown(), "000");
+}
+
+TEST(DailyEventLockPopover, ItFadesInHoldsASecondFadesOutAndIgnoresAskingWhileShown) {
+    platform::Scene scene;
+    auto& object = scene.createGameObject("LockPopover");
+    auto& popover = object.addComponent<live::DailyEventLockPopover>();
+    popover.background = &object.createChild("Background").addComponent<platform::Image>();
+    popover.description = &object.createChild("Description").addComponent<platform::UIText>();
+    popover.HidePopover();
+    popover.ShowPopover({10, 20, 0});
+    EXPECT_TRUE(popover.IsShown());
+    EXPECT_FLOAT_EQ(popover.description->color().a, 0.0f);
+    popover.Tick(0.6f);
+    EXPECT_FLOAT_EQ(popover.background->color().a, 1.0f);
+    // Asked again while shown: it stays where it is and its fade goes on.
+    popover.ShowPopover({300, 300, 0});
+    EXPECT_FLOAT_EQ(object.transform().position().x, 10.0f);
+    EXPECT_FLOAT_EQ(popover.background->color().a, 1.0f);
+    popover.Tick(1.0f);
+    EXPECT_NEAR(popover.description->color().a, 0.8f, 1e-4f) << "0.1 s into the fade out";
+    popover.Tick(0.45f);
+    EXPECT_FALSE(popover.IsShown());
+}
+
+TEST(DailyEventPlayOn, TheLoseListCountsTheLevelsItemsAndTheChestAnswersForTheStep) {
+    DailyMapRig rig;
+    const live::DailyEventPlayOn playOn(rig.manager);
+    EXPECT_EQ(playOn.TempProgress(), 0);
+    ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(7));
+    EXPECT_TRUE(playOn.IsEventAvailable());
+    EXPECT_EQ(playOn.TempProgress(), 7);
+    EXPECT_FALSE(playOn.WouldCompleteCurrentStep());
+    rig.Rules().PlayerData.currentProgress = 3;
+    EXPECT_TRUE(playOn.WouldCompleteCurrentStep());
+}
+
+// The map's bar on a fake-timed loop, its icon at the right and the flight starting mid-screen.
+struct DailyFlightRig : DailyMapRig {
+    explicit DailyFlightRig(std::shared_ptr<ombrix::data::PlayerData> player = nullptr,
+                            std::shared_ptr<platform::SignalBus> bus = nullptr) {
+        Rules().PlayerData.hasPopupViewed = 1;
+        Rules().PlayerData.currentProgress = 5;
+        auto& holder = ui.Rect("Bar", nullptr, {300, 100}, false);
+        bar = &holder.addComponent<live::DailyEventProgressBarUI>();
+        auto& target = ui.Rect("TargetImage", &holder, {60, 60}, false);
+        target.getComponent<platform::RectTransform>()->anchoredPosition = {200, 150};
+        bar->targetImage = &target.addComponent<platform::Image>();
+        bar->progressText = &ui.Rect("ProgressText", &holder, {100, 30}, false).addComponent<platform::UIText>();
+        bar->inOutParent = &ui.Rect("InOutParent", nullptr, {10, 10}, false).transform();
+        bar->rewardImage = &ui.Rect("RewardImage", &holder, {40, 40}, false).addComponent<platform::Image>();
+        bar->Construct({manager, step, std::move(player), nullptr, std::move(bus), &tasks, nullptr, nullptr});
+        stepUps = Rules().ProgressChange.connect([this] { ++progressChanges; });
+    }
+    float Scale() const { return flying ? flying->transform().localScale().x : -1.0f; }
+    platform::GameObject* Burst(platform::GameObject& under) const {
+        for (size_t i = 0; i < under.childCount(); ++i)
+            if (under.child(i).name() == live::DailyEventProgressBarUI::BurstName) return &under.child(i);
+        return nullptr;
+    }
+
+    UiScene ui;
+    platform::FrameTasks tasks{ui.loop};
+    live::DailyEventProgressBarUI* bar = nullptr;
+    platform::Ref<platform::GameObject> flying;
+    platform::Connection stepUps;
+    int progressChanges = 0;
+};
+
+TEST(DailyEventFlyIn, TwelveItemsGrowPauseShrinkJumpBurstAndStepUpOnceAfterLanding) {
+    DailyFlightRig rig;
+    rig.bar->FlightCollectImages(12);
+    rig.flying = rig.bar->FlyingObject();
+    ASSERT_TRUE(rig.flying);
+    auto* count = rig.flying->getComponentInChildren<platform::UIText>(true);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, "+12");
+    EXPECT_TRUE(count->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(rig.Scale(), 0.0f);
+    rig.ui.Seconds(0.55f);
+    EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f) << "grown in 0.5 s";
+    // 0.2 s and the configured wait (0.3 s) later it has not begun to shrink.
+    rig.ui.Seconds(0.4f);
+    EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f);
+    rig.ui.Seconds(0.35f);
+    EXPECT_NEAR(rig.Scale(), 0.7f, 0.01f);
+    EXPECT_EQ(rig.progressChanges, 0) << "nothing steps up before the landing";
+    rig.ui.Seconds(0.5f);
+    EXPECT_EQ(rig.progressChanges, 0);
+    rig.ui.Seconds(0.15f);
+    EXPECT_EQ(rig.progressChanges, 1);
+    EXPECT_FALSE(rig.bar->FlyingObject());
+    EXPECT_TRUE(rig.Burst(rig.bar->targetImage->gameObject())) << "the burst shows at the bar's icon";
+    rig.ui.Seconds(3.0f);
+    EXPECT_EQ(rig.progressChanges, 1);
+    EXPECT_FALSE(rig.flying) << "the landed object goes";
+}
+
+TEST(DailyEventFlyIn, NoItemsHideTheNumber) {
+    DailyFlightRig rig;
+    rig.bar->FlightCollectImages(0);
+    ASSERT_TRUE(rig.bar->FlyingObject());
+    EXPECT_FALSE(rig.bar->FlyingObject()->getComponentInChildren<platform::UIText>(true)->gameObject().activeSelf());
+}
+
+TEST(DailyEventFlyIn, AKilledStepPopsTheItemWhereItIsAndItGoesAfter999Ms) {
+    DailyFlightRig rig;
+    rig.bar->FlightCollectImages(12);
+    rig.flying = rig.bar->FlyingObject();
+    rig.ui.Seconds(0.3f);
+    ASSERT_TRUE(rig.flying);
+    const platform::Vector3 at = rig.flying->transform().position();
+    rig.step->KillElement();
+    EXPECT_FALSE(rig.flying->activeSelf());
+    EXPECT_FALSE(rig.bar->FlyingObject());
+    auto* burst = rig.Burst(rig.bar->inOutParent->gameObject());
+    ASSERT_TRUE(burst) << "the burst shows where the item was";
+    EXPECT_NEAR(burst->transform().position().x, at.x, 0.01f);
+    EXPECT_NEAR(burst->transform().position().y, at.y, 0.01f);
+    rig.ui.Step(58);
+    EXPECT_TRUE(rig.flying) << "still there before 999 ms";
+    rig.ui.Step(4);
+    EXPECT_FALSE(rig.flying);
+    // The popped item never lands, so its flight does not step up.
+    rig.ui.Seconds(3.0f);
+    EXPECT_EQ(rig.progressChanges, 0);
+}
+
+TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGrant) {
+    const auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
+    std::vector<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency> earned;
+    auto heard = bus->Subscribe<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
+        [&](const auto& signal) { earned.push_back(signal); });
+    const auto player = PlayerWithItems({{"VirtualCurrency", 100}, {"GPBooster1", 0}, {"GPBooster2", 0}});
+    DailyFlightRig rig(player, bus);
+    // 35 items on targets 10, 20 and 30: steps 0 and 1 pass and 5 carry into step 2.
+    rig.Rules().PlayerData.currentProgress = 35;
+    int fills = 0;
+    auto filled = rig.Rules().OnValuesChange.connect([&] { ++fills; });
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    int pulses = 0;
+    bool big = false;
+    for (int frame = 0; frame < 1200 && !task.isCompleted(); ++frame) {
+        rig.ui.Step();
+        const bool now = rig.bar->rewardImage->gameObject().transform().localScale().x > 1.25f;
+        if (now && !big) ++pulses;
+        big = now;
+    }
+    ASSERT_TRUE(task.isCompleted()) << "the bar ends the map step";
+    EXPECT_EQ(fills, 2);
+    EXPECT_EQ(pulses, 2) << "each passed step pulses its reward once";
+    EXPECT_EQ(rig.Rules().PlayerData.currentStep, 2);
+    EXPECT_EQ(rig.Rules().PlayerData.currentProgress, 5);
+    EXPECT_EQ(rig.bar->progressText->text, "5/30");
+    const auto& inventory = *player->consumableData();
+    EXPECT_EQ(inventory["VirtualCurrency"]->amount(), 160) << "20 and 40 coins together";
+    EXPECT_EQ(inventory["GPBooster1"]->amount(), 1);
+    ASSERT_EQ(earned.size(), 1u) << "one grant for both steps";
+    EXPECT_EQ(earned[0].EventListsData->LongParameters()->front().second, 2);
+}
+
+// The lose list with the daily event's entry template, as the bar builds it.
+struct LoseList {
+    explicit LoseList(std::shared_ptr<ombrix::playon::IPlayOnDailyEvent> daily) {
+        root = &scene.createGameObject("Lose");
+        root->setActive(false);
+        parent = &root->createChild("Objects");
+        auto& content = root->addComponent<ombrix::playon::PlayOnLoseItemsContent>();
+        content.loseObjectsInstantiateParent = platform::Ref<platform::GameObject>(parent);
+        auto entry = platform::GameObject::createDetached("DailyEventLoseItem");
+        auto& item = entry->addComponent<ombrix::playon::DailyEventPlayOnLoseItem>();
+        item.itemImage = platform::Ref<platform::Image>(&entry->createChild("Icon").addComponent<platform::Image>());
+        item.itemText = platform::Ref<platform::UIText>(&entry->createChild("Count").addComponent<platform::UIText>());
+        item.Construct(daily);
+        content.dailyEventObject = std::shared_ptr<const platform::GameObject>(std::move(entry));
+        content.Construct({nullptr, daily, nullptr, nullptr, nullptr});
+    }
+    platform::Scene scene;
+    platform::GameObject* root = nullptr;
+    platform::GameObject* parent = nullptr;
+};
+
+TEST(DailyEventPlayOn, ALostLevelsItemsAreListedWithTheEventsIconAndNoneMeansNoEntry) {
+    for (const int collected : {7, 0}) {
+        DailyMapRig rig;
+        if (collected > 0) ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(collected));
+        LoseList lose(std::make_shared<live::DailyEventPlayOn>(rig.manager));
+        lose.root->setActive(true);
+        lose.scene.update();
+        if (collected == 0) {
+            EXPECT_EQ(lose.parent->childCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(lose.parent->childCount(), 1u);
+        auto* made = lose.parent->child(0).getComponent<ombrix::playon::DailyEventPlayOnLoseItem>();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->itemText->text, "7");
+        EXPECT_EQ(made->itemImage->sprite.name, "ChipRed");
+    }
+}
+
+TEST(DailyEventPlayOn, TheBarsItemShowsTheStepsProgressWithTheLevelsItemsAndItsReward) {
+    struct Case {
+        int step;
+        int stored;
+        int collected;
+        std::string progress;
+        std::string giftSprite;
+        bool countShown;
+        std::string count;
+    };
+    // Step 1 pays 40 coins and a booster (a chest), step 0 20 coins; the level's items are added
+    // to the stored progress up to the target.
+    const std::vector<Case> cases{{0, 3, 4, "7/10", "FlightCoin", true, "20"},
+                                  {0, 6, 9, "10/10", "FlightCoin", true, "20"},
+                                  {1, 2, 0, "2/20", "DailyEventChest", false, ""}};
+    for (const auto& c : cases) {
+        DailyMapRig rig;
+        rig.Rules().PlayerData.currentStep = c.step;
+        rig.Rules().PlayerData.currentProgress = c.stored;
+        if (c.collected > 0) ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(c.collected));
+        platform::Scene scene;
+        auto& object = scene.createGameObject("ItemDailyEvent");
+        object.setActive(false);
+        auto& ui = object.addComponent<ombrix::playon::DailyEventPlayOnBarUI>();
+        ui.targetImage = platform::Ref<platform::Image>(&object.createChild("Target").addComponent<platform::Image>());
+        ui.giftImage = platform::Ref<platform::Image>(&object.createChild("Gift").addComponent<platform::Image>());
+        ui.targetText = platform::Ref<platform::UIText>(&object.createChild("Text").addComponent<platform::UIText>());
+        ui.giftCountText =
+            platform::Ref<platform::UIText>(&object.createChild("Count").addComponent<platform::UIText>());
+        ui.chestSprite = "DailyEventChest";
+        ui.Construct(std::make_shared<live::DailyEventPlayOn>(rig.manager));
+        object.setActive(true);
+        EXPECT_EQ(ui.targetImage->sprite.name, "ChipRed");
+        EXPECT_EQ(ui.targetText->text, c.progress) << "step " << c.step;
+        EXPECT_EQ(ui.giftImage->sprite.name, c.giftSprite) << "step " << c.step;
+        EXPECT_EQ(ui.giftCountText->gameObject().activeSelf(), c.countShown) << "step " << c.step;
+        if (c.countShown) EXPECT_EQ(ui.giftCountText->text, c.count);
+    }
+}
+
+}  // namespace
+}  // namespace velmora_test
