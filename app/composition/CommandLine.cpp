@@ -252,6 +252,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {

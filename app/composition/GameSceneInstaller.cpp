@@ -11,6 +11,8 @@
 #include "features/challenges/crown/CrownArrival.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/live_events/win_streak/WinStreakViews.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -609,6 +611,9 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     levelEnd = std::make_unique<ombrix::playon::LevelEndServices>(session, sceneContainer);
     // A win that pays a level-reach chest opens it on the chest screen before the map.
     ombrix::features::challenges::AddLevelReachChestScreen(*popupCatalog, popups, root_.Project(), sceneContainer);
+    // The win streak's cat and number on the win screen while the streak shows.
+    ombrix::features::liveevents::AddWinStreakGameWinBadge(
+        *popupCatalog, root_.Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>());
     WinCoinOfferInstaller(sceneContainer);
 }
 

@@ -27,6 +27,8 @@
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/win_streak/WinStreakAudioController.h"
 #include "features/live_events/win_streak/WinStreakMapRow.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
@@ -352,19 +354,32 @@ void BattlePassRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
-// The win streak: the frames of its screens, and its two steps of the button group under their
-// step names.
+// The win streak: its button on the map's canvas, its screens in the map's catalogue, and its
+// two steps of the button group under their step names.
 void WinStreakRow(MapRows& rows) {
     namespace live = ombrix::features::liveevents;
     const auto controller = rows.project.tryResolve<live::WinStreakSystemController>();
     auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
-    if (!controller || !canvas) return;
+    const auto references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
+    if (!controller || !canvas || !references) return;
     const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
-    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
-        live::AddWinStreakPopupFrames(*catalog, *canvas, popups);
-    const auto steps = live::MakeWinStreakMapSteps(controller, popups);
-    rows.sceneContainer.bindInstance(steps.map, live::WinStreakMapSequenceControllerNew::StepName);
-    rows.sceneContainer.bindInstance(steps.session, live::WinStreakSessionSequenceControllerNew::StepName);
+    const auto flightAssets = FlightAssets(rows.project);
+    live::WinStreakScreenServices services;
+    services.winStreakSystemController = controller;
+    services.winStreakAudioController = rows.project.tryResolve<live::WinStreakAudioController>();
+    services.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.popupManager = popups;
+    services.popoverProvider = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
+    services.inOutControllerReferences = references;
+    services.floatInOutController = flightAssets->Float();
+    services.uiHelper = flightAssets->Visuals();
+    services.coroutineRunner = references->CoroutineRunner.get();
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto parts = live::BuildWinStreakMapParts(*canvas, catalog.get(), services,
+                                                    rows.project.tryResolve<live::LevelResultDataModel>(),
+                                                    rows.project.resolve<platform::SignalBus>());
+    rows.sceneContainer.bindInstance(parts.steps.map, live::WinStreakMapSequenceControllerNew::StepName);
+    rows.sceneContainer.bindInstance(parts.steps.session, live::WinStreakSessionSequenceControllerNew::StepName);
 }
 
 // The decoration tutorial of the map's session step is the meta container's "Decoration".

@@ -49,6 +49,10 @@ BANKS = {
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
     "BattlePassSounds": ["HomeItemInOutBarLoad"],
+    "WinStreakSounds": [
+        "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
+        "WinStreakClaim", "WinStreakInfoPopup",
+    ],
 }
 
 KIND_WORDS = [

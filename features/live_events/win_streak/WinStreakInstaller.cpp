@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/win_streak/WinStreakAudioController.h"
 #include "features/live_events/win_streak/WinStreakDataController.h"
 #include "features/live_events/win_streak/WinStreakOutsideServices.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
@@ -49,6 +50,12 @@ void WinStreakInstaller::InstallBindings(platform::DiContainer& container) {
             return std::make_shared<WinStreakSystemController>(std::move(services));
         },
         eager);
+    // The sounds of the streak's screens, for the whole run; made when first asked.
+    container.bindFactory<WinStreakAudioController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<WinStreakAudioController>(owner.tryResolve<audio::AudioController>());
+        },
+        platform::BindOptions{{}, platform::BindLifetime::Single, false});
     // The analytics adapters are bound before the features.
     if (!container.hasBinding<systems::analytics::analyticsevent::IAnalyticsEvent>()) {
         platform::Log::warning("WinStreakEventHandler | No analytics adapter: the streak sends no event.");

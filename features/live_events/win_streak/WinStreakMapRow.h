@@ -1,10 +1,11 @@
 #pragma once
-// The win streak on the map scene: the frames of its three screens in the map's catalog, each a
-// titled panel with a Close button (their contents come with the screens themselves), and its
-// two steps of the map's button group under their step names. The streak has no map button
-// yet: the map step plays no entrance and goes on at once.
+// The win streak on the map scene: its button on the map's canvas, its three screens in the
+// map's catalogue, and its two steps of the map's button group under their step names; the map
+// step plays the button's entrance.
 #include <memory>
 
+#include "features/live_events/win_streak/WinStreakTower.h"
+#include "platform/di/SignalBus.h"
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -15,22 +16,24 @@ class FeaturesWithFlyerSequenceElement;
 
 namespace ombrix::features::liveevents {
 
-class WinStreakSystemController;
-
-struct WinStreakMapNames {
-    static constexpr const char* CloseButton = "Close";
-};
-
-// The frames in the catalog, and the component on `host` that gives their Close buttons the
-// stack when a window opens.
-void AddWinStreakPopupFrames(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
-                             const std::shared_ptr<ui::popups::PopupManager>& popupManager);
+class LevelResultDataModel;
+class WinStreakMapButtonUI;
 
 struct WinStreakMapSteps {
     std::shared_ptr<map::sequence::FeaturesWithFlyerSequenceElement> map;
     std::shared_ptr<map::sequence::FeaturesWithFlyerSequenceElement> session;
 };
-WinStreakMapSteps MakeWinStreakMapSteps(const std::shared_ptr<WinStreakSystemController>& controller,
-                                        const std::shared_ptr<ui::popups::PopupManager>& popupManager);
+
+struct WinStreakMapParts {
+    WinStreakMapButtonUI* button = nullptr;
+    WinStreakMapSteps steps;
+};
+
+// The button under `canvas`, the screens into `catalog` (when there is one) and the steps over
+// the button.
+WinStreakMapParts BuildWinStreakMapParts(platform::GameObject& canvas, ui::popups::PopupCatalog* catalog,
+                                         const WinStreakScreenServices& services,
+                                         std::shared_ptr<LevelResultDataModel> levelResults,
+                                         std::shared_ptr<platform::SignalBus> signalBus);
 
 }  // namespace ombrix::features::liveevents

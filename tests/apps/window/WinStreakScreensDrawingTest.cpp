@@ -1,12 +1,14 @@
 // The win streak's screens as the window draws them, off-screen: the game's clock starts inside
 // the shipped first window; at level 8 with its first counted win, the map's run opens the info
-// screen over the map, then, once it is closed, the main popup, each drawn with its title.
+// screen over the map, then, once it is closed, the main popup, each drawn with its title; the
+// popup draws one temple and one bar per step and the cat, and the map shows the streak's button.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/win_streak/WinStreakScreens.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "foundation/data/CoreDataModel.h"
@@ -33,6 +35,13 @@ struct WinStreakScreensDrawing : OffScreenGameTest {
             if (item.kind == platform::CanvasDrawKind::Text && item.text == text) return true;
         return false;
     }
+    // The drawn images of objects named `name`.
+    size_t DrawnImages(const std::string& name) {
+        size_t count = 0;
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene()))
+            if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == name) ++count;
+        return count;
+    }
 };
 
 TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainPopupOverTheMap) {
@@ -57,7 +66,15 @@ TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainP
             if (!seen.empty() && seen.back() == name) continue;
             Seconds(0.5f);
             if (name == Names::WinStreakInfoPopup) infoDrawn = DrawsText("How the Win Streak Works");
-            if (name == Names::WinStreakPopup) popupDrawn = DrawsText("Win Streak");
+            if (name == Names::WinStreakPopup) {
+                popupDrawn = DrawsText("Win Streak");
+                const size_t steps = streak->Schedule().GetWinStreakStepDataList().size();
+                // Each temple's face and each bar's track, and the cat on the bar it stands on.
+                EXPECT_EQ(DrawnImages("Face"), steps);
+                EXPECT_EQ(DrawnImages("Track"), steps);
+                EXPECT_EQ(DrawnImages(live::WinStreakScreenNames::Cat), 1u);
+                EXPECT_EQ(DrawnImages(live::WinStreakScreenNames::MapButton), 1u) << "the button shows under it";
+            }
             seen.push_back(name);
         }
         popups->ClosePopup(name);
