@@ -28,7 +28,9 @@ float WsMapBarShare(int32_t start, int32_t finish, int32_t to) {
     return std::clamp(static_cast<float>(to - start) / static_cast<float>(finish - start), 0.0f, 1.0f);
 }
 
-std::string WsText(const char* key) { return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key); }
+std::string WsLocalized(const char* key) {
+    return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
+}
 
 }  // namespace
 
@@ -316,9 +318,9 @@ void WinStreakWhileActiveDurationTimer::UpdateText(int64_t secs) {
     if (!_timerText || !system_) return;
     if (!system_->CanWinStreakShow() && RemainingTime >= 1) return;
     if (RemainingTime < 0)
-        _timerText->text = WsText(FinishedKey);
+        _timerText->text = WsLocalized(FinishedKey);
     else if (RemainingTime != 0 && system_->Model().IsCompleted())
-        _timerText->text = WsText(CompletedKey);
+        _timerText->text = WsLocalized(CompletedKey);
     else
         _timerText->text = store::campaigns::CampaignSystemExtensions::GetFormattedTimerStringWithDays(secs);
 }

@@ -32,7 +32,6 @@ namespace ombrix::features::liveevents {
 namespace {
 
 namespace palette = ui::palette;
-using Names = WinStreakScreenNames;
 using platform::GameObject;
 using ui::AnchoredScreenPart;
 using ui::ScreenLabel;
@@ -74,7 +73,7 @@ GameObject& WsButtonPart(GameObject& parent, const std::string& name, const std:
 
 void WsCloseButton(GameObject& parent, const WinStreakScreenServices& services, const char* popup,
                    platform::Vector2 min, platform::Vector2 max, const char* caption = "X") {
-    auto& close = WsButtonPart(parent, Names::Close, caption, min, max, palette::Muted);
+    auto& close = WsButtonPart(parent, WinStreakScreenNames::Close, caption, min, max, palette::Muted);
     auto& listener = close.addComponent<WinStreakCloseButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
     listener.Construct(services.popupManager, popup);
@@ -136,14 +135,14 @@ ui::popovers::PopoverUI& WsPopoverTemplate(GameObject& panel, const WinStreakScr
 }
 
 WinStreakStepUI& WsTemple(GameObject& column, bool finalStep, platform::Ref<ui::popovers::PopoverUI> popover) {
-    auto& row = WsRow(column, finalStep ? Names::FinalTemple : Names::Temple);
+    auto& row = WsRow(column, finalStep ? WinStreakScreenNames::FinalTemple : WinStreakScreenNames::Temple);
     auto& face = WsPicture(row, "Face", finalStep ? WinStreakSprites::FinalTemple : WinStreakSprites::Temple,
                            {0.1f, 0.05f}, {0.9f, 0.95f});
     face.raycastTarget = true;
     auto& temple = row.addComponent<WinStreakStepUI>();
     temple.catHomePopoverButton = &face.gameObject().addComponent<platform::Button>();
     auto& home = AnchoredScreenPart(row, "CatHome", {0.3f, 0.2f}, {0.7f, 0.6f});
-    temple.chestImage = &WsPicture(home, Names::Chest, "", {0, 0}, {1, 1});
+    temple.chestImage = &WsPicture(home, WinStreakScreenNames::Chest, "", {0, 0}, {1, 1});
     auto& info = WsButtonPart(row, "RewardInfo", "?", {0.78f, 0.75f}, {0.95f, 0.95f}, palette::Action);
     temple.popoverButton = info.getComponent<platform::Button>();
     temple.popoverObject = popover;
@@ -162,16 +161,16 @@ platform::UIParticle& WsBurst(GameObject& parent, const std::string& name, platf
 }
 
 WinStreakProgressBarUI& WsBar(GameObject& column, const WinStreakScreenServices& services) {
-    auto& row = WsRow(column, Names::Bar);
+    auto& row = WsRow(column, WinStreakScreenNames::Bar);
     auto& bar = row.addComponent<WinStreakProgressBarUI>();
     auto& track = AnchoredScreenPart(row, "Track", {0.4f, 0.0f}, {0.6f, 1.0f});
     WsFill(track, WsTrack);
-    auto& fill = WsFill(AnchoredScreenPart(track, Names::BarFill, {0, 0}, {1, 0}), palette::Lit);
+    auto& fill = WsFill(AnchoredScreenPart(track, WinStreakScreenNames::BarFill, {0, 0}, {1, 0}), palette::Lit);
     fill.setFillAmount(0.0f);
     bar._progressBarFill = &fill;
     bar._progressBarLineObjectContainer = track.getComponent<platform::RectTransform>();
     bar._progressLinePrefab = [](GameObject& container) -> GameObject& {
-        auto& line = container.createChild(Names::Line);
+        auto& line = container.createChild(WinStreakScreenNames::Line);
         ui::PinScreenPart(line, {0.5f, 0.0f}, {0.0f, 0.0f}, {60.0f, 4.0f});
         WsFill(line, palette::Panel);
         return line;
@@ -192,7 +191,7 @@ WinStreakProgressBarUI& WsBar(GameObject& column, const WinStreakScreenServices&
     WsFill(firstDone, palette::Go);
     firstDone.setActive(false);
     bar._firstCompletedBadgeImage = &firstDone;
-    auto& claim = WsButtonPart(row, Names::Claim, "Claim", {0.0f, 0.74f}, {1.0f, 0.86f}, palette::Go);
+    auto& claim = WsButtonPart(row, WinStreakScreenNames::Claim, "Claim", {0.0f, 0.74f}, {1.0f, 0.86f}, palette::Go);
     claim.transform().setLocalScale(platform::Vector3{0.0f, 1.0f, 1.0f});
     claim.setActive(false);
     auto& listener = claim.addComponent<WinStreakStepClaimButtonListener>();
@@ -218,23 +217,23 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     auto& tower = panel->addComponent<WinStreakMainPopupController>();
     tower.Construct(services);
 
-    auto& header = AnchoredScreenPart(*panel, Names::Header, {0.02f, 0.83f}, {0.98f, 0.99f});
+    auto& header = AnchoredScreenPart(*panel, WinStreakScreenNames::Header, {0.02f, 0.83f}, {0.98f, 0.99f});
     WsFill(header, WsDusk);
-    WsText(header, Names::Title, "Win Streak", {0.2f, 0.55f}, {0.8f, 0.98f}, 32.0f);
-    tower._headerText = &WsText(header, Names::Slogan, "", {0.2f, 0.05f}, {0.8f, 0.5f}, 20.0f);
+    WsText(header, WinStreakScreenNames::Title, "Win Streak", {0.2f, 0.55f}, {0.8f, 0.98f}, 32.0f);
+    tower._headerText = &WsText(header, WinStreakScreenNames::Slogan, "", {0.2f, 0.05f}, {0.8f, 0.5f}, 20.0f);
     auto& number = AnchoredScreenPart(header, "NumberBadge", {0.02f, 0.1f}, {0.17f, 0.9f});
     WsFill(number, WsBadge);
-    auto& numberText = WsText(number, Names::Number, "", {0, 0}, {1, 1}, 32.0f);
-    auto& info = WsButtonPart(header, Names::Info, "i", {0.83f, 0.55f}, {0.9f, 0.95f}, palette::Action);
+    auto& numberText = WsText(number, WinStreakScreenNames::Number, "", {0, 0}, {1, 1}, 32.0f);
+    auto& info = WsButtonPart(header, WinStreakScreenNames::Info, "i", {0.83f, 0.55f}, {0.9f, 0.95f}, palette::Action);
     auto& infoListener = info.addComponent<WinStreakScreenInfoButtonListener>();
     infoListener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
     infoListener.Construct(services.popupManager);
     WsCloseButton(header, services, name, {0.91f, 0.55f}, {0.98f, 0.95f});
 
-    auto& view = AnchoredScreenPart(*panel, Names::Scroll, {0.02f, 0.12f}, {0.98f, 0.82f});
+    auto& view = AnchoredScreenPart(*panel, WinStreakScreenNames::Scroll, {0.02f, 0.12f}, {0.98f, 0.82f});
     WsFill(view, WsDusk, true);
     view.addComponent<platform::RectMask>();
-    auto& content = view.createChild(Names::Content);
+    auto& content = view.createChild(WinStreakScreenNames::Content);
     auto& contentRect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, WinStreakRowHeight});
     contentRect.anchorMin = {0.0f, 1.0f};
     contentRect.anchorMax = {1.0f, 1.0f};
@@ -244,8 +243,8 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     scroll.viewport = view.getComponent<platform::RectTransform>();
     tower._scrollRect = &scroll;
     tower.rowHeight = WinStreakRowHeight;
-    auto& temples = AnchoredScreenPart(content, Names::Temples, {0.0f, 0.0f}, {0.6f, 1.0f});
-    auto& bars = AnchoredScreenPart(content, Names::Bars, {0.6f, 0.0f}, {1.0f, 1.0f});
+    auto& temples = AnchoredScreenPart(content, WinStreakScreenNames::Temples, {0.0f, 0.0f}, {0.6f, 1.0f});
+    auto& bars = AnchoredScreenPart(content, WinStreakScreenNames::Bars, {0.6f, 0.0f}, {1.0f, 1.0f});
     tower._templeInstantiatePoint = &temples;
     tower._progressBarInstantiatePoint = &bars;
 
@@ -258,10 +257,12 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
         return WsBar(column, services);
     };
 
-    auto& background = AnchoredScreenPart(*panel, Names::ClaimAllBackground, {0.25f, 0.015f}, {0.75f, 0.11f});
+    auto& background =
+        AnchoredScreenPart(*panel, WinStreakScreenNames::ClaimAllBackground, {0.25f, 0.015f}, {0.75f, 0.11f});
     WsFill(background, WsDusk);
     background.setActive(false);
-    auto& claimAll = WsButtonPart(*panel, Names::ClaimAll, "Claim All", {0.3f, 0.025f}, {0.7f, 0.1f}, palette::Go);
+    auto& claimAll =
+        WsButtonPart(*panel, WinStreakScreenNames::ClaimAll, "Claim All", {0.3f, 0.025f}, {0.7f, 0.1f}, palette::Go);
     auto& claimAllListener = claimAll.addComponent<WinStreakClaimAllButtonListener>();
     claimAllListener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
     claimAllListener.Construct(services.popupManager);
@@ -270,7 +271,7 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     tower._claimAllButtonBackground = &background;
 
     // The cat climbs the bars; the opening moves it under the bar it stands on.
-    auto& cat = content.createChild(Names::Cat);
+    auto& cat = content.createChild(WinStreakScreenNames::Cat);
     ui::PinScreenPart(cat, {0.5f, 0.0f}, {0.0f, 0.0f}, {90.0f, 110.0f});
     auto& catImage = WsFill(cat, platform::Color::white());
     catImage.sprite = platform::Sprite{WinStreakSprites::Cats[2]};
@@ -307,21 +308,21 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakUnclaimedScreen(const WinStreakS
     const char* name = WinStreakPopupNames::WinStreakClaimPopup;
     auto panel = WsPanelOf(name, {0.12f, 0.25f}, {0.88f, 0.75f}, WsPanel);
     WsText(*panel, "Title", "Win Streak Rewards", {0.05f, 0.8f}, {0.95f, 0.97f}, 30.0f, palette::TitleInk);
-    auto& list = AnchoredScreenPart(*panel, Names::Rewards, {0.05f, 0.3f}, {0.95f, 0.78f});
+    auto& list = AnchoredScreenPart(*panel, WinStreakScreenNames::Rewards, {0.05f, 0.3f}, {0.95f, 0.78f});
     auto& screen = panel->addComponent<WinScreenUnclaimedRewardScreenUI>();
     screen.Construct(services);
     screen._rewardsParentTransform = &list;
     screen._rewardPrefab = [](GameObject& parent) -> WinStreakUnclaimedScreenReward& {
         // Side by side, up to four lines across.
         const float left = 0.02f + 0.245f * static_cast<float>(parent.childCount() % 4);
-        auto& line = AnchoredScreenPart(parent, Names::RewardLine, {left, 0.05f}, {left + 0.22f, 0.95f});
+        auto& line = AnchoredScreenPart(parent, WinStreakScreenNames::RewardLine, {left, 0.05f}, {left + 0.22f, 0.95f});
         WsFill(line, WsDusk);
         auto& reward = line.addComponent<WinStreakUnclaimedScreenReward>();
         reward._rewardImage = &WsPicture(line, "Icon", "", {0.15f, 0.35f}, {0.85f, 0.95f});
         reward._rewardCount = &WsText(line, "Count", "", {0.0f, 0.02f}, {1.0f, 0.33f}, 20.0f);
         return reward;
     };
-    auto& claim = WsButtonPart(*panel, Names::Claim, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
+    auto& claim = WsButtonPart(*panel, WinStreakScreenNames::Claim, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
     auto& listener = claim.addComponent<WinStreakUnclaimedRewardButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
     listener.Construct(services);
@@ -337,14 +338,14 @@ void AddWinStreakScreens(ui::popups::PopupCatalog& catalog, const WinStreakScree
 WinStreakMapButtonUI& BuildWinStreakMapButton(GameObject& parent, const WinStreakScreenServices& services,
                                               std::shared_ptr<LevelResultDataModel> levelResults,
                                               std::shared_ptr<platform::SignalBus> signalBus) {
-    auto& object = AnchoredScreenPart(parent, Names::MapButton, {0.76f, 0.7f}, {0.98f, 0.86f});
+    auto& object = AnchoredScreenPart(parent, WinStreakScreenNames::MapButton, {0.76f, 0.7f}, {0.98f, 0.86f});
     object.setActive(false);
     WsFill(object, WsPanel, true);
     object.addComponent<platform::Button>();
     ui::ScreenLabel(AnchoredScreenPart(object, "WinStreakTitle", {0.05f, 0.62f}, {0.95f, 0.95f}), "Win Streak", 22.0f,
                     palette::Label);
 
-    auto& balloons = AnchoredScreenPart(object, Names::MapBalloons, {0.05f, 0.38f}, {0.35f, 0.6f});
+    auto& balloons = AnchoredScreenPart(object, WinStreakScreenNames::MapBalloons, {0.05f, 0.38f}, {0.35f, 0.6f});
     for (int i = 0; i < 3; ++i) {
         const float left = 0.33f * static_cast<float>(i);
         WsPicture(balloons, std::string("Balloon") + "LMR" [i], WinStreakSprites::Balloon, { left, 0.0f },
@@ -357,18 +358,18 @@ WinStreakMapButtonUI& BuildWinStreakMapButton(GameObject& parent, const WinStrea
 
     auto& track = AnchoredScreenPart(object, "WinStreakBarTrack", {0.4f, 0.42f}, {0.95f, 0.56f});
     WsFill(track, WsTrack);
-    auto& bar = WsFill(AnchoredScreenPart(track, Names::MapBar, {0, 0}, {1, 1}), palette::Lit);
+    auto& bar = WsFill(AnchoredScreenPart(track, WinStreakScreenNames::MapBar, {0, 0}, {1, 1}), palette::Lit);
     bar.type = platform::Image::Type::Filled;
     bar.setFillAmount(0.0f);
 
-    auto& timerObject = AnchoredScreenPart(object, Names::MapTimer, {0.05f, 0.02f}, {0.95f, 0.34f});
+    auto& timerObject = AnchoredScreenPart(object, WinStreakScreenNames::MapTimer, {0.05f, 0.02f}, {0.95f, 0.34f});
     auto& timerText = ui::ScreenLabel(timerObject, "", 20.0f, palette::Label);
-    auto& claimObject = AnchoredScreenPart(object, Names::MapClaim, {0.05f, 0.02f}, {0.95f, 0.34f});
+    auto& claimObject = AnchoredScreenPart(object, WinStreakScreenNames::MapClaim, {0.05f, 0.02f}, {0.95f, 0.34f});
     WsFill(claimObject, palette::Lit);
     WsText(claimObject, "Label", "Claim!", {0, 0}, {1, 1}, 20.0f, palette::Ink);
     claimObject.setActive(false);
 
-    auto& badge = AnchoredScreenPart(object, Names::MapBadge, {0.82f, 0.78f}, {1.02f, 1.04f});
+    auto& badge = AnchoredScreenPart(object, WinStreakScreenNames::MapBadge, {0.82f, 0.78f}, {1.02f, 1.04f});
     WsFill(badge, WsBadge);
     auto& badgeText = ui::ScreenLabel(badge, "", 18.0f, palette::Label);
     badge.setActive(false);

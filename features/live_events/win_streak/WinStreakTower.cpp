@@ -23,9 +23,6 @@ namespace ombrix::features::liveevents {
 
 namespace {
 
-using Names = WinStreakPopupNames;
-using Texts = WinStreakTowerTexts;
-
 // A vertical bar shows its share as the height of its fill; the image keeps the share too.
 void WsSetBarShare(platform::Image* fill, float share) {
     if (!fill) return;
@@ -81,7 +78,7 @@ void WinStreakStepClaimButtonListener::OnClickListener() {
         *connection = popups->PopupClosed.connect(
             [connection, flight = services_.floatInOutController,
              runner = services_.coroutineRunner](const ui::popups::PopupManager::PopupPtr& popup) {
-                if (!popup || popup->name() != Names::WinStreakPopup) return;
+                if (!popup || popup->name() != WinStreakPopupNames::WinStreakPopup) return;
                 if (flight) flight->KillSequence(runner);
                 connection->disconnect();
             });
@@ -89,9 +86,9 @@ void WinStreakStepClaimButtonListener::OnClickListener() {
     if (services_.floatInOutController) {
         economy::flights::InOutController::EndAction none;
         auto from = transform().position();
-        from.y += Texts::ClaimFlightRaise;
+        from.y += WinStreakTowerTexts::ClaimFlightRaise;
         services_.floatInOutController->StartInoutSequence(*rewards, from, none, services_.inOutControllerReferences,
-                                                           "", Texts::FlightLayerOrder);
+                                                           "", WinStreakTowerTexts::FlightLayerOrder);
     }
     for (auto* burst :
          {claimParticleTop.get(), claimParticleBottom.get(), claimParticleRight.get(), claimParticleLeft.get()})
@@ -103,11 +100,12 @@ void WinStreakStepClaimButtonListener::OnClickListener() {
 void WinStreakClaimAllButtonListener::OnClickListener() {
     TryDeActivateButton();
     if (const auto popups = _popupManager.lock())
-        popups->CloseThenOpenPopup(Names::WinStreakPopup, Names::WinStreakClaimPopup, true);
+        popups->CloseThenOpenPopup(WinStreakPopupNames::WinStreakPopup, WinStreakPopupNames::WinStreakClaimPopup, true);
 }
 
 void WinStreakScreenInfoButtonListener::OnClickListener() {
-    if (const auto popups = _popupManager.lock()) popups->OpenPopupAdditively(Names::WinStreakInfoPopup, true);
+    if (const auto popups = _popupManager.lock())
+        popups->OpenPopupAdditively(WinStreakPopupNames::WinStreakInfoPopup, true);
 }
 
 // --- a bar ----------------------------------------------------------------------------------------
@@ -248,8 +246,8 @@ void WinStreakProgressBarUI::OpenClaimButtonAnimation() {
     _claimButton->Init(_stepIndex);
     const auto scale = object.transform().localScale();
     if (claimTween_) claimTween_->kill();
-    claimTween_ = ui::tweens::Play(
-        ui::tweens::Scale(object.transform(), platform::Vector3{1.0f, scale.y, scale.z}, Texts::ClaimButtonSeconds));
+    claimTween_ = ui::tweens::Play(ui::tweens::Scale(object.transform(), platform::Vector3{1.0f, scale.y, scale.z},
+                                                     WinStreakTowerTexts::ClaimButtonSeconds));
 }
 
 // --- a temple ------------------------------------------------------------------------------------
@@ -460,7 +458,7 @@ void WinStreakMainPopupController::ScrollAnimation(int32_t targetValue, int32_t 
 float WinStreakMainPopupController::SweepSeconds() const {
     if (!_scrollRect || !_scrollRect->content || !_scrollRect->viewport) return 0.0f;
     const float travel = _scrollRect->content->rect().height - _scrollRect->viewport->rect().height;
-    return std::max(0.0f, travel) / Texts::SweepUnitsPerSecond;
+    return std::max(0.0f, travel) / WinStreakTowerTexts::SweepUnitsPerSecond;
 }
 
 void WinStreakMainPopupController::ScrollAnimationTopToBottom(std::function<void()> finished) {

@@ -21,7 +21,7 @@ namespace velmora_test {
 namespace {
 
 namespace live = ombrix::features::liveevents;
-using Names = live::WinStreakPopupNames;
+using WsPopupNames = live::WinStreakPopupNames;
 
 struct WinStreakScreensDrawing : OffScreenGameTest {
     void SetUp() override {
@@ -62,11 +62,11 @@ TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainP
         const auto top = popups->ActivePopup();
         if (!top || !top->ObjectInScene) continue;
         const std::string name = top->name();
-        if (name == Names::WinStreakInfoPopup || name == Names::WinStreakPopup) {
+        if (name == WsPopupNames::WinStreakInfoPopup || name == WsPopupNames::WinStreakPopup) {
             if (!seen.empty() && seen.back() == name) continue;
             Seconds(0.5f);
-            if (name == Names::WinStreakInfoPopup) infoDrawn = DrawsText("How the Win Streak Works");
-            if (name == Names::WinStreakPopup) {
+            if (name == WsPopupNames::WinStreakInfoPopup) infoDrawn = DrawsText("How the Win Streak Works");
+            if (name == WsPopupNames::WinStreakPopup) {
                 popupDrawn = DrawsText("Win Streak");
                 const size_t steps = streak->Schedule().GetWinStreakStepDataList().size();
                 // Each temple's face and each bar's track, and the cat on the bar it stands on.
@@ -80,7 +80,7 @@ TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainP
         popups->ClosePopup(name);
         Seconds(0.5f);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{Names::WinStreakInfoPopup, Names::WinStreakPopup}));
+    EXPECT_EQ(seen, (std::vector<std::string>{WsPopupNames::WinStreakInfoPopup, WsPopupNames::WinStreakPopup}));
     EXPECT_TRUE(infoDrawn);
     EXPECT_TRUE(popupDrawn);
     EXPECT_TRUE(streak->Model().IsInfoPopupShown());

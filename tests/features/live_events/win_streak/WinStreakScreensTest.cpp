@@ -31,11 +31,11 @@ namespace {
 
 using namespace winstreak;
 namespace flights = ombrix::economy::flights;
-using Names = live::WinStreakPopupNames;
-using Parts = live::WinStreakScreenNames;
+using WsNames = live::WinStreakPopupNames;
+using WsParts = live::WinStreakScreenNames;
 
 // A flight that notes its starts and kills.
-class NotedFlight final : public flights::InOutController {
+class WinStreakNotedFlight final : public flights::InOutController {
 public:
     void StartInoutSequence(const ombrix::data::ConsumableData& data, platform::Vector3 from, EndAction&,
                             std::shared_ptr<flights::InOutControllerReferences>, const std::string&,
@@ -52,15 +52,15 @@ public:
     int kills = 0;
 };
 
-platform::GameObject* Child(platform::GameObject& root, const std::string& name) {
+platform::GameObject* WsChild(platform::GameObject& root, const std::string& name) {
     for (auto* rect : root.getComponentsInChildren<platform::RectTransform>(true))
         if (rect->gameObject().name() == name) return &rect->gameObject();
     return nullptr;
 }
 
 // The streak, its screens on a stack and what they asked for: sounds, clicks, flights.
-struct ScreensRig {
-    explicit ScreensRig(std::vector<Rung> ladder = {{3}, {6}, {10, true}})
+struct WinStreakScreensRig {
+    explicit WinStreakScreensRig(std::vector<Rung> ladder = {{3}, {6}, {10, true}})
         : rig(Record(std::move(ladder), {{0, 7, "A"}})) {}
 
     // The saved state as the player left it; the views' copy starts from it.
@@ -86,10 +86,10 @@ struct ScreensRig {
     live::TempDataModel& temp() { return rig.rules().GetTempDataModel(); }
 
     platform::GameObject& Open(float seconds = 0.1f) {
-        stack.manager->OpenPopup(std::string(Names::WinStreakPopup), true);
+        stack.manager->OpenPopup(std::string(WsNames::WinStreakPopup), true);
         stack.ui.Step(2);
         stack.ui.Seconds(seconds);
-        window = stack.catalog->LoadPopup(Names::WinStreakPopup)->ObjectInScene.get();
+        window = stack.catalog->LoadPopup(WsNames::WinStreakPopup)->ObjectInScene.get();
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -113,13 +113,14 @@ struct ScreensRig {
     PopupStack stack;
     WinStreakRig rig;
     live::WinStreakScreenServices services;
-    std::shared_ptr<NotedFlight> flight = std::make_shared<NotedFlight>();
+    std::shared_ptr<WinStreakNotedFlight> flight = std::make_shared<WinStreakNotedFlight>();
     std::vector<std::string> sounds, clicks;
     platform::GameObject* window = nullptr;
 };
 
-struct WinStreakScreens : ::testing::Test, ScreensRig {
-    explicit WinStreakScreens(std::vector<Rung> ladder = {{3}, {6}, {10, true}}) : ScreensRig(std::move(ladder)) {}
+struct WinStreakScreens : ::testing::Test, WinStreakScreensRig {
+    explicit WinStreakScreens(std::vector<Rung> ladder = {{3}, {6}, {10, true}})
+        : WinStreakScreensRig(std::move(ladder)) {}
 };
 
 }  // namespace
@@ -145,10 +146,10 @@ TEST_F(WinStreakScreens, TheTowerListsEveryStepTopDownWithItsBarsMarkersAndBadge
                         bar.GetMaxPosition() / static_cast<float>(finishes[i] - starts[i]));
     }
     // The columns list the final step first.
-    auto& temples = *Child(*window, Parts::Temples);
-    EXPECT_EQ(temples.child(0).name(), Parts::FinalTemple);
+    auto& temples = *WsChild(*window, WsParts::Temples);
+    EXPECT_EQ(temples.child(0).name(), WsParts::FinalTemple);
     EXPECT_EQ(&temples.child(0), &tower.StepList[2]->gameObject());
-    EXPECT_EQ(&Child(*window, Parts::Bars)->child(2), &tower.ProgressBarList[0]->gameObject());
+    EXPECT_EQ(&WsChild(*window, WsParts::Bars)->child(2), &tower.ProgressBarList[0]->gameObject());
     EXPECT_EQ(tower._headerText->text, ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
                                            rules().Schedule().GetWinStreakData().NormalScreenSloganLocalizationKey));
     // A total the bar has no height for is refused, not read past.
@@ -164,11 +165,11 @@ TEST_F(WinStreakShortLadder, OneStepBuildsTheFinalTempleAndABarWithoutMarkers) {
     Open();
     auto& tower = Tower();
     ASSERT_EQ(tower.StepList.size(), 1u);
-    EXPECT_EQ(tower.StepList[0]->gameObject().name(), Parts::FinalTemple);
+    EXPECT_EQ(tower.StepList[0]->gameObject().name(), WsParts::FinalTemple);
     auto& bar = *tower.ProgressBarList[0];
     EXPECT_TRUE(bar._firstStepBadge->activeSelf());
     EXPECT_EQ(bar.catHeights().size(), 1u);
-    EXPECT_EQ(Child(bar.gameObject(), Parts::Line), nullptr);
+    EXPECT_EQ(WsChild(bar.gameObject(), WsParts::Line), nullptr);
 }
 
 struct WinStreakThreeSevenTwelve : WinStreakScreens {
@@ -212,7 +213,7 @@ TEST_F(WinStreakScreens, AClaimWaitsForTheOpeningThenPaysFliesAndHides) {
     EXPECT_TRUE(Has("sound WinStreakSounds/WinStreakClaim"));
     // The claimed temple's popover button goes quiet.
     EXPECT_FALSE(Tower().StepList[0]->popoverButton->interactable);
-    stack.manager->ClosePopup(std::string(Names::WinStreakPopup));
+    stack.manager->ClosePopup(std::string(WsNames::WinStreakPopup));
     stack.ui.Seconds(1.0f);
     EXPECT_EQ(flight->kills, 1) << "closing the popup stops the flight";
 }
@@ -221,20 +222,20 @@ TEST_F(WinStreakScreens, ClaimAllShowsForAnEndedStreakWithRewardsLeftAndLeadsToT
     Saved(6, 3);
     Open();
     EXPECT_FALSE(Tower().claimAllShown()) << "a running streak";
-    stack.manager->ClosePopup(std::string(Names::WinStreakPopup));
+    stack.manager->ClosePopup(std::string(WsNames::WinStreakPopup));
     stack.ui.Seconds(1.0f);
     rig.model()->SetIsFinished(true);
     Open();
     ASSERT_TRUE(Tower().claimAllShown());
-    Child(*window, Parts::ClaimAll)->getComponent<live::WinStreakClaimAllButtonListener>()->OnClickListener();
+    WsChild(*window, WsParts::ClaimAll)->getComponent<live::WinStreakClaimAllButtonListener>()->OnClickListener();
     stack.ui.Seconds(1.0f);
-    EXPECT_EQ(stack.Names(), Names::WinStreakClaimPopup);
+    EXPECT_EQ(stack.Names(), WsNames::WinStreakClaimPopup);
     // Two reached steps of coins: one summed line, one claim for both.
-    auto* screen = stack.catalog->LoadPopup(Names::WinStreakClaimPopup)->ObjectInScene.get();
+    auto* screen = stack.catalog->LoadPopup(WsNames::WinStreakClaimPopup)->ObjectInScene.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getComponentInChildren<live::WinScreenUnclaimedRewardScreenUI>(true)->lineCount(), 1u);
-    EXPECT_EQ(Child(*screen, Parts::RewardLine)->getComponentInChildren<platform::UIText>(true)->text, "9");
-    Child(*screen, Parts::Claim)->getComponent<live::WinStreakUnclaimedRewardButtonListener>()->OnClickListener();
+    EXPECT_EQ(WsChild(*screen, WsParts::RewardLine)->getComponentInChildren<platform::UIText>(true)->text, "9");
+    WsChild(*screen, WsParts::Claim)->getComponent<live::WinStreakUnclaimedRewardButtonListener>()->OnClickListener();
     EXPECT_EQ(rig.Coins(), 9);
     EXPECT_TRUE(rig.model()->IsAllAvailableRewardsClaimed());
     EXPECT_EQ(flight->starts, std::vector<int64_t>{9});
@@ -273,7 +274,7 @@ TEST_F(WinStreakScreens, TheOpeningReplaysWhatChangedSinceTheLastLook) {
          3},
     };
     for (const auto& c : cases) {
-        ScreensRig run;
+        WinStreakScreensRig run;
         run.Saved(c.progress, c.life, {c.progress >= 3 && c.seenProgress > c.progress});
         run.temp().TempProgress = c.seenProgress;
         run.temp().TempLife = c.seenLife;
@@ -346,7 +347,7 @@ struct WinStreakMapButtonTest : WinStreakScreens {
         return button;
     }
     platform::GameObject& Part(live::WinStreakMapButtonUI& button, const char* name) {
-        return *Child(button.gameObject(), name);
+        return *WsChild(button.gameObject(), name);
     }
     std::vector<std::string> Triggers(live::WinStreakMapButtonUI& button) {
         std::vector<std::string> names;
@@ -373,9 +374,9 @@ TEST_F(WinStreakMapButtonTest, AWinFillsTheBarFromTheCopyAndShowsTheClaimBeforeT
     stack.ui.Seconds(2.0f);
     EXPECT_TRUE(told);
     EXPECT_FLOAT_EQ(button.progressBar->fillAmount(), 1.0f);
-    EXPECT_TRUE(Part(button, Parts::MapClaim).activeSelf());
-    EXPECT_FALSE(Part(button, Parts::MapTimer).activeSelf());
-    EXPECT_TRUE(Part(button, Parts::MapBadge).activeSelf());
+    EXPECT_TRUE(Part(button, WsParts::MapClaim).activeSelf());
+    EXPECT_FALSE(Part(button, WsParts::MapTimer).activeSelf());
+    EXPECT_TRUE(Part(button, WsParts::MapBadge).activeSelf());
     EXPECT_EQ(button.notifCountText->text, "1");
     EXPECT_EQ(temp().TempMapProgress, 6);
 }
@@ -403,7 +404,7 @@ TEST_F(WinStreakMapButtonTest, ALossChangesTheBalloonsHalfASecondLaterAndAnEnded
 TEST_F(WinStreakMapButtonTest, TheCountdownShowsTheTimeLeftFinishedOnceAndCompleted) {
     Saved(1, 3);
     auto& button = Make();
-    auto* timer = Part(button, Parts::MapTimer).getComponent<live::WinStreakWhileActiveDurationTimer>();
+    auto* timer = Part(button, WsParts::MapTimer).getComponent<live::WinStreakWhileActiveDurationTimer>();
     auto& text = *timer->_timerText;
     // Wednesday 12:00 to the next Monday 08:00: 4 days 20 hours.
     EXPECT_EQ(text.text, "04d 20h");

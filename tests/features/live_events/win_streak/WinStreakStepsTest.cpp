@@ -14,14 +14,15 @@ namespace velmora_test {
 namespace {
 
 using namespace winstreak;
-using Names = live::WinStreakPopupNames;
+using WsStepNames = live::WinStreakPopupNames;
 
 struct WinStreakSteps : ::testing::Test {
     explicit WinStreakSteps(bool withPopups = true) {
         // The rules hear the results from the start.
         rig.rules();
         if (withPopups)
-            for (const char* name : {Names::WinStreakPopup, Names::WinStreakInfoPopup, Names::WinStreakClaimPopup})
+            for (const char* name :
+                 {WsStepNames::WinStreakPopup, WsStepNames::WinStreakInfoPopup, WsStepNames::WinStreakClaimPopup})
                 stack.Add(name);
     }
     template <class Step>
@@ -46,11 +47,11 @@ TEST_F(WinStreakSteps, TheFirstWinEverOpensTheInfoScreenThenTheMainPopup) {
     ASSERT_TRUE(step->HasAction());
     auto task = step->StartTaskAsync({});
     stack.ui.Step(30);
-    EXPECT_EQ(stack.Names(), Names::WinStreakInfoPopup);
-    Close(Names::WinStreakInfoPopup);
-    EXPECT_EQ(stack.Names(), Names::WinStreakPopup);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakInfoPopup);
+    Close(WsStepNames::WinStreakInfoPopup);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakPopup);
     EXPECT_FALSE(task.isCompleted());
-    Close(Names::WinStreakPopup);
+    Close(WsStepNames::WinStreakPopup);
     EXPECT_TRUE(task.isCompleted());
     EXPECT_TRUE(rig.model()->IsInfoPopupShown());
     // Shown for this streak: the next map visit has nothing to show.
@@ -72,8 +73,8 @@ TEST_F(WinStreakSteps, ALaterStreakOpensTheMainPopupOnlyAtExactlyOneWin) {
     ASSERT_TRUE(step->HasAction());
     auto task = step->StartTaskAsync({});
     stack.ui.Step(30);
-    EXPECT_EQ(stack.Names(), Names::WinStreakPopup);
-    Close(Names::WinStreakPopup);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakPopup);
+    Close(WsStepNames::WinStreakPopup);
     EXPECT_TRUE(task.isCompleted());
     EXPECT_TRUE(rig.model()->IsPopupShownFirstTime());
 }
@@ -89,9 +90,9 @@ TEST_F(WinStreakSteps, ASessionOffersAnEndedStreaksUnclaimedRewards) {
     ASSERT_TRUE(step->HasAction());
     auto task = step->StartTaskAsync({});
     stack.ui.Step(30);
-    EXPECT_EQ(stack.Names(), Names::WinStreakClaimPopup);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakClaimPopup);
     EXPECT_FALSE(task.isCompleted());
-    Close(Names::WinStreakClaimPopup);
+    Close(WsStepNames::WinStreakClaimPopup);
     EXPECT_TRUE(task.isCompleted());
 }
 
@@ -122,7 +123,7 @@ TEST_F(WinStreakStepsWithoutPopups, APopupThatCannotOpenEndsTheStep) {
     auto task = step->StartTaskAsync({});
     stack.ui.Step(30);
     EXPECT_TRUE(task.isCompleted());
-    EXPECT_GE(log.countAny(Names::WinStreakInfoPopup), 1u);
+    EXPECT_GE(log.countAny(WsStepNames::WinStreakInfoPopup), 1u);
 }
 
 TEST(WinStreakChests, TheSameDrawOnEveryRunAndTheFixedChestsWhereTheyBelong) {
