@@ -9,15 +9,24 @@
 
 #include "features/live_events/FirebaseLiveEventProvider.h"
 #include "features/live_events/ScheduledLiveEventData.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/win_streak/WinStreakDataController.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "foundation/config/PathData.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/ModelFile.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/base/DateTime.h"
+#include "platform/files/TextFile.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -92,6 +101,81 @@ int LiveEventScheduleInput(const uint8_t* data, size_t size) {
         }
     }
     std::error_code ignored;
+    std::filesystem::remove(path.PersistentFilePath(), ignored);
+    return 0;
+}
+
+// The win streak's record as remote configuration serves it and its saved state as the file
+// holds it (the first byte picks the clock and which of the two the rest is): the record settled
+// as the game settles it, then the schedule and the rules over both, playing a few results and
+// claims. Neither may crash, hang or leave the claims out of step with the ladder.
+int WinStreakRecordInput(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    static const velmora_test::TempDataFolder folder;
+    static platform::FrameLoop loop;
+    static platform::FrameTasks timers{loop};
+    platform::LogCapture quiet;
+    namespace live = ombrix::features::liveevents;
+    const uint8_t choice = data[0];
+    const std::string text(TextOf(data + 1, size - 1));
+    const platform::DateTime clocks[] = {platform::DateTime(2027, 1, 6, 12, 0, 0, platform::DateTimeKind::Utc),
+                                         platform::DateTime(2027, 1, 4, 6, 0, 0, platform::DateTimeKind::Utc),
+                                         platform::DateTime(2009, 1, 1, 0, 0, 0, platform::DateTimeKind::Utc),
+                                         platform::DateTime(2077, 6, 1, 0, 0, 0, platform::DateTimeKind::Utc)};
+    auto clock = std::make_shared<velmora_test::SettableUtcClock>(clocks[choice & 0x03]);
+    constexpr const char* RecordKey = "FuzzedWinStreak";
+    auto remote = std::make_shared<velmora_test::FakeRemoteConfig>();
+    // A sound record unless the rest is the record.
+    remote->strings[RecordKey] = (choice & 0x04) ? text
+                                                 : std::string(R"({"version":2,"WinStreakData":{)"
+                                                               R"("WinStreakActiveDaysList":[{"StartDayIndex":0,)"
+                                                               R"("FinishDayIndex":7,"EventName":"A"}],)"
+                                                               R"("WinStreakStepDataList":[{"StepStreakCount":2,)"
+                                                               R"("TotalStreakCount":2,"IsItFinalStep":true}]}})");
+    remote->finish(true);
+    ombrix::config::PathData path;
+    path.PersistentFileName = "fuzzws";
+    path.RemoteConfigKey = RecordKey;
+    path.ResourcesFilePath = RecordKey;
+    live::WinStreakInitializer initializer(timers, path, remote);
+    initializer.InitializeAsync();
+    // The saved state: the rest enciphered as the file, or none.
+    const auto stateFile = ombrix::data::ModelFile::pathFor("fuzzwsdm");
+    std::error_code ignored;
+    std::filesystem::remove(stateFile, ignored);
+    if (!(choice & 0x04)) {
+        std::filesystem::create_directories(stateFile.parent_path(), ignored);
+        const ombrix::data::OmbEncryptor cipher(ombrix::data::DataCipherSettings::key());
+        (void)platform::files::writeTextFileAtomically(stateFile, cipher.EncryptString(text));
+    }
+    live::WinStreakDataProvider provider("fuzzwsdm");
+    auto schedule = std::make_shared<live::WinStreakDataController>(
+        [&initializer]() -> std::shared_ptr<const live::WinStreak> { return initializer.CurrentData(); },
+        provider.Model, clock);
+    live::WinStreakServices services;
+    services.winStreakDataController = schedule;
+    services.dateTimeManager = clock;
+    services.levelResultDataModel = std::make_shared<live::LevelResultDataModel>();
+    services.winStreakDataModel = provider.Model;
+    services.playerData = velmora_test::PlayerWithItems({{"VirtualCurrency", 0}});
+    services.coreDataModel = std::make_shared<ombrix::data::CoreDataModel>();
+    services.openingLevel = [] { return 0; };
+    live::WinStreakSystemController rules(services);
+    for (const auto result : {live::LevelResult::Win, live::LevelResult::Lose, live::LevelResult::Win}) {
+        services.levelResultDataModel->AddLevelResult(result, 1);
+        if (schedule->CanWinStreakSystemActive()) {
+            (void)schedule->GetNearestStartEndFinishProgress(provider.Model->Progress());
+            (void)rules.ClaimAllRewards(*schedule->GetAllUnclaimedRewards());
+        }
+    }
+    rules.OnWinStreakWhileActiveDurationTimerFinished();
+    if (schedule->CanWinStreakSystemActive() &&
+        provider.Model->RewardClaimed().size() != schedule->GetWinStreakStepDataList().size()) {
+        std::fprintf(stderr, "the claims do not follow the ladder\n");
+        std::abort();
+    }
+    std::filesystem::remove(stateFile, ignored);
     std::filesystem::remove(path.PersistentFilePath(), ignored);
     return 0;
 }

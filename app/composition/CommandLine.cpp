@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Settings.h"
+#include "platform/base/TimeSpan.h"
 
 namespace velmora::app {
 
@@ -21,10 +23,27 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 }  // namespace
 
+bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds) {
+    // Exactly "YYYY-MM-DDTHH:MM:SSZ".
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ParseNumber(text.substr(0, 4), year) || !ParseNumber(text.substr(5, 2), month) ||
+        !ParseNumber(text.substr(8, 2), day) || !ParseNumber(text.substr(11, 2), hour) ||
+        !ParseNumber(text.substr(14, 2), minute) || !ParseNumber(text.substr(17, 2), second))
+        return false;
+    if (year < 2000 || year > 2999 || !platform::DateTime::IsValid(year, month, day, hour, minute, second))
+        return false;
+    const platform::DateTime utc(year, month, day, hour, minute, second, platform::DateTimeKind::Utc);
+    unixSeconds = (utc.ticks() - platform::DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
+    return true;
+}
+
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
-           "               [--pause-on-map] [--play-on-rewarded]\n"
+           "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -53,6 +72,10 @@ const char* CommandLine::Usage() {
            "                  scripts it); each step in the store is a line \"store: ...\"\n"
            "  --play-on-rewarded  headless: a lost level's play-on bar is answered by its rewarded\n"
            "                  road, two watched videos for 5 moves (with ads.rewarded = watch)\n"
+           "  --utc-now T     headless: the game clock starts at T, a UTC date and time such as\n"
+           "                  2027-01-06T12:00:00Z (default 2026-01-01T00:00:00Z), and advances with the\n"
+           "                  frames; the run keeps to it, so the weekly features play the chosen day\n"
+           "                  the same on every run\n"
            "  --watch-campaign  headless: the rewarded campaign's popup is answered by watching its video\n"
            "                  (with ads.rewarded = watch); each grant is a line \"campaign: ...\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
@@ -111,6 +134,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.buyWhenShortOfCoins = true;
         } else if (argument == "--play-on-rewarded") {
             line.options.playOnRewarded = true;
+        } else if (argument == "--utc-now") {
+            const std::string text = value();
+            if (!line.error.empty()) return line;
+            int64_t seconds = 0;
+            if (!ParseUtcDateTime(text, seconds))
+                line.error =
+                    "--utc-now takes a UTC date and time YYYY-MM-DDTHH:MM:SSZ from 2000 to 2999, not \"" + text + "\"";
+            else
+                line.options.utcNowUnixSeconds = seconds;
         } else if (argument == "--watch-campaign") {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
@@ -220,6 +252,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
+    game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
@@ -266,6 +299,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << game.LevelFeaturesLine() << '\n';
         if (result.outcome == GameOutcome::Won)
             if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';
+        if (const auto streak = game.WinStreakLine()) out << *streak << '\n';
         if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;

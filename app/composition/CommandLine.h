@@ -2,7 +2,7 @@
 // The game's command line and the headless run it asks for:
 //   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
-//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded]
+//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T]
 // Without --level the map's level button offers the player's current level. The window (and the
 // screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/composition/HeadlessGame.h"
@@ -37,6 +38,9 @@ struct CommandLine {
 };
 
 enum ExitCode : int { PlayedToEnd = 0, CannotPlay = 1, BadCommandLine = 2, Unfinished = 3 };
+
+// "YYYY-MM-DDTHH:MM:SSZ" (years 2000 to 2999) as UTC Unix seconds; false for anything else.
+bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds);
 
 // Whether the line asks for the window: --window, or neither --headless nor a screenshot when a
 // display is there (hasDisplay).

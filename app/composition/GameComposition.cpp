@@ -19,8 +19,10 @@ constexpr int64_t mapFrames = 15000;
 
 }  // namespace
 
-GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed)
-    : root(std::make_unique<GameRoot>(loop, GameRoot::Play{assets, seed})) {}
+GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed,
+                                 std::optional<int64_t> utcNowUnixSeconds)
+    : clock(utcNowUnixSeconds.value_or(DefaultUtcNowUnixSeconds) * 1'000'000),
+      root(std::make_unique<GameRoot>(loop, GameRoot::Play{assets, seed, utcNowUnixSeconds.has_value()})) {}
 
 GameComposition::~GameComposition() {
     // The root goes before the rest of the composition: the game scene's installer lets go of an

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/composition/GameRoot.h"
@@ -29,8 +30,14 @@ public:
     static constexpr int64_t frameMicros = 20000;
     static constexpr float frameSeconds = static_cast<float>(frameMicros) / 1e6f;
 
+    // The clock's start when none is given: 2026-01-01 00:00 UTC, a Thursday.
+    static constexpr int64_t DefaultUtcNowUnixSeconds = 1'767'225'600;
+
     // `seed` fixes the shared random generator that boards and colour choices draw from.
-    GameComposition(const std::filesystem::path& assets, int64_t seed);
+    // `utcNowUnixSeconds` starts the fake clock there; the run then keeps to that clock (a time
+    // server's answer would move every weekly feature off the chosen day).
+    GameComposition(const std::filesystem::path& assets, int64_t seed,
+                    std::optional<int64_t> utcNowUnixSeconds = std::nullopt);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -54,7 +61,7 @@ public:
     int64_t frames() const { return frames_; }
 
     // The clock and the loop come first and go last: everything below may read them.
-    platform::FakeClock clock;
+    platform::FakeClock clock{DefaultUtcNowUnixSeconds * 1'000'000};
     platform::ScopedClock scopedClock{clock};
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};

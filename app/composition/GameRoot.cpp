@@ -32,6 +32,7 @@
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "features/live_events/piggy_bank/PiggyBankInstallers.h"
+#include "features/live_events/win_streak/WinStreakInstaller.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -209,6 +210,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The piggy bank: its record, rules and the coins-won holder, beside the battle pass.
     list.push_back(std::make_unique<ombrix::features::liveevents::PiggyBankControllerInstaller>(
         ombrix::features::liveevents::PiggyBankControllerInstaller::ShippedConfig()));
+    // The win streak: its record, schedule and rules, once the level results, the clock and the
+    // tutorial schedule are.
+    list.push_back(std::make_unique<ombrix::features::liveevents::WinStreakInstaller>());
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;
@@ -257,7 +261,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     // What earlier versions saved is moved into place before anything reads the player's files.
     ConvertOldSaveFiles(platform::files::persistentDataPath());
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
-    BuildNetworkSystems(loop, reachability);
+    BuildNetworkSystems(loop, reachability, play.keepDeviceClock);
     // The boards' templates, read once from the assets the run plays.
     assets_ = std::make_shared<platform::ContentStore>(std::vector{play.assets});
     templatesLoader_ = std::make_unique<m3::GameplayPrefabsContainerLoader>(assets_);
@@ -328,7 +332,8 @@ GameRoot::~GameRoot() {
 // the connection checks always have their clock and their listener: without probe endpoints the
 // listener reports no internet, and without a time server the clock reads the device time.
 void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
-                                   const std::shared_ptr<const platform::net::IReachability>& reachability) {
+                                   const std::shared_ptr<const platform::net::IReachability>& reachability,
+                                   bool keepDeviceClock) {
     namespace connectivity = ombrix::utilities::connectivity;
     const std::vector<std::string> probeUrls = connectivity::InternetConnectionListener::DefaultUrls();
     connectivity::InternetConnectionListener prototype(reachability,
@@ -339,15 +344,19 @@ void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
     if (probeUrls.empty())
         platform::Log::info(std::string("InternetConnectionListener | no probe endpoint is set (") + ProbeUrlsSetting +
                             "): the game plays offline");
-    std::string ntpServer = platform::Settings::getOr(NtpServerSetting, "");
+    // A run started at a chosen time keeps to it: a time server's answer would move the clock.
+    std::string ntpServer = keepDeviceClock ? std::string() : platform::Settings::getOr(NtpServerSetting, "");
     const bool noTimeServer = ntpServer.find_first_not_of(" \t") == std::string::npos;
     ntpClient_ = std::make_unique<ombrix::utilities::common::NtpClient>(loop, routines_);
     ntpClient_->NtpServer = noTimeServer ? std::string() : std::move(ntpServer);
     networkTime_ = std::make_unique<ombrix::utilities::common::NetworkTimeManager>(*ntpClient_);
     networkTime_->Start();
     if (noTimeServer) {
-        platform::Log::info(std::string("NetworkTimeManager | no time server is set (") + NtpServerSetting +
-                            "): the game clock reads the device time");
+        if (keepDeviceClock)
+            platform::Log::info("NetworkTimeManager | the run keeps to its own clock: no time server is asked");
+        else
+            platform::Log::info(std::string("NetworkTimeManager | no time server is set (") + NtpServerSetting +
+                                "): the game clock reads the device time");
         return;
     }
     networkTime_->RefreshNetworkTimeAsync();

@@ -70,6 +70,8 @@ class GameSceneInstaller;
 struct RunPlay {
     std::filesystem::path assets = platform::assetRoot();
     std::optional<int64_t> seed;
+    // The run keeps to the device clock: no time server is asked, whatever the settings hold.
+    bool keepDeviceClock = false;
 };
 
 class GameRoot final : public devtools::IGameRun {
@@ -176,7 +178,8 @@ private:
     void BuildBundleProgressBar(platform::Scene& scene);
     // The connectivity listener and the network clock, each when its setting names a server.
     void BuildNetworkSystems(platform::FrameLoop& loop,
-                             const std::shared_ptr<const platform::net::IReachability>& reachability);
+                             const std::shared_ptr<const platform::net::IReachability>& reachability,
+                             bool keepDeviceClock);
     void BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer);
 
     platform::FrameLoop& loop_;

@@ -14,6 +14,8 @@
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/piggy_bank/PiggyBankGameWinScreen.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/live_events/win_streak/WinStreakViews.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -622,6 +624,9 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
                                         root_.Project().tryResolve<ombrix::audio::AudioController>(),
                                         root_.Project().tryResolve<live::PiggyBankController>(),
                                         root_.Project().tryResolve<live::PiggyBankDataModel>());
+    // The win streak's cat and number on the win screen while the streak shows.
+    ombrix::features::liveevents::AddWinStreakGameWinBadge(
+        *popupCatalog, root_.Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>());
     WinCoinOfferInstaller(sceneContainer);
 }
 

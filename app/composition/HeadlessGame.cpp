@@ -9,6 +9,7 @@
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -281,17 +282,26 @@ std::string HeadlessGame::PiggyBankLine() const {
            std::to_string(limit);
 }
 
+std::optional<std::string> HeadlessGame::WinStreakLine() const {
+    if (!game_) return std::nullopt;
+    const auto streak = game_->root->Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>();
+    if (!streak || !streak->IsWinStreakActive()) return std::nullopt;
+    return "win streak: progress " + std::to_string(streak->Model().Progress()) + ", lives " +
+           std::to_string(streak->Model().Life());
+}
+
 bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
-    game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
+    game_ = std::make_unique<GameComposition>(options_.assets, options_.seed, options_.utcNowUnixSeconds);
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->mapPlayer.WatchCampaign(options_.watchCampaign);
     HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
+    game_->mapPlayer.OnWinStreakClaim(onWinStreakClaim_);
     game_->mapPlayer.OnProfileName(onProfileName_);
     game_->gameScene.defaultLoop = options_.loop;
     spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {

@@ -69,6 +69,9 @@ struct GameOptions {
     // as its own setting scripts it ("store.purchases"): without a store that pays, the player
     // closes what it shows and gives the bar up.
     bool buyWhenShortOfCoins = false;
+    // The game clock's start, UTC Unix seconds (it advances with the frames); none starts at
+    // 2026-01-01 00:00 UTC. With it the run keeps to that clock: no time server's answer moves it.
+    std::optional<int64_t> utcNowUnixSeconds;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };
@@ -141,6 +144,8 @@ public:
     int32_t level() const { return options_.level; }
     // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
     void OnMapPopup(std::function<void(const devtools::MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
+    // Hears each win-streak step the map's player claims.
+    void OnWinStreakClaim(std::function<void(int32_t)> heard) { onWinStreakClaim_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
     void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
     // Hears each decoration item the headless player places on the map; set before loading.
@@ -212,6 +217,9 @@ public:
     InventoryCounts ShownInventory() const;
     // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
     // outside every level-reach step).
+    // "win streak: progress P, lives L" while a streak runs and counts the current level; none
+    // otherwise.
+    std::optional<std::string> WinStreakLine() const;
     std::string LevelFeaturesLine() const;
     // "piggy bank: step S, coins T/L": the current step, the coins collected in it and its
     // capacity; empty while the bank is not part of the run.
@@ -272,6 +280,7 @@ private:
     std::function<void(const devtools::MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
+    std::function<void(int32_t)> onWinStreakClaim_;
     std::function<void(const std::string&)> onCampaignGrant_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;

@@ -7,6 +7,7 @@
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassNotifications.h"
 #include "features/live_events/piggy_bank/PiggyBankNotification.h"
+#include "features/live_events/win_streak/WinStreakOutsideServices.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
@@ -195,6 +196,15 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
                 .InstallBindings(container);
         else
             refused(PiggyBankAsset, why);
+    }
+    // The win streak's notice of the next window, heard from the streak's rules bound later.
+    if (const auto json = load(WinStreakAsset)) {
+        std::string why;
+        if (auto content = ReadContent(*json, why))
+            ombrix::features::liveevents::LocalNotificationWinStreakInstaller(std::move(content))
+                .InstallBindings(container);
+        else
+            refused(WinStreakAsset, why);
     }
     // The traditional offer's notice; the offer system it asks is bound later in the same container.
     if (const auto json = load(TraditionalOfferAsset)) {

@@ -53,6 +53,7 @@ public:
     // The piggy bank's one: four hours after the week's end.
     static constexpr const char* PiggyBankAsset = "LocalNotificationPiggyBank";
     static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
+    static constexpr const char* WinStreakAsset = "LocalNotificationWinStreak";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
         : content_(std::move(content)) {}

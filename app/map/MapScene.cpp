@@ -23,13 +23,18 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
-#include "features/live_events/piggy_bank/PiggyBankController.h"
-#include "features/live_events/piggy_bank/PiggyBankMapRow.h"
-#include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/piggy_bank/PiggyBankMapRow.h"
+#include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
+#include "features/live_events/win_streak/WinStreakAudioController.h"
+#include "features/live_events/win_streak/WinStreakMapRow.h"
+#include "features/live_events/win_streak/WinStreakSequenceControllers.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -391,6 +396,34 @@ void PiggyBankRow(MapRows& rows) {
                                      live::PiggyBankSequenceControllerNew::StepName);
 }
 
+// The win streak: its button on the map's canvas, its screens in the map's catalogue, and its
+// two steps of the button group under their step names.
+void WinStreakRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto controller = rows.project.tryResolve<live::WinStreakSystemController>();
+    auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
+    const auto references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
+    if (!controller || !canvas || !references) return;
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    const auto flightAssets = FlightAssets(rows.project);
+    live::WinStreakScreenServices services;
+    services.winStreakSystemController = controller;
+    services.winStreakAudioController = rows.project.tryResolve<live::WinStreakAudioController>();
+    services.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.popupManager = popups;
+    services.popoverProvider = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
+    services.inOutControllerReferences = references;
+    services.floatInOutController = flightAssets->Float();
+    services.uiHelper = flightAssets->Visuals();
+    services.coroutineRunner = references->CoroutineRunner.get();
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto parts = live::BuildWinStreakMapParts(*canvas, catalog.get(), services,
+                                                    rows.project.tryResolve<live::LevelResultDataModel>(),
+                                                    rows.project.resolve<platform::SignalBus>());
+    rows.sceneContainer.bindInstance(parts.steps.map, live::WinStreakMapSequenceControllerNew::StepName);
+    rows.sceneContainer.bindInstance(parts.steps.session, live::WinStreakSessionSequenceControllerNew::StepName);
+}
+
 // The decoration tutorial of the map's session step is the meta container's "Decoration".
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
@@ -513,6 +546,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ombrix::store::campaigns::RewardedCampaignRows(rows);
     BattlePassRow(rows);
     PiggyBankRow(rows);
+    WinStreakRow(rows);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
                                                                     tasks);

@@ -14,6 +14,8 @@
 #include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/win_streak/WinStreakPopupAnimation.h"
+#include "features/live_events/win_streak/WinStreakTower.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -241,6 +243,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (active->name() == WinStreakPopup && ClaimWinStreakSteps(*window)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     auto buttons = AnswerButtons(*window);
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
@@ -254,6 +260,22 @@ void MapPlayer::Answer() {
     if (press == buttons.end()) return;
     seen->answeredAt = frame_;
     (*press)->OnPointerClick({});
+}
+
+bool MapPlayer::ClaimWinStreakSteps(platform::GameObject& window) {
+    namespace live = ombrix::features::liveevents;
+    // The claims unlock when the opening has replayed the streak: until then the player waits.
+    if (auto* opening = window.getComponentInChildren<live::WinStreakMainPopupAnimationController>(true);
+        opening && opening->isActiveAndEnabled() && !opening->finished())
+        return true;
+    for (auto* claim : window.getComponentsInChildren<live::WinStreakStepClaimButtonListener>(true)) {
+        auto* button = claim->gameObject().getComponent<platform::Button>();
+        if (!Pressable(button)) continue;
+        button->OnPointerClick({});
+        if (claim->claimed() && claimed_) claimed_(claim->stepIndex());
+        return true;
+    }
+    return false;
 }
 
 bool MapPlayer::ConfirmInspected() {

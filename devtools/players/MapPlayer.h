@@ -88,6 +88,9 @@ public:
     void OnPopup(std::function<void(const MapPopup&)> heard) { heard_ = std::move(heard); }
     // Every popup named so far.
     const std::vector<MapPopup>& popups() const { return popups_; }
+    // Hears each win-streak step the player claims in the streak's popup.
+    void OnWinStreakClaim(std::function<void(int32_t)> heard) { claimed_ = std::move(heard); }
+    static constexpr const char* WinStreakPopup = "Popup_WinStreak";
     // Hears each item the player places.
     void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
     const std::vector<MapPlacement>& placements() const { return placements_; }
@@ -139,11 +142,15 @@ private:
     // With the life shop on top after Play: its refill pressed once and the shop closed (true);
     // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
     bool RefillLivesInShop(bool& refilled);
+    // In the win streak's popup: true while the player waits for its opening or has pressed a
+    // claim button, which it does once each is interactable, before it closes the popup.
+    bool ClaimWinStreakSteps(platform::GameObject& window);
 
     IGameRun& root_;
     std::function<void(const MapPopup&)> heard_;
     std::vector<MapPopup> popups_;
     std::function<void(const MapPlacement&)> placed_;
+    std::function<void(int32_t)> claimed_;
     std::vector<MapPlacement> placements_;
     int64_t confirmedAt_ = -1;
     std::weak_ptr<ombrix::ui::popups::PopupManager> followed_;

@@ -76,7 +76,8 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
         featureStep("BattlePass", "Screen_BattlePass"), featureStep("PiggyBank", "Popup_PiggyBank"),
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
         flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
-        flyerStep("WinStreakMapSequence", "Popup_WinStreak"), flyerStep("WinStreakSessionSequence", "Popup_WinStreak"),
+        featureStep("WinStreakMapSequence", "Popup_WinStreak"),
+        featureStep("WinStreakSessionSequence", "Popup_WinStreak"),
         flyerStep("TournamentEndless1D", "Popup_TournamentEndless1D"), *sceneLoader, tasks_);
     steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
     steps.decorationTutorialSequenceController =

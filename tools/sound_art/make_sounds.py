@@ -50,6 +50,10 @@ BANKS = {
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
     "BattlePassSounds": ["HomeItemInOutBarLoad"],
     "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock"],
+    "WinStreakSounds": [
+        "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
+        "WinStreakClaim", "WinStreakInfoPopup",
+    ],
 }
 
 KIND_WORDS = [

@@ -1089,6 +1089,68 @@ int main(int argc, char** argv) {
                                return t;
                            }});
     }
+    // The win streak: the ladder's chests (three first ones, four drawn between, the final
+    // gold one), the temples, a balloon of the map button, and the cat with one to three balloons.
+    const std::array<std::pair<const char*, Rgba>, 8> streakChests = {{{"WinStreak_Chest_Wood", {150, 100, 60, 255}},
+                                                                       {"WinStreak_Chest_Copper", {190, 110, 70, 255}},
+                                                                       {"WinStreak_Chest_Silver", {190, 195, 205, 255}},
+                                                                       {"WinStreak_Chest_Blue", {70, 120, 210, 255}},
+                                                                       {"WinStreak_Chest_Green", {70, 170, 90, 255}},
+                                                                       {"WinStreak_Chest_Purple", {150, 80, 190, 255}},
+                                                                       {"WinStreak_Chest_Red", {200, 60, 60, 255}},
+                                                                       {"WinStreak_Chest_Gold", {240, 190, 40, 255}}}};
+    for (size_t kind = 0; kind < streakChests.size(); ++kind)
+        sprites.push_back(
+            {streakChests[kind].first, [colour = streakChests[kind].second, kind] {
+                 Tile t;
+                 t.Paint(Box(0, -0.2f, 0.7f, 0.45f, 0.12f), colour);
+                 t.Paint(Box(0, 0.36f, 0.72f, 0.2f, 0.12f), Rgba{90, 60, 30, 255});
+                 t.Paint(Box(0, 0.05f, 0.1f, 0.6f, 0.03f), Rgba{255, 225, 120, 255});
+                 t.Paint(Circle(0, 0.08f, 0.08f + 0.01f * static_cast<float>(kind)), Rgba{255, 255, 255, 230});
+                 return t;
+             }});
+    sprites.push_back({"WinStreakTemple", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.55f, 0.85f, 0.12f, 0.02f), Rgba{200, 170, 130, 255});
+                           for (int column = 0; column < 3; ++column)
+                               t.Paint(Box(-0.55f + 0.55f * static_cast<float>(column), -0.05f, 0.1f, 0.4f, 0.03f),
+                                       Rgba{230, 210, 170, 255});
+                           t.Paint(Box(0, 0.5f, 0.9f, 0.14f, 0.04f), Rgba{170, 80, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"WinStreakTempleFinal", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.55f, 0.9f, 0.12f, 0.02f), Rgba{240, 200, 80, 255});
+                           for (int column = 0; column < 4; ++column)
+                               t.Paint(Box(-0.6f + 0.4f * static_cast<float>(column), -0.05f, 0.08f, 0.4f, 0.03f),
+                                       Rgba{250, 230, 150, 255});
+                           t.Paint(Box(0, 0.48f, 0.95f, 0.14f, 0.04f), Rgba{220, 150, 30, 255});
+                           t.Paint(Circle(0, 0.78f, 0.14f), Rgba{255, 240, 120, 255});
+                           return t;
+                       }});
+    sprites.push_back({"WinStreakBalloon", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0.15f, 0.6f), Rgba{230, 70, 90, 255});
+                           t.Paint(Circle(-0.2f, 0.35f, 0.14f), Rgba{255, 255, 255, 150});
+                           t.Paint(Box(0, -0.6f, 0.03f, 0.3f, 0.01f), Rgba{250, 250, 250, 255});
+                           return t;
+                       }});
+    for (int balloons = 1; balloons <= 3; ++balloons)
+        sprites.push_back({"WinStreakCat_" + std::to_string(balloons), [balloons] {
+                               Tile t;
+                               const Rgba fur{240, 150, 60, 255};
+                               for (int b = 0; b < balloons; ++b) {
+                                   const float x = -0.4f + 0.4f * static_cast<float>(b + (3 - balloons));
+                                   t.Paint(Circle(x, 0.62f, 0.2f), Rgba{230, 70, 90, 255});
+                               }
+                               t.Paint(Circle(0, -0.35f, 0.45f), fur);
+                               t.Paint(Circle(0, 0.1f, 0.32f), fur);
+                               t.Paint(Box(-0.2f, 0.4f, 0.08f, 0.1f, 0.02f), fur);
+                               t.Paint(Box(0.2f, 0.4f, 0.08f, 0.1f, 0.02f), fur);
+                               t.Paint(Circle(-0.12f, 0.13f, 0.05f), Rgba{30, 30, 30, 255});
+                               t.Paint(Circle(0.12f, 0.13f, 0.05f), Rgba{30, 30, 30, 255});
+                               return t;
+                           }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {
