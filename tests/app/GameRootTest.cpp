@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
@@ -394,6 +398,28 @@ TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate
         AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
         5 + 19);
     platform::PlayerPrefs::DeleteAll();
+}
+
+// Every shipped notice schedules under an id of its own: two features sharing one would cancel or
+// replace each other's notice on the device.
+TEST(GameCompositionRoot, TheShippedNoticesHaveIdsOfTheirOwn) {
+    const auto folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets/content/notifications";
+    const std::regex idField("\"NotificationID\"\\s*:\\s*(-?[0-9]+)");
+    std::map<long, std::string> owners;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), idField); it != std::sregex_iterator(); ++it) {
+            const long id = std::stol((*it)[1].str());
+            const auto [where, added] = owners.emplace(id, entry.path().filename().string());
+            EXPECT_TRUE(added) << "id " << id << " in " << entry.path().filename() << " and " << where->second;
+        }
+    }
+    EXPECT_GE(files, 10u);
+    EXPECT_GE(owners.size(), files) << "every notice names its id";
 }
 
 // The game plays its shipped banks: the map's music when the map has loaded, the level's in the
