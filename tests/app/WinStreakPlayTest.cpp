@@ -24,13 +24,13 @@ struct StreakRun {
     std::vector<std::string> streakLines;
 };
 
-StreakRun PlayFromLevel8(const char* utcNow, const char* levels = "4") {
+StreakRun PlayFromLevel8(const char* utcNow, const char* levels = "5") {
     TempDataFolder newPlayer;
     platform::LogCapture quiet;
     std::ostringstream out, err;
     StreakRun run;
     run.status =
-        Run(CommandLine::Parse({"--headless", "--utc-now", utcNow, "--level", "8", "--levels", levels, "--seed", "1"}),
+        Run(CommandLine::Parse({"--headless", "--utc-now", utcNow, "--level", "8", "--levels", levels, "--seed", "10"}),
             out, err);
     EXPECT_EQ(err.str(), "");
     run.out = out.str();
@@ -43,7 +43,7 @@ StreakRun PlayFromLevel8(const char* utcNow, const char* levels = "4") {
 
 }  // namespace
 
-TEST(WinStreakPlay, FourLevelsOnAWednesdayClimbTheStreakFallBackAndOpenItsScreensAfterTheFirstWin) {
+TEST(WinStreakPlay, FiveLevelsOnAWednesdayClimbTheStreakFallBackAndOpenItsScreens) {
     const auto run = PlayFromLevel8("2027-01-06T12:00:00Z");
     ASSERT_NE(run.status, CannotPlay) << run.out;
     const auto infoAt = run.out.find("map popup: Screen_WinStreak_Info (MapFlayer)\n");
@@ -58,12 +58,13 @@ TEST(WinStreakPlay, FourLevelsOnAWednesdayClimbTheStreakFallBackAndOpenItsScreen
     std::vector<std::string> after;
     for (const auto& line : run.streakLines)
         if (line.rfind("win streak: ", 0) == 0) after.push_back(line);
-    // Seed 1 wins level 8 and loses level 9 three times: two balloons go, and the third loss
-    // sends the streak back to its last checkpoint (the start) with three balloons.
-    ASSERT_NE(run.out.find("level 8: won"), std::string::npos) << run.out;
-    ASSERT_NE(run.out.find("level 9: lost"), std::string::npos) << run.out;
-    EXPECT_EQ(after, (std::vector<std::string>{"win streak: progress 1, lives 3", "win streak: progress 1, lives 2",
-                                               "win streak: progress 1, lives 1", "win streak: progress 0, lives 3"}))
+    // Seed 10 wins levels 8 and 9 and loses level 10 three times: two balloons go, and the third
+    // loss sends the streak back to its last checkpoint (the start) with three balloons.
+    ASSERT_NE(run.out.find("level 9: won"), std::string::npos) << run.out;
+    ASSERT_NE(run.out.find("level 10: lost"), std::string::npos) << run.out;
+    EXPECT_EQ(after, (std::vector<std::string>{"win streak: progress 1, lives 3", "win streak: progress 2, lives 3",
+                                               "win streak: progress 2, lives 2", "win streak: progress 2, lives 1",
+                                               "win streak: progress 0, lives 3"}))
         << run.out;
     EXPECT_EQ(PlayFromLevel8("2027-01-06T12:00:00Z").streakLines, run.streakLines) << "the same seed, the same lines";
 }
