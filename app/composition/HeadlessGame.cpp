@@ -8,6 +8,9 @@
 #include "economy/flights/InOutController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
+#include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DMapButton.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -269,6 +272,18 @@ std::string HeadlessGame::LevelFeaturesLine() const {
     return "crown stage " + std::to_string(crown ? crown->Stage() : 0) + "; level results " +
            std::to_string(results ? results->LevelResults().size() : 0) + "; level reach " + std::to_string(progress) +
            "/" + std::to_string(range);
+}
+
+std::string HeadlessGame::OneDayStatusLine() const {
+    if (!game_) return {};
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    auto& project = game_->root->Project();
+    const auto controller = project.tryResolve<oneday::TE1DController>();
+    const auto model = project.tryResolve<oneday::TE1DDataModel>();
+    if (!controller || !model) return {};
+    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+        ombrix::nakama::NakamaInstaller::SessionCheckerId);
+    return oneday::TE1DStatusLine(*controller, *model, connection.get());
 }
 
 bool HeadlessGame::Compose() {

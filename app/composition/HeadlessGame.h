@@ -213,6 +213,8 @@ public:
     // The level features after a level: "crown stage S; level results N; level reach P/R" (0/0
     // outside every level-reach step).
     std::string LevelFeaturesLine() const;
+    // The one-day tournament's points and rank; empty when its controller does not run.
+    std::string OneDayStatusLine() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;
