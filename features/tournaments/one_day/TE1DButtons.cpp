@@ -18,36 +18,39 @@ void TE1DPlayButtonListener::Construct(std::shared_ptr<ui::popups::PopupManager>
                                        std::shared_ptr<systems::levels::ILevelPlayOpener> opener,
                                        std::shared_ptr<TE1DController> controller,
                                        std::shared_ptr<const systems::levels::HardLevelPlayVariant> levelPlayVariant,
-                                       CurrentLevel currentLevel, std::shared_ptr<TE1DMapSequence> mapSequence) {
+                                       CurrentLevel currentLevel, std::shared_ptr<TE1DMapSequence> mapSequence,
+                                       platform::Ref<utilities::common::CoroutineRunner> runner) {
     _popupManager = std::move(popupManager);
     _opener = std::move(opener);
     _controller = std::move(controller);
     _levelPlayVariant = std::move(levelPlayVariant);
     _currentLevel = std::move(currentLevel);
     _mapSequence = mapSequence;
+    _runner = runner;
+}
+
+platform::Routine TE1DPlayButtonListener::CloseThenPlay(std::shared_ptr<ui::popups::PopupManager> popups,
+                                                        std::shared_ptr<systems::levels::ILevelPlayOpener> opener,
+                                                        std::string own) {
+    const auto closing = own.empty() ? popups->CloseAllPopups() : popups->ClosePopup(own);
+    if (closing) co_yield closing;
+    if (opener) opener->TryOpenLevelPlay();
 }
 
 void TE1DPlayButtonListener::OnClickListener() {
     if (!_popupManager || !_controller) return;
-    const auto opener = _opener;
+    if (!_runner) {
+        platform::Log::error("TE1DPlayButtonListener | no routine runner: level play does not open");
+        return;
+    }
     if (_controller->IsJoinedTournament()) {
-        waiting_ = _popupManager->AllPopupClosed.connect([this, opener] {
-            waiting_.disconnect();
-            if (opener) opener->TryOpenLevelPlay();
-        });
-        _popupManager->CloseAllPopups();
+        _runner->TryStartCoroutine(CloseThenPlay(_popupManager, _opener, {}));
         return;
     }
     if (const auto step = _mapSequence.lock(); step && _levelPlayVariant)
         step->ChangeSequencePopup(_levelPlayVariant->SetLevelString(_currentLevel ? _currentLevel() : 0));
     _controller->JoinOnTick = true;
-    const std::string own = popupName;
-    waiting_ = _popupManager->PopupClosed.connect([this, opener, own](const ui::popups::PopupManager::PopupPtr& shut) {
-        if (!shut || shut->name() != own) return;
-        waiting_.disconnect();
-        if (opener) opener->TryOpenLevelPlay();
-    });
-    _popupManager->ClosePopup(own);
+    _runner->TryStartCoroutine(CloseThenPlay(_popupManager, _opener, popupName));
 }
 
 void TE1DStartPopupCloseButtonListener::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,

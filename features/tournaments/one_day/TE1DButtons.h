@@ -21,7 +21,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
 #include "platform/task/Task.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/PopupManager.h"
@@ -47,8 +50,8 @@ inline constexpr const char* TE1DBarPopup = "Popup_TE1D_Bar";
 
 class TE1DPlayButtonListener final : public platform::Cloneable<TE1DPlayButtonListener, ui::AbstractButtonListener> {
 public:
+    // A copy acts on the same services.
     TE1DPlayButtonListener() = default;
-    // A copy acts on the same services; it waits for no close of its own yet.
     TE1DPlayButtonListener(const TE1DPlayButtonListener& other)
         : Cloneable(other),
           popupName(other.popupName),
@@ -57,7 +60,8 @@ public:
           _controller(other._controller),
           _levelPlayVariant(other._levelPlayVariant),
           _currentLevel(other._currentLevel),
-          _mapSequence(other._mapSequence) {}
+          _mapSequence(other._mapSequence),
+          _runner(other._runner) {}
 
     // The level's number, for the hard state of the level-play popup.
     using CurrentLevel = std::function<int()>;
@@ -65,11 +69,17 @@ public:
                    std::shared_ptr<systems::levels::ILevelPlayOpener> opener,
                    std::shared_ptr<TE1DController> controller,
                    std::shared_ptr<const systems::levels::HardLevelPlayVariant> levelPlayVariant,
-                   CurrentLevel currentLevel, std::shared_ptr<TE1DMapSequence> mapSequence);
+                   CurrentLevel currentLevel, std::shared_ptr<TE1DMapSequence> mapSequence,
+                   platform::Ref<utilities::common::CoroutineRunner> runner);
     void OnClickListener() override;
 
     // The popup it sits on.
     std::string popupName;
+
+private:
+    // Runs on the scene's runner: the button goes with its popup.
+    static platform::Routine CloseThenPlay(std::shared_ptr<ui::popups::PopupManager> popups,
+                                           std::shared_ptr<systems::levels::ILevelPlayOpener> opener, std::string own);
 
 private:
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
@@ -78,7 +88,7 @@ private:
     std::shared_ptr<const systems::levels::HardLevelPlayVariant> _levelPlayVariant;
     CurrentLevel _currentLevel;
     std::weak_ptr<TE1DMapSequence> _mapSequence;
-    platform::Connection waiting_;
+    platform::Ref<utilities::common::CoroutineRunner> _runner;
 };
 
 class TE1DStartPopupCloseButtonListener final

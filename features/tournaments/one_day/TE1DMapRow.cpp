@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/flights/InOutController.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
@@ -89,6 +90,7 @@ public:
         std::shared_ptr<data::CoreDataModel> core;
         std::weak_ptr<TE1DMapSequence> step;
         std::shared_ptr<audio::AudioController> audio;
+        platform::Ref<utilities::common::CoroutineRunner> runner;
     };
 
     TE1DStartPopupWiring() = default;
@@ -111,7 +113,7 @@ private:
             const auto core = services_.core;
             listener.Construct(
                 held, services_.opener.lock(), services_.controller, services_.variant,
-                [core] { return core ? core->currentLevel() : 0; }, services_.step.lock());
+                [core] { return core ? core->currentLevel() : 0; }, services_.step.lock(), services_.runner);
             listener.popupName = TE1DController::StartPopup;
         }
         if (auto* close = OneDayChildNamed(*window, TE1DMapNames::CloseButton);
@@ -236,6 +238,8 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
         services.core = project.tryResolve<data::CoreDataModel>();
         services.step = parts.step;
         services.audio = audio;
+        if (const auto references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>())
+            services.runner = references->CoroutineRunner;
         visibility.addComponent<TE1DStartPopupWiring>().Construct(popups, std::move(services));
     }
     sceneContainer.bindInstance<map::sequence::FeaturesWithFlyerSequenceElement>(parts.step, TE1DMapSequence::StepName);

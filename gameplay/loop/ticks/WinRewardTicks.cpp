@@ -235,8 +235,8 @@ platform::Routine TE1DWinActions::Tick() {
     const auto tournament = _tournament;
     const auto score = [](TournamentEndless1DLevelFlow& joined, int32_t levelPoints) {
         // A record's multiplier could push the product past the points' range: it stops there.
-        const int64_t points = int64_t{levelPoints} * joined.GetCurrentMultiplier();
-        joined.AddCollectable(static_cast<int32_t>(std::min<int64_t>(points, std::numeric_limits<int32_t>::max())));
+        const int64_t scored = int64_t{levelPoints} * joined.GetCurrentMultiplier();
+        joined.AddCollectable(static_cast<int32_t>(std::min<int64_t>(scored, std::numeric_limits<int32_t>::max())));
         joined.SetCurrentProgressBarIndex();
         joined.TryIncreaseStreak();
     };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/flights/InOutController.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
@@ -13,12 +14,15 @@
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
 #include "features/tournaments/one_day/TE1DMapSequence.h"
+#include "features/tournaments/one_day/TE1DTestPanel.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/di/DiContainer.h"
 #include "tests/features/tournaments/TournamentRig.h"
+#include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/timers/TimerFormatter.h"
 
@@ -58,6 +62,9 @@ struct OneDayMapRig {
         scene.bindInstance(stack.manager);
         scene.bindInstance(stack.catalog);
         scene.bindInstance<ombrix::systems::levels::ILevelPlayOpener>(opener);
+        auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
+        references->CoroutineRunner = stack.runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>();
+        scene.bindInstance(references);
         parts = oneday::BuildTE1DMapParts(stack.ui.Canvas(), project, scene);
     }
     ~OneDayMapRig() {
@@ -75,11 +82,7 @@ struct OneDayMapRig {
         auto joining = controller->JoinTournamentAsync(std::make_shared<platform::CancellationTokenSource>());
         return rig.finish(joining) && joining.result().has_value();
     }
-    platform::GameObject* Part(const std::string& name) {
-        for (auto* rect : stack.ui.Canvas().getComponentsInChildren<platform::RectTransform>(true))
-            if (rect->gameObject().name() == name) return &rect->gameObject();
-        return nullptr;
-    }
+    platform::GameObject* Part(const std::string& name) { return FindNamedObject(stack.ui.Canvas(), name); }
     platform::GameObject* InStartPopup(const char* name) {
         const auto active = stack.manager->ActivePopup();
         if (!active || !active->ObjectInScene) return nullptr;
@@ -100,7 +103,12 @@ struct OneDayMapRig {
         auto made = std::make_shared<oneday::TE1DData>();
         made->Multipliers = {1, 2, 3, 4, 5};
         made->ProgressBarRewards.resize(3);
-        for (auto& step : made->ProgressBarRewards) step.Target = 10;
+        int coins = 10;
+        for (auto& step : made->ProgressBarRewards) {
+            step.Target = 10;
+            AddItems(step.ConsumableData, {{"VirtualCurrency", coins}});
+            coins *= 2;
+        }
         return made;
     }();
     std::shared_ptr<oneday::TE1DDataController> steps = std::make_shared<oneday::TE1DDataController>(record, model);
@@ -287,7 +295,8 @@ TEST(OneDayMapButtonTest, TheCountdownEndsOnceWithTheFinishText) {
 
     int ended = 0;
     auto heard = one.controller->OnTournamentTimerEnded.connect([&] { ++ended; });
-    one.rig.moveTo(one.rig.tournaments->Model->GetEndActiveTimeStamp(oneday::TE1DController::Id) + 5);
+    ASSERT_TRUE(one.controller->GetTournamentSummary());
+    one.rig.moveTo(one.controller->GetTournamentSummary()->endActiveTimestamp + 5);
     timer->RefreshRemainingTime();
     timer->UpdateTimer();
     timer->UpdateTimer();
@@ -305,6 +314,135 @@ TEST(OneDayMapButtonTest, AJoinedPlayerWithinTheRewardedPlacesSeesOpen) {
     ASSERT_NE(timerObject, nullptr);
     timerObject->getComponent<oneday::TE1DTimer>()->DisplayFinishText();
     EXPECT_EQ(timerObject->getComponent<platform::UIText>()->text, "Open");
+}
+
+int64_t OneDayCoins(const TournamentRig& rig) { return (*rig.player->consumableData())["VirtualCurrency"]->amount(); }
+
+TEST(OneDayButtonsTest, TheClaimGrantsTheReachedStepsInOneTransactionAndMovesTheIndexOnlyOnceItCommitted) {
+    OneDayMapRig one;
+    ASSERT_TRUE(one.started);
+    one.stack.Add(oneday::TE1DClaimRewardsScreen);
+    one.model->SetCurrentProgressIndex(2);
+    auto& object = one.stack.ui.Rect("ClaimButton");
+    object.addComponent<platform::Button>();
+    auto& claim = object.addComponent<oneday::TE1DClaimRewardButtonListener>();
+    int flights = 0;
+    int layer = 0;
+    claim.Construct(one.steps, one.stack.manager, one.rig.player, [&](const ombrix::data::ConsumableData&, int order) {
+        ++flights;
+        layer = order;
+    });
+    EXPECT_EQ(claim.reward()["VirtualCurrency"]->amount(), 30) << "steps 0 and 1 in one bundle";
+    const int64_t coins = OneDayCoins(one.rig);
+    int changes = 0;
+    auto heard = one.rig.player->consumableData()->OnChanged().connect(
+        [&](ombrix::data::ConsumableData&, const ombrix::data::ConsumableData&) { ++changes; });
+    claim.OnClickListener();
+    EXPECT_EQ(OneDayCoins(one.rig), coins + 30);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(one.model->RewardIndex(), 2);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(layer, 20);
+    EXPECT_FALSE(object.activeSelf());
+
+    // A bundle the inventory refuses: nothing granted, nothing flies, the steps stay claimable.
+    one.model->SetRewardIndex(0);
+    one.record->ProgressBarRewards[1].ConsumableData.ConsumableItems.clear();
+    AddItems(one.record->ProgressBarRewards[1].ConsumableData, {{"NoSuchThing", 1}});
+    auto& refused = one.stack.ui.Rect("RefusedClaimButton");
+    refused.addComponent<platform::Button>();
+    auto& again = refused.addComponent<oneday::TE1DClaimRewardButtonListener>();
+    again.Construct(one.steps, one.stack.manager, one.rig.player,
+                    [&](const ombrix::data::ConsumableData&, int) { ++flights; });
+    again.OnClickListener();
+    EXPECT_EQ(OneDayCoins(one.rig), coins + 30);
+    EXPECT_EQ(one.model->RewardIndex(), 0);
+    EXPECT_EQ(flights, 1);
+}
+
+TEST(OneDayButtonsTest, TheFinishedClaimFliesTheCreditedBundleThenOffersTheStepsAndResetsOrChangesNothing) {
+    OneDayMapRig one;
+    ASSERT_TRUE(one.started);
+    one.stack.Add(oneday::TE1DClaimRewardsScreen);
+    ASSERT_TRUE(one.Join());
+    auto levelling = one.controller->LevelUpStateAsync(12);
+    ASSERT_TRUE(one.rig.finish(levelling));
+    one.model->SetCurrentCollectableCount(12);
+    one.model->SetCurrentProgressIndex(1);
+    auto& object = one.stack.ui.Rect("FinishedClaim");
+    object.addComponent<platform::Button>();
+    auto& claim = object.addComponent<oneday::TE1DFinishedClaimButtonListener>();
+    std::vector<int64_t> flown;
+    int layer = 0;
+    std::function<void()> landed;
+    claim.Construct(one.controller, one.steps, one.stack.manager,
+                    [&](const ombrix::data::ConsumableData& bundle, int order, std::function<void()> end) {
+                        flown.push_back(bundle["VirtualCurrency"] ? bundle["VirtualCurrency"]->amount() : -1);
+                        layer = order;
+                        landed = std::move(end);
+                    });
+
+    // Before the end the server refuses: the one line, the model as it was.
+    {
+        platform::LogCapture log;
+        auto early = claim.ClaimRewardAsync();
+        ASSERT_TRUE(one.rig.finish(early));
+        EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to claim reward"), 1u);
+        EXPECT_TRUE(flown.empty());
+        EXPECT_EQ(one.model->CurrentCollectableCount(), 12);
+    }
+
+    one.rig.moveTo(one.rig.tournaments->Model->GetEndActiveTimeStamp(oneday::TE1DController::Id) + 1);
+    const int64_t coins = OneDayCoins(one.rig);
+    auto collecting = claim.ClaimRewardAsync();
+    ASSERT_TRUE(one.rig.finish(collecting));
+    ASSERT_EQ(flown.size(), 1u);
+    EXPECT_EQ(flown[0], OneDayCoins(one.rig) - coins) << "the flight carries what the inventory received";
+    EXPECT_EQ(flown[0], 500);
+    EXPECT_EQ(layer, -1);
+    EXPECT_EQ(one.model->CurrentCollectableCount(), 12) << "the reset waits for the landing";
+    landed();
+    one.Frames(30);
+    EXPECT_EQ(one.stack.Names(), oneday::TE1DClaimRewardsScreen) << "step 0 was reached and never claimed";
+    EXPECT_EQ(one.model->CurrentCollectableCount(), 0);
+    EXPECT_EQ(one.model->CurrentProgressIndex(), 0);
+}
+
+TEST(OneDayButtonsTest, ContinueResetsEveryFieldAndTheTestPanelSetsTheStreakAndTheStep) {
+    OneDayMapRig one;
+    one.model->SetCurrentCollectableCount(40);
+    one.model->SetClaimableRewardAmount(2);
+    one.model->SetFirstAnimation(true);
+    auto& object = one.stack.ui.Rect("Continue");
+    object.addComponent<platform::Button>();
+    auto& next = object.addComponent<oneday::TE1DFinishedContinueButtonListener>();
+    next.Construct(one.steps, one.stack.manager);
+    next.OnClickListener();
+    EXPECT_EQ(one.model->CurrentCollectableCount(), 0);
+    EXPECT_EQ(one.model->ClaimableRewardAmount(), 0);
+    EXPECT_FALSE(one.model->FirstAnimation());
+
+    auto& panelObject = one.stack.ui.Rect("TE1DTestPanel");
+    auto& field = one.stack.ui.Rect("StepField", &panelObject).addComponent<platform::InputField>();
+    auto& panel = panelObject.addComponent<oneday::TE1DTestPanel>();
+    panel.inputField = &field;
+    panel.Construct(one.streak, one.model);
+    one.model->SetMultiplierIndexButton(1);
+    panel.X20Set();
+    EXPECT_EQ(one.model->MultiplierIndex(), 3);
+    panel.X100Set();
+    EXPECT_EQ(one.model->MultiplierIndex(), 4);
+    EXPECT_EQ(one.model->MultiplierIndexButton(), 1);
+    for (const char* text : {"", "two", "3x", " 3"}) {
+        field.setText(text);
+        panel.TE1DProgressBarSetIndex();
+        EXPECT_EQ(one.model->CurrentProgressIndex(), 0) << text;
+        EXPECT_EQ(field.text(), text);
+    }
+    field.setText("3");
+    panel.TE1DProgressBarSetIndex();
+    EXPECT_EQ(one.model->CurrentProgressIndex(), 3);
+    EXPECT_EQ(field.text(), "Donedır");
 }
 
 }  // namespace

@@ -213,7 +213,6 @@ TEST(OneDayInstallerTest, ARemoteRecordReplacesOnlyWithAHigherVersionAndAnUnusab
     };
     const std::vector<Case> cases{
         {"higher version", OneDayRecordText(2, "1, 2, 3, 4, 5", {5, 5}), {5, 10}, nullptr},
-        {"same version", OneDayRecordText(1, "1, 2, 3, 4, 5", {5, 5}), {10, 30, 60}, nullptr},
         {"four multipliers", OneDayRecordText(3, "1, 2, 3, 4", {5}), {10, 30, 60}, "4 multipliers, fewer than 5"},
         {"no step", OneDayRecordText(3, "1, 2, 3, 4, 5", {}), {10, 30, 60}, "no reward step"},
         {"zero target", OneDayRecordText(3, "1, 2, 3, 4, 5", {5, 0}), {10, 30, 60}, "has the target 0"},
@@ -226,7 +225,21 @@ TEST(OneDayInstallerTest, ARemoteRecordReplacesOnlyWithAHigherVersionAndAnUnusab
         rig.Start();
         rig.remote->finish(true);
         EXPECT_EQ(rig.Get<oneday::TE1DDataController>()->CumulativeTargets(), c.cumulative);
-        if (c.refusal) EXPECT_EQ(log.count(LogLevel::Error, c.refusal), 1u);
+        if (c.refusal) {
+            EXPECT_EQ(log.count(LogLevel::Error, c.refusal), 1u);
+        }
+    }
+    // Once a remote record is cached, one of the same version does not replace it.
+    {
+        OneDayInstallRig rig;
+        rig.remote->strings["TE1DData"] = OneDayRecordText(2, "1, 2, 3, 4, 5", {5, 5});
+        rig.Start();
+        rig.remote->finish(true);
+        rig.remote = std::make_shared<FakeRemoteConfig>();
+        rig.remote->strings["TE1DData"] = OneDayRecordText(2, "1, 2, 3, 4, 5", {7, 7});
+        rig.Start();
+        rig.remote->finish(true);
+        EXPECT_EQ(rig.Get<oneday::TE1DDataController>()->CumulativeTargets(), (std::vector<int32_t>{5, 10}));
     }
     // A shipped record the feature cannot run gives no steps: nothing moves the progress index.
     OneDayInstallRig rig;
