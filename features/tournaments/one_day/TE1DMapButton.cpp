@@ -10,6 +10,7 @@
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/utility/SignalApplicationPause.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/routine/Waits.h"
 #include "platform/tween/TweenManager.h"
@@ -311,6 +312,8 @@ bool TE1DMapButtonAnimation::CheckInOut(std::function<void()> inoutFinished) {
 
 void TE1DMapButtonAnimation::FirstWinAnimation() {
     _lastAnimation = "first win";
+    platform::Log::info("TE1DMapButtonAnimation | first win: the entry reward and the streak x" +
+                        std::to_string(_multiplierController->GetCurrentMultiplierButton()));
     if (startBanner) startBanner->setActive(false);
     if (streakBanner) streakBanner->setActive(false);
     _running = true;
@@ -320,6 +323,8 @@ void TE1DMapButtonAnimation::FirstWinAnimation() {
 
 void TE1DMapButtonAnimation::WinAnimation() {
     _lastAnimation = "win";
+    platform::Log::info("TE1DMapButtonAnimation | win: the streak x" +
+                        std::to_string(_multiplierController->GetCurrentMultiplierButton()));
     _running = true;
     _runningLose = false;
     if (MapButtonInOut) MapButtonInOut->StartCoroutine(StreakRoutine(false));
@@ -327,6 +332,8 @@ void TE1DMapButtonAnimation::WinAnimation() {
 
 void TE1DMapButtonAnimation::LoseAnimation() {
     _lastAnimation = "lose";
+    platform::Log::info("TE1DMapButtonAnimation | lose: the streak falls back to x" +
+                        std::to_string(_multiplierController->GetCurrentMultiplierButton()));
     _running = true;
     _runningLose = true;
     if (MapButtonInOut) MapButtonInOut->StartCoroutine(StreakRoutine(true));
