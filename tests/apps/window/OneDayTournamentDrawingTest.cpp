@@ -8,12 +8,14 @@
 
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
+#include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/GameServerClient.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -72,29 +74,55 @@ TEST_F(OneDayDrawing, TheMapShowsTheButtonAndTheStartPopupWhosePlayArmsTheJoinAn
     std::shared_ptr<oneday::TE1DController> controller;
     ASSERT_TRUE(WaitFor([&] {
         controller = Root().Project().tryResolve<oneday::TE1DController>();
-        return controller && controller->IsInitialized();
+        return controller != nullptr;
     }));
+    // A new player's progress reaches the server after a level; the tournaments start from it,
+    // at the next map load.
+    const auto system = Root().Project().resolve<ombrix::nakama::NakamaSystem>();
+    auto writing = Root().Project().resolve<::nakama::IClient>()->WriteStorageObjectsAsync(
+        system->Session(), {{"player_data", "core", R"({"_currentLevel":1})", ""}});
+    ASSERT_TRUE(WaitFor([&] { return writing.isCompleted(); }));
+    for (int visit = 0; visit < 4 && !controller->IsInitialized(); ++visit) {
+        CloseEveryPopup();
+        Seconds(3.0f);
+        ASSERT_TRUE(WaitForMap());
+        WaitFor([&] { return controller->IsInitialized(); }, 300);
+    }
+    ASSERT_TRUE(controller->IsInitialized());
     const auto profile = Root().Project().tryResolve<ombrix::nakama::NakamaProfileController>();
     ASSERT_TRUE(profile);
     profile->Model()->SetDisplayName(std::string("Dartist"));
     CloseEveryPopup();
+    Seconds(3.0f);
     platform::LogCapture log;
     // The map built anew now that the tournament runs: its button and its step.
+    const auto* before = Root().SceneContainer();
     ASSERT_TRUE(WaitForMap());
-    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    ASSERT_TRUE(WaitFor([&] {
-        const auto top = popups->ActivePopup();
-        if (top && top->ObjectInScene && top->name() != oneday::TE1DController::StartPopup) popups->ClosePopup(top);
-        return top && top->ObjectInScene && top->name() == oneday::TE1DController::StartPopup;
-    }));
+    ASSERT_TRUE(WaitFor([&] { return Root().SceneContainer() != before && MapRoom(); }));
+    // The map's load runs on: the stack is the one of the scene in front at each frame.
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            popups = Root().SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
+            if (!popups || !Root().InMapScene()) return false;
+            const auto top = popups->ActivePopup();
+            if (top && top->ObjectInScene && top->name() != oneday::TE1DController::StartPopup) popups->ClosePopup(top);
+            return top && top->ObjectInScene && top->name() == oneday::TE1DController::StartPopup;
+        },
+        6 * longWait));
+    const auto start = popups->ActivePopup();
     Seconds(0.5f);
+    ASSERT_EQ(popups->ActivePopup(), start);
     EXPECT_TRUE(Drawn(oneday::TE1DMapNames::Button, platform::CanvasDrawKind::Image));
     EXPECT_TRUE(Drawn("TE1DTitle", platform::CanvasDrawKind::Text, "One-Day"));
-    EXPECT_TRUE(Drawn("Label", platform::CanvasDrawKind::Text, "Play"));
+    EXPECT_TRUE(Drawn(oneday::TE1DMapNames::PlayButton, platform::CanvasDrawKind::Image));
     EXPECT_FALSE(controller->JoinOnTick);
 
-    auto* play = FindActiveNamedObject(*popups->ActivePopup()->ObjectInScene, oneday::TE1DMapNames::PlayButton);
+    ASSERT_TRUE(start->ObjectInScene);
+    auto* play = FindActiveNamedObject(*start->ObjectInScene, oneday::TE1DMapNames::PlayButton);
     ASSERT_TRUE(play);
+    // Its handler takes clicks from the frame after the window opened.
+    Frame();
     ClickAt(CentreOf(*play));
     ASSERT_TRUE(WaitFor([&] {
         const auto top = popups->ActivePopup();
