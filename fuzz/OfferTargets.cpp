@@ -1,11 +1,15 @@
-// The fuzz target of the feature records remote configuration serves to the daily reward and to
-// cross-promotion: the text read as each record, refused or used as the features use it.
+// The fuzz target of the feature records remote configuration serves to the daily reward, to
+// cross-promotion and to the one-day tournament: the text read as each record, refused or used as
+// the features use it.
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "features/live_events/daily_reward/DailyRewardData.h"
 #include "features/live_events/daily_reward/DailyRewardDataModel.h"
+#include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DData.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
@@ -31,6 +35,27 @@ void UseDailyReward(std::string_view text) {
     if (!handler.GetDailyRewardData() != !record->Unusable().empty()) std::abort();
     for (const int index : {-1, 0, 6, 7, 1000}) (void)handler.GetSelectedIndexReward(index);
     if (handler.GetDailyRewardData() && handler.GetAllConsumableDatas().size() < 7) std::abort();
+}
+
+void UseOneDayRecord(std::string_view text) {
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    auto record = std::make_shared<oneday::TE1DData>();
+    if (!platform::fromJsonText(text, *record)) return;
+    auto model = std::make_shared<oneday::TE1DDataModel>();
+    oneday::TE1DDataController steps(record, model);
+    // A refused record gives no steps; a kept one its rising cumulative targets.
+    if (steps.CumulativeTargets().empty() != !record->Unusable().empty()) std::abort();
+    for (size_t i = 1; i < steps.CumulativeTargets().size(); ++i)
+        if (steps.CumulativeTargets()[i] <= steps.CumulativeTargets()[i - 1]) std::abort();
+    oneday::TE1DMultiplierController streak(model, steps);
+    for (const int32_t points : {0, 1, 1000, 2147483647}) {
+        model->SetCurrentCollectableCount(points);
+        steps.SetCurrentProgressBarIndex();
+        if (model->CurrentProgressIndex() < 0) std::abort();
+        streak.TryIncreaseStreak();
+        (void)streak.GetCurrentMultiplier();
+    }
+    for (const int index : {-1, 0, 4, 1000}) (void)steps.GetConsumableReward(index);
 }
 
 void UseCrossPromo(std::string_view text) {
@@ -65,6 +90,7 @@ int FeatureRecordsInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;
     const std::string_view text = TextOf(data, size);
     UseDailyReward(text);
+    UseOneDayRecord(text);
     UseCrossPromo(text);
     return 0;
 }

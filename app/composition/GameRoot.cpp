@@ -33,6 +33,7 @@
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "features/live_events/piggy_bank/PiggyBankInstallers.h"
 #include "features/live_events/win_streak/WinStreakInstaller.h"
+#include "features/tournaments/one_day/TE1DInstaller.h"
 #include "foundation/audio/AudioOutput.h"
 #include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -203,6 +204,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // through the loader.
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));
     list.push_back(std::make_unique<ObjectPoolsInstallerProject>(persistent, content.templates));
+    // The one-day tournament's record, model and streak, before the game server's controllers
+    // that read them.
+    list.push_back(std::make_unique<ombrix::features::tournaments::endless1d::TE1DInstaller>());
     list.push_back(std::make_unique<OnlineInstaller>(tasks));
     // The battle pass: its record, rules and ports, once the store, the clock and the tutorials are.
     list.push_back(std::make_unique<ombrix::features::liveevents::BattlePassControllerInstaller>(

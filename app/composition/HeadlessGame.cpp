@@ -10,6 +10,9 @@
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DMapButton.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -288,6 +291,18 @@ std::optional<std::string> HeadlessGame::WinStreakLine() const {
     if (!streak || !streak->IsWinStreakActive()) return std::nullopt;
     return "win streak: progress " + std::to_string(streak->Model().Progress()) + ", lives " +
            std::to_string(streak->Model().Life());
+}
+
+std::string HeadlessGame::OneDayStatusLine() const {
+    if (!game_) return {};
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    auto& project = game_->root->Project();
+    const auto controller = project.tryResolve<oneday::TE1DController>();
+    const auto model = project.tryResolve<oneday::TE1DDataModel>();
+    if (!controller || !model) return {};
+    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+        ombrix::nakama::NakamaInstaller::SessionCheckerId);
+    return oneday::TE1DStatusLine(*controller, *model, connection.get());
 }
 
 bool HeadlessGame::Compose() {

@@ -224,6 +224,8 @@ public:
     // "piggy bank: step S, coins T/L": the current step, the coins collected in it and its
     // capacity; empty while the bank is not part of the run.
     std::string PiggyBankLine() const;
+    // The one-day tournament's points and rank; empty when its controller does not run.
+    std::string OneDayStatusLine() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;

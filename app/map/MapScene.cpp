@@ -35,6 +35,7 @@
 #include "features/live_events/win_streak/WinStreakMapRow.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/one_day/TE1DMapRow.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -547,6 +548,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     BattlePassRow(rows);
     PiggyBankRow(rows);
     WinStreakRow(rows);
+    // The one-day tournament's button, start popup and map step, when its controller runs.
+    if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
+        ombrix::features::tournaments::endless1d::BuildTE1DMapParts(*canvas, project, sceneContainer);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
                                                                     tasks);

@@ -251,6 +251,9 @@ void MapPlayer::Answer() {
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == CampaignWatchButton) buttons.insert(buttons.begin(), button);
+    if (active->name() == OneDayStartPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == OneDayPlayButton) buttons.insert(buttons.begin(), button);
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

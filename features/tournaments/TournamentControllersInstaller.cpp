@@ -1,6 +1,7 @@
 #include "features/tournaments/TournamentControllersInstaller.h"
 
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
+#include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -70,6 +71,26 @@ void TournamentControllersInstaller::InstallBindings(platform::DiContainer& cont
     using utilities::common::extensions::async::TaskExtensions;
     TaskExtensions::FireAndForget(endless->InitializeAsync());
     TaskExtensions::FireAndForget(fifteen->InitializeAsync());
+    InstallOneDay(container, services);
+}
+
+void TournamentControllersInstaller::InstallOneDay(platform::DiContainer& container,
+                                                   const TournamentController::Services& services) {
+    namespace oneday = endless1d;
+    const auto model = container.tryResolve<oneday::TE1DDataModel>();
+    const auto data = container.tryResolve<oneday::TE1DDataController>();
+    const auto multiplier = container.tryResolve<oneday::TE1DMultiplierController>();
+    if (!model || !data || !multiplier) {
+        platform::Log::error(std::string(InstallerLog) +
+                             "the one-day tournament's data services are missing: it does not run this session");
+        return;
+    }
+    auto oneDay = std::make_shared<oneday::TE1DController>(services, oneday::TE1DController::Id,
+                                                           ReadConfig(store_.get(), OneDayConfigKey), timers_, model);
+    container.bindInstance(oneDay);
+    container.bindInstance<gameplay::loop::TournamentEndless1DLevelFlow>(
+        std::make_shared<oneday::TE1DLevelFlow>(oneDay, data, multiplier));
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(oneDay->InitializeAsync());
 }
 
 }  // namespace ombrix::features::tournaments

@@ -77,8 +77,8 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
         flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
         featureStep("WinStreakMapSequence", "Popup_WinStreak"),
-        featureStep("WinStreakSessionSequence", "Popup_WinStreak"),
-        flyerStep("TournamentEndless1D", "Popup_TournamentEndless1D"), *sceneLoader, tasks_);
+        featureStep("WinStreakSessionSequence", "Popup_WinStreak"), featureStep("TournamentEndless1D", "Screen_TE1D"),
+        *sceneLoader, tasks_);
     steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
     steps.decorationTutorialSequenceController =
         std::make_shared<DecorationTutorialSequenceController>(_decorationTutorial, tutorialController);

@@ -66,6 +66,23 @@ public:
     platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
 };
 
+// The one-day tournament where no controller runs: never joined, never joining, scoring nothing.
+class AbsentTournamentEndless1D final : public gl::TournamentEndless1DLevelFlow {
+public:
+    bool IsJoinedTournament() const override { return false; }
+    bool IsJoinedTournamentFinished() const override { return false; }
+    bool JoinOnTick() const override { return false; }
+    void SetJoinOnTick(bool) override {}
+    platform::Task<> JoinTournamentAsync(platform::CancellationToken, std::function<void()>) override {
+        return platform::completedTask();
+    }
+    int32_t GetCurrentMultiplier() const override { return 1; }
+    void AddCollectable(int32_t) override {}
+    void SetCurrentProgressBarIndex() override {}
+    void TryIncreaseStreak() override {}
+    void ResetStreak() override {}
+};
+
 // The crown stage a loss would cost, as the board's crown holds it.
 class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
 public:
@@ -202,7 +219,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<PlayOnCrownOfBoard>(crown),
         project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
-        project.tryResolve<ombrix::playon::IPlayOnBattlePass>()};
+        project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
+        project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>()};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
@@ -238,6 +256,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
     if (!sceneContainer.tryResolve<gl::TournamentEndless2DController>())
         sceneContainer.bindInstance<gl::TournamentEndless2DController>(std::make_shared<AbsentTournamentEndless2D>());
+    if (!sceneContainer.tryResolve<gl::TournamentEndless1DLevelFlow>())
+        sceneContainer.bindInstance<gl::TournamentEndless1DLevelFlow>(std::make_shared<AbsentTournamentEndless1D>());
     ombrix::gameplay::loop::WinScreenWiring::Services win;
     win.bus = session.bus;
     win.popups = popups_;

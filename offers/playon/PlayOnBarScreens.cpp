@@ -239,8 +239,9 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     for (int stage = 1; stage <= barCrownStages; ++stage)
         content.crownObjects.push_back(BarSquare("Crown" + std::to_string(stage), barCrownColour));
     content.dailyEventObject = DailyEventLoseTemplate(BarDailyEvent(services));
-    content.Construct({services.player, BarDailyEvent(services), std::make_shared<ombrix::playon::AbsentWinStreak>(),
-                       services.crown, std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
+    content.Construct(
+        {services.player, BarDailyEvent(services), std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
+         services.tournament ? services.tournament : std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
     auto& item = object.addComponent<ombrix::playon::PlayOnItemLoseItems>();
     item.description = "Description_PlayOn_LoseItems";
     item.unlimitedDescription = "Description_PlayOn_LoseItems_Unlimited";

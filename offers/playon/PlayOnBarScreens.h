@@ -80,6 +80,8 @@ struct PlayOnBarServices {
     // The battle pass's keys the loss would cost; a composition without the pass binds none and
     // the bar shows no keys.
     std::shared_ptr<ombrix::playon::IPlayOnBattlePass> battlePass;
+    // The one-day tournament's streak; none shows no tournament item.
+    std::shared_ptr<ombrix::playon::IPlayOnTournamentMultiplier> tournament;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

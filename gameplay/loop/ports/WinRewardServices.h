@@ -1,6 +1,6 @@
 #pragma once
 // What the win's booking steps ask of the features above the game loop: the piggy bank, the
-// battle pass, the two-dimensional tournament, and the remove-ads offer with the interstitial
+// battle pass, the two-dimensional and one-day tournaments, and the remove-ads offer with the interstitial
 // count it follows. Each feature implements its part; the scene's container hands them to the
 // ticks. The two live events also raise what the application's bridges turn into analytics and
 // the life limit: their rewards, their popups, the pass bought and ended, the bank's progress.
@@ -92,6 +92,27 @@ public:
     virtual platform::Task<> JoinTournamentAsync(platform::CancellationToken cancellation,
                                                  std::function<void()> onSuccess) = 0;
     virtual platform::Task<> LevelUpStateAsync(int32_t levelCount) = 0;
+};
+
+// The one-day tournament as the win and lose steps see it; application-wide like the 2D one.
+class TournamentEndless1DLevelFlow {
+public:
+    virtual ~TournamentEndless1DLevelFlow() = default;
+    virtual bool IsJoinedTournament() const = 0;
+    virtual bool IsJoinedTournamentFinished() const = 0;
+    // Set when the player left the start popup without having joined: join at the next win.
+    virtual bool JoinOnTick() const = 0;
+    virtual void SetJoinOnTick(bool value) = 0;
+    // The join's failure stays with the tournament; onSuccess runs only when it joined.
+    virtual platform::Task<> JoinTournamentAsync(platform::CancellationToken cancellation,
+                                                 std::function<void()> onSuccess) = 0;
+    // The multiplier at the streak's current index.
+    virtual int32_t GetCurrentMultiplier() const = 0;
+    // The won points: raised locally at once, sent to the server without waiting.
+    virtual void AddCollectable(int32_t points) = 0;
+    virtual void SetCurrentProgressBarIndex() = 0;
+    virtual void TryIncreaseStreak() = 0;
+    virtual void ResetStreak() = 0;
 };
 
 // The live record of the remove-ads offer: one reader's change is every later reader's.

@@ -1,5 +1,7 @@
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "foundation/async/TaskExtensions.h"
@@ -219,6 +221,47 @@ platform::Routine TickTournamentEndless2DWin::Tick() {
     }));
 }
 
+void TE1DWinActions::Construct(std::shared_ptr<TournamentEndless1DLevelFlow> tournament,
+                               std::shared_ptr<HardLevelsBaseSO> hardLevels,
+                               std::shared_ptr<data::CoreDataModel> coreDataModel) {
+    _tournament = std::move(tournament);
+    _hardLevels = std::move(hardLevels);
+    _coreDataModel = std::move(coreDataModel);
+}
+
+platform::Routine TE1DWinActions::Tick() {
+    using utilities::common::extensions::async::TaskExtensions;
+    const int32_t points = WinDifficultyMultiplier(*_hardLevels, *_coreDataModel);
+    const auto tournament = _tournament;
+    const auto score = [](TournamentEndless1DLevelFlow& joined, int32_t levelPoints) {
+        // A record's multiplier could push the product past the points' range: it stops there.
+        const int64_t scored = int64_t{levelPoints} * joined.GetCurrentMultiplier();
+        joined.AddCollectable(static_cast<int32_t>(std::min<int64_t>(scored, std::numeric_limits<int32_t>::max())));
+        joined.SetCurrentProgressBarIndex();
+        joined.TryIncreaseStreak();
+    };
+    if (tournament->IsJoinedTournament() && !tournament->IsJoinedTournamentFinished()) {
+        score(*tournament, points);
+        co_return;
+    }
+    if (!tournament->JoinOnTick()) co_return;
+    // As the 2D step: the callback holds the tournament weakly and the points by value.
+    const platform::CancellationTokenSource cancellation;
+    const std::weak_ptr<TournamentEndless1DLevelFlow> weakTournament = tournament;
+    TaskExtensions::FireAndForget(
+        tournament->JoinTournamentAsync(cancellation.token(), [weakTournament, points, score] {
+            const auto joined = weakTournament.lock();
+            if (!joined) return;
+            joined->SetJoinOnTick(false);
+            score(*joined, points);
+        }));
+}
+
+platform::Routine TE1DLoseActions::Tick() {
+    if (_tournament->IsJoinedTournament() && !_tournament->IsJoinedTournamentFinished()) _tournament->ResetStreak();
+    co_return;
+}
+
 void TickRemoveAds::Construct(std::shared_ptr<data::CoreDataModel> coreDataModel,
                               std::shared_ptr<ui::popups::PopupManager> popupManager,
                               std::shared_ptr<RemoveAds> removeAds,
@@ -282,6 +325,8 @@ void RegisterWinRewardTicks(TickRegistry& registry) {
     registry.Register<TickBattlePassReward>("TickBattlePassReward");
     registry.Register<TickTournamentEndless2DWin>("TickTournamentEndless2DWin");
     registry.Register<TickRemoveAds>("TickRemoveAds");
+    registry.Register<TE1DWinActions>("TE1DWinActions");
+    registry.Register<TE1DLoseActions>("TE1DLoseActions");
 }
 
 }  // namespace ombrix::gameplay::loop

@@ -185,6 +185,31 @@ private:
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
 };
 
+// Scores the won level for the one-day tournament: its points (by the won level's difficulty)
+// times the streak's multiplier, then the reward step and the streak move. Not joined, it joins
+// first when the player asked to, and scores once the join succeeds; nothing is awaited.
+class TE1DWinActions final : public TickBase {
+public:
+    void Construct(std::shared_ptr<TournamentEndless1DLevelFlow> tournament,
+                   std::shared_ptr<HardLevelsBaseSO> hardLevels, std::shared_ptr<data::CoreDataModel> coreDataModel);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<TournamentEndless1DLevelFlow> _tournament;
+    std::shared_ptr<HardLevelsBaseSO> _hardLevels;
+    std::shared_ptr<data::CoreDataModel> _coreDataModel;
+};
+
+// A lost level of the joined, unfinished one-day tournament breaks its streak.
+class TE1DLoseActions final : public TickBase {
+public:
+    void Construct(std::shared_ptr<TournamentEndless1DLevelFlow> tournament) { _tournament = std::move(tournament); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<TournamentEndless1DLevelFlow> _tournament;
+};
+
 // After enough interstitials, the remove-ads campaign popup, holding the list until it closes.
 class TickRemoveAds final : public TickBase {
 public:

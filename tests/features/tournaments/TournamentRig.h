@@ -46,7 +46,7 @@ private:
 };
 
 // Every kind runs cycles of 10 days from the rig's start; joining is open for the first 8 and the
-// cycle ends after 9. The 2D tiers pay an entry reward; the fifteen-level tiers need 15 levels.
+// cycle ends after 9. The 2D and one-day tiers pay an entry reward; the fifteen-level tiers need 15 levels.
 inline std::string TournamentRigSchedule(int maxPlayers = 30) {
     const std::string players = std::to_string(maxPlayers);
     const std::string coins = R"([{"_name":"VirtualCurrency","_amount":100}])";
@@ -63,8 +63,8 @@ inline std::string TournamentRigSchedule(int maxPlayers = 30) {
            cycle + R"("tiers":[{"levelsRequired":15,"maxPlayers":)" + players + R"(,"tierRewards":)" + ranks +
            R"(}]},)"
            R"({"id":"tournament-time-one-day","configId":1,"type":"time","startLevel":1,)" +
-           cycle + R"("tiers":[{"levelsRequired":9999,"maxPlayers":)" + players + R"(,"tierRewards":)" + ranks +
-           R"(}]}]})";
+           cycle + R"("tiers":[{"levelsRequired":9999,"maxPlayers":)" + players + R"(,"entryReward":)" + coins +
+           R"(,"tierRewards":)" + ranks + R"(}]}]})";
 }
 
 class TournamentRig {
