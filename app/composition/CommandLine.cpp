@@ -264,6 +264,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
         out << game.LevelFeaturesLine() << '\n';
+        if (const auto removeAds = game.RemoveAdsCampaignLine(); !removeAds.empty()) out << removeAds << '\n';
         if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;

@@ -67,6 +67,7 @@
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/campaigns/CampaignMapRows.h"
+#include "store/campaigns/RemoveAdsRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
@@ -469,6 +470,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);
+    ombrix::store::campaigns::RemoveAdsCampaignRows(rows);
     BattlePassRow(rows);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),

@@ -67,7 +67,7 @@ TEST(LoseRetryPopup, TheRetryPopupFollowsTheHardStateAndTheLightModesEndsAtOnceT
         SCOPED_TRACE(popup);
         hardLevels->state = state;
         TickShowRetryLevelPopup retry;
-        retry.Construct(popups.manager, variant);
+        retry.Construct(popups.manager, variant, nullptr, nullptr);
         EXPECT_TRUE(EndsAtOnce(retry));
         popups.ui.Step(5);
         EXPECT_EQ(popups.Names(), popup);
