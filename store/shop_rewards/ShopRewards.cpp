@@ -9,7 +9,6 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "platform/base/TimeSpan.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -206,7 +205,12 @@ ShopRewardsManager::ShopRewardsManager(std::shared_ptr<ShopRewardsInitializer> i
       _clock(std::move(clock)),
       _remoteConfig(std::move(remoteConfig)),
       draw_(std::move(draw)) {
-    if (!draw_) draw_ = [](int32_t count) { return platform::Random::Range(0, count); };
+    if (!draw_) {
+        ownDraw_ = true;
+        draw_ = [this](int32_t count) {
+            return count < 1 ? 0 : static_cast<int32_t>(rng_() % static_cast<uint32_t>(count));
+        };
+    }
     LoadData(DefaultDeeplinkLabel);
     if (_remoteConfig && !_remoteConfig->IsFetchComplete())
         fetched_ = _remoteConfig->OnFetchCompleted([this](bool successful) { OnFetchCompleted(successful); });
@@ -329,6 +333,12 @@ void ShopRewardsManager::SetCurrentRewards(bool deeplinkChanged) {
     if (!IsCurrentRewardExpired() && !deeplinkChanged) {
         RewardSteps = _model->RewardStepsData();
         return;
+    }
+    if (ownDraw_) {
+        // The local day and the label: the same day's row for the same segment comes out the same.
+        uint32_t seed = static_cast<uint32_t>(_clock->today().ticks() / platform::TimeSpan::TicksPerDay);
+        for (const char c : segment_->DeepLinkLabel) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
+        rng_.seed(seed);
     }
     const auto& order = segment_->RewardOrder;
     std::vector<ShopRewardsStepData> drawn;

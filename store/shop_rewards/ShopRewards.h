@@ -2,9 +2,10 @@
 // The daily shop rewards track: a row of steps of the kinds "Free" (a tap), "Currency" (bought with
 // coins) and "Rewarded" (a watched ad), claimed strictly in order. The row is drawn from the pools
 // of the player's segment in the record "ShopRewards" (cache "sr", a block per deep-link label,
-// "Default" as the fallback) with the engine's random generator, so a seed replays it, and drawn
-// anew at the game clock's local midnight. The drawn steps, the date and the step claimable now
-// are saved in "srdm".
+// "Default" as the fallback) with a generator of its own seeded by the local day and the label, so
+// a day replays its row and the draw never shifts the engine's shared stream that the boards and
+// the win show follow; the row is drawn anew at the game clock's local midnight. The drawn steps, the date and the step
+// claimable now are saved in "srdm".
 //
 // A step keeps the positions in its pool of every candidate it drew (RewardIndexes), so a coin
 // step of several draws is priced by all of them; a saved single position reads as before.
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -170,7 +172,7 @@ public:
     static constexpr const char* Currency = "Currency";
     static constexpr const char* Rewarded = "Rewarded";
 
-    // `draw(n)` picks a position in [0, n); the engine's random generator when none is given.
+    // `draw(n)` picks a position in [0, n); the track's own day-seeded generator when none is given.
     ShopRewardsManager(std::shared_ptr<ShopRewardsInitializer> initializer, std::shared_ptr<ShopRewardsDataModel> model,
                        std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock,
                        std::shared_ptr<config::IRemoteConfig> remoteConfig, std::function<int32_t(int32_t)> draw = {});
@@ -211,6 +213,8 @@ private:
     std::shared_ptr<const utilities::common::IDateTimeNowProvider> _clock;
     std::shared_ptr<config::IRemoteConfig> _remoteConfig;
     std::function<int32_t(int32_t)> draw_;
+    bool ownDraw_ = false;
+    std::mt19937 rng_;
     std::optional<ShopRewardsData> segment_;
     bool settled_ = false;
     std::optional<std::string> pending_;
