@@ -17,7 +17,9 @@
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "store/campaigns/CampaignTheme.h"
+#include "store/campaigns/RemoveAds.h"
 #include "store/campaigns/RewardedCampaignUnlockables.h"
+#include "store/shop_rewards/ShopRewards.h"
 
 namespace velmora::fuzz {
 
@@ -59,6 +61,30 @@ int CampaignRecordsInput(const uint8_t* data, size_t size) {
             if (days < 0 || days > 6) std::abort();
         }
     }
+    return 0;
+}
+
+// The remove-ads record, and the shop rewards track's record and a saved step: whatever they hold,
+// the prompt rules answer without a crash and a record the track accepts keeps its bounds.
+int StoreRewardsRecordsInput(const uint8_t* data, size_t size) {
+    namespace campaigns = ombrix::store::campaigns;
+    namespace shop = ombrix::store::shoprewards;
+    Quiet();
+    platform::LogCapture quiet;
+    const std::string_view text = TextOf(data, size);
+
+    campaigns::RemoveAdsRemoteData removeAds;
+    if (platform::fromJsonText(text, removeAds))
+        for (const int32_t count : removeAds.showRemoveAdsOnInterstitialShownCounts)
+            (void)campaigns::IsMultipleOfInterval(count, removeAds.showAfterEveryXInterstitialShown);
+
+    shop::ShopRewardsRemoteData record;
+    if (platform::fromJsonText(text, record) && shop::ShopRewardsLimits::IsPlayable(record, nullptr)) {
+        for (const auto& segment : record.ShopRewards)
+            if (segment.RewardOrder.size() > shop::ShopRewardsLimits::MaxSteps) std::abort();
+    }
+    shop::ShopRewardsStepData step;
+    if (platform::fromJsonText(text, step)) (void)step.RewardIndexes.size();
     return 0;
 }
 

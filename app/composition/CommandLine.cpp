@@ -300,6 +300,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         if (result.outcome == GameOutcome::Won)
             if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';
         if (const auto streak = game.WinStreakLine()) out << *streak << '\n';
+        if (const auto removeAds = game.RemoveAdsCampaignLine(); !removeAds.empty()) out << removeAds << '\n';
         if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         if (const auto oneDay = game.OneDayStatusLine(); !oneDay.empty()) out << oneDay << '\n';
         // A won level had its record, so it is not the last level number there can be.

@@ -85,6 +85,7 @@
 #include "store/ads/AdsInstaller.h"
 #include "store/campaigns/CampaignsInstallers.h"
 #include "store/purchase/IAPControllerInstaller.h"
+#include "store/shop_rewards/ShopRewardsInstaller.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
 namespace velmora::app {
@@ -200,6 +201,12 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The campaigns of the day and the theme sale, over the ads and the store above.
     list.push_back(std::make_unique<ombrix::store::campaigns::RewardedCampaignSystemInstaller>());
     list.push_back(std::make_unique<ombrix::store::campaigns::CampaignThemeInstaller>());
+    // Remove-ads follows every purchase and the count of shown interstitials; its campaign's
+    // stages are kept beside it.
+    list.push_back(std::make_unique<ombrix::store::campaigns::RemoveAdsInitializerInstaller>());
+    list.push_back(std::make_unique<ombrix::store::campaigns::RemoveAdsCampaignInstaller>());
+    // The store's daily track of rewards, reloaded for the player's segment by the deep-link bridge.
+    list.push_back(std::make_unique<ombrix::store::shoprewards::ShopRewardsInstaller>());
     // The templates before the pools, whose bodies are made from them; the pools hear scene loads
     // through the loader.
     list.push_back(std::make_unique<GameplayTemplatesInstaller>(content.assets, content.templates, tasks));

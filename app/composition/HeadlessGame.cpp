@@ -52,6 +52,8 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "store/InAppBuyButtonListener.h"
+#include "store/campaigns/RemoveAds.h"
+#include "store/campaigns/RemoveAdsRows.h"
 #include "store/purchase/InAppProcessPopupController.h"
 #include "store/purchase/PurchaseCompletePopups.h"
 #include "store/screen/InAppScreenUI.h"
@@ -305,6 +307,21 @@ std::string HeadlessGame::OneDayStatusLine() const {
     return oneday::TE1DStatusLine(*controller, *model, connection.get());
 }
 
+std::string HeadlessGame::RemoveAdsCampaignLine() const {
+    if (!game_) return {};
+    auto& project = game_->root->Project();
+    const auto model = project.tryResolve<ombrix::store::campaigns::RemoveAdsDataModel>();
+    if (!model || !model->FirstTimePopupShown()) return {};
+    const auto shown = project.tryResolve<ombrix::gameplay::loop::InterstitialShownModel>();
+    std::string line = "remove-ads campaign: offered after " +
+                       std::to_string(shown ? shown->ShownInterstitialCount() : 0) + " interstitials, stage " +
+                       std::to_string(model->CampaignIndex()) + ", map button ";
+    const auto* scene = game_->root->InMapScene() ? game_->root->Scenes().activeScene() : nullptr;
+    const auto* button = scene ? scene->find(ombrix::store::campaigns::RemoveAdsRowNames::MapButton) : nullptr;
+    line += button && button->activeInHierarchy() ? "shown" : "hidden";
+    return line;
+}
+
 bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
@@ -542,6 +559,13 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
                 press(chest->backgroundButton.get(), window, "TapToOpen", chest);
                 return false;
             }
+            // The remove-ads campaign the win list offers over the win screen: the player closes it.
+            if (active->name() == ombrix::store::campaigns::RemoveAdsPopupNames::Campaign) {
+                press(
+                    ombrix::systems::levels::ScreenButton(*active, ombrix::store::campaigns::RemoveAdsRowNames::Close),
+                    window, "RemoveAdsCampaignClose", window);
+                return false;
+            }
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
                 press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
             } else if (active->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) {
@@ -665,6 +689,17 @@ void HeadlessGame::AnswerPlayOn() {
     if (AnswerStore()) return;
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
+    // The lose road's remove-ads offer: the player declines it once it takes clicks.
+    if (active->name() == ombrix::store::campaigns::RemoveAdsPopupNames::RemoveAds) {
+        if (auto* close =
+                ombrix::systems::levels::ScreenButton(*active, ombrix::store::campaigns::RemoveAdsRowNames::Close);
+            close && close->isActiveAndEnabled() && close->onClick.ListenerCount() > 0 &&
+            active->ObjectInScene.get() != answeredBar_) {
+            answeredBar_ = active->ObjectInScene.get();
+            close->OnPointerClick({});
+        }
+        return;
+    }
     if (options_.playOnRewarded) {
         platform::GameObject* window = active->ObjectInScene.get();
         const auto& rewardedBars = ombrix::playon::RewardedPlayOnBarNames::Bars();

@@ -183,6 +183,9 @@ public:
     bool PlayWinToMap(int64_t maxFrames);
     // What the player pressed on the way: "TapToSkip", "Continue" (or "TapToContinue", "Claim").
     const std::vector<std::string>& winPresses() const { return winPresses_; }
+    // "remove-ads campaign: offered after <n> interstitials, stage <s>, map button shown|hidden"
+    // once the win list has offered the campaign; empty before.
+    std::string RemoveAdsCampaignLine() const;
     // What the player did in the store (buyWhenShortOfCoins), a line each: "store: buying <id>
     // for the play-on", "store: claimed <id>", "store: <popup> closed, no purchase", "store: gave
     // the play-on up".

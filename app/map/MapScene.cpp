@@ -76,6 +76,7 @@
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/campaigns/CampaignMapRows.h"
+#include "store/campaigns/RemoveAdsRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
@@ -545,6 +546,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);
+    ombrix::store::campaigns::RemoveAdsCampaignRows(rows);
     BattlePassRow(rows);
     PiggyBankRow(rows);
     WinStreakRow(rows);

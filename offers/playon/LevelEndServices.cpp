@@ -36,6 +36,7 @@
 #include "platform/scene/RectTransform.h"
 #include "store/ads/PlayOnRewardedManager.h"
 #include "store/ads/PrePlayBarUI.h"
+#include "store/campaigns/RemoveAdsRows.h"
 
 namespace ombrix::playon {
 
@@ -119,6 +120,12 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     const auto core = project.resolve<data::CoreDataModel>();
     ombrix::systems::levels::AddLevelScreens(*catalog_, core);
     ombrix::gameplay::loop::AddWinScreens(*catalog_);
+    // The win list offers the remove-ads campaign's popup after a shown interstitial.
+    if (auto campaign = ombrix::store::campaigns::RemoveAdsCampaignPopupTemplate(project, popups_))
+        catalog_->Add(std::move(campaign));
+    // The lose road offers remove-ads before the retry popup when its prompt is due.
+    if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_))
+        catalog_->Add(std::move(removeAds));
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();

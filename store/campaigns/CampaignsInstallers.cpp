@@ -14,6 +14,8 @@
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "store/campaigns/CampaignTheme.h"
+#include "store/campaigns/RemoveAds.h"
+#include "store/campaigns/RemoveAdsCampaign.h"
 #include "store/campaigns/RewardedCampaignSystem.h"
 
 namespace ombrix::store::campaigns {
@@ -93,6 +95,34 @@ void CampaignThemeInstaller::InstallBindings(platform::DiContainer& container) {
             return std::make_shared<CampaignTheme>(
                 owner.resolve<data::CoreDataModel>(), owner.resolve<CampaignThemeDataModel>(),
                 owner.tryResolve<IAPStore>(), owner.resolve<CampaignThemeDataSO>(),
+                owner.resolve<utilities::common::IDateTimeNowProvider>(), DeviceClock());
+        },
+        CampaignEager());
+}
+
+void RemoveAdsInitializerInstaller::InstallBindings(platform::DiContainer& container) {
+    config::BindConfigRecord<RemoveAdsInitializer>(container, config::ConfigRecordRows::RemoveAds);
+    container.bindFactory<RemoveAds>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<RemoveAds>(owner.resolve<data::PlayerData>(),
+                                               owner.resolve<gameplay::loop::InterstitialShownModel>(),
+                                               owner.resolve<RemoveAdsInitializer>(), owner.tryResolve<IAPStore>());
+        },
+        CampaignEager());
+    container.bindAlias<gameplay::loop::RemoveAds, RemoveAds>();
+    container.bindFactory<RemoveAdsDataProvider>(
+        [](platform::DiContainer&) { return std::make_shared<RemoveAdsDataProvider>(); }, CampaignEager());
+    container.bindFactory<RemoveAdsDataModel>(
+        [](platform::DiContainer& owner) { return owner.resolve<RemoveAdsDataProvider>()->Model; }, CampaignEager());
+    container.bindAlias<gameplay::loop::RemoveAdsDataModel, RemoveAdsDataModel>();
+}
+
+void RemoveAdsCampaignInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindInstance<RemoveAdsCampaignData>(RemoveAdsCampaignData::Load());
+    container.bindFactory<RemoveAdsCampaignController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<RemoveAdsCampaignController>(
+                owner.resolve<data::CoreDataModel>(), owner.resolve<RemoveAdsDataModel>(),
                 owner.resolve<utilities::common::IDateTimeNowProvider>(), DeviceClock());
         },
         CampaignEager());

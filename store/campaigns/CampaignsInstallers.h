@@ -5,7 +5,11 @@
 //       the campaign tables and the controller, made eagerly; the controller also answers the
 //       map's campaign steps and the life shop's cooldown;
 //   CampaignThemeInstaller  the theme sale's designer list, the sale, its save "cte" and the
-//       model the map's theme step reads.
+//       model the map's theme step reads;
+//   RemoveAdsInitializerInstaller  the record "RemoveAds" (cache "removeads", its load started as
+//       it is made), the remove-ads service the win list asks, the campaign's save "rva" and its
+//       model, all made eagerly; after the store and the ads, whose events and count it follows;
+//   RemoveAdsCampaignInstaller  the campaign's designer list and its stage controller.
 #include "platform/di/Installer.h"
 
 namespace ombrix::store::campaigns {
@@ -16,6 +20,16 @@ public:
 };
 
 class CampaignThemeInstaller final : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+class RemoveAdsInitializerInstaller final : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+class RemoveAdsCampaignInstaller final : public platform::Installer {
 public:
     void InstallBindings(platform::DiContainer& container) override;
 };

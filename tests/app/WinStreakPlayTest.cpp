@@ -1,5 +1,5 @@
-// The win streak in the running game: four levels from level 8 on a Wednesday inside a shipped
-// window print the streak after each level, the map after the first win opens the info screen
+// The win streak in the running game: five levels from level 8 on a Wednesday inside a shipped
+// window print the streak after each level, the map opens the info screen
 // and then the main popup, and the same seed prints the same lines. And the clock's start on the
 // command line, which a bad date refuses.
 #include <gtest/gtest.h>

@@ -823,6 +823,19 @@ int main(int argc, char** argv) {
              t.Paint([](float x, float y) { return 0.08f - std::abs((x + y) * 0.7071f); }, Rgba{215, 40, 45, 255});
              return t;
          }});
+    // The remove-ads campaign's token: a gold disc with a screen crossed out.
+    sprites.push_back(
+        {"RemoveAdsCampaign_MapButton", [] {
+             Tile t;
+             t.Paint(Circle(0, 0, 0.94f), Rgba{180, 120, 20, 255});
+             t.Paint(Circle(0, 0, 0.84f), Rgba{250, 200, 60, 255});
+             t.Paint(Box(0, 0.05f, 0.48f, 0.34f, 0.06f), Rgba{60, 70, 95, 255});
+             t.Paint(Box(0, 0.05f, 0.4f, 0.26f, 0.04f), Rgba{150, 200, 240, 255});
+             t.Paint(Box(0, -0.4f, 0.2f, 0.05f, 0.02f), Rgba{60, 70, 95, 255});
+             t.Paint(Ring(0.62f, 0.1f), Rgba{215, 40, 45, 255});
+             t.Paint([](float x, float y) { return 0.07f - std::abs((x - y) * 0.7071f); }, Rgba{215, 40, 45, 255});
+             return t;
+         }});
     sprites.push_back({"InApp_WelcomeBanner", [=] {
                            Tile t;
                            t.Paint(Box(0, -0.35f, 0.62f, 0.5f, 0.05f), Rgba{240, 220, 190, 255});

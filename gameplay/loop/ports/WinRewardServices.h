@@ -127,6 +127,10 @@ public:
     // The player owns no "RemoveAds", an interstitial has been shown, and the count shown is a
     // multiple of showAfterEveryXInterstitialShown.
     virtual bool CanShowRemoveAdsTickPopup() = 0;
+    // The lose road's prompt: the player owns no "RemoveAds" and the count shown is one of the
+    // record's listed counts or the interval's multiple past the last of them. A service that does
+    // not say offers none.
+    virtual bool CanShowRemoveAdsPopup() { return false; }
 };
 
 class RemoveAdsDataModel {

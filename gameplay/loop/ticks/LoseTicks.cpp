@@ -80,13 +80,27 @@ platform::Routine TickShowFailInterstitial::Tick() {
 }
 
 void TickShowRetryLevelPopup::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                        std::shared_ptr<HardLevelRetryVariant> hardLevelRetryVariant) {
+                                        std::shared_ptr<HardLevelRetryVariant> hardLevelRetryVariant,
+                                        std::shared_ptr<RemoveAds> removeAds,
+                                        std::shared_ptr<InterstitialShownModel> interstitialShownModel) {
     _popupManager = std::move(popupManager);
     _hardLevelRetryVariant = std::move(hardLevelRetryVariant);
+    _removeAds = std::move(removeAds);
+    _interstitialShownModel = std::move(interstitialShownModel);
+    if (_interstitialShownModel)
+        _interstitialShown = _interstitialShownModel->OnChanged.connect([this](int32_t updated, int32_t old) {
+            if (old < updated) _shownDuringLevel = true;
+        });
 }
 
 platform::Routine TickShowRetryLevelPopup::Tick() {
+    const std::string normal = popupName;
     popupName = _hardLevelRetryVariant->SetLevelString(popupName);
+    // The prompt's buttons lead to the normal retry popup only.
+    if (popupName == normal && _shownDuringLevel && _removeAds && _removeAds->CanShowRemoveAdsPopup()) {
+        _popupManager->OpenPopup(RemoveAdsPopup, true);
+        co_return;
+    }
     _popupManager->OpenPopup(popupName, true);
     co_return;
 }

@@ -15,6 +15,7 @@
 #include "gameplay/loop/ports/DailyEventManager.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelResultDataModel.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::gameplay::loop {
@@ -81,10 +82,17 @@ private:
     std::shared_ptr<bool> _canContinue = std::make_shared<bool>(false);
 };
 
+// The retry popup of the level's hard state. A normal level lost after an interstitial was shown
+// during it offers remove-ads first when the lose road's prompt is due: "Popup_RemoveAds" opens in
+// its place, and its buy and close buttons lead on to the retry popup.
 class TickShowRetryLevelPopup final : public TickBase {
 public:
+    static constexpr const char* RemoveAdsPopup = "Popup_RemoveAds";
+
+    // The remove-ads service and the shown count may be null: no prompt is offered then.
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                   std::shared_ptr<HardLevelRetryVariant> hardLevelRetryVariant);
+                   std::shared_ptr<HardLevelRetryVariant> hardLevelRetryVariant, std::shared_ptr<RemoveAds> removeAds,
+                   std::shared_ptr<InterstitialShownModel> interstitialShownModel);
     platform::Routine Tick() override;
 
     std::string popupName = "Popup_RetryLevel";
@@ -92,6 +100,10 @@ public:
 private:
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     std::shared_ptr<HardLevelRetryVariant> _hardLevelRetryVariant;
+    std::shared_ptr<RemoveAds> _removeAds;
+    std::shared_ptr<InterstitialShownModel> _interstitialShownModel;
+    platform::Connection _interstitialShown;
+    bool _shownDuringLevel = false;
 };
 
 // The light mode's level-play popup, opened and left open.

@@ -309,7 +309,8 @@ void TickRemoveAds::RemoveAdsActions() {
 platform::Routine TickRemoveAds::Tick() {
     CanRemoveAds();
     while (!_canPass) co_yield nullptr;
-    _popupManager->CloseBackground();
+    // The win screen stays under this step: its dimmed background is left to it.
+    if (_popupManager->PopupStack().empty()) _popupManager->CloseBackground();
 }
 
 void RegisterWinRewardTicks(TickRegistry& registry) {

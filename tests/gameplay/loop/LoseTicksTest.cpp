@@ -67,7 +67,7 @@ TEST(LoseRetryPopup, TheRetryPopupFollowsTheHardStateAndTheLightModesEndsAtOnceT
         SCOPED_TRACE(popup);
         hardLevels->state = state;
         TickShowRetryLevelPopup retry;
-        retry.Construct(popups.manager, variant);
+        retry.Construct(popups.manager, variant, nullptr, nullptr);
         EXPECT_TRUE(EndsAtOnce(retry));
         popups.ui.Step(5);
         EXPECT_EQ(popups.Names(), popup);
@@ -88,6 +88,56 @@ TEST(LoseRetryPopup, TheRetryPopupFollowsTheHardStateAndTheLightModesEndsAtOnceT
     lite.Construct(popups.manager, variant);
     EndsAtOnce(lite);
     EXPECT_EQ(lite.popupName(), "Popup_GameLiteRetryLevel") << "another state keeps the name it had";
+}
+
+// The remove-ads service and the shown count as the lose road reads them.
+class LoseRemoveAdsOffer final : public RemoveAds, public InterstitialShownModel {
+public:
+    RemoveAdsRemoteData& GetRemoveAdsRemoteData() override { return record; }
+    bool CanShowRemoveAdsTickPopup() override { return false; }
+    bool CanShowRemoveAdsPopup() override { return due; }
+    int32_t ShownInterstitialCount() const override { return shown; }
+    void SetShownInterstitialCount(int32_t value) override {
+        const int32_t old = std::exchange(shown, value);
+        OnChanged.raise(shown, old);
+    }
+    RemoveAdsRemoteData record;
+    bool due = true;
+    int32_t shown = 0;
+};
+
+TEST(LoseRetryPopup, ANormalLevelLostAfterAShownInterstitialOffersRemoveAdsWhenItsPromptIsDue) {
+    PopupStack popups;
+    for (const char* name : {"Popup_RetryLevel", "Popup_RetryLevel_Hard", TickShowRetryLevelPopup::RemoveAdsPopup})
+        popups.Add(name);
+    const auto hardLevels = std::make_shared<LevelState>();
+    const auto variant = std::make_shared<HardLevelRetryVariant>(hardLevels);
+    struct Case {
+        const char* what;
+        int32_t state;
+        bool shownInLevel, due;
+        const char* opens;
+    };
+    for (const Case& c :
+         {Case{"due after an interstitial", HardLevelsBaseSO::NormalState, true, true,
+               TickShowRetryLevelPopup::RemoveAdsPopup},
+          Case{"no interstitial this level", HardLevelsBaseSO::NormalState, false, true, "Popup_RetryLevel"},
+          Case{"not due", HardLevelsBaseSO::NormalState, true, false, "Popup_RetryLevel"},
+          Case{"a hard level", HardLevelsBaseSO::HardState, true, true, "Popup_RetryLevel_Hard"}}) {
+        SCOPED_TRACE(c.what);
+        hardLevels->state = c.state;
+        const auto offer = std::make_shared<LoseRemoveAdsOffer>();
+        offer->shown = 4;
+        offer->due = c.due;
+        TickShowRetryLevelPopup retry;
+        retry.Construct(popups.manager, variant, offer, offer);
+        if (c.shownInLevel) offer->SetShownInterstitialCount(5);
+        EXPECT_TRUE(EndsAtOnce(retry));
+        popups.ui.Step(5);
+        EXPECT_EQ(popups.Names(), c.opens);
+        popups.manager->CloseAllPopups();
+        popups.ui.Step(30);
+    }
 }
 
 TEST(LoseLitePlayPopup, TheLightLevelPlayPopupOpensWithTheBackgroundAndTheTickEndsAtOnce) {

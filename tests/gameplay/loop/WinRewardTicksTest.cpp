@@ -390,6 +390,22 @@ TEST(WinRemoveAds, TheFrequencyFollowsTheLevelAndWithoutANewInterstitialNoPopupO
     }
 }
 
+TEST(WinRemoveAds, TheWinScreenUnderTheStepKeepsItsDimmedBackground) {
+    PopupStack popups;
+    popups.Add(gl::TickRemoveAds::RemoveAdsPopup);
+    popups.Add("Popup_GameWin");
+    popups.manager->OpenPopup("Popup_GameWin", true);
+    popups.ui.Step(5);
+    const auto core = std::make_shared<data::CoreDataModel>();
+    const auto offer = std::make_shared<WinRemoveAdsOffer>();
+    gl::TickRemoveAds tick;
+    tick.Construct(core, popups.manager, offer, offer, offer);
+    EXPECT_TRUE(WinRewardEndsAtOnce(tick));
+    popups.ui.Step(5);
+    EXPECT_EQ(popups.Names(), "Popup_GameWin");
+    EXPECT_TRUE(popups.background.activeSelf());
+}
+
 TEST(WinRemoveAds, AnInterstitialShownWhileTheTickExistsOpensTheCampaignAndHoldsTheListUntilItCloses) {
     PopupStack popups;
     popups.Add(gl::TickRemoveAds::RemoveAdsPopup);
