@@ -19,7 +19,9 @@ bool IsDue(const std::shared_ptr<tutorials::TutorialAbstract>& due,
 
 platform::Task<> MapLoadScreenController::StartTaskAsync(platform::CancellationToken) {
     const auto bus = _signalBus;
+    const std::weak_ptr<bool> alive = alive_;
     co_await tasks_.delayMilliseconds(kDelayMS);
+    if (alive.expired()) co_return;
     if (bus) bus->Fire(ombrix::signals::ILoadingEffectEvent::OnFadeOut{});
     platform::Log::info("Sequence load screen closed");
 }

@@ -111,6 +111,8 @@ public:
 private:
     std::shared_ptr<platform::SignalBus> _signalBus;
     platform::FrameTasks& tasks_;
+    // Gone with the step: a wait that ends after its map has gone touches nothing of that map.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Base of the steps that open one popup and wait for it to close.

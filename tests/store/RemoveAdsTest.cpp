@@ -211,7 +211,7 @@ TEST(RemoveAdsInstalled, TheServiceSharesTheRecordAndTheSaveWaitsForItsFirstChan
 
 // --- the campaign's stages ---
 
-platform::DateTime Utc(int day, int hour = 0, int second = 0) {
+platform::DateTime DecemberUtc(int day, int hour = 0, int second = 0) {
     return platform::DateTime(2026, 12, day, hour, 0, second, platform::DateTimeKind::Utc);
 }
 
@@ -219,8 +219,8 @@ struct StageRig {
     platform::LogCapture log;
     std::shared_ptr<data::CoreDataModel> core = std::make_shared<data::CoreDataModel>();
     std::shared_ptr<RemoveAdsDataModel> model = std::make_shared<RemoveAdsDataModel>();
-    std::shared_ptr<SettableUtcClock> game = std::make_shared<SettableUtcClock>(Utc(1));
-    std::shared_ptr<SettableUtcClock> device = std::make_shared<SettableUtcClock>(Utc(20));
+    std::shared_ptr<SettableUtcClock> game = std::make_shared<SettableUtcClock>(DecemberUtc(1));
+    std::shared_ptr<SettableUtcClock> device = std::make_shared<SettableUtcClock>(DecemberUtc(20));
     // A fresh controller is a new run: it knows only what the model saved.
     std::unique_ptr<RemoveAdsCampaignController> Run() {
         auto made = std::make_unique<RemoveAdsCampaignController>(core, model, game, device);
@@ -249,7 +249,7 @@ TEST(RemoveAdsStages, TheFirstStartRecordsStageMinusOneAndTheFirstTimerOpensStag
     EXPECT_EQ(rig.model->CampaignIndex(), 0);
     EXPECT_EQ(campaign.TimeLeft, 432000);
     EXPECT_EQ(rig.model->NextRemoveAdsPopupTime(), "1796515200");
-    rig.game->present = Utc(1, 0, 1);
+    rig.game->present = DecemberUtc(1, 0, 1);
     campaign.CalculateTimer();
     EXPECT_EQ(campaign.TimeLeft, 431999);
     EXPECT_TRUE(rig.model->IsCurrentTimerStarted());
@@ -260,13 +260,13 @@ TEST(RemoveAdsStages, ARestartResumesAndAStageThatEndedWhileClosedGivesWayToTheN
     rig.Run();
     rig.model->SetCampaignIndex(1);
     // Stage 1 began on the 1st; on the 4th two days are left.
-    rig.game->present = Utc(4);
+    rig.game->present = DecemberUtc(4);
     auto resumed = rig.Run();
     EXPECT_EQ(rig.model->CampaignIndex(), 1) << "a running stage does not advance";
     EXPECT_EQ(resumed->TimeLeft, 172800);
 
     // Closed past its end: the saved countdown still runs and reads negative.
-    rig.game->present = Utc(7);
+    rig.game->present = DecemberUtc(7);
     auto late = std::make_unique<RemoveAdsCampaignController>(rig.core, rig.model, rig.game, rig.device);
     late->StartActions();
     late->SetTimer();
@@ -296,7 +296,7 @@ TEST(RemoveAdsStages, TheLastStageStaysAndTheTestActionsKeepTheCountdownsEnd) {
 
     campaign->TestPopup4();
     const int64_t left = campaign->TimeLeft;
-    rig.game->present = Utc(30);
+    rig.game->present = DecemberUtc(30);
     campaign->CalculateTimer();
     campaign->SetTimer();
     EXPECT_EQ(rig.model->CampaignIndex(), 3);
