@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/flights/PopoverItemVisuals.h"
+#include "features/live_events/LiveEventPopoverTemplate.h"
 #include "features/live_events/battle_pass/BattlePassBonusBank.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
@@ -12,7 +12,6 @@
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/ContentSizeFitter.h"
 #include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/RectMask.h"
@@ -93,42 +92,6 @@ void BpCloseButton(GameObject& panel, const BattlePassScreenServices& services, 
     auto& listener = close.addComponent<BattlePassScreenCloseButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services.audioController);
     listener.Construct(services, popup);
-}
-
-// The one popover of a window, kept hidden inside it: a text line or a row of reward icons.
-ui::popovers::PopoverUI& BpPopoverTemplate(GameObject& panel, const BattlePassScreenServices& services) {
-    auto& bubble = ui::ScreenPart(panel, Names::PopoverTemplate, {0.0f, 0.0f}, {300.0f, 110.0f});
-    bubble.setActive(false);
-    BpFill(bubble, palette::Panel);
-    auto& fade = bubble.addComponent<platform::CanvasGroup>();
-    auto& textGroup = AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
-    auto& text = ScreenLabel(textGroup, "", 20.0f, palette::Ink);
-    auto& rewards = AnchoredScreenPart(bubble, "Rewards", {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
-    for (int slot = 0; slot < 3; ++slot) {
-        const float left = 0.05f + 0.31f * static_cast<float>(slot);
-        auto& place = AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + 0.28f, 0.9f});
-        auto& icon = BpPicture(place, "Icon", "", {0.15f, 0.3f}, {0.85f, 1.0f});
-        auto& amount = BpText(place, "Amount", "", {0.0f, 0.0f}, {1.0f, 0.3f}, 18.0f, palette::Ink);
-        popover._rewardObjects.emplace_back(&place);
-        popover._rewardImages.emplace_back(&icon);
-        popover._rewardTexts.emplace_back(&amount);
-    }
-    auto& top = AnchoredScreenPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f});
-    BpFill(top, palette::Panel);
-    top.setActive(false);
-    auto& bottom = AnchoredScreenPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f});
-    BpFill(bottom, palette::Panel);
-    bottom.setActive(false);
-    if (services.uiHelper)
-        popover._uiHelper = std::make_shared<economy::flights::PopoverItemVisuals>(services.uiHelper);
-    popover._canvasGroup = &fade;
-    popover._textGroup = &textGroup;
-    popover._popoverText = &text;
-    popover._rewardGroup = &rewards;
-    popover._topArrow = &top;
-    popover._bottomArrow = &bottom;
-    return popover;
 }
 
 platform::Animator& BpPadlock(GameObject& parent, platform::Vector2 min, platform::Vector2 max) {
@@ -359,7 +322,7 @@ std::shared_ptr<ui::popups::Popup> MakeBattlePassScreen(const BattlePassScreenSe
     scroll.viewport = view.getComponent<platform::RectTransform>();
     screen._scrollRect = &scroll;
 
-    auto& popover = BpPopoverTemplate(*panel, services);
+    auto& popover = MakeRewardPopoverTemplate(*panel, services.uiHelper);
     for (int32_t i = 0; i < BpSteps; ++i) {
         auto& row = BpRowPart(content, Names::Row + std::to_string(i), BattlePassRowHeight * static_cast<float>(i),
                               BattlePassRowHeight);

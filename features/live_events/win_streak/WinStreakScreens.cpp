@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "economy/flights/MapButtonInOut.h"
-#include "economy/flights/PopoverItemVisuals.h"
+#include "features/live_events/LiveEventPopoverTemplate.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
@@ -13,7 +13,6 @@
 #include "features/live_events/win_streak/WinStreakViews.h"
 #include "platform/anim/NamedAnimationPlayer.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/UIParticle.h"
@@ -96,42 +95,6 @@ GameObject& WsRow(GameObject& column, const std::string& name) {
     rect.pivot = {0.5f, 1.0f};
     rect.sizeDelta = {0.0f, WinStreakRowHeight};
     return row;
-}
-
-// The temples' popover of a step's reward, kept hidden inside the popup.
-ui::popovers::PopoverUI& WsPopoverTemplate(GameObject& panel, const WinStreakScreenServices& services) {
-    auto& bubble = ui::ScreenPart(panel, "PopoverTemplate", {0.0f, 0.0f}, {300.0f, 110.0f});
-    bubble.setActive(false);
-    WsFill(bubble, palette::Panel);
-    auto& fade = bubble.addComponent<platform::CanvasGroup>();
-    auto& textGroup = AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
-    auto& text = ScreenLabel(textGroup, "", 20.0f, palette::Ink);
-    auto& rewards = AnchoredScreenPart(bubble, "Rewards", {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
-    for (int slot = 0; slot < 3; ++slot) {
-        const float left = 0.05f + 0.31f * static_cast<float>(slot);
-        auto& place = AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + 0.28f, 0.9f});
-        auto& icon = WsPicture(place, "Icon", "", {0.15f, 0.3f}, {0.85f, 1.0f});
-        auto& amount = WsText(place, "Amount", "", {0.0f, 0.0f}, {1.0f, 0.3f}, 18.0f, palette::Ink);
-        popover._rewardObjects.emplace_back(&place);
-        popover._rewardImages.emplace_back(&icon);
-        popover._rewardTexts.emplace_back(&amount);
-    }
-    auto& top = AnchoredScreenPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f});
-    WsFill(top, palette::Panel);
-    top.setActive(false);
-    auto& bottom = AnchoredScreenPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f});
-    WsFill(bottom, palette::Panel);
-    bottom.setActive(false);
-    if (services.uiHelper)
-        popover._uiHelper = std::make_shared<economy::flights::PopoverItemVisuals>(services.uiHelper);
-    popover._canvasGroup = &fade;
-    popover._textGroup = &textGroup;
-    popover._popoverText = &text;
-    popover._rewardGroup = &rewards;
-    popover._topArrow = &top;
-    popover._bottomArrow = &bottom;
-    return popover;
 }
 
 WinStreakStepUI& WsTemple(GameObject& column, bool finalStep, platform::Ref<ui::popovers::PopoverUI> popover) {
@@ -248,7 +211,7 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     tower._templeInstantiatePoint = &temples;
     tower._progressBarInstantiatePoint = &bars;
 
-    auto& popover = WsPopoverTemplate(*panel, services);
+    auto& popover = MakeRewardPopoverTemplate(*panel, services.uiHelper);
     platform::Ref<ui::popovers::PopoverUI> popoverRef(&popover);
     tower._templePrefab = [popoverRef](GameObject& column, bool finalStep) -> WinStreakStepUI& {
         return WsTemple(column, finalStep, popoverRef);
