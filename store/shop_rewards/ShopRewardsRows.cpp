@@ -14,6 +14,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -86,7 +87,8 @@ View& WireStep(GameObject& step) {
 
 std::shared_ptr<GameObject> ShopRewardStepTemplate(const std::string& kind) {
     std::shared_ptr<GameObject> step = GameObject::createDetached("ShopRewardStep_" + kind);
-    ui::PlaceScreenPart(*step, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Placed in the row by the banner, which shares the row's width among the day's steps.
+    ui::AnchorScreenPart(*step, {0.0f, 0.0f}, {1.0f, 1.0f});
     step->addComponent<platform::Image>().setColor(StepColor);
     if (kind == ShopRewardsManager::Currency) {
         auto& view = WireStep<CurrencyShopRewardStepView>(*step);
@@ -141,8 +143,12 @@ ShopRewardsBanner* BuildShopRewardsRow(GameObject& banner, std::shared_ptr<const
                       const size_t count = held && !held->RewardSteps.empty() ? held->RewardSteps.size() : 1;
                       const size_t index = parent.childCount() - 1;
                       const float width = 1.0f / static_cast<float>(count);
-                      ui::AnchorScreenPart(made, {width * static_cast<float>(index) + 0.01f, 0.0f},
-                                           {width * static_cast<float>(index + 1) - 0.01f, 1.0f});
+                      if (auto* rect = made.getComponent<platform::RectTransform>()) {
+                          rect->anchorMin = {width * static_cast<float>(index) + 0.01f, 0.0f};
+                          rect->anchorMax = {width * static_cast<float>(index + 1) - 0.01f, 1.0f};
+                          rect->anchoredPosition = {0.0f, 0.0f};
+                          rect->sizeDelta = {0.0f, 0.0f};
+                      }
                       if (auto* view = made.getComponent<ShopRewardStepView>()) view->Construct(services);
                       return &made;
                   });
