@@ -29,7 +29,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector2;
-using Names = ShopRewardsRowNames;
+using RowNames = ShopRewardsRowNames;
 
 constexpr platform::Color RowColor{0.96f, 0.9f, 0.98f, 1.0f};
 constexpr platform::Color StepColor{0.99f, 0.97f, 0.92f, 1.0f};
@@ -63,23 +63,25 @@ GameObject& StepButton(GameObject& step, const char* name, platform::Color colou
 template <class View>
 View& WireStep(GameObject& step) {
     auto& view = step.addComponent<View>();
-    auto& hole = RowPicture(step, "Hole", {0.15f, 0.35f}, {0.85f, 0.95f}, Names::UnlockedHoleSprite);
+    auto& hole = RowPicture(step, "Hole", {0.15f, 0.35f}, {0.85f, 0.95f}, RowNames::UnlockedHoleSprite);
     view.holeImage = &hole;
-    view.lockedHoleBackground = Named(Names::LockedHoleSprite);
-    view.unlockedHoleBackground = Named(Names::UnlockedHoleSprite);
-    view.chestImage = Named(Names::ChestSprite);
-    auto& reward = RowPicture(step, Names::Reward, {0.25f, 0.45f}, {0.75f, 0.9f}, nullptr);
+    view.lockedHoleBackground = Named(RowNames::LockedHoleSprite);
+    view.unlockedHoleBackground = Named(RowNames::UnlockedHoleSprite);
+    view.chestImage = Named(RowNames::ChestSprite);
+    auto& reward = RowPicture(step, RowNames::Reward, {0.25f, 0.45f}, {0.75f, 0.9f}, nullptr);
     reward.raycastTarget = true;
     view.rewardImage = &reward;
     view.popoverButton = &reward.gameObject().addComponent<platform::Button>();
     view.popoverParent = &reward.transform();
-    view.rewardCount = &ui::ScreenLabel(ui::AnchoredScreenPart(step, Names::Count, {0.1f, 0.28f}, {0.9f, 0.42f}), "",
+    view.rewardCount = &ui::ScreenLabel(ui::AnchoredScreenPart(step, RowNames::Count, {0.1f, 0.28f}, {0.9f, 0.42f}), "",
                                         18.0f, ui::palette::Ink);
-    view.lockObject = &RowPicture(step, Names::LockObject, {0.3f, 0.5f}, {0.7f, 0.85f}, Names::LockSprite).gameObject();
+    view.lockObject =
+        &RowPicture(step, RowNames::LockObject, {0.3f, 0.5f}, {0.7f, 0.85f}, RowNames::LockSprite).gameObject();
     view.exclamationMark =
-        &RowPicture(step, Names::Exclamation, {0.78f, 0.82f}, {0.98f, 1.0f}, Names::ExclamationSprite).gameObject();
-    view.lockButton = &StepButton(step, Names::Lock, ui::palette::Muted, RowText("Locked"));
-    view.claimedButton = &StepButton(step, Names::Claimed, ui::palette::Ok, RowText("Claimed"));
+        &RowPicture(step, RowNames::Exclamation, {0.78f, 0.82f}, {0.98f, 1.0f}, RowNames::ExclamationSprite)
+             .gameObject();
+    view.lockButton = &StepButton(step, RowNames::Lock, ui::palette::Muted, RowText("Locked"));
+    view.claimedButton = &StepButton(step, RowNames::Claimed, ui::palette::Ok, RowText("Claimed"));
     return view;
 }
 
@@ -93,10 +95,10 @@ std::shared_ptr<GameObject> ShopRewardStepTemplate(const std::string& kind) {
     if (kind == ShopRewardsManager::Currency) {
         auto& view = WireStep<CurrencyShopRewardStepView>(*step);
         platform::UIText* price = nullptr;
-        auto& claim = StepButton(*step, Names::Claim, ui::palette::Action, "", &price);
+        auto& claim = StepButton(*step, RowNames::Claim, ui::palette::Action, "", &price);
         view.claimButton = &claim.addComponent<platform::Button>();
         view.currencyText = price;
-        auto& badge = ui::AnchoredScreenPart(*step, Names::Discount, {0.0f, 0.82f}, {0.4f, 1.0f});
+        auto& badge = ui::AnchoredScreenPart(*step, RowNames::Discount, {0.0f, 0.82f}, {0.4f, 1.0f});
         badge.addComponent<platform::Image>().setColor(ui::palette::Offer);
         view.discountText = &ui::ScreenLabel(ui::AnchoredScreenPart(badge, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}), "",
                                              16.0f, ui::palette::Label);
@@ -104,11 +106,11 @@ std::shared_ptr<GameObject> ShopRewardStepTemplate(const std::string& kind) {
     } else if (kind == ShopRewardsManager::Rewarded) {
         auto& view = WireStep<RewardedShopRewardStepView>(*step);
         view.claimButton =
-            &StepButton(*step, Names::Claim, ui::palette::Go, RowText("Watch")).addComponent<platform::Button>();
+            &StepButton(*step, RowNames::Claim, ui::palette::Go, RowText("Watch")).addComponent<platform::Button>();
     } else {
         auto& view = WireStep<FreeShopRewardStepViewTutorial>(*step);
         view.claimButton =
-            &StepButton(*step, Names::Claim, ui::palette::Go, RowText("Free")).addComponent<platform::Button>();
+            &StepButton(*step, RowNames::Claim, ui::palette::Go, RowText("Free")).addComponent<platform::Button>();
     }
     return step;
 }
@@ -120,12 +122,12 @@ ShopRewardsBanner* BuildShopRewardsRow(GameObject& banner, std::shared_ptr<const
     if (!banner.getComponent<platform::Image>()) banner.addComponent<platform::Image>().setColor(RowColor);
     ui::ScreenLabel(ui::AnchoredScreenPart(banner, "Title", {0.03f, 0.8f}, {0.6f, 1.0f}), RowText("ShopRewards_Title"),
                     20.0f, ui::palette::TitleInk);
-    auto& timerText = ui::ScreenLabel(ui::AnchoredScreenPart(banner, Names::Timer, {0.6f, 0.8f}, {0.97f, 1.0f}), "",
+    auto& timerText = ui::ScreenLabel(ui::AnchoredScreenPart(banner, RowNames::Timer, {0.6f, 0.8f}, {0.97f, 1.0f}), "",
                                       18.0f, ui::palette::Offer);
     auto& timer = timerText.gameObject().addComponent<ShopRewardsTimer>();
     timer.text = &timerText;
     timer.Construct(services->manager, services->signalBus);
-    auto& steps = ui::AnchoredScreenPart(banner, Names::Steps, {0.02f, 0.02f}, {0.98f, 0.8f});
+    auto& steps = ui::AnchoredScreenPart(banner, RowNames::Steps, {0.02f, 0.02f}, {0.98f, 0.8f});
 
     auto& row = banner.addComponent<ShopRewardsBanner>();
     row.layoutGroup = &steps;

@@ -32,7 +32,7 @@ namespace {
 
 using namespace ombrix::store::shoprewards;
 using namespace shoprewards_rig;
-using Names = ShopRewardsRowNames;
+using RowNames = ShopRewardsRowNames;
 namespace signals = ombrix::signals;
 namespace analytics = ombrix::systems::analytics::analyticsevent;
 
@@ -165,7 +165,7 @@ TEST(ShopRewardsRow, ShowsClaimedClaimableAndLockedStepsAndEnablingAgainMakesNoS
     EXPECT_FALSE(claimed.claimButton->gameObject().activeSelf());
     EXPECT_FALSE(RowRig::Shown(claimed.exclamationMark));
     EXPECT_TRUE(claimed.rewardImage->gameObject().activeSelf()) << "a claimed step shows what it gave";
-    EXPECT_EQ(claimed.rewardImage->sprite.name, Names::ChestSprite) << "two items show the chest";
+    EXPECT_EQ(claimed.rewardImage->sprite.name, RowNames::ChestSprite) << "two items show the chest";
     EXPECT_FALSE(claimed.rewardCount->gameObject().activeSelf());
 
     auto& current = rig.View(row, 1);
@@ -173,7 +173,7 @@ TEST(ShopRewardsRow, ShowsClaimedClaimableAndLockedStepsAndEnablingAgainMakesNoS
     EXPECT_TRUE(RowRig::Shown(current.exclamationMark));
     EXPECT_FALSE(RowRig::Shown(current.lockButton));
     EXPECT_FALSE(RowRig::Shown(current.claimedButton));
-    EXPECT_EQ(current.holeImage->sprite.name, Names::UnlockedHoleSprite);
+    EXPECT_EQ(current.holeImage->sprite.name, RowNames::UnlockedHoleSprite);
     auto& coins = static_cast<CurrencyShopRewardStepView&>(current);
     EXPECT_EQ(coins.currencyText->text, "100");
     EXPECT_EQ(coins.discountText->text, "%10");
@@ -185,7 +185,7 @@ TEST(ShopRewardsRow, ShowsClaimedClaimableAndLockedStepsAndEnablingAgainMakesNoS
     EXPECT_FALSE(locked.rewardImage->gameObject().activeSelf()) << "a locked step hides its reward";
     EXPECT_TRUE(RowRig::Shown(locked.lockObject));
     EXPECT_TRUE(RowRig::Shown(locked.lockButton));
-    EXPECT_EQ(locked.holeImage->sprite.name, Names::LockedHoleSprite);
+    EXPECT_EQ(locked.holeImage->sprite.name, RowNames::LockedHoleSprite);
 
     // Every view follows the track: one step on, the coin step is claimed and the rewarded one opens.
     rig.track_rig.model->SetCurrentStep(3);
