@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
+           "               [--claim-shop-reward]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -78,6 +79,10 @@ const char* CommandLine::Usage() {
            "                  the same on every run\n"
            "  --watch-campaign  headless: the rewarded campaign's popup is answered by watching its video\n"
            "                  (with ads.rewarded = watch); each grant is a line \"campaign: ...\"\n"
+           "  --claim-shop-reward  headless: back on the map after each level the player opens the\n"
+           "                  store page and taps the daily rewards row's free step when it is the\n"
+           "                  step to claim (the row shows from the level of its walk-through); each\n"
+           "                  attempt is a line \"shop rewards: ...\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -143,6 +148,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                     "--utc-now takes a UTC date and time YYYY-MM-DDTHH:MM:SSZ from 2000 to 2999, not \"" + text + "\"";
             else
                 line.options.utcNowUnixSeconds = seconds;
+        } else if (argument == "--claim-shop-reward") {
+            line.options.claimShopReward = true;
         } else if (argument == "--watch-campaign") {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
@@ -285,6 +292,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         // Back on the map after a win the player spends its stars on the room.
         if (result.outcome == GameOutcome::Won) game.Decorate(line.options.maxFrames);
+        if (line.options.claimShopReward) out << game.ClaimShopReward(line.options.maxFrames) << '\n';
         const auto daily =
             game.composition().root->Project().tryResolve<ombrix::features::liveevents::DailyEventManager>();
         if (line.levels == 1) {

@@ -58,7 +58,9 @@
 #include "store/purchase/PurchaseCompletePopups.h"
 #include "store/screen/InAppScreenUI.h"
 #include "store/screen/InAppStoreScreen.h"
+#include "store/shop_rewards/ShopRewardsViews.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora::app {
 
@@ -320,6 +322,41 @@ std::string HeadlessGame::RemoveAdsCampaignLine() const {
     const auto* button = scene ? scene->find(ombrix::store::campaigns::RemoveAdsRowNames::MapButton) : nullptr;
     line += button && button->activeInHierarchy() ? "shown" : "hidden";
     return line;
+}
+
+std::string HeadlessGame::ClaimShopReward(int64_t maxFrames) {
+    namespace shop = ombrix::store::shoprewards;
+    constexpr const char* Head = "shop rewards: ";
+    if (!game_ || !game_->root->InMapScene()) return std::string(Head) + "not on the map";
+    auto& project = game_->root->Project();
+    const auto model = project.tryResolve<shop::ShopRewardsDataModel>();
+    const auto track = project.tryResolve<shop::ShopRewardsManager>();
+    auto* container = game_->root->SceneContainer();
+    const auto slider = container ? container->tryResolve<ombrix::ui::slider::ISliderMenuController>() : nullptr;
+    if (!model || !track || !slider) return std::string(Head) + "no track or no store page";
+    slider->SlideScreen(0);
+    auto* scene = game_->root->Scenes().activeScene();
+    auto* banner = scene ? scene->find("ShopRewardsBanner") : nullptr;
+    auto* row = banner ? banner->getComponent<shop::ShopRewardsBanner>() : nullptr;
+    RunUntil([&] { return row && banner->activeInHierarchy() && !row->Views().empty(); }, maxFrames);
+    if (!row || !banner->activeInHierarchy()) return std::string(Head) + "the row is not shown at this level";
+    const int32_t step = model->CurrentStep();
+    const auto& order = track->GetRewardOrder();
+    if (step < 1 || static_cast<size_t>(step) > row->Views().size() || static_cast<size_t>(step) > order.size())
+        return std::string(Head) + "every step of the day is claimed";
+    if (order[static_cast<size_t>(step - 1)] != shop::ShopRewardsManager::Free)
+        return std::string(Head) + "step " + std::to_string(step) + " is not a free step";
+    auto* view = row->Views()[static_cast<size_t>(step - 1)].get();
+    auto* claim = view ? view->claimButton.get() : nullptr;
+    if (!claim || !claim->isActiveAndEnabled()) return std::string(Head) + "the free step takes no tap";
+    std::string items;
+    for (const auto& item : view->StepConsumableRewards->ConsumableItems)
+        items += (items.empty() ? "" : " + ") + item->name() + " " + std::to_string(item->amount());
+    claim->OnPointerClick({});
+    if (!RunUntil([&] { return model->CurrentStep() > step; }, maxFrames))
+        return std::string(Head) + "the claim of step " + std::to_string(step) + " did not land";
+    return std::string(Head) + "step " + std::to_string(step) + " (Free) claimed, " + items + ", next step " +
+           std::to_string(model->CurrentStep());
 }
 
 bool HeadlessGame::Compose() {

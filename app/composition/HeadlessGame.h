@@ -63,6 +63,8 @@ struct GameOptions {
     bool pauseOnMap = false;
     // The rewarded campaign's popup is answered by watching its ad (with ads.rewarded = watch).
     bool watchCampaign = false;
+    // Back on the map after a level: claim the daily rewards row's free step (ClaimShopReward).
+    bool claimShopReward = false;
     // A player short of coins at a play-on bar pays it all the same: the bar sends them to the
     // store screen, where they buy the first package card, claim it on the purchase-complete
     // popup and pay the bar again (at most MaxStorePurchases times in a level). The store answers
@@ -215,6 +217,10 @@ public:
     // On the map after its run: the headless player decorates (MapPlayer::Decorate); false when
     // nothing was placed.
     bool Decorate(int64_t maxFrames);
+    // On the map after its run: the player slides to the store page and taps the daily rewards
+    // row's free step when it is the step to claim, waiting for its reward to land. One line:
+    // "shop rewards: step <n> (Free) claimed, <items>, next step <m>", or why nothing was claimed.
+    std::string ClaimShopReward(int64_t maxFrames);
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
     InventoryCounts ShownInventory() const;

@@ -78,6 +78,7 @@
 #include "store/campaigns/CampaignMapRows.h"
 #include "store/campaigns/RemoveAdsRows.h"
 #include "store/screen/InAppStoreScreen.h"
+#include "store/shop_rewards/ShopRewardsRows.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -540,9 +541,13 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     ombrix::map::menu::MapPages::Build(rows);
-    if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0]))
-        ombrix::store::BuildMapStorePage(*storePage, project,
-                                         sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
+    if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0])) {
+        const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+        auto& store = ombrix::store::BuildMapStorePage(*storePage, project, popups);
+        if (auto* banner = store.ShopRewardsBanner.get())
+            ombrix::store::shoprewards::BuildShopRewardsRow(
+                *banner, ombrix::store::shoprewards::MapShopRewardServices(project, sceneContainer, popups.get()));
+    }
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);

@@ -14,6 +14,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/InAppBuyButtonListener.h"
@@ -183,6 +184,25 @@ private:
     platform::Ref<platform::RectTransform> listRect_;
 };
 
+// The share of the store's height the daily rewards row takes at its bottom.
+constexpr float ShopRewardsRowTop = 0.3f;
+
+// Makes room for the daily rewards row under the list while the row is shown.
+class StoreRowSpace final : public platform::Cloneable<StoreRowSpace> {
+public:
+    platform::Ref<platform::RectTransform> viewport;
+
+protected:
+    void onCloned(const platform::CloneMap& map) override { viewport = map.map(viewport); }
+    void onEnable() override { Place(ShopRewardsRowTop + 0.01f); }
+    void onDisable() override { Place(0.0f); }
+
+private:
+    void Place(float bottom) {
+        if (auto* rect = viewport.get()) rect->anchorMin = {rect->anchorMin.x, bottom};
+    }
+};
+
 std::shared_ptr<const economy::flights::ConsumableItemUIHelper> Visuals(platform::DiContainer& project) {
     auto flights = project.tryResolve<economy::flights::InOutAssets>();
     if (!flights) flights = std::make_shared<economy::flights::InOutAssets>();
@@ -212,8 +232,11 @@ InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
     return services;
 }
 
+// `withShopRewards`: the daily rewards row is filled in below the list (the map's page); else its
+// banner object stays empty and takes no room.
 InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services,
-                              std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
+                              std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals,
+                              bool withShopRewards) {
     const bool wasActive = root.activeSelf();
     root.setActive(false);
     auto& view = ui::AnchoredScreenPart(root, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -239,8 +262,12 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Remove Ads"), 26.0f,
                     ui::palette::Offer);
     top.addComponent<InAppRemoveAdsBannerController>();
-    // The shop rewards track's banner holds no content of its own yet.
-    auto& shopRewards = ui::AnchoredScreenPart(root, "ShopRewardsBanner", {0.0f, 0.0f}, {1.0f, 0.0f});
+    // The daily rewards row sits below the list while it shows; the map fills it in.
+    auto& shopRewards = ui::AnchoredScreenPart(root, "ShopRewardsBanner", {0.0f, 0.0f},
+                                               {1.0f, withShopRewards ? ShopRewardsRowTop : 0.0f});
+    if (withShopRewards)
+        shopRewards.addComponent<StoreRowSpace>().viewport =
+            platform::Ref<platform::RectTransform>(view.getComponent<platform::RectTransform>());
 
     auto& screen = root.addComponent<InAppScreenUI>();
     screen.InAppPackagePrefab = PackageCard(visuals);
@@ -280,7 +307,7 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
     };
     close.addComponent<CloseStore>().popups = popups;
     BuildStoreList(ui::AnchoredScreenPart(*panel, "Store", {0.03f, 0.09f}, {0.97f, 0.91f}),
-                   StoreScreenServices(project, popups), Visuals(project));
+                   StoreScreenServices(project, popups), Visuals(project), false);
     auto popup = std::make_shared<ui::popups::Popup>(InAppScreenName);
     popup->SetContentTemplate(std::move(panel));
     catalog.Add(popup);
@@ -289,7 +316,7 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
 InAppScreenUI& BuildMapStorePage(GameObject& page, platform::DiContainer& project,
                                  const std::shared_ptr<ui::popups::PopupManager>& popups) {
     return BuildStoreList(ui::AnchoredScreenPart(page, "StoreList", {0.03f, 0.19f}, {0.97f, 0.52f}),
-                          StoreScreenServices(project, popups), Visuals(project));
+                          StoreScreenServices(project, popups), Visuals(project), true);
 }
 
 }  // namespace ombrix::store

@@ -28,9 +28,11 @@ InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
                                             const std::shared_ptr<ui::popups::PopupManager>& popups);
 
 // Builds the list's parts under `root` and the screen component on it; the list is made when
-// `root` first becomes active.
+// `root` first becomes active. With `withShopRewards` the list leaves the bottom of `root` to the
+// daily rewards row's "ShopRewardsBanner" while that banner shows.
 InAppScreenUI& BuildStoreList(platform::GameObject& root, InAppScreenUI::Services services,
-                              std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals);
+                              std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals,
+                              bool withShopRewards = false);
 
 // The game scene's "Screen_InApp": the list in a panel with a title and Close.
 void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_ptr<ui::popups::PopupManager>& popups,

@@ -836,6 +836,46 @@ int main(int argc, char** argv) {
              t.Paint([](float x, float y) { return 0.07f - std::abs((x - y) * 0.7071f); }, Rgba{215, 40, 45, 255});
              return t;
          }});
+    // The store's daily rewards row: a treasure chest for a step of several rewards, a padlock
+    // over a locked step, the red mark of the step to claim, and the step's hole, dark while
+    // locked and lit once open.
+    sprites.push_back({"ShopRewards_Chest", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.2f, 0.8f, 0.5f, 0.08f), Rgba{120, 70, 30, 255});
+                           t.Paint(Box(0, -0.2f, 0.72f, 0.42f, 0.05f), Rgba{180, 110, 50, 255});
+                           t.Paint(Box(0, 0.42f, 0.8f, 0.2f, 0.12f), Rgba{150, 90, 40, 255});
+                           t.Paint(Box(0, 0.1f, 0.84f, 0.05f, 0.02f), Rgba{230, 190, 60, 255});
+                           t.Paint(Box(0, 0.05f, 0.1f, 0.14f, 0.03f), Rgba{240, 200, 70, 255});
+                           return t;
+                       }});
+    sprites.push_back({"ShopRewards_Lock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.38f, 0.1f), Rgba{120, 125, 135, 255});
+                           t.Paint(Box(0, -0.3f, 0.6f, 0.42f, 0.08f), Rgba{90, 95, 110, 255});
+                           t.Paint(Box(0, -0.3f, 0.52f, 0.34f, 0.05f), Rgba{160, 165, 180, 255});
+                           t.Paint(Circle(0, -0.25f, 0.1f), Rgba{50, 50, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"ShopRewards_Exclamation", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.92f), Rgba{200, 30, 40, 255});
+                           t.Paint(Box(0, 0.2f, 0.12f, 0.42f, 0.06f), Rgba{255, 255, 255, 255});
+                           t.Paint(Circle(0, -0.5f, 0.13f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"ShopRewards_HoleLocked", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.9f), Rgba{70, 60, 80, 255});
+                           t.Paint(Circle(0, -0.05f, 0.78f), Rgba{40, 35, 50, 255});
+                           return t;
+                       }});
+    sprites.push_back({"ShopRewards_HoleUnlocked", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.9f), Rgba{230, 180, 60, 255});
+                           t.Paint(Circle(0, -0.05f, 0.78f), Rgba{255, 240, 200, 255});
+                           t.Paint(Ring(0.6f, 0.04f), Rgba{255, 255, 255, 120});
+                           return t;
+                       }});
     sprites.push_back({"InApp_WelcomeBanner", [=] {
                            Tile t;
                            t.Paint(Box(0, -0.35f, 0.62f, 0.5f, 0.05f), Rgba{240, 220, 190, 255});

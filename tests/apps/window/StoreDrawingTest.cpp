@@ -9,13 +9,18 @@
 
 #include "app/composition/GameComposition.h"
 #include "economy/topbar/GameTopBar.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
 #include "store/screen/InAppScreenUI.h"
+#include "store/shop_rewards/ShopRewardsRows.h"
+#include "store/shop_rewards/ShopRewardsViews.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -26,6 +31,7 @@ namespace velmora_test {
 namespace {
 
 namespace store = ombrix::store;
+namespace shop = ombrix::store::shoprewards;
 
 std::string Text(const std::string& key) {
     return ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
@@ -160,6 +166,60 @@ TEST_F(StoreDrawing, TheMapsStoreButtonSlidesToTheStorePageWithTheCatalogsCardsA
     EXPECT_EQ(ExpectListDrawn(scene, *screen), ShippedList);
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+}
+
+// Past the walk-through's level the store page shows the day's rewards row under the list: its
+// countdown, one step per entry of the order with the first one to claim; a click on its claim
+// flies the reward in and the step reads claimed.
+TEST_F(StoreDrawing, FromItsLevelTheStorePageDrawsTheDailyRewardsRowAndItsFreeStepIsClaimedByAClick) {
+    auto& root = Root();
+    root.Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(12);
+    root.Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+    ASSERT_TRUE(WaitForMap());
+    platform::LogCapture log;
+    CloseEveryPopup();
+    platform::Scene& scene = *root.Scenes().activeScene();
+    platform::GameObject* button = FindNamedObject(scene, "Store");
+    ASSERT_TRUE(button);
+    ClickAt(CentreOf(*button));
+    Seconds(1.0f);
+    CloseEveryPopup();
+    platform::GameObject* banner = FindActiveNamedObject(scene, "ShopRewardsBanner");
+    ASSERT_TRUE(banner) << "the row shows from level 12";
+    const auto* row = banner->getComponent<shop::ShopRewardsBanner>();
+    ASSERT_TRUE(row);
+    const auto track = root.Project().resolve<shop::ShopRewardsManager>();
+    ASSERT_EQ(row->Views().size(), track->RewardSteps.size());
+    ASSERT_FALSE(row->Views().empty());
+    list = platform::CanvasSystem::BuildDrawList(scene);
+    const auto* countdown = DrawnPart(*banner, shop::ShopRewardsRowNames::Timer, platform::CanvasDrawKind::Text);
+    ASSERT_TRUE(countdown);
+    EXPECT_NE(countdown->text.find('h'), std::string::npos) << countdown->text;
+    auto& first = row->Views().front()->gameObject();
+    const auto* mark = DrawnPart(first, shop::ShopRewardsRowNames::Exclamation, platform::CanvasDrawKind::Image);
+    EXPECT_TRUE(mark && mark->sprite.name == shop::ShopRewardsRowNames::ExclamationSprite);
+    const auto* hole = DrawnPart(first, "Hole", platform::CanvasDrawKind::Image);
+    EXPECT_TRUE(hole && hole->sprite.name == shop::ShopRewardsRowNames::UnlockedHoleSprite);
+    if (row->Views().size() > 1) {
+        auto& second = row->Views()[1]->gameObject();
+        const auto* lock = DrawnPart(second, shop::ShopRewardsRowNames::LockObject, platform::CanvasDrawKind::Image);
+        EXPECT_TRUE(lock && lock->sprite.name == shop::ShopRewardsRowNames::LockSprite);
+    }
+
+    const auto model = root.Project().resolve<shop::ShopRewardsDataModel>();
+    ASSERT_EQ(model->CurrentStep(), 1);
+    ASSERT_EQ(track->GetRewardOrder().front(), shop::ShopRewardsManager::Free);
+    platform::GameObject* claim = FindActiveNamedObject(first, shop::ShopRewardsRowNames::Claim);
+    ASSERT_TRUE(claim);
+    ClickAt(CentreOf(*claim));
+    ASSERT_TRUE(WaitFor([&] { return model->CurrentStep() == 2; })) << "the reward lands and the track moves on";
+    Seconds(0.5f);
+    list = platform::CanvasSystem::BuildDrawList(scene);
+    const auto* claimed = DrawnPart(first, shop::ShopRewardsRowNames::Claimed, platform::CanvasDrawKind::Image);
+    EXPECT_TRUE(claimed) << "the first step reads claimed";
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+    EXPECT_EQ(log.countAny(shop::ShopRewardStepView::NoFlightLog), 0u) << "the map's flight carries it";
 }
 
 }  // namespace
