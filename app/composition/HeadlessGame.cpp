@@ -351,13 +351,19 @@ std::optional<std::string> HeadlessGame::VisitOneDayBoard(int64_t maxFrames) {
         return active && active->name() == name && active->ObjectInScene ? active->ObjectInScene.get() : nullptr;
     };
     tap->OnPointerClick({});
-    if (!frames([&] { return top(oneday::TE1DController::MainScreen) != nullptr; })) return std::nullopt;
-    // The handlers take clicks from the frame after the window opened.
+    // The board's parts are wired once it has popped in; its buttons take clicks from the frame
+    // after.
+    const auto closeOf = [&]() -> platform::GameObject* {
+        auto* shown = top(oneday::TE1DController::MainScreen);
+        auto* part = shown ? OneDayPart(*shown, oneday::TE1DScreenNames::Close) : nullptr;
+        return part && part->getComponent<oneday::TE1DPlayerListCloseButtonListener>() ? part : nullptr;
+    };
+    if (!frames([&] { return closeOf() != nullptr; })) return std::nullopt;
     game_->Frame();
     auto* window = top(oneday::TE1DController::MainScreen);
     auto* list = window ? OneDayPart(*window, oneday::TE1DScreenNames::List) : nullptr;
     auto* users = list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
-    auto* close = window ? OneDayPart(*window, oneday::TE1DScreenNames::Close) : nullptr;
+    auto* close = closeOf();
     if (!users || !close || !close->getComponent<platform::Button>()) return std::nullopt;
     const int32_t seen = model->PlayerRankUI();
     std::string line = "one-day board: rank " + std::to_string(users->UserCellIndex + 1) + " of " +
@@ -365,14 +371,19 @@ std::optional<std::string> HeadlessGame::VisitOneDayBoard(int64_t maxFrames) {
     oneDayPointsSeen_ = model->CurrentCollectableCount();
     const bool stepsWait = model->RewardIndex() != model->CurrentProgressIndex();
     close->getComponent<platform::Button>()->OnPointerClick({});
-    frames([&] {
-        const auto active = popups->ActivePopup();
-        return !active || active->name() != oneday::TE1DController::MainScreen;
-    });
-    if (stepsWait && frames([&] { return top(oneday::TE1DClaimRewardsScreen) != nullptr; })) {
+    if (!frames([&] {
+            const auto active = popups->ActivePopup();
+            return !active || active->name() != oneday::TE1DController::MainScreen;
+        }))
+        return line + ", not closed";
+    const auto claimOf = [&]() -> platform::GameObject* {
+        auto* shown = top(oneday::TE1DClaimRewardsScreen);
+        auto* part = shown ? OneDayPart(*shown, oneday::TE1DScreenNames::Claim) : nullptr;
+        return part && part->getComponent<oneday::TE1DClaimRewardButtonListener>() ? part : nullptr;
+    };
+    if (stepsWait && frames([&] { return claimOf() != nullptr; })) {
         game_->Frame();
-        auto* claimWindow = top(oneday::TE1DClaimRewardsScreen);
-        auto* claim = claimWindow ? OneDayPart(*claimWindow, oneday::TE1DScreenNames::Claim) : nullptr;
+        auto* claim = claimOf();
         if (claim && claim->getComponent<platform::Button>()) {
             claim->getComponent<platform::Button>()->OnPointerClick({});
             frames([&] { return top(oneday::TE1DClaimRewardsScreen) == nullptr; });
