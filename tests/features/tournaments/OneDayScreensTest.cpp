@@ -12,6 +12,7 @@
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
+#include "offers/playon/PlayOnBarItems.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/DiContainer.h"
@@ -101,8 +102,8 @@ std::shared_ptr<ombrix::economy::flights::ConsumableItemUIHelper> Pictures() {
     auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
     std::vector<ombrix::economy::flights::VisualRef> visuals;
     // The unlimited kinds too: an amount's text asks whether its item is one of them.
-    const std::vector<std::string> names{"VirtualCurrency",     "GPBooster1",          "GPBooster2",
-                                         "UnlimitedEnergy",     "MPPowerUpUnlimited1", "MPPowerUpUnlimited2",
+    const std::vector<std::string> names{"VirtualCurrency",    "GPBooster1",          "GPBooster2",
+                                         "UnlimitedEnergy",    "MPPowerUpUnlimited1", "MPPowerUpUnlimited2",
                                          "MPPowerUpUnlimited3"};
     for (const char* sprite : {"FlightCoin", "FlightBooster", "FlightBooster", "FlightUnlimitedLife",
                                "FlightUnlimitedBooster", "FlightUnlimitedBooster", "FlightUnlimitedBooster"}) {
@@ -346,6 +347,30 @@ TEST(OneDayFinishedScreenTest, WaitsForTheResultThenSlidesTheFirstSevenRowsIn) {
         }
         EXPECT_FLOAT_EQ(rect->anchoredPosition.x, k < 7 ? oneday::TE1DFinishedScreen::StartPositions[k] : 0.0f);
     }
+}
+
+TEST(OneDayPlayOnItemTest, ShowsTheMultiplierOfTheStreakAboutToBeLostEachTimeItIsEnabled) {
+    UiScene ui;
+    auto model = std::make_shared<oneday::TE1DDataModel>();
+    auto record = std::make_shared<oneday::TE1DData>();
+    record->Multipliers = {1, 2, 3, 4, 5};
+    record->ProgressBarRewards.resize(1);
+    record->ProgressBarRewards[0].Target = 10;
+    oneday::TE1DDataController steps(record, model);
+    auto streak = std::make_shared<oneday::TE1DMultiplierController>(model, steps);
+    model->SetMultiplierIndex(2);
+    auto& item = ui.Rect("TE1DLoseItem");
+    item.setActive(false);
+    auto& lose = item.addComponent<ombrix::playon::TE1DWinStreakPlayOnLoseItemUI>();
+    lose._winStreakAmountText = &ui.Rect("Multiplier", &item).addComponent<platform::UIText>();
+    lose.Construct(streak);
+    item.setActive(true);
+    EXPECT_EQ(lose._winStreakAmountText->text, "3");
+    model->SetMultiplierIndex(4);
+    EXPECT_EQ(lose._winStreakAmountText->text, "3") << "shown, it does not follow the model";
+    item.setActive(false);
+    item.setActive(true);
+    EXPECT_EQ(lose._winStreakAmountText->text, "5");
 }
 
 }  // namespace
