@@ -10,8 +10,13 @@
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
+#include "features/tournaments/one_day/TE1DMapRow.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -307,6 +312,87 @@ std::string HeadlessGame::OneDayStatusLine() const {
     const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
         ombrix::nakama::NakamaInstaller::SessionCheckerId);
     return oneday::TE1DStatusLine(*controller, *model, connection.get());
+}
+
+namespace {
+
+platform::GameObject* OneDayPart(platform::GameObject& root, const std::string& name) {
+    for (auto* rect : root.getComponentsInChildren<platform::RectTransform>(true))
+        if (rect->gameObject().name() == name && rect->gameObject().activeInHierarchy()) return &rect->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> HeadlessGame::VisitOneDayBoard(int64_t maxFrames) {
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    if (!game_ || !game_->root->InMapScene()) return std::nullopt;
+    auto& project = game_->root->Project();
+    const auto controller = project.tryResolve<oneday::TE1DController>();
+    const auto model = project.tryResolve<oneday::TE1DDataModel>();
+    auto* container = game_->root->SceneContainer();
+    const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    auto* scene = game_->root->Scenes().activeScene();
+    if (!controller || !model || !popups || !scene || !controller->IsJoinedTournament() ||
+        controller->IsJoinedTournamentFinished() || model->CurrentCollectableCount() == oneDayPointsSeen_)
+        return std::nullopt;
+    platform::GameObject* button = nullptr;
+    for (size_t i = 0; i < scene->rootCount() && !button; ++i)
+        button = OneDayPart(scene->root(i), oneday::TE1DMapNames::Button);
+    auto* tap = button ? button->getComponent<platform::Button>() : nullptr;
+    if (!tap) return std::nullopt;
+    const auto frames = [&](const std::function<bool()>& until) {
+        for (int64_t frame = 0; frame < maxFrames; ++frame) {
+            if (until()) return true;
+            game_->Frame();
+        }
+        return until();
+    };
+    const auto top = [&](const char* name) -> platform::GameObject* {
+        const auto active = popups->ActivePopup();
+        return active && active->name() == name && active->ObjectInScene ? active->ObjectInScene.get() : nullptr;
+    };
+    tap->OnPointerClick({});
+    // The board's parts are wired once it has popped in; its buttons take clicks from the frame
+    // after.
+    const auto closeOf = [&]() -> platform::GameObject* {
+        auto* shown = top(oneday::TE1DController::MainScreen);
+        auto* part = shown ? OneDayPart(*shown, oneday::TE1DScreenNames::Close) : nullptr;
+        return part && part->getComponent<oneday::TE1DPlayerListCloseButtonListener>() ? part : nullptr;
+    };
+    if (!frames([&] { return closeOf() != nullptr; })) return std::nullopt;
+    game_->Frame();
+    auto* window = top(oneday::TE1DController::MainScreen);
+    auto* list = window ? OneDayPart(*window, oneday::TE1DScreenNames::List) : nullptr;
+    auto* users = list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+    auto* close = closeOf();
+    if (!users || !close || !close->getComponent<platform::Button>()) return std::nullopt;
+    const int32_t seen = model->PlayerRankUI();
+    std::string line = "one-day board: rank " + std::to_string(users->UserCellIndex + 1) + " of " +
+                       std::to_string(users->UserContainer().size()) + ", last seen " + std::to_string(seen + 1);
+    oneDayPointsSeen_ = model->CurrentCollectableCount();
+    const bool stepsWait = model->RewardIndex() != model->CurrentProgressIndex();
+    close->getComponent<platform::Button>()->OnPointerClick({});
+    if (!frames([&] {
+            const auto active = popups->ActivePopup();
+            return !active || active->name() != oneday::TE1DController::MainScreen;
+        }))
+        return line + ", not closed";
+    const auto claimOf = [&]() -> platform::GameObject* {
+        auto* shown = top(oneday::TE1DClaimRewardsScreen);
+        auto* part = shown ? OneDayPart(*shown, oneday::TE1DScreenNames::Claim) : nullptr;
+        return part && part->getComponent<oneday::TE1DClaimRewardButtonListener>() ? part : nullptr;
+    };
+    if (stepsWait && frames([&] { return claimOf() != nullptr; })) {
+        game_->Frame();
+        auto* claim = claimOf();
+        if (claim && claim->getComponent<platform::Button>()) {
+            claim->getComponent<platform::Button>()->OnPointerClick({});
+            frames([&] { return top(oneday::TE1DClaimRewardsScreen) == nullptr; });
+            line += ", steps claimed up to " + std::to_string(model->RewardIndex());
+        }
+    }
+    return line;
 }
 
 std::string HeadlessGame::RemoveAdsCampaignLine() const {

@@ -235,6 +235,11 @@ public:
     std::string PiggyBankLine() const;
     // The one-day tournament's points and rank; empty when its controller does not run.
     std::string OneDayStatusLine() const;
+    // On the map of a joined tournament whose points moved since the last visit: the player taps
+    // the one-day map button, reads the board ("one-day board: rank R of N, last seen S") and
+    // closes it with its close button, claiming the reached steps when their screen opens. None
+    // when there is no news or the board does not open within `maxFrames`.
+    std::optional<std::string> VisitOneDayBoard(int64_t maxFrames);
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;
@@ -288,6 +293,7 @@ private:
     std::unique_ptr<devtools::RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
+    int32_t oneDayPointsSeen_ = -1;
     std::function<void(const devtools::MapPopup&)> onMapPopup_;
     std::function<void()> onBootFrame_;
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;

@@ -146,6 +146,15 @@ void DailyEventPlayOnLoseItem::SetItemUI() {
     if (itemText) itemText->text = std::to_string(_dailyEventManager->TempProgress());
 }
 
+void TE1DWinStreakPlayOnLoseItemUI::onCloned(const platform::CloneMap& map) {
+    _winStreakAmountText = map.map(_winStreakAmountText);
+}
+
+void TE1DWinStreakPlayOnLoseItemUI::onEnable() {
+    if (_te1DMultiplierController && _winStreakAmountText)
+        _winStreakAmountText->text = std::to_string(_te1DMultiplierController->GetCurrentMultiplier());
+}
+
 void DailyEventPlayOnBarUI::onCloned(const platform::CloneMap& map) {
     targetImage = map.map(targetImage);
     giftImage = map.map(giftImage);

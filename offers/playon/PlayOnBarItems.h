@@ -180,6 +180,24 @@ private:
     std::shared_ptr<IPlayOnDailyEvent> _dailyEventManager;
 };
 
+// The one-day tournament's item among what a loss costs: the streak multiplier about to be lost,
+// in decimal without the "x", read each time the item is enabled.
+class TE1DWinStreakPlayOnLoseItemUI final : public platform::Cloneable<TE1DWinStreakPlayOnLoseItemUI> {
+public:
+    void onCloned(const platform::CloneMap& map) override;
+    void Construct(std::shared_ptr<IPlayOnTournamentMultiplier> multiplier) {
+        _te1DMultiplierController = std::move(multiplier);
+    }
+
+    platform::Ref<platform::UIText> _winStreakAmountText;
+
+protected:
+    void onEnable() override;
+
+private:
+    std::shared_ptr<IPlayOnTournamentMultiplier> _te1DMultiplierController;
+};
+
 // The daily event's item of the bar: the icon of what it collects, the current step's progress
 // ("progress/target", the stored progress plus this level's items, at most the target) and the
 // step's reward: one gift's picture and amount, or the chest picture for two or more. Filled

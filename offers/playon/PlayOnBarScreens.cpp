@@ -35,6 +35,7 @@ using platform::Vector2;
 
 constexpr Color barLifeColour{0.85f, 0.2f, 0.3f, 1.0f};
 constexpr Color barCrownColour{0.95f, 0.75f, 0.15f, 1.0f};
+constexpr Color barTournamentColour{0.95f, 0.5f, 0.2f, 1.0f};
 constexpr Color barHintColour{0.2f, 0.4f, 0.8f, 1.0f};
 constexpr Color barShadeColour{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Vector2 barPanelSize{420, 420};
@@ -227,6 +228,19 @@ void AddDailyEventStep(GameObject& item, const std::shared_ptr<ombrix::playon::I
     ui.Construct(daily);
 }
 
+// The one-day tournament's streak about to be lost: the dart's plate and the multiplier.
+std::shared_ptr<const GameObject> TE1DLoseTemplate(
+    const std::shared_ptr<ombrix::playon::IPlayOnTournamentMultiplier>& tournament) {
+    std::shared_ptr<GameObject> entry = GameObject::createDetached("TE1DLoseItem");
+    PlaceScreenPart(*entry, {0, 0}, {36, 36});
+    BarPart(*entry, "Icon", {0, 0}, barGoalSize).addComponent<platform::Image>().setColor(barTournamentColour);
+    auto& item = entry->addComponent<ombrix::playon::TE1DWinStreakPlayOnLoseItemUI>();
+    item._winStreakAmountText = platform::Ref<platform::UIText>(
+        &BarText(*entry, "Multiplier", {14, -12}, "", barTextFont, palette::Offer, {30, 20}));
+    item.Construct(tournament);
+    return entry;
+}
+
 // What a loss costs: the objects the content makes, the life and the crown of the stage.
 void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& object = BarPart(items, "ItemLose", {0, 0}, barItemSize);
@@ -239,6 +253,7 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     for (int stage = 1; stage <= barCrownStages; ++stage)
         content.crownObjects.push_back(BarSquare("Crown" + std::to_string(stage), barCrownColour));
     content.dailyEventObject = DailyEventLoseTemplate(BarDailyEvent(services));
+    if (services.tournament) content.te1dObject = TE1DLoseTemplate(services.tournament);
     content.Construct(
         {services.player, BarDailyEvent(services), std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
          services.tournament ? services.tournament : std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});

@@ -1073,6 +1073,47 @@ int main(int argc, char** argv) {
                      t.Paint(Circle(-0.3f + 0.3f * static_cast<float>(gem), -0.3f, 0.09f), Rgba{255, 255, 255, 220});
                  return t;
              }});
+    // The one-day tournament's board: six reward chests growing plainer from first place to sixth
+    // (gold, silver, bronze, then wooden ones), the rank badges of the top three, the two score
+    // plates, the gift of ranks 4 and 5 and the empty plate of a rank that pays nothing.
+    const std::array<Rgba, 6> oneDayChests = {{{245, 190, 40, 255},
+                                               {200, 205, 215, 255},
+                                               {205, 125, 60, 255},
+                                               {150, 100, 60, 255},
+                                               {130, 90, 55, 255},
+                                               {110, 80, 50, 255}}};
+    for (size_t place = 0; place < oneDayChests.size(); ++place)
+        sprites.push_back(
+            {"TE1DChest_" + std::to_string(place + 1), [colour = oneDayChests[place], place] {
+                 Tile t;
+                 t.Paint(Box(0, -0.25f, 0.8f, 0.45f, 0.08f), colour);
+                 t.Paint(Box(0, 0.35f, 0.8f, 0.2f, 0.18f), colour);
+                 t.Paint(Box(0, 0.1f, 0.84f, 0.05f, 0.01f), Rgba{90, 55, 25, 255});
+                 t.Paint(Box(0, -0.02f, 0.12f, 0.14f, 0.03f), Rgba{90, 55, 25, 255});
+                 for (size_t gem = 0; gem < 6 - place; ++gem)
+                     t.Paint(Circle(-0.55f + 0.22f * static_cast<float>(gem), -0.45f, 0.07f), Rgba{255, 255, 255, 230});
+                 return t;
+             }});
+    for (size_t place = 0; place < 3; ++place)
+        sprites.push_back({"TE1DRankBadge_" + std::to_string(place + 1), [colour = oneDayChests[place], place] {
+                               Tile t = Chip(Polygon(static_cast<int>(8 - place), 0.92f, 0.0f), colour);
+                               t.Paint(Ring(0.8f, 0.08f), Rgba{255, 255, 255, 200});
+                               return t;
+                           }});
+    sprites.push_back({"TE1DScoreOwn", [] { return Chip(Box(0, 0, 0.95f, 0.6f, 0.3f), Rgba{240, 120, 40, 255}); }});
+    sprites.push_back({"TE1DScoreOther", [] { return Chip(Box(0, 0, 0.95f, 0.6f, 0.3f), Rgba{40, 90, 110, 255}); }});
+    sprites.push_back({"TE1DGift", [] {
+                           Tile t = Chip(Box(0, -0.15f, 0.7f, 0.6f, 0.1f), Rgba{200, 60, 120, 255});
+                           t.Paint(Box(0, -0.15f, 0.12f, 0.6f, 0.02f), Rgba{250, 215, 60, 255});
+                           t.Paint(Circle(-0.2f, 0.6f, 0.18f), Rgba{250, 215, 60, 255});
+                           t.Paint(Circle(0.2f, 0.6f, 0.18f), Rgba{250, 215, 60, 255});
+                           return t;
+                       }});
+    sprites.push_back({"TE1DNoReward", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{150, 160, 170, 255});
+                           t.Paint(Box(0, 0, 0.5f, 0.1f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
     sprites.push_back({"BattlePassPadlock", [] {
                            Tile t;
                            t.Paint(Ring(0.42f, 0.12f), Rgba{180, 185, 195, 255});

@@ -10,6 +10,7 @@
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapSequence.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"
@@ -241,6 +242,7 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
         if (const auto references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>())
             services.runner = references->CoroutineRunner;
         visibility.addComponent<TE1DStartPopupWiring>().Construct(popups, std::move(services));
+        AddTE1DScreens(visibility, project, sceneContainer);
     }
     sceneContainer.bindInstance<map::sequence::FeaturesWithFlyerSequenceElement>(parts.step, TE1DMapSequence::StepName);
     return parts;

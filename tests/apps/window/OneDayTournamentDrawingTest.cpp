@@ -1,13 +1,20 @@
 // The one-day tournament on the map as the window draws it, off-screen, against the loopback game
 // server running a one-day tournament: once the game-server session has started, the map shows the
 // tournament's button beside the other feature buttons and its step offers the start popup; a
-// click on the popup's Play closes it, arms the join at the next win and opens level play.
+// click on the popup's Play closes it, arms the join at the next win and opens level play. Once
+// joined, a click on the map button opens the board with the player's own row highlighted among
+// rows a pitch of 180 apart, and the finished screen shows the final rank as "#N".
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "features/tournaments/common/NakamaClientTournamentExtensions.h"
 #include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
+#include "features/tournaments/one_day/TE1DScreens.h"
 #include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Clock.h"
@@ -57,6 +64,30 @@ struct OneDayDrawing : OffScreenGameTest {
             if (item.kind == kind && item.object && item.object->name() == name && (text.empty() || item.text == text))
                 return true;
         return false;
+    }
+
+    // The tournament running on the map built after it started, the player named; false when not.
+    bool Started(std::shared_ptr<oneday::TE1DController>& controller) {
+        if (server.port() <= 0 || !WaitForMap()) return false;
+        WaitFor([&] {
+            controller = Root().Project().tryResolve<oneday::TE1DController>();
+            return controller != nullptr;
+        });
+        if (!controller) return false;
+        const auto system = Root().Project().resolve<ombrix::nakama::NakamaSystem>();
+        auto writing = Root().Project().resolve<::nakama::IClient>()->WriteStorageObjectsAsync(
+            system->Session(), {{"player_data", "core", R"({"_currentLevel":1})", ""}});
+        if (!WaitFor([&] { return writing.isCompleted(); })) return false;
+        for (int visit = 0; visit < 4 && !controller->IsInitialized(); ++visit) {
+            CloseEveryPopup();
+            Seconds(3.0f);
+            if (!WaitForMap()) return false;
+            WaitFor([&] { return controller->IsInitialized(); }, 300);
+        }
+        const auto profile = Root().Project().tryResolve<ombrix::nakama::NakamaProfileController>();
+        if (!controller->IsInitialized() || !profile) return false;
+        profile->Model()->SetDisplayName(std::string("Dartist"));
+        return true;
     }
 
     TempDataFolder data;
@@ -130,6 +161,105 @@ TEST_F(OneDayDrawing, TheMapShowsTheButtonAndTheStartPopupWhosePlayArmsTheJoinAn
     }));
     EXPECT_TRUE(controller->JoinOnTick);
     EXPECT_FALSE(controller->IsJoinedTournament()) << "the join waits for the next won level";
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+}
+
+TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFinishedScreenShowsTheRank) {
+    std::shared_ptr<oneday::TE1DController> controller;
+    ASSERT_TRUE(Started(controller));
+    // Two players of the group who joined before the player, ahead of him.
+    using Rpc = ombrix::features::tournaments::NakamaClientTournamentExtensions;
+    const auto client = Root().Project().resolve<::nakama::IClient>();
+    for (const char* device : {"one-day-drawing-device-02", "one-day-drawing-device-03"}) {
+        auto signing = client->AuthenticateDeviceAsync(device, {}, true);
+        ASSERT_TRUE(WaitFor([&] { return signing.isCompleted(); }));
+        ASSERT_TRUE(signing.isCompletedSuccessfully() && signing.result());
+        // A player joins once his progress is on the server.
+        auto core =
+            client->WriteStorageObjectsAsync(signing.result(), {{"player_data", "core", R"({"_currentLevel":3})", ""}});
+        ASSERT_TRUE(WaitFor([&] { return core.isCompleted(); }));
+        auto join = Rpc::RpcTournamentJoinAsync(client, signing.result(), oneday::TE1DController::Id);
+        ASSERT_TRUE(WaitFor([&] { return join.isCompleted(); }));
+        ASSERT_TRUE(join.result().has_value());
+        auto score = Rpc::RpcTournamentLevelUpAsync(client, signing.result(), oneday::TE1DController::Id, 40);
+        ASSERT_TRUE(WaitFor([&] { return score.isCompleted(); }));
+        ASSERT_TRUE(score.result().has_value());
+    }
+    auto joining = controller->JoinTournamentAsync(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(WaitFor([&] { return joining.isCompleted(); }));
+    ASSERT_TRUE(controller->IsJoinedTournament());
+    CloseEveryPopup();
+    Seconds(3.0f);
+    platform::LogCapture log;
+    const auto* before = Root().SceneContainer();
+    ASSERT_TRUE(WaitForMap());
+    ASSERT_TRUE(WaitFor([&] { return Root().SceneContainer() != before && MapRoom(); }));
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    platform::GameObject* button = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            popups = Root().SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
+            if (!popups || !Root().InMapScene()) return false;
+            if (const auto top = popups->ActivePopup(); top && top->ObjectInScene) popups->ClosePopup(top);
+            button = FindActiveNamedObject(*Root().Scenes().activeScene(), oneday::TE1DMapNames::Button);
+            return button && !popups->ActivePopup();
+        },
+        6 * longWait));
+    // The group as the join's reply had it, three players.
+    ASSERT_TRUE(controller->IsLastRequestSuccess());
+    ASSERT_EQ(controller->LastRequestData()->leaderboard.size(), 3u);
+    Seconds(0.5f);
+    ClickAt(CentreOf(*button));
+    std::shared_ptr<ombrix::ui::popups::Popup> board;
+    ASSERT_TRUE(WaitFor([&] {
+        board = popups->ActivePopup();
+        return board && board->ObjectInScene && board->name() == oneday::TE1DController::MainScreen;
+    }));
+    Seconds(0.5f);
+    auto* list = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::List);
+    ASSERT_TRUE(list);
+    auto* users = list->getComponent<oneday::TE1DUserManager>();
+    ASSERT_TRUE(users);
+    ASSERT_EQ(users->UserContainer().size(), 3u);
+    EXPECT_EQ(users->UserCellIndex, 2);
+    // Rows a pitch apart on the screen, the own row highlighted and drawn.
+    const float first = CentreOf(users->UserContainer()[0]->gameObject()).y;
+    const float second = CentreOf(users->UserContainer()[1]->gameObject()).y;
+    const auto* firstRect = users->UserContainer()[0]->GetUserRectTransform();
+    const auto* secondRect = users->UserContainer()[1]->GetUserRectTransform();
+    EXPECT_FLOAT_EQ(firstRect->anchoredPosition.y - secondRect->anchoredPosition.y, 180.0f);
+    EXPECT_GT(second, first) << "the second row drawn below the first";
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::OwnHighlight, platform::CanvasDrawKind::Image));
+    ASSERT_TRUE(users->MainPlayerData());
+    EXPECT_TRUE(users->MainPlayerData()->IsMainUser);
+    EXPECT_TRUE(
+        Drawn(oneday::TE1DScreenNames::NameText, platform::CanvasDrawKind::Text, users->MainPlayerData()->Username));
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::RankText, platform::CanvasDrawKind::Text, "3"));
+    auto* close = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Close);
+    ASSERT_TRUE(close);
+    ClickAt(CentreOf(*close));
+    ASSERT_TRUE(WaitFor([&] { return !popups->ActivePopup(); }));
+
+    // The finished screen as its result shows it: first place paying a chest.
+    popups->OpenPopup(oneday::TE1DController::FinishedScreen, true);
+    std::shared_ptr<ombrix::ui::popups::Popup> finished;
+    ASSERT_TRUE(WaitFor([&] {
+        finished = popups->ActivePopup();
+        return finished && finished->ObjectInScene && finished->name() == oneday::TE1DController::FinishedScreen;
+    }));
+    // Its parts are wired once it has popped in.
+    Seconds(1.0f);
+    auto* result = finished->ObjectInScene->getComponent<oneday::TE1DFinishedUI>();
+    ASSERT_TRUE(result);
+    ombrix::data::ConsumableData chest;
+    chest.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 500));
+    chest.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster1", 1));
+    result->ShowRank(0, chest);
+    Seconds(0.5f);
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::FinishedRank, platform::CanvasDrawKind::Text, "#1"));
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::FinishedReward, platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::Claim, platform::CanvasDrawKind::Image));
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }

@@ -1,0 +1,335 @@
+#include "features/tournaments/one_day/TE1DScreenRow.h"
+
+#include <string>
+#include <utility>
+
+#include "economy/flights/InOutAssets.h"
+#include "features/tournaments/one_day/TE1DButtons.h"
+#include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DScreens.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/PlayerData.h"
+#include "online/composition/OnlineInstallers.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/ScrollWidgets.h"
+#include "platform/render/Graphic.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::features::tournaments::endless1d {
+
+namespace {
+
+namespace palette = ui::palette;
+using platform::GameObject;
+
+constexpr platform::Color BoardFace{0.08f, 0.42f, 0.48f, 1.0f};
+constexpr platform::Color BoardDeep{0.04f, 0.25f, 0.3f, 1.0f};
+constexpr platform::Color RowOther{0.85f, 0.9f, 0.92f, 1.0f};
+constexpr platform::Color RowOwn{1.0f, 0.8f, 0.35f, 1.0f};
+constexpr platform::Color RowOwnEdge{0.95f, 0.45f, 0.15f, 1.0f};
+constexpr float RowWidth = 520.0f;
+constexpr float RowHeight = 170.0f;
+
+GameObject& BoardPart(GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
+                      platform::Color colour) {
+    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
+    part.addComponent<platform::Image>().setColor(colour);
+    return part;
+}
+
+platform::Image& BoardPicture(GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
+                              const std::string& sprite) {
+    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
+    auto& image = part.addComponent<platform::Image>();
+    image.sprite.name = sprite;
+    return image;
+}
+
+platform::UIText& BoardText(GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
+                            float size, platform::Color colour) {
+    return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, min, max), "", size, colour);
+}
+
+GameObject* BoardChild(GameObject& window, const std::string& name) {
+    for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
+        if (rect->gameObject().name() == name) return &rect->gameObject();
+    return nullptr;
+}
+
+template <class T>
+T* BoardComponent(GameObject& window, const std::string& name) {
+    auto* object = BoardChild(window, name);
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+GameObject& BoardButton(GameObject& panel, const char* name, const char* label, platform::Vector2 min,
+                        platform::Vector2 max, platform::Color colour) {
+    auto& button = BoardPart(panel, name, min, max, colour);
+    button.addComponent<platform::Button>();
+    ui::ScreenLabel(ui::AnchoredScreenPart(button, "Label", {0, 0}, {1, 1}), label, 24.0f, palette::Label);
+    return button;
+}
+
+std::shared_ptr<GameObject> BoardPanel(const char* name, const char* title) {
+    std::shared_ptr<GameObject> panel = GameObject::createDetached(std::string("Content_") + name);
+    ui::AnchorScreenPart(*panel, {0.03f, 0.03f}, {0.97f, 0.97f});
+    panel->addComponent<platform::Image>().setColor(BoardFace);
+    ui::ScreenLabel(ui::AnchoredScreenPart(*panel, "Title", {0.05f, 0.91f}, {0.95f, 0.99f}), title, 30.0f,
+                    palette::Label);
+    return panel;
+}
+
+// The scrolled board: a masked view, its content anchored at the top centre and the holder of the
+// player's row inside the content.
+void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max) {
+    auto& view = BoardPart(panel, TE1DScreenNames::List, min, max, BoardDeep);
+    view.addComponent<platform::RectMask>();
+    auto& content = view.createChild(TE1DScreenNames::Content);
+    // Centred on its place: sized for a long board, its top stays at the view's top.
+    auto& rect = ui::PlaceScreenPart(content, {0.0f, -400.0f}, {RowWidth + 20.0f, 800.0f});
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    // The player's row sits 75 below the holder's top: the holder's centre is the row's.
+    auto& holder = content.createChild(TE1DScreenNames::Holder);
+    auto& holderRect = ui::PlaceScreenPart(holder, {0.0f, -100.0f}, {RowWidth, 150.0f});
+    holderRect.anchorMin = holderRect.anchorMax = {0.5f, 1.0f};
+    auto& scroll = view.addComponent<platform::ScrollRect>();
+    scroll.content = &rect;
+    scroll.viewport = view.getComponent<platform::RectTransform>();
+}
+
+std::shared_ptr<ui::popups::Popup> MainScreen() {
+    auto panel = BoardPanel(TE1DController::MainScreen, "One-Day Tournament");
+    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.9f});
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.015f}, {0.7f, 0.1f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DController::MainScreen, std::move(panel));
+}
+
+std::shared_ptr<ui::popups::Popup> FinishedScreen() {
+    auto panel = BoardPanel(TE1DController::FinishedScreen, "Tournament Finished");
+    auto& scroller = ui::AnchoredScreenPart(*panel, "TE1DScroller", {0.0f, 0.0f}, {1.0f, 0.9f});
+    BoardText(scroller, TE1DScreenNames::FinishedRank, {0.05f, 0.84f}, {0.35f, 0.98f}, 40.0f, palette::Label);
+    BoardPicture(scroller, TE1DScreenNames::FinishedReward, {0.4f, 0.82f}, {0.6f, 0.99f}, "TE1DChest_1");
+    BoardText(scroller, TE1DScreenNames::FinishedRewardText, {0.6f, 0.84f}, {0.75f, 0.96f}, 26.0f, palette::Label);
+    BoardPicture(scroller, TE1DScreenNames::NoReward, {0.4f, 0.82f}, {0.6f, 0.99f}, "TE1DNoReward")
+        .gameObject()
+        .setActive(false);
+    BoardList(scroller, {0.04f, 0.13f}, {0.96f, 0.8f});
+    BoardButton(scroller, TE1DScreenNames::Claim, "Claim", {0.3f, 0.015f}, {0.7f, 0.11f}, palette::Go).setActive(false);
+    BoardButton(scroller, TE1DScreenNames::Continue, "Continue", {0.3f, 0.015f}, {0.7f, 0.11f}, palette::Muted)
+        .setActive(false);
+    auto& waiting = ui::AnchoredScreenPart(*panel, TE1DScreenNames::Waiting, {0.2f, 0.4f}, {0.8f, 0.6f});
+    ui::ScreenLabel(waiting, "Loading...", 30.0f, palette::Label);
+    waiting.setActive(false);
+    return ui::popups::PopupFrom(TE1DController::FinishedScreen, std::move(panel));
+}
+
+std::shared_ptr<ui::popups::Popup> ClaimScreen() {
+    auto panel = BoardPanel(TE1DClaimRewardsScreen, "Rewards");
+    auto& list = BoardPart(*panel, "TE1DRewards", {0.08f, 0.3f}, {0.92f, 0.85f}, BoardDeep);
+    ui::AnchoredScreenPart(list, "TE1DRewardSlots", {0.0f, 0.0f}, {1.0f, 1.0f});
+    BoardButton(*panel, TE1DScreenNames::Claim, "Claim", {0.3f, 0.05f}, {0.7f, 0.15f}, palette::Go);
+    return ui::popups::PopupFrom(TE1DClaimRewardsScreen, std::move(panel));
+}
+
+TE1DRewardScreen& MakeRewardEntry(GameObject& parent) {
+    const float left = 0.04f + 0.24f * static_cast<float>(parent.childCount() % 4);
+    const float top = 0.96f - 0.3f * static_cast<float>(parent.childCount() / 4);
+    auto& entry = BoardPart(parent, TE1DScreenNames::RewardEntry, {left, top - 0.28f}, {left + 0.22f, top}, RowOther);
+    auto& item = entry.addComponent<TE1DRewardScreen>();
+    auto& picture = BoardPicture(entry, "TE1DRewardPicture", {0.15f, 0.35f}, {0.85f, 0.95f}, "");
+    item._rewardImage = &picture;
+    item._rewardCount = &BoardText(entry, "TE1DRewardCount", {0.0f, 0.0f}, {1.0f, 0.35f}, 22.0f, palette::Ink);
+    return item;
+}
+
+// Wires each opened one-day screen: its list, its texts and its buttons.
+class TE1DScreenWiring final : public platform::Cloneable<TE1DScreenWiring> {
+public:
+    struct Services {
+        std::weak_ptr<ui::popups::PopupManager> popups;
+        std::shared_ptr<TE1DController> controller;
+        std::shared_ptr<TE1DDataModel> model;
+        std::shared_ptr<TE1DDataController> dataController;
+        std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection;
+        std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
+        std::shared_ptr<data::PlayerData> playerData;
+        std::shared_ptr<audio::AudioController> audio;
+    };
+
+    TE1DScreenWiring() = default;
+    TE1DScreenWiring(const TE1DScreenWiring& other) : Cloneable(other) {}
+
+    void Construct(const std::shared_ptr<ui::popups::PopupManager>& popups, Services services) {
+        services_ = std::move(services);
+        opened_ = popups->PopupOpened.connect([this](const ui::popups::PopupManager::PopupPtr& popup) { Wire(popup); });
+    }
+
+private:
+    void Wire(const ui::popups::PopupManager::PopupPtr& popup) {
+        const auto held = services_.popups.lock();
+        auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+        if (!held || !window) return;
+        if (popup->name() == TE1DController::MainScreen) WireBoard(*window, held);
+        if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
+        if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
+    }
+
+    template <class Listener>
+    Listener* Listen(GameObject& window, const char* name) {
+        auto* button = BoardChild(window, name);
+        if (!button || button->getComponent<Listener>()) return nullptr;
+        auto& listener = button->addComponent<Listener>();
+        listener.ui::AbstractButtonListener::Construct(services_.audio);
+        return &listener;
+    }
+
+    void WireBoard(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* list = BoardChild(window, TE1DScreenNames::List);
+        if (!list || list->getComponent<TE1DUserManager>()) return;
+        auto& users = list->addComponent<TE1DUserManager>();
+        auto* content = BoardChild(window, TE1DScreenNames::Content);
+        users._containerParent = content;
+        users._containerParentRect = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Content);
+        users._playerRectParent = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Holder);
+        users.Construct(services_.controller, services_.connection, services_.model, MakeTE1DRow);
+        users.SetActiveUsersData();
+        // The player's row is drawn over the rows it passes.
+        if (auto* holder = BoardChild(window, TE1DScreenNames::Holder); holder && content)
+            holder->setSiblingIndex(content->childCount() - 1);
+        if (auto* close = Listen<TE1DPlayerListCloseButtonListener>(window, TE1DScreenNames::Close)) {
+            close->Construct(services_.model, services_.controller, popups, services_.connection);
+            close->popupName = TE1DController::MainScreen;
+        }
+        const auto& shown = users.MainPlayerData();
+        platform::Log::info("TE1D | leaderboard shows rank " + std::to_string(shown ? shown->Rank : 0) + " of " +
+                            std::to_string(users.UserContainer().size()));
+    }
+
+    void WireFinished(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* list = BoardChild(window, TE1DScreenNames::List);
+        if (!list || list->getComponent<TE1DFinishedScreen>()) return;
+        auto& board = list->addComponent<TE1DFinishedScreen>();
+        board._containerParent = BoardChild(window, TE1DScreenNames::Content);
+        board._containerParentRect = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Content);
+        board._playerRectParent = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Holder);
+        board._scrollParentRectTransform = list->getComponent<platform::RectTransform>();
+        board.Construct(services_.controller, services_.connection, services_.model, MakeTE1DRow);
+
+        auto& result = window.addComponent<TE1DFinishedUI>();
+        result._rankText = BoardComponent<platform::UIText>(window, TE1DScreenNames::FinishedRank);
+        result._rewardImage = BoardComponent<platform::Image>(window, TE1DScreenNames::FinishedReward);
+        result._rewardText = BoardComponent<platform::UIText>(window, TE1DScreenNames::FinishedRewardText);
+        result._noRewardImage = BoardComponent<platform::Image>(window, TE1DScreenNames::NoReward);
+        result._continueButton = BoardChild(window, TE1DScreenNames::Continue);
+        result._claimButton = BoardChild(window, TE1DScreenNames::Claim);
+        result.scrollerContent = BoardChild(window, "TE1DScroller");
+        result.loadingContent = BoardChild(window, TE1DScreenNames::Waiting);
+        for (int i = 1; i <= 6; ++i) result._chestSprites.push_back(platform::Sprite{"TE1DChest_" + std::to_string(i)});
+        result.Construct(services_.model, services_.controller, services_.connection, services_.visuals, nullptr);
+
+        if (auto* claim = Listen<TE1DFinishedClaimButtonListener>(window, TE1DScreenNames::Claim)) {
+            claim->Construct(services_.controller, services_.dataController, popups, nullptr);
+            claim->popupName = TE1DController::FinishedScreen;
+        }
+        if (auto* next = Listen<TE1DFinishedContinueButtonListener>(window, TE1DScreenNames::Continue)) {
+            next->Construct(services_.dataController, popups);
+            next->popupName = TE1DController::FinishedScreen;
+        }
+        platform::Log::info("TE1D | finished screen shows " +
+                            (result._rankText ? result._rankText->text : std::string("no rank")));
+    }
+
+    void WireClaim(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* slots = BoardChild(window, "TE1DRewardSlots");
+        if (!slots || window.getComponent<TE1DRewardScreenUI>()) return;
+        auto& rewards = window.addComponent<TE1DRewardScreenUI>();
+        rewards._rewardsParentTransform = slots;
+        rewards.Construct(services_.dataController, services_.visuals, MakeRewardEntry);
+        rewards.SetRewardUI();
+        if (auto* claim = Listen<TE1DClaimRewardButtonListener>(window, TE1DScreenNames::Claim))
+            claim->Construct(services_.dataController, popups, services_.playerData, nullptr);
+    }
+
+    Services services_;
+    platform::Connection opened_;
+};
+
+}  // namespace
+
+TE1DPlayerRankUI& MakeTE1DRow(GameObject& parent) {
+    auto& row = parent.createChild(TE1DScreenNames::Row);
+    auto& rect = ui::PlaceScreenPart(row, {0.0f, 0.0f}, {RowWidth, RowHeight});
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    auto& ui = row.addComponent<TE1DPlayerRankUI>();
+    ui.NonPlayerBackground = &BoardPart(row, "TE1DOtherRow", {0, 0}, {1, 1}, RowOther);
+    ui.PlayerBackground = &BoardPart(row, TE1DScreenNames::OwnHighlight, {0, 0}, {1, 1}, RowOwnEdge);
+    BoardPart(*ui.PlayerBackground, "TE1DOwnFace", {0.01f, 0.04f}, {0.99f, 0.96f}, RowOwn);
+    auto& badge = BoardPicture(row, "TE1DRankBadge", {0.02f, 0.2f}, {0.16f, 0.8f}, "TE1DRankBadge_1");
+    ui.PlayerRankbackgroundImage = &badge;
+    ui._playerRankText = &BoardText(row, TE1DScreenNames::RankText, {0.02f, 0.2f}, {0.16f, 0.8f}, 34.0f, palette::Ink);
+    ui._playerImage = &BoardPicture(row, "TE1DAvatar", {0.18f, 0.12f}, {0.34f, 0.88f}, "ProfileAvatar_1");
+    ui._playerNameText = &BoardText(row, TE1DScreenNames::NameText, {0.36f, 0.5f}, {0.7f, 0.9f}, 26.0f, palette::Ink);
+    ui.PlayerScorebackground = &BoardPart(row, "TE1DOwnScoreBack", {0.36f, 0.1f}, {0.62f, 0.46f}, RowOwnEdge);
+    ui.NonPlayerScorebackground = &BoardPart(row, "TE1DOtherScoreBack", {0.36f, 0.1f}, {0.62f, 0.46f}, BoardDeep);
+    auto& scoreBack = BoardPicture(row, "TE1DScoreBack", {0.36f, 0.1f}, {0.62f, 0.46f}, "TE1DScoreOther");
+    ui.PlayerScoreBackground = &scoreBack;
+    ui.MainPlayerScoreBackground.name = "TE1DScoreOwn";
+    ui.DefaultPlayerScoreBackground.name = "TE1DScoreOther";
+    ui._playerScoreText =
+        &BoardText(row, TE1DScreenNames::ScoreText, {0.36f, 0.1f}, {0.62f, 0.46f}, 24.0f, palette::Label);
+    auto& group = ui::AnchoredScreenPart(row, "TE1DRewardGroup", {0.74f, 0.15f}, {0.98f, 0.85f});
+    BoardPicture(group, "TE1DRewardIcon", {0.0f, 0.3f}, {0.6f, 1.0f}, "TE1DGift");
+    ui::ScreenLabel(ui::AnchoredScreenPart(group, "TE1DRewardAmount", {0.0f, 0.0f}, {1.0f, 0.3f}), "Gift", 18.0f,
+                    palette::Ink);
+    ui.RewardGroup = &group;
+    ui.ChestImage = &BoardPicture(row, "TE1DChest", {0.76f, 0.1f}, {0.98f, 0.9f}, "TE1DChest_1");
+    for (int i = 1; i <= 3; ++i) {
+        ui.ChestImages.push_back(platform::Sprite{"TE1DChest_" + std::to_string(i)});
+        ui.RankBackgroundImages.push_back(platform::Sprite{"TE1DRankBadge_" + std::to_string(i)});
+    }
+    ui.looks = TE1DTextLooks{{0.85f, 0.55f, 0.05f, 1.0f},
+                             {0.45f, 0.5f, 0.6f, 1.0f},
+                             {0.6f, 0.35f, 0.15f, 1.0f},
+                             palette::Ink,
+                             {0.55f, 0.2f, 0.05f, 1.0f},
+                             palette::Ink,
+                             palette::Label};
+    return ui;
+}
+
+void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::DiContainer& sceneContainer) {
+    const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
+    const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>();
+    if (!popups || !catalog) return;
+    catalog->Add(MainScreen());
+    catalog->Add(FinishedScreen());
+    catalog->Add(ClaimScreen());
+    TE1DScreenWiring::Services services;
+    services.popups = popups;
+    services.controller = project.tryResolve<TE1DController>();
+    services.model = project.tryResolve<TE1DDataModel>();
+    services.dataController = project.tryResolve<TE1DDataController>();
+    services.connection = project.tryResolve<utilities::connectivity::INetworkConnectionChecker>(
+        nakama::NakamaInstaller::SessionCheckerId);
+    services.visuals = project.tryResolve<economy::flights::ConsumableItemUIHelper>();
+    if (!services.visuals) {
+        auto assets = project.tryResolve<economy::flights::InOutAssets>();
+        if (!assets) assets = std::make_shared<economy::flights::InOutAssets>();
+        services.visuals = assets->Visuals();
+    }
+    services.playerData = project.tryResolve<data::PlayerData>();
+    services.audio = project.tryResolve<audio::AudioController>();
+    host.addComponent<TE1DScreenWiring>().Construct(popups, std::move(services));
+}
+
+}  // namespace ombrix::features::tournaments::endless1d

@@ -1,0 +1,42 @@
+#pragma once
+// The one-day tournament's screens on the map, built in code and added to the scene's catalog:
+// "Screen_TE1D" (the board with the player's own row highlighted and its close button),
+// "Screen_TE1D_Finished" (the final board, "#N", the reward and the claim or continue button) and
+// "Screen_TE1D_ClaimRewards" (the reached steps' rewards and the claim button). Each opened
+// window gets its components from the wiring, which holds the popup stack weakly.
+#include <memory>
+
+#include "platform/di/DiContainer.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::features::tournaments::endless1d {
+
+class TE1DPlayerRankUI;
+
+struct TE1DScreenNames {
+    static constexpr const char* List = "TE1DList";
+    static constexpr const char* Content = "TE1DContent";
+    static constexpr const char* Holder = "TE1DPlayerHolder";
+    static constexpr const char* Row = "TE1DRow";
+    static constexpr const char* OwnHighlight = "TE1DOwnRow";
+    static constexpr const char* RankText = "TE1DRank";
+    static constexpr const char* NameText = "TE1DName";
+    static constexpr const char* ScoreText = "TE1DScore";
+    static constexpr const char* FinishedRank = "TE1DFinishedRank";
+    static constexpr const char* FinishedReward = "TE1DFinishedReward";
+    static constexpr const char* FinishedRewardText = "TE1DFinishedRewardText";
+    static constexpr const char* NoReward = "TE1DNoReward";
+    static constexpr const char* Waiting = "TE1DWaiting";
+    static constexpr const char* Claim = "Claim";
+    static constexpr const char* Continue = "Continue";
+    static constexpr const char* Close = "Close";
+    static constexpr const char* RewardEntry = "TE1DRewardEntry";
+};
+
+// One row of the board under `parent`, with every part the row switches.
+TE1DPlayerRankUI& MakeTE1DRow(platform::GameObject& parent);
+
+// Adds the three screens to the scene's catalog and wires each opened window under `host`.
+void AddTE1DScreens(platform::GameObject& host, platform::DiContainer& project, platform::DiContainer& sceneContainer);
+
+}  // namespace ombrix::features::tournaments::endless1d

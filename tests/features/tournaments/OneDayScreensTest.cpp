@@ -1,0 +1,377 @@
+// The one-day tournament's screens: the board laid out as the player last saw it, its rows' looks,
+// its close button, the finished screen's rank and reward, and the claim list of reached steps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
+#include "features/tournaments/one_day/TE1DScreens.h"
+#include "offers/playon/PlayOnBarItems.h"
+#include "online/composition/OnlineInstallers.h"
+#include "platform/canvas/Button.h"
+#include "platform/di/DiContainer.h"
+#include "tests/features/tournaments/TournamentRig.h"
+#include "tests/support/Inventory.h"
+#include "tests/support/NamedObject.h"
+#include "tests/ui/PopupStack.h"
+#include "tests/ui/UiScene.h"
+
+namespace velmora_test {
+namespace {
+
+namespace oneday = ombrix::features::tournaments::endless1d;
+
+TEST(OneDayBoardLayoutTest, ThePlayerSitsWhereHeWasSeenAndTheOvertakenRowsOnePlaceHigher) {
+    struct Case {
+        int u, s;
+        std::vector<int> ranks;
+        std::vector<float> positions;
+        float holder;
+    };
+    const std::vector<Case> cases = {
+        // Moved up from index 7 to 3.
+        {3,
+         7,
+         {1, 2, 3, 8, 4, 5, 6, 7, 9, 10},
+         {-100, -280, -460, -460, -640, -820, -1000, -1180, -1540, -1720},
+         -1360},
+        // Dropped from 2 to 5: every row in its own place, the player shows his new rank.
+        {5,
+         2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {-100, -280, -460, -640, -820, -1000, -1180, -1360, -1540, -1720},
+         -1000},
+        // Not on the board: nobody was overtaken.
+        {-1, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {-100, -280, -460, -640, -820, -1000, -1180, -1360, -1540, -1720}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "u " << c.u << " s " << c.s);
+        const auto layout = oneday::TE1DLayoutPreviousStandings(10, c.u, c.s, 180.0f);
+        EXPECT_EQ(layout.ranks, c.ranks);
+        EXPECT_EQ(layout.positions, c.positions);
+        EXPECT_FLOAT_EQ(layout.holderPosition, c.holder);
+    }
+}
+
+TEST(OneDayBoardRowTest, TheRankChoosesChestBadgeOrRewardGroupAndTheOwnRowIsHighlighted) {
+    UiScene ui;
+    auto& parent = ui.Rect("Rows");
+    auto& row = oneday::MakeTE1DRow(parent);
+    auto reward = std::make_shared<ombrix::data::ConsumableData>();
+    AddItems(*reward, {{"VirtualCurrency", 40}});
+    struct Case {
+        int rank;
+        bool chest, group;
+    };
+    for (const Case c : {Case{3, true, false}, Case{5, false, true}, Case{6, false, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(c.rank);
+        oneday::TE1DUserData data(c.rank == 5, c.rank, "Mara", platform::Sprite{"ProfileAvatar_2"}, 31, reward);
+        row.SetUI(data);
+        row.IsPlayerHighRanked(data);
+        EXPECT_EQ(row.ChestImage->gameObject().activeSelf(), c.chest);
+        EXPECT_EQ(row.PlayerRankbackgroundImage->gameObject().activeSelf(), c.chest);
+        EXPECT_EQ(row.RewardGroup->activeSelf(), c.group);
+        EXPECT_EQ(row._playerRankText->text, std::to_string(c.rank));
+        EXPECT_EQ(row._playerScoreText->text, "31");
+        EXPECT_EQ(row.PlayerBackground->activeSelf(), c.rank == 5);
+        EXPECT_EQ(row.NonPlayerBackground->activeSelf(), c.rank != 5);
+        EXPECT_EQ(row.PlayerScoreBackground->sprite.name, c.rank == 5 ? "TE1DScoreOwn" : "TE1DScoreOther");
+        if (c.chest) {
+            EXPECT_EQ(row.ChestImage->sprite.name, "TE1DChest_" + std::to_string(c.rank));
+            EXPECT_EQ(row.PlayerRankbackgroundImage->sprite.name, "TE1DRankBadge_" + std::to_string(c.rank));
+        }
+    }
+    // Rank 6 keeps the bundle an earlier rank set; ranks 1 to 5 take the row's own.
+    EXPECT_EQ(row.GetConsumableData(), reward);
+    oneday::TE1DUserData shifted(false, 3, "Mara", {}, 0, nullptr);
+    row.SetChangedDatasUI(shifted);
+    EXPECT_EQ(row._playerRankText->text, "4");
+    EXPECT_EQ(shifted.Rank, 3);
+    EXPECT_EQ(row.GetConsumableData(), nullptr);
+    EXPECT_TRUE(row.RewardGroup->activeSelf());
+}
+
+// The pictures of the items the tests pay out.
+std::shared_ptr<ombrix::economy::flights::ConsumableItemUIHelper> Pictures() {
+    auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    // The unlimited kinds too: an amount's text asks whether its item is one of them.
+    const std::vector<std::string> names{"VirtualCurrency",    "GPBooster1",          "GPBooster2",
+                                         "UnlimitedEnergy",    "MPPowerUpUnlimited1", "MPPowerUpUnlimited2",
+                                         "MPPowerUpUnlimited3"};
+    for (const char* sprite : {"FlightCoin", "FlightBooster", "FlightBooster", "FlightUnlimitedLife",
+                               "FlightUnlimitedBooster", "FlightUnlimitedBooster", "FlightUnlimitedBooster"}) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = sprite;
+        visuals.push_back(visual);
+    }
+    helper->Load(names, visuals);
+    return helper;
+}
+
+// The one-day screens over the rig's started controller, offline on a stored board of its own.
+struct OneDayScreensRig {
+    OneDayScreensRig() {
+        started = rig.signedIn && rig.finish(controller->InitializeAsync()) && controller->IsInitialized();
+        self = rig.profile->Model()->UserID().value_or("");
+        project.bindInstance(controller);
+        project.bindInstance(model);
+        project.bindInstance(steps);
+        project.bindInstance(Pictures());
+        project.bindInstance<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+            rig.connectivity, ombrix::nakama::NakamaInstaller::SessionCheckerId);
+        scene.bindInstance(stack.manager);
+        scene.bindInstance(stack.catalog);
+        oneday::AddTE1DScreens(host, project, scene);
+    }
+    ~OneDayScreensRig() { controller.reset(); }
+
+    // A stored board of n players, best first, the player at `at` (none for -1).
+    void Board(int n, int at, const std::string& ownDisplayName = "Rigel") {
+        std::vector<ombrix::features::tournaments::UserModel> rows;
+        for (int i = 0; i < n; ++i) {
+            ombrix::features::tournaments::UserModel row;
+            row.UserID = i == at ? self : "player-" + std::to_string(i);
+            row.UserName = "user" + std::to_string(i);
+            row.DisplayName = i == at ? ownDisplayName : (i % 2 ? "" : "Name" + std::to_string(i));
+            row.Level = 1000 - 10 * i;
+            rows.push_back(row);
+        }
+        rig.tournaments->Model->SetLeaderBoard(oneday::TE1DController::Id, rows);
+        rig.tournaments->Model->SetScore(oneday::TE1DController::Id, at >= 0 ? 1000 - 10 * at : 0);
+        rig.connectivity->set(false);
+    }
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            stack.ui.Step(1);
+            rig.loop.step(kFrame);
+        }
+    }
+    platform::GameObject* InTop(const std::string& name) {
+        const auto active = stack.manager->ActivePopup();
+        return active && active->ObjectInScene ? FindNamedObject(*active->ObjectInScene, name) : nullptr;
+    }
+    oneday::TE1DUserManager* OpenBoard() {
+        stack.manager->OpenPopup(oneday::TE1DController::MainScreen, true);
+        Frames(30);
+        auto* list = InTop(oneday::TE1DScreenNames::List);
+        return list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+    }
+
+    TournamentRig rig;
+    PopupStack stack;
+    std::string self;
+    std::shared_ptr<oneday::TE1DDataModel> model = std::make_shared<oneday::TE1DDataModel>();
+    std::shared_ptr<oneday::TE1DData> record = [] {
+        auto made = std::make_shared<oneday::TE1DData>();
+        made->Multipliers = {1, 2, 3, 4, 5};
+        made->ProgressBarRewards.resize(4);
+        for (auto& step : made->ProgressBarRewards) step.Target = 10;
+        AddItems(made->ProgressBarRewards[0].ConsumableData, {{"VirtualCurrency", 50}});
+        AddItems(made->ProgressBarRewards[1].ConsumableData, {{"VirtualCurrency", 100}, {"GPBooster1", 1}});
+        AddItems(made->ProgressBarRewards[2].ConsumableData, {{"GPBooster2", 2}});
+        return made;
+    }();
+    std::shared_ptr<oneday::TE1DDataController> steps = std::make_shared<oneday::TE1DDataController>(record, model);
+    std::shared_ptr<oneday::TE1DController> controller = std::make_shared<oneday::TE1DController>(
+        rig.services(), oneday::TE1DController::Id, ombrix::features::tournaments::TournamentClientConfig{}, rig.timers,
+        model);
+    platform::DiContainer project;
+    platform::DiContainer scene;
+    platform::GameObject& host = stack.ui.Rect("TE1DScreens");
+    bool started = false;
+};
+
+TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWritesTheRank) {
+    struct Case {
+        int n, at, seen;
+        bool sized;
+        float bottom;
+    };
+    for (const Case c : {Case{7, 3, 5, false, 0}, Case{14, 10, 10, true, 48}, Case{20, 3, 7, true, 648}}) {
+        SCOPED_TRACE(c.n);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.Board(c.n, c.at);
+        one.model->SetPlayerRankUI(c.seen);
+        auto* users = one.OpenBoard();
+        ASSERT_NE(users, nullptr);
+        ASSERT_EQ(users->UserContainer().size(), static_cast<size_t>(c.n));
+        EXPECT_EQ(users->UserCellIndex, c.at);
+        EXPECT_EQ(one.model->PlayerRank(), c.at);
+        EXPECT_FLOAT_EQ(users->bottomPos, c.bottom);
+        const auto content = one.InTop(oneday::TE1DScreenNames::Content)->getComponent<platform::RectTransform>();
+        const float lastSlot = -100.0f - 180.0f * static_cast<float>(c.n - 1);
+        if (c.sized)
+            EXPECT_FLOAT_EQ(content->sizeDelta.y, 75.0f - lastSlot);
+        else
+            EXPECT_FLOAT_EQ(content->sizeDelta.y, 800.0f) << "seven rows keep the layout's size";
+        // The player's row waits in its holder at the place and rank last seen.
+        const auto& own = users->MainPlayerData();
+        ASSERT_TRUE(own);
+        EXPECT_TRUE(own->IsMainUser);
+        EXPECT_EQ(own->Rank, std::max(c.at, c.seen) + 1);
+        const auto holder = one.InTop(oneday::TE1DScreenNames::Holder)->getComponent<platform::RectTransform>();
+        EXPECT_FLOAT_EQ(holder->anchoredPosition.y, -100.0f - 180.0f * static_cast<float>(std::max(c.at, c.seen)));
+        auto* ownRow = users->UsersPrefabDictionary().at(c.at);
+        EXPECT_EQ(&ownRow->gameObject().parent()->transform(), &holder->gameObject().transform());
+        EXPECT_TRUE(ownRow->PlayerBackground->activeSelf());
+        // A row without a display name shows its user name.
+        EXPECT_EQ(users->UsersPrefabDictionary().at(1)->_playerNameText->text, "user1");
+        EXPECT_EQ(users->UsersPrefabDictionary().at(0)->_playerNameText->text, "Name0");
+    }
+}
+
+TEST(OneDayBoardScreenTest, TheCloseButtonRecordsTheSeenRankAndOpensTheClaimScreenWhenStepsWait) {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.Board(9, 4);
+        one.model->SetPlayerRankUI(6);
+        one.model->SetClaimableRewardAmount(2);
+        one.model->SetRewardIndex(waiting ? 2 : 4);
+        one.model->SetCurrentProgressIndex(4);
+        ASSERT_NE(one.OpenBoard(), nullptr);
+        auto* close = one.InTop(oneday::TE1DScreenNames::Close);
+        ASSERT_NE(close, nullptr);
+        close->getComponent<platform::Button>()->OnPointerClick({});
+        one.Frames(40);
+        EXPECT_EQ(one.model->ClaimableRewardAmount(), 0);
+        EXPECT_EQ(one.model->PlayerRankUI(), 4);
+        EXPECT_EQ(one.stack.Names(), waiting ? "Screen_TE1D_ClaimRewards" : "");
+    }
+}
+
+TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
+    for (const int from : {0, 2}) {
+        SCOPED_TRACE(from);
+        OneDayScreensRig one;
+        one.model->SetRewardIndex(from);
+        one.model->SetCurrentProgressIndex(2);
+        one.stack.manager->OpenPopup(oneday::TE1DClaimRewardsScreen, true);
+        one.Frames(30);
+        auto* slots = one.InTop("TE1DRewardSlots");
+        ASSERT_NE(slots, nullptr);
+        const auto entries = slots->getComponentsInChildren<oneday::TE1DRewardScreen>(true);
+        if (from == 2) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0]->reward()->name(), "VirtualCurrency");
+        EXPECT_EQ(entries[0]->reward()->amount(), 150);
+        EXPECT_EQ(entries[0]->_rewardCount->text, "150");
+        EXPECT_EQ(entries[0]->_rewardImage->sprite.name, "FlightCoin");
+        EXPECT_EQ(entries[1]->reward()->name(), "GPBooster1");
+        EXPECT_EQ(entries[1]->_rewardCount->text, "1");
+    }
+}
+
+TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClosesTheTournamentOnce) {
+    struct Case {
+        int index;
+        std::vector<ItemAmount> reward;
+        const char* rank;
+        const char* picture;
+        const char* amount;
+        bool claim;
+    };
+    const std::vector<Case> cases = {
+        {0, {{"VirtualCurrency", 500}, {"GPBooster1", 1}, {"GPBooster2", 1}}, "#1", "TE1DChest_1", "", true},
+        {5, {{"GPBooster1", 2}}, "#6", "FlightBooster", "2", true},
+        {6, {{"VirtualCurrency", 10}}, "#7", "", "", false},
+        // A paying place that pays nothing, and a player missing from the final board.
+        {3, {}, "#4", "", "", false},
+        {-1, {}, "#0", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rank);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.stack.manager->OpenPopup(oneday::TE1DController::FinishedScreen, true);
+        one.Frames(30);
+        auto* window = one.stack.manager->ActivePopup()->ObjectInScene.get();
+        ASSERT_NE(window, nullptr);
+        auto* result = window->getComponent<oneday::TE1DFinishedUI>();
+        ASSERT_NE(result, nullptr);
+        int ended = 0;
+        auto heard = one.controller->OnTournamentEnded.connect([&ended] { ++ended; });
+        ombrix::data::ConsumableData reward;
+        for (const auto& item : c.reward) AddItems(reward, {item});
+        result->ShowRank(c.index, reward);
+        EXPECT_EQ(result->_rankText->text, c.rank);
+        EXPECT_EQ(result->_claimButton->activeSelf(), c.claim);
+        EXPECT_EQ(result->_continueButton->activeSelf(), !c.claim);
+        EXPECT_EQ(result->_noRewardImage->gameObject().activeSelf(), !c.claim);
+        EXPECT_EQ(ended, c.claim ? 0 : 1);
+        if (!c.claim) continue;
+        EXPECT_EQ(result->_rewardImage->sprite.name, c.picture);
+        EXPECT_EQ(result->_rewardText->gameObject().activeSelf(), c.reward.size() == 1);
+        if (c.reward.size() == 1) EXPECT_EQ(result->_rewardText->text, c.amount);
+    }
+}
+
+TEST(OneDayFinishedScreenTest, WaitsForTheResultThenSlidesTheFirstSevenRowsIn) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(9, 2);
+    auto& window = one.stack.ui.Rect("Finished");
+    auto& content = one.stack.ui.Rect("Content", &window);
+    auto& holder = one.stack.ui.Rect("Holder", &content);
+    auto& board = window.addComponent<oneday::TE1DFinishedScreen>();
+    board._containerParent = &content;
+    board._playerRectParent = holder.getComponent<platform::RectTransform>();
+    one.model->SetClaimableRewardAmount(1);
+    auto& scroll = one.stack.ui.Rect("View", &window);
+    board._scrollParentRectTransform = scroll.getComponent<platform::RectTransform>();
+    board.Construct(one.controller, one.rig.connectivity, one.model, oneday::MakeTE1DRow);
+    EXPECT_FLOAT_EQ(scroll.getComponent<platform::RectTransform>()->anchoredPosition.y, -652.3f);
+    board.InitializeUserData();
+    ASSERT_EQ(board.Rows().size(), 9u);
+    EXPECT_EQ(board.UserCellIndex, 2);
+    EXPECT_EQ(board.SlidingRows(), 7u);
+    for (size_t k = 0; k < 9; ++k) {
+        const auto* rect = board.Rows()[k].second->GetUserRectTransform();
+        EXPECT_EQ(board.Rows()[k].first->Rank, static_cast<int>(k) + 1);
+        if (k == 2) {
+            EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -75.0f) << "the player's row in its holder";
+        } else {
+            EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -100.0f - 180.0f * static_cast<float>(k));
+        }
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.x, k < 7 ? oneday::TE1DFinishedScreen::StartPositions[k] : 0.0f);
+    }
+}
+
+TEST(OneDayPlayOnItemTest, ShowsTheMultiplierOfTheStreakAboutToBeLostEachTimeItIsEnabled) {
+    UiScene ui;
+    auto model = std::make_shared<oneday::TE1DDataModel>();
+    auto record = std::make_shared<oneday::TE1DData>();
+    record->Multipliers = {1, 2, 3, 4, 5};
+    record->ProgressBarRewards.resize(1);
+    record->ProgressBarRewards[0].Target = 10;
+    oneday::TE1DDataController steps(record, model);
+    auto streak = std::make_shared<oneday::TE1DMultiplierController>(model, steps);
+    model->SetMultiplierIndex(2);
+    auto& item = ui.Rect("TE1DLoseItem");
+    item.setActive(false);
+    auto& lose = item.addComponent<ombrix::playon::TE1DWinStreakPlayOnLoseItemUI>();
+    lose._winStreakAmountText = &ui.Rect("Multiplier", &item).addComponent<platform::UIText>();
+    lose.Construct(streak);
+    item.setActive(true);
+    EXPECT_EQ(lose._winStreakAmountText->text, "3");
+    model->SetMultiplierIndex(4);
+    EXPECT_EQ(lose._winStreakAmountText->text, "3") << "shown, it does not follow the model";
+    item.setActive(false);
+    item.setActive(true);
+    EXPECT_EQ(lose._winStreakAmountText->text, "5");
+}
+
+}  // namespace
+}  // namespace velmora_test
