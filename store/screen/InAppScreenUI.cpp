@@ -6,7 +6,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
-#include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -165,7 +165,7 @@ void InAppBannerUI::SetGift() {
 // --- top remove-ads banner ---
 
 void InAppRemoveAdsBannerController::Construct(std::shared_ptr<data::PlayerData> playerData,
-                                               std::shared_ptr<const map::tutorials::IInterstitialShowPermission> ads) {
+                                               std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> ads) {
     _playerData = std::move(playerData);
     _adsController = std::move(ads);
     if (!_playerData) return;

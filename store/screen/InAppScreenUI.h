@@ -33,9 +33,9 @@ class CoreDataModel;
 class PlayerData;
 }  // namespace ombrix::data
 
-namespace ombrix::map::tutorials {
-class IInterstitialShowPermission;
-}  // namespace ombrix::map::tutorials
+namespace ombrix::gameplay::loop {
+class IInterstitialShowCondition;
+}  // namespace ombrix::gameplay::loop
 
 namespace ombrix::store {
 
@@ -127,12 +127,12 @@ public:
 class InAppRemoveAdsBannerController final : public platform::Cloneable<InAppRemoveAdsBannerController> {
 public:
     void Construct(std::shared_ptr<data::PlayerData> playerData,
-                   std::shared_ptr<const map::tutorials::IInterstitialShowPermission> adsController);
+                   std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> adsController);
     void CheckRemoveAds(int64_t newAmount);
     void onDestroy() override { watch_.disconnect(); }
 
     std::shared_ptr<data::PlayerData> _playerData;
-    std::shared_ptr<const map::tutorials::IInterstitialShowPermission> _adsController;
+    std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> _adsController;
 
 private:
     OwnConnection watch_;
@@ -145,7 +145,7 @@ public:
         std::shared_ptr<data::PlayerData> playerData;
         std::shared_ptr<data::CoreDataModel> coreDataModel;
         std::shared_ptr<const IWelcomePackController> welcomePackController;
-        std::shared_ptr<const map::tutorials::IInterstitialShowPermission> adsController;
+        std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> adsController;
         // The "ShopRewards" tutorial level, asked when the list is made (the schedule may load
         // after the scene); 0 when the schedule has none.
         std::function<int()> shopRewardsLevel;

@@ -6,6 +6,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
 #include "platform/canvas/Button.h"
@@ -219,7 +220,7 @@ InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
     services.coreDataModel = project.tryResolve<data::CoreDataModel>();
     services.welcomePackController = project.tryResolve<IWelcomePackController>();
     if (!services.welcomePackController) services.welcomePackController = std::make_shared<NoWelcomePack>();
-    services.adsController = project.tryResolve<map::tutorials::IInterstitialShowPermission>();
+    services.adsController = project.tryResolve<gameplay::loop::IInterstitialShowCondition>();
     services.shopRewardsLevel = [tutorials =
                                      project.tryResolve<map::tutorials::TutorialsContainerRemoteInitializer>()] {
         return tutorials ? tutorials->GetTutorialLevel("ShopRewards") : 0;

@@ -4,6 +4,7 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
@@ -131,9 +132,17 @@ ShopRewardsBanner* BuildShopRewardsRow(GameObject& banner, std::shared_ptr<const
 
     auto& row = banner.addComponent<ShopRewardsBanner>();
     row.layoutGroup = &steps;
-    row.freeGroup = ShopRewardStepTemplate(ShopRewardsManager::Free);
-    row.currencyGroup = ShopRewardStepTemplate(ShopRewardsManager::Currency);
-    row.videoGroup = ShopRewardStepTemplate(ShopRewardsManager::Rewarded);
+    // One popover, for the steps of several items, shared by the three templates.
+    std::shared_ptr<GameObject> popoverHolder = GameObject::createDetached("ShopRewardsPopover");
+    auto& popover = economy::flights::MakeRewardPopoverTemplate(*popoverHolder, services->visuals);
+    const std::shared_ptr<const ui::popovers::PopoverUI> popoverPrefab(popoverHolder, &popover);
+    const auto withPopover = [&popoverPrefab](std::shared_ptr<GameObject> group) {
+        if (auto* view = group->getComponent<ShopRewardStepView>()) view->popoverPrefab = popoverPrefab;
+        return group;
+    };
+    row.freeGroup = withPopover(ShopRewardStepTemplate(ShopRewardsManager::Free));
+    row.currencyGroup = withPopover(ShopRewardStepTemplate(ShopRewardsManager::Currency));
+    row.videoGroup = withPopover(ShopRewardStepTemplate(ShopRewardsManager::Rewarded));
     const std::weak_ptr<ShopRewardsManager> manager = services->manager;
     row.Construct(services->manager,
                   [services, manager](const GameObject& original, GameObject& parent) -> GameObject* {

@@ -17,6 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/map/TutorialStepBed.h"
+#include "tests/support/InterstitialSwitch.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/ScriptedSliderMenu.h"
 #include "ui/settings/SettingsButtons.h"
@@ -218,13 +219,6 @@ TEST_F(FeatureTutorialStepsTest, TheShopRewardsWalkThroughOpensAfterTheDelayAndE
     }
 }
 
-class FeatureTestPermission final : public tut::IInterstitialShowPermission {
-public:
-    explicit FeatureTestPermission(bool can) : can(can) {}
-    bool CanShowInterstitial() const override { return can; }
-    bool can;
-};
-
 TEST_F(FeatureTutorialStepsTest, TheStepTwoContainerIsRaisedUnlessThePlayerSeesInterstitials) {
     struct Case {
         int64_t removeAds;
@@ -243,7 +237,7 @@ TEST_F(FeatureTutorialStepsTest, TheStepTwoContainerIsRaisedUnlessThePlayerSeesI
         rect.anchoredPosition = {0, 10};
         auto& ui = popup.addComponent<tut::ShopRewardsTutorialStepTwoUI>();
         ui._tutorialContainerRectTransform = &rect;
-        ui.Construct(player, c.bound ? std::make_shared<FeatureTestPermission>(c.interstitials) : nullptr);
+        ui.Construct(player, c.bound ? std::make_shared<velmora_test::InterstitialSwitch>(c.interstitials) : nullptr);
         popup.setActive(true);
         stack.ui.Step();
         EXPECT_FLOAT_EQ(rect.anchoredPosition.y, c.y) << c.removeAds << c.interstitials << c.bound;

@@ -14,6 +14,7 @@
 #include "store/campaigns/RemoveAdsCampaign.h"
 #include "store/campaigns/RemoveAdsViews.h"
 #include "store/campaigns/RewardedCampaignUnlockables.h"
+#include "tests/support/InterstitialSwitch.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/ui/PopupStack.h"
 
@@ -37,15 +38,6 @@ public:
 
     bool initialized = false;
     ProductPtr clicked;
-};
-
-class AdsSwitch final : public ombrix::gameplay::loop::IInterstitialShowCondition {
-public:
-    int32_t DataVersion() const override { return 1; }
-    bool CanShowInterstitial() const override { return on; }
-    platform::Task<> InitializeTask() const override { return platform::completedTask(); }
-    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
-    bool on = true;
 };
 
 std::shared_ptr<const ombrix::store::IAPProduct> Product(const std::string& id, float price) {
@@ -148,7 +140,7 @@ struct MapRig : ViewsRig {
 
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<RemoveAdsDataModel> model = std::make_shared<RemoveAdsDataModel>();
-    std::shared_ptr<AdsSwitch> ads = std::make_shared<AdsSwitch>();
+    std::shared_ptr<velmora_test::InterstitialSwitch> ads = std::make_shared<velmora_test::InterstitialSwitch>();
     platform::GameObject& button = stack.ui.Rect("MapButton");
 };
 

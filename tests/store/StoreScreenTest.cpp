@@ -22,6 +22,7 @@
 #include "store/screen/ContentControllers.h"
 #include "store/screen/IWelcomePackController.h"
 #include "store/screen/InAppStoreScreen.h"
+#include "tests/support/InterstitialSwitch.h"
 #include "tests/support/Inventory.h"
 #include "tests/ui/PopupStack.h"
 
@@ -42,11 +43,9 @@ public:
     bool DeliveryGranted() const override { return true; }
 };
 
-struct Answers final : store::IWelcomePackController, ombrix::map::tutorials::IInterstitialShowPermission {
+struct Answers final : store::IWelcomePackController {
     bool CanWelcomePackInstantiate() const override { return welcomePack; }
-    bool CanShowInterstitial() const override { return interstitials; }
     bool welcomePack = true;
-    bool interstitials = true;
 };
 
 using Items = std::vector<ItemAmount>;
@@ -84,7 +83,7 @@ struct StoreScreen : ::testing::Test {
         services.playerData = player;
         services.coreDataModel = core;
         services.welcomePackController = answers;
-        services.adsController = answers;
+        services.adsController = interstitials;
         services.shopRewardsLevel = [this] { return shopRewardsLevel; };
         services.construct = [this](platform::GameObject& made) {
             if (auto* button = made.getComponentInChildren<store::InAppBuyButtonListener>(true))
@@ -139,6 +138,8 @@ struct StoreScreen : ::testing::Test {
     std::shared_ptr<ombrix::data::PlayerData> player = PlayerWithItems({{"VirtualCurrency", 100}, {"RemoveAds", 0}});
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<Answers> answers = std::make_shared<Answers>();
+    std::shared_ptr<velmora_test::InterstitialSwitch> interstitials =
+        std::make_shared<velmora_test::InterstitialSwitch>();
     int shopRewardsLevel = 12;
 };
 
@@ -218,7 +219,7 @@ TEST_F(StoreScreen, BuyingRemoveAdsWhileOpenSwitchesThePaddingAndHidesBothRemove
 }
 
 TEST_F(StoreScreen, WithoutInterstitialsTheTopBannerHidesAndTheRemoveAdsPaddingIsUsed) {
-    answers->interstitials = false;
+    interstitials->on = false;
     auto& screen = Open({Single(RemoveAdsId, {{"RemoveAds", 1}})});
     EXPECT_FALSE(Find(screen.gameObject(), "RemoveAdsBanner")->activeSelf());
     EXPECT_EQ(screen.contentTopPadding, screen.removeAdsContentLayoutGroupTopPadding);

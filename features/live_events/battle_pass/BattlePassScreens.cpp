@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/live_events/LiveEventPopoverTemplate.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/live_events/battle_pass/BattlePassBonusBank.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
@@ -322,7 +322,7 @@ std::shared_ptr<ui::popups::Popup> MakeBattlePassScreen(const BattlePassScreenSe
     scroll.viewport = view.getComponent<platform::RectTransform>();
     screen._scrollRect = &scroll;
 
-    auto& popover = MakeRewardPopoverTemplate(*panel, services.uiHelper);
+    auto& popover = economy::flights::MakeRewardPopoverTemplate(*panel, services.uiHelper);
     for (int32_t i = 0; i < BpSteps; ++i) {
         auto& row = BpRowPart(content, Names::Row + std::to_string(i), BattlePassRowHeight * static_cast<float>(i),
                               BattlePassRowHeight);

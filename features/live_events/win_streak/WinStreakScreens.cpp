@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "economy/flights/MapButtonInOut.h"
-#include "features/live_events/LiveEventPopoverTemplate.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
@@ -211,7 +211,7 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     tower._templeInstantiatePoint = &temples;
     tower._progressBarInstantiatePoint = &bars;
 
-    auto& popover = MakeRewardPopoverTemplate(*panel, services.uiHelper);
+    auto& popover = economy::flights::MakeRewardPopoverTemplate(*panel, services.uiHelper);
     platform::Ref<ui::popovers::PopoverUI> popoverRef(&popover);
     tower._templePrefab = [popoverRef](GameObject& column, bool finalStep) -> WinStreakStepUI& {
         return WsTemple(column, finalStep, popoverRef);

@@ -5,6 +5,7 @@
 #include "economy/flights/InOutController.h"
 #include "foundation/common/WaitFor.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "map/tutorials/Match3TutorialReferences.h"
 #include "map/tutorials/steps/TutorialStepRecords.h"
 #include "platform/base/Log.h"

@@ -27,6 +27,9 @@ class PopupManager;
 namespace ombrix::ui::slider {
 class ISliderMenuController;
 }
+namespace ombrix::gameplay::loop {
+class IInterstitialShowCondition;
+}
 namespace ombrix::economy::flights {
 class InOutController;
 class InOutControllerReferences;
@@ -134,14 +137,6 @@ private:
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
 };
 
-// Whether interstitials may show now; until the interstitial pacing answers it, none is bound and
-// interstitials count as not showing.
-class IInterstitialShowPermission {
-public:
-    virtual ~IInterstitialShowPermission() = default;
-    virtual bool CanShowInterstitial() const = 0;
-};
-
 // The step-two popup's container sits 160 units higher unless the player owns no remove-ads and
 // interstitials may show (then the banner below it is there).
 class ShopRewardsTutorialStepTwoUI final : public platform::Cloneable<ShopRewardsTutorialStepTwoUI> {
@@ -150,7 +145,7 @@ public:
     platform::Ref<platform::RectTransform> _tutorialContainerRectTransform;
 
     void Construct(std::shared_ptr<data::PlayerData> playerData,
-                   std::shared_ptr<const IInterstitialShowPermission> interstitialShowCondition) {
+                   std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> interstitialShowCondition) {
         _playerData = std::move(playerData);
         _interstitialShowCondition = std::move(interstitialShowCondition);
     }
@@ -160,7 +155,7 @@ protected:
 
 private:
     std::shared_ptr<data::PlayerData> _playerData;
-    std::shared_ptr<const IInterstitialShowPermission> _interstitialShowCondition;
+    std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> _interstitialShowCondition;
 };
 
 // The map's buttons switched off and on around the gift's flight (the map's button activators).

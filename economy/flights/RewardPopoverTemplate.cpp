@@ -1,4 +1,4 @@
-#include "features/live_events/LiveEventPopoverTemplate.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "ui/layout/ScreenParts.h"
 #include "ui/popovers/PopoverUI.h"
 
-namespace ombrix::features::liveevents {
+namespace ombrix::economy::flights {
 
 namespace {
 
@@ -27,8 +27,8 @@ platform::Image& PopoverFill(GameObject& object, platform::Color colour) {
 
 }  // namespace
 
-ui::popovers::PopoverUI& MakeRewardPopoverTemplate(
-    GameObject& panel, const std::shared_ptr<const economy::flights::ConsumableItemUIHelper>& visuals) {
+ui::popovers::PopoverUI& MakeRewardPopoverTemplate(GameObject& panel,
+                                                   const std::shared_ptr<const ConsumableItemUIHelper>& visuals) {
     auto& bubble = ui::ScreenPart(panel, "PopoverTemplate", {0.0f, 0.0f}, {300.0f, 110.0f});
     bubble.setActive(false);
     PopoverFill(bubble, palette::Panel);
@@ -54,7 +54,7 @@ ui::popovers::PopoverUI& MakeRewardPopoverTemplate(
     auto& bottom = AnchoredScreenPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f});
     PopoverFill(bottom, palette::Panel);
     bottom.setActive(false);
-    if (visuals) popover._uiHelper = std::make_shared<economy::flights::PopoverItemVisuals>(visuals);
+    if (visuals) popover._uiHelper = std::make_shared<PopoverItemVisuals>(visuals);
     popover._canvasGroup = &fade;
     popover._textGroup = &textGroup;
     popover._popoverText = &text;
@@ -64,4 +64,4 @@ ui::popovers::PopoverUI& MakeRewardPopoverTemplate(
     return popover;
 }
 
-}  // namespace ombrix::features::liveevents
+}  // namespace ombrix::economy::flights
