@@ -79,6 +79,7 @@
 #include "store/campaigns/RemoveAdsRows.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "store/shop_rewards/ShopRewardsRows.h"
+#include "store/shop_rewards/ShopRewardsTutorialPopups.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -544,9 +545,11 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0])) {
         const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
         auto& store = ombrix::store::BuildMapStorePage(*storePage, project, popups);
+        const auto shopRewards =
+            ombrix::store::shoprewards::MapShopRewardServices(project, sceneContainer, popups.get());
         if (auto* banner = store.ShopRewardsBanner.get())
-            ombrix::store::shoprewards::BuildShopRewardsRow(
-                *banner, ombrix::store::shoprewards::MapShopRewardServices(project, sceneContainer, popups.get()));
+            ombrix::store::shoprewards::BuildShopRewardsRow(*banner, shopRewards);
+        ombrix::store::shoprewards::AddShopRewardsTutorialPopups(project, sceneContainer, shopRewards);
     }
     MapMenu::Build(scene, project, sceneContainer);
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));

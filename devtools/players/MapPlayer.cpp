@@ -38,6 +38,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora::devtools {
 
@@ -361,11 +362,32 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
     return placements_.size() > before;
 }
 
+void MapPlayer::ReturnToMainPage() {
+    const auto popups = followed_.lock();
+    auto* container = root_.SceneContainer();
+    if (entering_ || !popups || popups->ActivePopup() || !container) {
+        awayFrom_ = -1;
+        return;
+    }
+    const auto slider = container->tryResolve<ombrix::ui::slider::ISliderMenuController>();
+    if (!slider || slider->CurrentPage() == slider->DefaultPage()) {
+        awayFrom_ = -1;
+        return;
+    }
+    // The player looks around the page a while first: a tutorial may open its next popup there.
+    if (awayFrom_ < 0) awayFrom_ = frame_;
+    if (frame_ - awayFrom_ < QuietFrames) return;
+    if (slidBackAt_ >= 0 && frame_ - slidBackAt_ < AnswerAgainFrames) return;
+    slidBackAt_ = frame_;
+    slider->SlideScreen(slider->DefaultPage());
+}
+
 bool MapPlayer::PassMap(const std::function<void()>& frame, int64_t maxFrames) {
     for (int64_t i = 0; i < maxFrames; ++i) {
         Follow();
         if (RunEnded()) return true;
         Answer();
+        ReturnToMainPage();
         frame();
         ++frame_;
     }

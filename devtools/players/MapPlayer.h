@@ -15,6 +15,8 @@
 //      A player told to watch the rewarded campaign presses that popup's "Watch" first. The
 //      one-day tournament's start popup is answered by its "Play", as a player who wants to take
 //      part: the tournament is joined at the next won level.
+//      While the run goes on and the main menu shows another page than its main one with no
+//      popup on top for a second, it slides the menu back there.
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
 //      plays no more) it taps the map's level button,
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the
@@ -136,6 +138,10 @@ private:
     void TellProfileName();
     // The first name was sent and its picture popup has not been answered yet.
     bool ProfileStepPending();
+    // While the run goes on with no popup on top and the main menu off its main page (a tutorial
+    // that took the player to the store waits for the way back), slides it home after QuietFrames
+    // as a tap on the map's tab does; again after AnswerAgainFrames if it is still away.
+    void ReturnToMainPage();
     // Presses the item bar's confirm while an item is being chosen and no popup is on top; true
     // when it placed the item.
     bool ConfirmInspected();
@@ -157,6 +163,9 @@ private:
     std::function<void(int32_t)> claimed_;
     std::vector<MapPlacement> placements_;
     int64_t confirmedAt_ = -1;
+    int64_t slidBackAt_ = -1;
+    // The frame since which no popup is up while the menu is away from its main page.
+    int64_t awayFrom_ = -1;
     std::weak_ptr<ombrix::ui::popups::PopupManager> followed_;
     std::weak_ptr<ombrix::map::sequence::MapSequenceController> controller_;
     std::weak_ptr<ombrix::map::sequence::SequenceManager> runner_;

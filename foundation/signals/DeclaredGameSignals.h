@@ -5,8 +5,10 @@
 // types; the analytics purchase event, which the store's analytics fire, is declared last.
 //
 // Some signals are declared with an optional subscriber and are fired whether or not anyone
-// listens: the all-popups-closed notice, the board-shown notice, and the rewarded campaign's
-// state and reward-landed notices (heard only while the map shows its button or runs its step).
+// listens: the all-popups-closed notice, the board-shown notice, the rewarded campaign's state
+// and reward-landed notices (heard only while the map shows its button or runs its step), the
+// tutorial-shown notice (which nothing hears) and the menu's arrival on its main page (heard only
+// while the store's walk-through waits for it).
 #include <string>
 #include <type_traits>
 
@@ -102,6 +104,7 @@ using DeclaredGameSignals = SignalList<
 // Signals declared with an optional subscriber: firing one while nobody listens is no report.
 using OptionalListenerGameSignals =
     SignalList<IAllPopupsClosedEvent::AllPopupsClosed, OmbSignalOnFieldChanged,
-               ICampaignSystem::ControlRewardedCampaignState, ICampaignSystem::OnRewardedCampaignInoutAnimationFinish>;
+               ICampaignSystem::ControlRewardedCampaignState, ICampaignSystem::OnRewardedCampaignInoutAnimationFinish,
+               SignalOnTutorialShow, IShopRewardsTutorialEvent::SlideToMainTab>;
 
 }  // namespace ombrix::signals

@@ -92,28 +92,37 @@ std::shared_ptr<GameObject> ShopRewardStepTemplate(const std::string& kind) {
     std::shared_ptr<GameObject> step = GameObject::createDetached("ShopRewardStep_" + kind);
     // Placed in the row by the banner, which shares the row's width among the day's steps.
     ui::AnchorScreenPart(*step, {0.0f, 0.0f}, {1.0f, 1.0f});
-    step->addComponent<platform::Image>().setColor(StepColor);
+    MakeShopRewardStep(*step, kind);
+    return step;
+}
+
+void MakeShopRewardStep(GameObject& step, const std::string& kind) {
+    step.addComponent<platform::Image>().setColor(StepColor);
     if (kind == ShopRewardsManager::Currency) {
-        auto& view = WireStep<CurrencyShopRewardStepView>(*step);
+        auto& view = WireStep<CurrencyShopRewardStepView>(step);
         platform::UIText* price = nullptr;
-        auto& claim = StepButton(*step, RowNames::Claim, ui::palette::Action, "", &price);
+        auto& claim = StepButton(step, RowNames::Claim, ui::palette::Action, "", &price);
         view.claimButton = &claim.addComponent<platform::Button>();
         view.currencyText = price;
-        auto& badge = ui::AnchoredScreenPart(*step, RowNames::Discount, {0.0f, 0.82f}, {0.4f, 1.0f});
+        auto& badge = ui::AnchoredScreenPart(step, RowNames::Discount, {0.0f, 0.82f}, {0.4f, 1.0f});
         badge.addComponent<platform::Image>().setColor(ui::palette::Offer);
         view.discountText = &ui::ScreenLabel(ui::AnchoredScreenPart(badge, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}), "",
                                              16.0f, ui::palette::Label);
         view.discountBadge = &badge;
     } else if (kind == ShopRewardsManager::Rewarded) {
-        auto& view = WireStep<RewardedShopRewardStepView>(*step);
+        auto& view = WireStep<RewardedShopRewardStepView>(step);
         view.claimButton =
-            &StepButton(*step, RowNames::Claim, ui::palette::Go, RowText("Watch")).addComponent<platform::Button>();
+            &StepButton(step, RowNames::Claim, ui::palette::Go, RowText("Watch")).addComponent<platform::Button>();
+    } else if (kind == ShopRewardsRowNames::TutorialKind) {
+        auto& view = WireStep<ShopRewardsTutorialStep>(step);
+        view.isTutorialStep = true;
+        view.claimButton =
+            &StepButton(step, RowNames::Claim, ui::palette::Go, RowText("Free")).addComponent<platform::Button>();
     } else {
-        auto& view = WireStep<FreeShopRewardStepViewTutorial>(*step);
+        auto& view = WireStep<FreeShopRewardStepViewTutorial>(step);
         view.claimButton =
-            &StepButton(*step, RowNames::Claim, ui::palette::Go, RowText("Free")).addComponent<platform::Button>();
+            &StepButton(step, RowNames::Claim, ui::palette::Go, RowText("Free")).addComponent<platform::Button>();
     }
-    return step;
 }
 
 ShopRewardsBanner* BuildShopRewardsRow(GameObject& banner, std::shared_ptr<const ShopRewardStepServices> services) {

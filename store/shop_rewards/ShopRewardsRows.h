@@ -27,6 +27,8 @@ struct ShopRewardsRowNames {
     static constexpr const char* LockObject = "Lock";
     static constexpr const char* Price = "Price";
     static constexpr const char* Discount = "DiscountBadge";
+    // The walk-through's own step, shown in its popup rather than in the row.
+    static constexpr const char* TutorialKind = "Tutorial";
     // The pictures of the row beside the rewards' own.
     static constexpr const char* ChestSprite = "ShopRewards_Chest";
     static constexpr const char* LockSprite = "ShopRewards_Lock";
@@ -35,8 +37,11 @@ struct ShopRewardsRowNames {
     static constexpr const char* UnlockedHoleSprite = "ShopRewards_HoleUnlocked";
 };
 
-// The three step templates, with their parts wired; the tests build rows from them too.
+// The step templates of the three kinds and of the walk-through, with their parts wired; the tests
+// build rows from them too.
 std::shared_ptr<platform::GameObject> ShopRewardStepTemplate(const std::string& kind);
+// Wires a step of that kind onto `step`, which the caller has placed.
+void MakeShopRewardStep(platform::GameObject& step, const std::string& kind);
 
 // Fills `banner` with the row; its step views get `services`. Nothing when the track's manager
 // is not bound.

@@ -312,6 +312,7 @@ void RewardedShopRewardStepView::OnRewardedSuccess() {
 void RewardedShopRewardStepView::OnRewardedFail() { platform::Log::info(FailLog); }
 
 void ShopRewardsTutorialStep::onEnable() {
+    if (!services() && windowServices) Construct(windowServices);
     const auto* held = services();
     if (held && held->manager && !held->manager->RewardSteps.empty()) SetStepData(held->manager->RewardSteps.front());
 }

@@ -173,6 +173,10 @@ class ShopRewardsTutorialStep final : public platform::Cloneable<ShopRewardsTuto
 public:
     void ClaimReward() override;
 
+    // Kept by a popup's template: each window copied from it constructs itself with them when it
+    // is first enabled.
+    std::shared_ptr<const ShopRewardStepServices> windowServices;
+
 protected:
     void onEnable() override;
 };

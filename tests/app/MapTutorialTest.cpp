@@ -20,9 +20,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "store/shop_rewards/ShopRewards.h"
+#include "store/shop_rewards/ShopRewardsTutorialPopups.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora_test {
 namespace {
@@ -98,6 +101,61 @@ TEST_F(MapTutorialRoot, TheMapTutorialOfLevelTwoShowsItsTextsEndsAtTheClickAndIs
 
     ASSERT_TRUE(BackFromALevel());
     EXPECT_FALSE(AwaitTutorial(800)) << "recorded, it is not offered again";
+}
+
+TEST_F(MapTutorialRoot, TheStoreWalkThroughHasTheFirstRewardClaimedInItsPopupAndEndsBackOnTheMap) {
+    using Names = ombrix::store::shoprewards::ShopRewardsTutorialNames;
+    root.StartBoot();
+    for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(MapTutorialFrame);
+    ASSERT_TRUE(root.InMapScene());
+    root.Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(12);
+    const auto record = root.Project().resolve<ombrix::map::tutorials::TutorialDataModel>();
+    const auto track = root.Project().resolve<ombrix::store::shoprewards::ShopRewardsDataModel>();
+    ASSERT_TRUE(BackFromALevel());
+    const auto onTop = [this](const char* name) {
+        const auto active = Popups() ? Popups()->ActivePopup() : nullptr;
+        return active && active->name() == name;
+    };
+    // The map's other steps come first; their popups are closed as the player would.
+    for (int i = 0; i < 3000 && !onTop(Names::StepOne); ++i) {
+        if (const auto active = Popups()->ActivePopup(); active && i % 25 == 0) Popups()->ClosePopup(active);
+        loop.step(MapTutorialFrame);
+    }
+    ASSERT_TRUE(onTop(Names::StepOne));
+    const auto slider = root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
+    EXPECT_EQ(slider->CurrentPage(), slider->DefaultPage());
+    for (int i = 0; i < 30; ++i) loop.step(MapTutorialFrame);
+    ASSERT_NE(Part(Names::Continue), nullptr);
+    Part(Names::Continue)->getComponent<platform::Button>()->OnPointerClick({});
+    for (int i = 0; i < 200 && !onTop(Names::StepTwo); ++i) loop.step(MapTutorialFrame);
+    ASSERT_TRUE(onTop(Names::StepTwo));
+    EXPECT_EQ(slider->CurrentPage(), Names::StorePage) << "the Continue slid the menu to the store";
+
+    // The popup's step is the track's first, claimable.
+    for (int i = 0; i < 30; ++i) loop.step(MapTutorialFrame);
+    platform::GameObject* step = Part(Names::Step);
+    ASSERT_NE(step, nullptr);
+    platform::GameObject* claim = FindNamedObject(*step, "ClaimButton");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->activeInHierarchy());
+    EXPECT_EQ(track->CurrentStep(), 1);
+    EXPECT_FALSE(record->HasShownGivenTutorial("ShopRewards"));
+    claim->getComponent<platform::Button>()->OnPointerClick({});
+    for (int i = 0; i < 300 && onTop(Names::StepTwo); ++i) loop.step(MapTutorialFrame);
+    EXPECT_FALSE(Popups()->IsPopupInStack(Popups()->GetPopupWithGiveName(Names::StepTwo)))
+        << "the claim closes its popup";
+    EXPECT_EQ(track->CurrentStep(), 2);
+    EXPECT_TRUE(record->HasShownGivenTutorial("ShopRewards"));
+
+    const auto running = [this] {
+        const auto controller = root.SceneContainer()->tryResolve<ombrix::map::sequence::MapSequenceController>();
+        return controller && controller->IsRunning();
+    };
+    for (int i = 0; i < 100; ++i) loop.step(MapTutorialFrame);
+    EXPECT_TRUE(running()) << "the walk-through waits for the way back to the map";
+    slider->SlideScreen(slider->DefaultPage());
+    for (int i = 0; i < 300 && running(); ++i) loop.step(MapTutorialFrame);
+    EXPECT_FALSE(running());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class Button;
 
 namespace ombrix::economy::flights {
 class InOutController;
-struct InOutControllerReferences;
+class InOutControllerReferences;
 }  // namespace ombrix::economy::flights
 
 namespace ombrix::ui::texts {

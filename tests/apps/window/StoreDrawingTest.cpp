@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "store/screen/InAppScreenUI.h"
 #include "store/shop_rewards/ShopRewardsRows.h"
+#include "store/shop_rewards/ShopRewardsTutorialPopups.h"
 #include "store/shop_rewards/ShopRewardsViews.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
@@ -171,19 +172,47 @@ TEST_F(StoreDrawing, TheMapsStoreButtonSlidesToTheStorePageWithTheCatalogsCardsA
 // Past the walk-through's level the store page shows the day's rewards row under the list: its
 // countdown, one step per entry of the order with the first one to claim; a click on its claim
 // flies the reward in and the step reads claimed.
-TEST_F(StoreDrawing, FromItsLevelTheStorePageDrawsTheDailyRewardsRowAndItsFreeStepIsClaimedByAClick) {
+// From its level the map walks the player to the daily rewards row: the first popup's Continue
+// slides the menu to the store page, whose row is drawn under the second popup, and the second
+// popup's own step, the day's first, is claimed by a click; the row then reads it claimed.
+TEST_F(StoreDrawing, FromItsLevelTheMapWalksThePlayerToTheDailyRewardsRowAndItsFirstStepIsClaimedByAClick) {
+    using Tutorial = shop::ShopRewardsTutorialNames;
     auto& root = Root();
     root.Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(12);
-    root.Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+    // Back from a level, where the map's list after a level runs its tutorials.
+    root.Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::GameSceneName);
+    ASSERT_TRUE(WaitFor([&] { return root.InGameScene(); }));
+    // The level changed since the boot: the game scene loads once more for it.
+    Seconds(2.0f);
     ASSERT_TRUE(WaitForMap());
     platform::LogCapture log;
-    CloseEveryPopup();
     platform::Scene& scene = *root.Scenes().activeScene();
-    platform::GameObject* button = FindNamedObject(scene, "Store");
-    ASSERT_TRUE(button);
-    ClickAt(CentreOf(*button));
-    Seconds(1.0f);
-    CloseEveryPopup();
+    const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    const auto onTop = [&](const char* name) {
+        const auto active = popups->ActivePopup();
+        return active && active->name() == name;
+    };
+    // The map's other steps come first; their popups are closed half a second apart.
+    int frames = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto active = popups->ActivePopup();
+        if (active && active->name() != Tutorial::StepOne && ++frames % 30 == 0) popups->ClosePopup(active);
+        return onTop(Tutorial::StepOne);
+    })) << "the walk-through starts on the map";
+    Seconds(0.5f);
+    list = platform::CanvasSystem::BuildDrawList(scene);
+    platform::GameObject* window = popups->ActivePopupObjectInScene();
+    ASSERT_TRUE(window);
+    const auto* told = DrawnPart(*window, "Text", platform::CanvasDrawKind::Text);
+    EXPECT_TRUE(told && told->text == Text("ShopRewards_Tutorial_StepOne"));
+    platform::GameObject* next = FindActiveNamedObject(*window, Tutorial::Continue);
+    ASSERT_TRUE(next);
+    ClickAt(CentreOf(*next));
+    ASSERT_TRUE(WaitFor([&] { return onTop(Tutorial::StepTwo); }));
+    Seconds(0.5f);
+    const auto slider = root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
+    EXPECT_EQ(slider->CurrentPage(), Tutorial::StorePage);
+
     platform::GameObject* banner = FindActiveNamedObject(scene, "ShopRewardsBanner");
     ASSERT_TRUE(banner) << "the row shows from level 12";
     const auto* row = banner->getComponent<shop::ShopRewardsBanner>();
@@ -206,13 +235,21 @@ TEST_F(StoreDrawing, FromItsLevelTheStorePageDrawsTheDailyRewardsRowAndItsFreeSt
         EXPECT_TRUE(lock && lock->sprite.name == shop::ShopRewardsRowNames::LockSprite);
     }
 
+    // The popup's step: the day's first reward with its picture, and its claim.
+    window = popups->ActivePopupObjectInScene();
+    ASSERT_TRUE(window);
+    platform::GameObject* step = FindActiveNamedObject(*window, Tutorial::Step);
+    ASSERT_TRUE(step);
+    const auto* reward = DrawnPart(*step, shop::ShopRewardsRowNames::Reward, platform::CanvasDrawKind::Image);
+    EXPECT_TRUE(reward && !reward->sprite.name.empty());
     const auto model = root.Project().resolve<shop::ShopRewardsDataModel>();
     ASSERT_EQ(model->CurrentStep(), 1);
     ASSERT_EQ(track->GetRewardOrder().front(), shop::ShopRewardsManager::Free);
-    platform::GameObject* claim = FindActiveNamedObject(first, shop::ShopRewardsRowNames::Claim);
+    platform::GameObject* claim = FindActiveNamedObject(*step, shop::ShopRewardsRowNames::Claim);
     ASSERT_TRUE(claim);
     ClickAt(CentreOf(*claim));
     ASSERT_TRUE(WaitFor([&] { return model->CurrentStep() == 2; })) << "the reward lands and the track moves on";
+    EXPECT_TRUE(WaitFor([&] { return !onTop(Tutorial::StepTwo); })) << "the claim closes the popup";
     Seconds(0.5f);
     list = platform::CanvasSystem::BuildDrawList(scene);
     const auto* claimed = DrawnPart(first, shop::ShopRewardsRowNames::Claimed, platform::CanvasDrawKind::Image);
