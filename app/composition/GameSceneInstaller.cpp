@@ -69,6 +69,7 @@
 #include "store/ads/WinCoinOffer.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
 #include "store/screen/InAppStoreScreen.h"
+#include "store/shop_rewards/ShopRewardsRows.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -534,7 +535,11 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
-    ombrix::store::AddInAppStoreScreen(*popupCatalog, popups, root_.Project());
+    // The level's store lists the day's rewards too; the game scene has no reward flights, so a
+    // claim there puts the reward straight onto the counters.
+    ombrix::store::AddInAppStoreScreen(
+        *popupCatalog, popups, root_.Project(),
+        ombrix::store::shoprewards::SceneShopRewardServices(root_.Project(), sceneContainer, popups.get()));
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
     // The pass sells in a level too: its play-on form's purchase resumes the lost level.
     ombrix::features::liveevents::BattlePassLevelPopupsInstaller(*popupCatalog, stack.runner)

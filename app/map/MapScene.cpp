@@ -546,7 +546,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
         const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
         auto& store = ombrix::store::BuildMapStorePage(*storePage, project, popups);
         const auto shopRewards =
-            ombrix::store::shoprewards::MapShopRewardServices(project, sceneContainer, popups.get());
+            ombrix::store::shoprewards::SceneShopRewardServices(project, sceneContainer, popups.get());
         if (auto* banner = store.ShopRewardsBanner.get())
             ombrix::store::shoprewards::BuildShopRewardsRow(*banner, shopRewards);
         ombrix::store::shoprewards::AddShopRewardsTutorialPopups(project, sceneContainer, shopRewards);

@@ -22,6 +22,7 @@
 #include "store/screen/ContentControllers.h"
 #include "store/screen/IWelcomePackController.h"
 #include "store/screen/NoWelcomePack.h"
+#include "store/shop_rewards/ShopRewardsRows.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
@@ -286,7 +287,8 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
 }
 
 void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                         platform::DiContainer& project) {
+                         platform::DiContainer& project,
+                         std::shared_ptr<const shoprewards::ShopRewardStepServices> shopRewards) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached(std::string("Content_") + InAppScreenName);
     ui::AnchorScreenPart(*panel, {0.05f, 0.05f}, {0.95f, 0.95f});
     panel->addComponent<platform::Image>().setColor(ui::palette::Panel);
@@ -307,8 +309,10 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
         std::weak_ptr<ui::popups::PopupManager> popups;
     };
     close.addComponent<CloseStore>().popups = popups;
-    BuildStoreList(ui::AnchoredScreenPart(*panel, "Store", {0.03f, 0.09f}, {0.97f, 0.91f}),
-                   StoreScreenServices(project, popups), Visuals(project), false);
+    auto& list = BuildStoreList(ui::AnchoredScreenPart(*panel, "Store", {0.03f, 0.09f}, {0.97f, 0.91f}),
+                                StoreScreenServices(project, popups), Visuals(project), shopRewards != nullptr);
+    if (auto* banner = list.ShopRewardsBanner.get(); banner && shopRewards)
+        shoprewards::BuildShopRewardsRow(*banner, std::move(shopRewards));
     auto popup = std::make_shared<ui::popups::Popup>(InAppScreenName);
     popup->SetContentTemplate(std::move(panel));
     catalog.Add(popup);

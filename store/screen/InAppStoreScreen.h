@@ -18,6 +18,10 @@ class PopupCatalog;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
+namespace ombrix::store::shoprewards {
+struct ShopRewardStepServices;
+}
+
 namespace ombrix::store {
 
 inline constexpr const char* InAppScreenName = "Screen_InApp";
@@ -34,9 +38,11 @@ InAppScreenUI& BuildStoreList(platform::GameObject& root, InAppScreenUI::Service
                               std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals,
                               bool withShopRewards = false);
 
-// The game scene's "Screen_InApp": the list in a panel with a title and Close.
+// The game scene's "Screen_InApp": the list in a panel with a title and Close, and with
+// `shopRewards` the daily rewards row below the list.
 void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                         platform::DiContainer& project);
+                         platform::DiContainer& project,
+                         std::shared_ptr<const shoprewards::ShopRewardStepServices> shopRewards = nullptr);
 
 // The list on the map's store page, below the page's title and banners.
 InAppScreenUI& BuildMapStorePage(platform::GameObject& page, platform::DiContainer& project,

@@ -176,9 +176,9 @@ ShopRewardsBanner* BuildShopRewardsRow(GameObject& banner, std::shared_ptr<const
     return &row;
 }
 
-std::shared_ptr<ShopRewardStepServices> MapShopRewardServices(platform::DiContainer& project,
-                                                              platform::DiContainer& sceneContainer,
-                                                              ui::popups::PopupManager* popups) {
+std::shared_ptr<ShopRewardStepServices> SceneShopRewardServices(platform::DiContainer& project,
+                                                                platform::DiContainer& sceneContainer,
+                                                                ui::popups::PopupManager* popups) {
     auto services = std::make_shared<ShopRewardStepServices>();
     services->manager = project.tryResolve<ShopRewardsManager>();
     services->model = project.tryResolve<ShopRewardsDataModel>();

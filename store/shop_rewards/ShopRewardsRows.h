@@ -48,10 +48,11 @@ void MakeShopRewardStep(platform::GameObject& step, const std::string& kind);
 ShopRewardsBanner* BuildShopRewardsRow(platform::GameObject& banner,
                                        std::shared_ptr<const ShopRewardStepServices> services);
 
-// The services of the map's store page: the application's track and inventories, the map's
-// flights, popovers and watch-ad button, a floating text over `popups`.
-std::shared_ptr<ShopRewardStepServices> MapShopRewardServices(platform::DiContainer& project,
-                                                              platform::DiContainer& sceneContainer,
-                                                              ui::popups::PopupManager* popups);
+// The services of a scene's store: the application's track and inventories, the scene's flights
+// and popovers (a scene without them claims without a flight), the watch-ad button, a floating
+// text over `popups`.
+std::shared_ptr<ShopRewardStepServices> SceneShopRewardServices(platform::DiContainer& project,
+                                                                platform::DiContainer& sceneContainer,
+                                                                ui::popups::PopupManager* popups);
 
 }  // namespace ombrix::store::shoprewards

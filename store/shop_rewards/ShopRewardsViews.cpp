@@ -331,14 +331,25 @@ ShopRewardsBanner::ShopRewardsBanner(const ShopRewardsBanner& other)
       layoutGroup(other.layoutGroup),
       freeGroup(other.freeGroup),
       videoGroup(other.videoGroup),
-      currencyGroup(other.currencyGroup) {}
+      currencyGroup(other.currencyGroup),
+      _manager(other._manager),
+      instantiate_(other.instantiate_) {}
 
 void ShopRewardsBanner::onCloned(const platform::CloneMap& map) { layoutGroup = map.map(layoutGroup); }
 
 void ShopRewardsBanner::Construct(std::shared_ptr<ShopRewardsManager> manager, Instantiate instantiate) {
     _manager = std::move(manager);
     instantiate_ = std::move(instantiate);
-    if (_manager) reset_ = _manager->OnShopRewardsReset.connect([this] { ResetStepData(); });
+    ListenForResets();
+}
+
+void ShopRewardsBanner::ListenForResets() {
+    if (_manager && !reset_.connected()) reset_ = _manager->OnShopRewardsReset.connect([this] { ResetStepData(); });
+}
+
+void ShopRewardsBanner::onEnable() {
+    ListenForResets();
+    InstantiateRewardsGroupByData();
 }
 
 const platform::GameObject* ShopRewardsBanner::GetShopRewardByType(const std::string& kind) const {

@@ -202,12 +202,15 @@ public:
     std::shared_ptr<const platform::GameObject> currencyGroup;
 
 protected:
-    void onEnable() override { InstantiateRewardsGroupByData(); }
+    // A window copied from a popup's template keeps the template's track and instantiation and
+    // listens for resets itself.
+    void onEnable() override;
     // The first load may settle after the store opened: the row follows once it has steps.
     void update() override;
 
 private:
     const platform::GameObject* GetShopRewardByType(const std::string& kind) const;
+    void ListenForResets();
 
     std::shared_ptr<ShopRewardsManager> _manager;
     Instantiate instantiate_;

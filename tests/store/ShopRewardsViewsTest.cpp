@@ -285,6 +285,31 @@ TEST(ShopRewardsRow, TheCountdownResetsTheTrackAtMidnightAndTheNewDaysStepCanBeC
     EXPECT_EQ(timer->text->text, "1d 01h");
 }
 
+// The level's store is a popup: its window, copied from the template, makes its own step views
+// when it opens, claims with them and takes the new day's steps at a reset.
+TEST(ShopRewardsRow, AWindowCopiedFromAPopupsTemplateMakesItsOwnViewsAndFollowsTheReset) {
+    RowRig rig;
+    std::shared_ptr<platform::GameObject> banner = platform::GameObject::createDetached("ShopRewardsBanner");
+    ombrix::ui::AnchorScreenPart(*banner, {0.0f, 0.0f}, {1.0f, 0.3f});
+    ASSERT_TRUE(BuildShopRewardsRow(*banner, rig.services));
+    auto& window = rig.ui.scene.instantiate(*banner, &rig.ui.Canvas());
+    rig.ui.Step();
+    auto* row = window.getComponent<ShopRewardsBanner>();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Views().size(), 3u);
+    EXPECT_EQ(row->layoutGroup->childCount(), 3u);
+    EXPECT_TRUE(banner->getComponent<ShopRewardsBanner>()->Views().empty()) << "the template makes none";
+    auto& free = rig.View(*row, 0);
+    RowRig::Click(free);
+    EXPECT_EQ(rig.track_rig.model->CurrentStep(), 2);
+    EXPECT_TRUE(RowRig::Shown(free.claimedButton));
+    rig.track->Reset();
+    EXPECT_EQ(rig.track_rig.model->CurrentStep(), 1);
+    EXPECT_TRUE(free.claimButton->gameObject().activeSelf());
+    RowRig::Click(free);
+    EXPECT_EQ(rig.track_rig.model->CurrentStep(), 2) << "the window heard the reset and claims the new day's step";
+}
+
 TEST(ShopRewardsRow, TheWalkThroughsStepHasMovedTheTrackOnBeforeItSaysItsRewardLanded) {
     RowRig rig;
     auto& object = rig.ui.Rect("TutorialStep");
