@@ -629,9 +629,11 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
                                         root_.Project().tryResolve<ombrix::audio::AudioController>(),
                                         root_.Project().tryResolve<live::PiggyBankController>(),
                                         root_.Project().tryResolve<live::PiggyBankDataModel>());
-    // The win streak's cat and number on the win screen while the streak shows.
-    ombrix::features::liveevents::AddWinStreakGameWinBadge(
-        *popupCatalog, root_.Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>());
+    // The win streak's cat and number on the win screen, and its cat on the retry popups, while
+    // the streak shows.
+    const auto winStreak = root_.Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>();
+    ombrix::features::liveevents::AddWinStreakGameWinBadge(*popupCatalog, winStreak);
+    ombrix::features::liveevents::AddWinStreakRetryBadges(*popupCatalog, winStreak);
     WinCoinOfferInstaller(sceneContainer);
 }
 

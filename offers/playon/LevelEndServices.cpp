@@ -227,7 +227,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
         project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
-        project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>()};
+        project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>(),
+        project.tryResolve<ombrix::playon::IPlayOnWinStreak>()};
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())

@@ -254,8 +254,10 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
         content.crownObjects.push_back(BarSquare("Crown" + std::to_string(stage), barCrownColour));
     content.dailyEventObject = DailyEventLoseTemplate(BarDailyEvent(services));
     if (services.tournament) content.te1dObject = TE1DLoseTemplate(services.tournament);
+    if (services.winStreak) content.winStreakObject = services.winStreak->LoseItemTemplate();
     content.Construct(
-        {services.player, BarDailyEvent(services), std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
+        {services.player, BarDailyEvent(services),
+         services.winStreak ? services.winStreak : std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
          services.tournament ? services.tournament : std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
     auto& item = object.addComponent<ombrix::playon::PlayOnItemLoseItems>();
     item.description = "Description_PlayOn_LoseItems";

@@ -82,6 +82,8 @@ struct PlayOnBarServices {
     std::shared_ptr<ombrix::playon::IPlayOnBattlePass> battlePass;
     // The one-day tournament's streak; none shows no tournament item.
     std::shared_ptr<ombrix::playon::IPlayOnTournamentMultiplier> tournament;
+    // The win streak's lives and lanterns; none shows no win-streak item.
+    std::shared_ptr<ombrix::playon::IPlayOnWinStreak> winStreak;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

@@ -10,6 +10,10 @@
 
 #include "foundation/data/ConsumableData.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace ombrix::playon {
 
 // The player's current daily-event step as the play-on bar shows it.
@@ -35,11 +39,13 @@ public:
     virtual std::optional<PlayOnDailyEventStep> CurrentStep() const = 0;
 };
 
-// The lives of the win streak (0 when it does not run).
+// The lives of the win streak (0 when it does not run), and the streak's own view of what the
+// loss costs it, placed among the bar's lose objects (none shows nothing of it).
 class IPlayOnWinStreak {
 public:
     virtual ~IPlayOnWinStreak() = default;
     virtual int32_t Life() const = 0;
+    virtual std::shared_ptr<const platform::GameObject> LoseItemTemplate() const { return nullptr; }
 };
 
 // The crown stage the level would cost (0 none).

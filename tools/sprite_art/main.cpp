@@ -1245,6 +1245,17 @@ int main(int argc, char** argv) {
                                t.Paint(Circle(0.12f, 0.13f, 0.05f), Rgba{30, 30, 30, 255});
                                return t;
                            }});
+    // The play-on bar's lanterns: a balloon kept glows, the one the loss would take is dark.
+    for (const bool lit : {true, false})
+        sprites.push_back({std::string("WinStreakLantern_") + (lit ? "On" : "Off"), [lit] {
+                               Tile t;
+                               t.Paint(Box(0, 0.72f, 0.25f, 0.08f, 0.02f), Rgba{90, 60, 30, 255});
+                               t.Paint(Circle(0, 0.0f, 0.62f), lit ? Rgba{255, 200, 70, 255} : Rgba{90, 90, 110, 255});
+                               t.Paint(Circle(0, 0.05f, 0.3f), lit ? Rgba{255, 245, 190, 255} : Rgba{60, 60, 75, 255});
+                               if (!lit) t.Paint(Box(0, 0.0f, 0.6f, 0.06f, 0.02f), Rgba{200, 60, 60, 255});
+                               t.Paint(Box(0, -0.7f, 0.3f, 0.06f, 0.02f), Rgba{90, 60, 30, 255});
+                               return t;
+                           }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

@@ -8,6 +8,7 @@
 #include "features/live_events/win_streak/WinStreakDataController.h"
 #include "features/live_events/win_streak/WinStreakOutsideServices.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/live_events/win_streak/WinStreakViews.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
@@ -54,6 +55,12 @@ void WinStreakInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<WinStreakAudioController>(
         [](platform::DiContainer& owner) {
             return std::make_shared<WinStreakAudioController>(owner.tryResolve<audio::AudioController>());
+        },
+        platform::BindOptions{{}, platform::BindLifetime::Single, false});
+    // The play-on bar shows the streak's lanterns among what a loss costs.
+    container.bindFactory<playon::IPlayOnWinStreak>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<WinStreakPlayOnLoss>(owner.resolve<WinStreakSystemController>());
         },
         platform::BindOptions{{}, platform::BindLifetime::Single, false});
     // The analytics adapters are bound before the features.

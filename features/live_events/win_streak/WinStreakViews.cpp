@@ -8,6 +8,7 @@
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "gameplay/loop/screens/WinScreens.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "ui/layout/ScreenPalette.h"
@@ -174,25 +175,79 @@ void WinStreakUnclaimedRewardButtonListener::OnClickListener() {
                                                        WinStreakTowerTexts::FlightLayerOrder);
 }
 
-void AddWinStreakGameWinBadge(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system) {
-    const auto win = catalog.LoadPopup(gameplay::loop::WinScreenNames::GameWin);
-    if (!win || !win->ContentTemplate() || !system) return;
-    auto& content = const_cast<platform::GameObject&>(*win->ContentTemplate());
-    auto& holder = ui::ScreenPart(content, "WinStreakGameWin", {140.0f, 200.0f}, {110.0f, 120.0f});
+namespace {
+
+// A badge's holder at the panel's upper corner of a popup's template, its hidden root and the cat.
+template <class Badge>
+Badge* AddWinStreakBadge(ui::popups::PopupCatalog& catalog, const std::string& popup, const char* name,
+                         const std::shared_ptr<WinStreakSystemController>& system) {
+    const auto asset = catalog.LoadPopup(popup);
+    if (!asset || !asset->ContentTemplate() || !system) return nullptr;
+    auto& content = const_cast<platform::GameObject&>(*asset->ContentTemplate());
+    auto& holder = ui::ScreenPart(content, name, {140.0f, 200.0f}, {110.0f, 120.0f});
     auto& root = ui::AnchoredScreenPart(holder, "WinStreakBadge", {0, 0}, {1, 1});
     root.setActive(false);
     auto& cat = ui::AnchoredScreenPart(root, "WinStreakCat", {0.1f, 0.25f}, {0.9f, 1.0f});
     auto& catImage = cat.addComponent<platform::Image>();
     catImage.raycastTarget = false;
-    auto& number = ui::AnchoredScreenPart(root, "WinStreakNumber", {0.0f, 0.0f}, {1.0f, 0.25f});
-    auto& numberText = ui::ScreenLabel(number, "", 22.0f, ui::palette::Ink);
-    auto& badge = holder.addComponent<WinStreakGameWinUI>();
+    auto& badge = holder.addComponent<Badge>();
     badge.winStreakStatus = {"WinStreakCat_1", "WinStreakCat_2", "WinStreakCat_3"};
     catImage.sprite = platform::Sprite{badge.winStreakStatus[2]};
     badge.catImage = &catImage;
     badge.rootObject = &root;
-    badge.progressText = &numberText;
-    badge.Construct(std::move(system));
+    badge.Construct(system);
+    return &badge;
+}
+
+}  // namespace
+
+void AddWinStreakGameWinBadge(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system) {
+    auto* badge = AddWinStreakBadge<WinStreakGameWinUI>(catalog, gameplay::loop::WinScreenNames::GameWin,
+                                                        "WinStreakGameWin", system);
+    if (!badge || !badge->rootObject) return;
+    auto& number = ui::AnchoredScreenPart(*badge->rootObject, "WinStreakNumber", {0.0f, 0.0f}, {1.0f, 0.25f});
+    badge->progressText = &ui::ScreenLabel(number, "", 22.0f, ui::palette::Ink);
+}
+
+void AddWinStreakRetryBadges(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system) {
+    for (const auto& retry : systems::levels::LevelScreenNames::RetryPopups())
+        AddWinStreakBadge<WinStreakRetryLevelUI>(catalog, retry, "WinStreakRetry", system);
+}
+
+std::shared_ptr<const platform::GameObject> WinStreakPlayOnLoseTemplate(
+    std::shared_ptr<WinStreakSystemController> system) {
+    std::shared_ptr<platform::GameObject> entry = platform::GameObject::createDetached("WinStreakLoseItem");
+    ui::PlaceScreenPart(*entry, {0.0f, 0.0f}, {108.0f, 36.0f});
+    auto& lanterns = ui::AnchoredScreenPart(*entry, "WinStreakLanterns", {0, 0}, {1, 1});
+    lanterns.setActive(false);
+    auto& lanternsUi = entry->addComponent<WinStreakPlayOnLoseItemsUI>();
+    const char* slots[] = {"Left", "Mid", "Right"};
+    platform::Ref<platform::GameObject>* enables[] = {&lanternsUi.lanternEnableLeft, &lanternsUi.lanternEnableMid,
+                                                      &lanternsUi.lanternEnableRight};
+    platform::Ref<platform::GameObject>* disables[] = {&lanternsUi.lanternDisableLeft, &lanternsUi.lanternDisableMid,
+                                                       &lanternsUi.lanternDisableRight};
+    for (int i = 0; i < 3; ++i) {
+        const float left = static_cast<float>(i) / 3.0f;
+        auto& slot = ui::AnchoredScreenPart(lanterns, std::string("Lantern") + slots[i], {left, 0.0f},
+                                            {left + 1.0f / 3.0f, 1.0f});
+        for (const bool lit : {true, false}) {
+            auto& part = ui::AnchoredScreenPart(slot, lit ? "On" : "Off", {0, 0}, {1, 1});
+            auto& image = part.addComponent<platform::Image>();
+            image.raycastTarget = false;
+            image.sprite = platform::Sprite{lit ? "WinStreakLantern_On" : "WinStreakLantern_Off"};
+            part.setActive(false);
+            *(lit ? enables[i] : disables[i]) = platform::Ref<platform::GameObject>(&part);
+        }
+    }
+    lanternsUi.winStreakPrefab = platform::Ref<platform::GameObject>(&lanterns);
+    lanternsUi.Construct(std::move(system));
+    return entry;
+}
+
+int32_t WinStreakPlayOnLoss::Life() const { return system_ ? system_->Model().Life() : 0; }
+
+std::shared_ptr<const platform::GameObject> WinStreakPlayOnLoss::LoseItemTemplate() const {
+    return system_ ? WinStreakPlayOnLoseTemplate(system_) : nullptr;
 }
 
 void WinStreakInfoPopup::start() {

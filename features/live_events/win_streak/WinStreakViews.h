@@ -21,6 +21,7 @@
 
 #include "features/live_events/win_streak/WinStreakTower.h"
 #include "foundation/data/ConsumableItem.h"
+#include "offers/playon/PlayOnPorts.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Component.h"
@@ -170,6 +171,23 @@ private:
 // The level-win badge into the win screen's template of the catalogue: the cat and the number at
 // the panel's upper corner, hidden unless the streak shows.
 void AddWinStreakGameWinBadge(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system);
+// The retry badge, the cat alone, into each retry popup's template likewise.
+void AddWinStreakRetryBadges(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system);
+// The play-on bar's win-streak object: three lanterns, hidden unless the streak shows.
+std::shared_ptr<const platform::GameObject> WinStreakPlayOnLoseTemplate(
+    std::shared_ptr<WinStreakSystemController> system);
+
+// What the play-on bar asks of the streak: its lives and its lanterns, a template made anew for
+// each level's bar (whether they show is decided as it is made).
+class WinStreakPlayOnLoss final : public playon::IPlayOnWinStreak {
+public:
+    explicit WinStreakPlayOnLoss(std::shared_ptr<WinStreakSystemController> system) : system_(std::move(system)) {}
+    int32_t Life() const override;
+    std::shared_ptr<const platform::GameObject> LoseItemTemplate() const override;
+
+private:
+    std::shared_ptr<WinStreakSystemController> system_;
+};
 
 class WinStreakInfoPopup final : public platform::Cloneable<WinStreakInfoPopup> {
 public:

@@ -20,10 +20,12 @@
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakViews.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "platform/anim/NamedAnimationPlayer.h"
 #include "tests/features/live_events/win_streak/WinStreakFixture.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
+#include "tests/ui/UiScene.h"
 
 namespace velmora_test {
 
@@ -458,6 +460,44 @@ TEST(WinStreakLevelEnd, TheViewsShowOnlyAfterTheFirstWinWithARewardLeft) {
     EXPECT_TRUE(live::WinStreakLevelEndViewShown(rig.rules()));
     rig.model()->SetIsAllAvailableRewardsClaimed(true);
     EXPECT_FALSE(live::WinStreakLevelEndViewShown(rig.rules()));
+}
+
+// On the level's screens: each retry popup carries the cat, and a loss's play-on bar gets the
+// streak's lanterns, lit by the balloons the player has, shown only while the streak shows.
+TEST(WinStreakLevelEnd, TheRetryPopupsCarryTheCatAndThePlayOnBarGetsTheLanterns) {
+    WinStreakRig rig;
+    live::WinStreakPlayOnLoss loss(rig.sharedRules());
+    const auto before = loss.LoseItemTemplate();
+    ASSERT_TRUE(before);
+    const auto* hidden = before->getComponent<live::WinStreakPlayOnLoseItemsUI>();
+    ASSERT_TRUE(hidden && hidden->winStreakPrefab);
+    EXPECT_FALSE(hidden->winStreakPrefab->activeSelf()) << "before the first win nothing of the streak shows";
+    rig.Win();
+    ombrix::ui::popups::PopupCatalog catalog;
+    ombrix::systems::levels::AddLevelScreens(catalog, rig.core);
+    live::AddWinStreakRetryBadges(catalog, rig.sharedRules());
+    for (const auto& name : ombrix::systems::levels::LevelScreenNames::RetryPopups()) {
+        const auto popup = catalog.LoadPopup(name);
+        ASSERT_TRUE(popup && popup->ContentTemplate()) << name;
+        EXPECT_TRUE(popup->ContentTemplate()->getComponentInChildren<live::WinStreakRetryLevelUI>(true)) << name;
+    }
+
+    const int32_t life = rig.model()->Life();
+    EXPECT_EQ(loss.Life(), life);
+    const auto lanterns = loss.LoseItemTemplate();
+    UiScene ui;
+    auto& made = ui.scene.instantiate(*lanterns, &ui.Canvas());
+    ui.Step();
+    const auto* view = made.getComponent<live::WinStreakPlayOnLoseItemsUI>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->winStreakPrefab->activeSelf());
+    const auto lit = live::WinStreakLanternsFor(life);
+    EXPECT_EQ((std::vector<bool>{view->lanternEnableLeft->activeSelf(), view->lanternEnableMid->activeSelf(),
+                                 view->lanternEnableRight->activeSelf()}),
+              (std::vector<bool>{lit.enableLeft, lit.enableMid, lit.enableRight}));
+    EXPECT_EQ((std::vector<bool>{view->lanternDisableLeft->activeSelf(), view->lanternDisableMid->activeSelf(),
+                                 view->lanternDisableRight->activeSelf()}),
+              (std::vector<bool>{lit.disableLeft, lit.disableMid, lit.disableRight}));
 }
 
 TEST(NamedAnimationPlayer, TracksPlayOnceOrLoopAndReportEachEnd) {
