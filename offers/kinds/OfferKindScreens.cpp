@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
+#include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/PickOneBuyAllOffer.h"
 #include "offers/system/TierManager.h"
@@ -157,6 +159,44 @@ std::shared_ptr<const platform::GameObject> MakePickOneBuyAllMapButton() {
 }
 std::shared_ptr<const platform::GameObject> MakeGrowingMapButton() {
     return KindMapButton(KindNames::GrowingMapButton, "Growing", {0.25f, 0.7f, 0.4f, 1.0f});
+}
+
+std::shared_ptr<const platform::GameObject> MakeBuyOneGetTwoMapButton() {
+    return KindMapButton(KindNames::BuyOneGetTwoMapButton, "1 + 2 free", {0.9f, 0.5f, 0.2f, 1.0f});
+}
+std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton() {
+    return KindMapButton(KindNames::EnchantedPathMapButton, "Path", {0.2f, 0.6f, 0.75f, 1.0f});
+}
+
+std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                         std::shared_ptr<BuyOneGetTwoController> controller,
+                                                         std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<BuyOneGetTwoController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        if (const auto offer = weak.lock(); offer && !offer->model()->IsOfferDone())
+            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentBuyOneGetTwoStartTier()));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersBuyOneGetTwoPopupName, "Buy one, get two", 1, std::move(packages),
+                     popupManager, controller, store);
+}
+
+std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                          std::shared_ptr<EnchantedPathController> controller,
+                                                          std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<EnchantedPathController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        const auto offer = weak.lock();
+        if (!offer) return offered;
+        const auto* step = offer->converter()->GetOfferStep(offer->model()->CurrentStepProgress());
+        if (step && step->IsPaid())
+            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentInnerTier()));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersEnchantedPathPopupName, "Enchanted path", 1, std::move(packages),
+                     popupManager, controller, store);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,

@@ -5,7 +5,9 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "map/sequence/NewSequenceElement.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
+#include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/OfferKindScreens.h"
 #include "offers/kinds/PickOneBuyAllOffer.h"
@@ -96,6 +98,31 @@ void BindOrderListKind(platform::DiContainer& container, const config::ConfigRec
         kEagerSingle);
 }
 
+// The enchanted path's converter reads the start tier from the kind's saved model.
+void BindEnchantedPathKind(platform::DiContainer& container) {
+    config::BindConfigRecord<EnchantedPathInitializer>(container, EnchantedPathRecordRow);
+    container.bindFactory<EnchantedPathCurrentDataProvider>(
+        [](platform::DiContainer&) {
+            return std::make_shared<EnchantedPathCurrentDataProvider>(config::MakePathData(EnchantedPathRecordRow));
+        },
+        kEagerSingle);
+    BindOfferFile<EnchantedPathDataProvider>(container);
+    container.bindFactory<EnchantedPathDataConverter>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<EnchantedPathDataConverter>(owner.resolve<EnchantedPathCurrentDataProvider>(),
+                                                                owner.resolve<EnchantedPathDataModel>(),
+                                                                MakeEnchantedPathMapButton());
+        },
+        kEagerSingle);
+    container.bindFactory<EnchantedPathController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<EnchantedPathController>(ControllerServices(owner),
+                                                             owner.resolve<EnchantedPathDataConverter>(),
+                                                             owner.resolve<EnchantedPathDataModel>());
+        },
+        kEagerSingle);
+}
+
 template <class Controller, class Converter>
 void AddKind(ActiveOfferHolder::Kinds& kinds, platform::DiContainer& owner) {
     kinds[Controller::OfferType] = {owner.resolve<Controller>(), owner.resolve<Converter>()};
@@ -111,6 +138,10 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
     BindOfferFile<TierDataProvider>(container);
     container.bindInstance(std::make_shared<TierManager>(container.resolve<TierDataModel>()));
     BindTraditionalKind(container);
+    BindOrderListKind<BuyOneGetTwoInitializer, BuyOneGetTwoCurrentDataProvider, BuyOneGetTwoDataConverter,
+                      BuyOneGetTwoDataProvider, BuyOneGetTwoDataModel, BuyOneGetTwoController>(
+        container, BuyOneGetTwoRecordRow, &MakeBuyOneGetTwoMapButton);
+    BindEnchantedPathKind(container);
     BindOrderListKind<ChooseOneInitializer, ChooseOneCurrentDataProvider, ChooseOneDataConverter, ChooseOneDataProvider,
                       ChooseOneDataModel, ChooseOneController>(container, ChooseOneRecordRow, &MakeChooseOneMapButton);
     BindOrderListKind<PickOneBuyAllInitializer, PickOneBuyAllCurrentDataProvider, PickOneBuyAllDataConverter,
@@ -130,8 +161,9 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
     container.bindFactory<ActiveOfferHolder>(
         [](platform::DiContainer& owner) {
             ActiveOfferHolder::Kinds kinds;
-            // The buy-one-get-two and enchanted path kinds take their places as they are built.
+            AddKind<BuyOneGetTwoController, BuyOneGetTwoDataConverter>(kinds, owner);
             AddKind<ChooseOneController, ChooseOneDataConverter>(kinds, owner);
+            AddKind<EnchantedPathController, EnchantedPathDataConverter>(kinds, owner);
             AddKind<GrowingController, GrowingDataConverter>(kinds, owner);
             AddKind<PickOneBuyAllController, PickOneBuyAllDataConverter>(kinds, owner);
             AddKind<TraditionalController, TraditionalDataConverter>(kinds, owner);

@@ -849,8 +849,8 @@ int main(int argc, char** argv) {
                                t.Paint(Ring(0.3f, 0.07f), Rgba{215, 40, 45, 255});
                                t.Paint([](float x, float y) { return 0.05f - std::abs((x - (y - 0.1f)) * 0.7071f); },
                                        Rgba{215, 40, 45, 255});
-                               for (int star = 0; star <= stage; ++star) {
-                                   const float cx = -0.6f + 0.4f * static_cast<float>(star);
+                               for (int mark = 0; mark <= stage; ++mark) {
+                                   const float cx = -0.6f + 0.4f * static_cast<float>(mark);
                                    t.Paint(
                                        [=](float x, float y) { return Polygon(5, 0.12f, pi / 2.0f)(x - cx, y + 0.7f); },
                                        Rgba{255, 230, 90, 255});
