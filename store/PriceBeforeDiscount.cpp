@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "platform/base/Log.h"
 
 namespace ombrix::store {
 
@@ -20,7 +23,12 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-float GetPriceBeforeDiscount(float discountPercentage, float price) {
+std::optional<float> GetPriceBeforeDiscount(float discountPercentage, float price) {
+    if (!(discountPercentage >= 0.0f && discountPercentage < kPercent)) {
+        platform::Log::error("PriceBeforeDiscount | A discount of " + std::to_string(discountPercentage) +
+                             " % has no price before it; none is shown.");
+        return std::nullopt;
+    }
     const float before = price / (1.0f - discountPercentage / kPercent);
     const float whole = std::floor(before);
     if (Approximately(before - whole, 0.0f)) return before;

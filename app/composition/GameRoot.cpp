@@ -64,8 +64,10 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "offers/banners/BannerSystemInstaller.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
+#include "offers/welcome_pack/WelcomePackInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
@@ -194,6 +196,10 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The offer system, after the store whose purchases it hears and the tutorial schedule of its
     // level gate.
     list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
+    // The welcome pack answers the store screen's question in place of the store's stand-in.
+    list.push_back(std::make_unique<ombrix::offers::WelcomePackProjectInstaller>());
+    // The banners' catalogue and state, which the play-on bar and the user-property bridge read.
+    list.push_back(std::make_unique<ombrix::offers::BannerSystemProjectInstaller>());
     list.push_back(std::make_unique<ombrix::offers::crosspromo::CrossPromoInstaller>());
     list.push_back(std::make_unique<ombrix::systems::levels::LevelEntryInstaller>(persistent, tasks));
     list.push_back(std::make_unique<ombrix::store::ads::AdsInstaller>(tasks, sdks.ads));

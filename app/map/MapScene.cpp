@@ -64,8 +64,10 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
+#include "offers/welcome_pack/WelcomePackInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -555,6 +557,10 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
     ombrix::store::campaigns::RewardedCampaignRows(rows);
     ombrix::store::campaigns::RemoveAdsCampaignRows(rows);
+    if (const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        if (auto popup = ombrix::offers::MakeRemoveAdsCampaignPopup(
+                project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()))
+            catalog->Add(std::move(popup));
     BattlePassRow(rows);
     PiggyBankRow(rows);
     WinStreakRow(rows);
@@ -576,6 +582,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     // The offer steps are bound before the step list that runs them.
     if (auto* mapCanvas = scene.find(MapLevelEntry::CanvasName)) {
         ombrix::offers::OffersMapRow::Build(*mapCanvas, project, sceneContainer);
+        ombrix::offers::WelcomePackMapRow::Build(*mapCanvas, project, sceneContainer);
         ombrix::offers::crosspromo::CrossPromoMapRow::Build(*mapCanvas, project, sceneContainer);
     }
     SequenceRow(rows);

@@ -26,6 +26,7 @@
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
+#include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
 #include "online/composition/OnlineInstallers.h"
@@ -121,7 +122,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     ombrix::systems::levels::AddLevelScreens(*catalog_, core);
     ombrix::gameplay::loop::AddWinScreens(*catalog_);
     // The win list offers the remove-ads campaign's popup after a shown interstitial.
-    if (auto campaign = ombrix::store::campaigns::RemoveAdsCampaignPopupTemplate(project, popups_))
+    if (auto campaign = ombrix::offers::MakeRemoveAdsCampaignPopup(project, popups_))
         catalog_->Add(std::move(campaign));
     // The lose road offers remove-ads before the retry popup when its prompt is due.
     if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_))
@@ -193,7 +194,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
-    // No banner views are counted in a level's scene.
+    // The banners' saved state counts the views of the play-on banner's offer.
     // The rewarded play-on road of this level: its two-step state starts over with each game scene.
     std::shared_ptr<ombrix::store::PlayOnRewardedManager> rewardedPlayOn =
         sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
@@ -222,7 +223,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
             sceneContainer.tryResolve<gl::AdsController>(),
             std::make_shared<ombrix::ui::texts::FlyTextProvider>(gl::RewardedNoticeTemplate(), project),
             platform::Ref<platform::Transform>()),
-        nullptr,
+        project.tryResolve<ombrix::playon::IPlayOnBannerViews>(),
         std::make_shared<PlayOnCrownOfBoard>(crown),
         project.tryResolve<ombrix::playon::IPlayOnDailyEvent>(),
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },

@@ -8,7 +8,8 @@
 // SaveToJson takes the highest version among the record initializer's cache, the own copy and
 // the shipped record, in that order (a tie keeps the earlier), and writes it as the own copy
 // unless the own copy was the one chosen. A file that does not decipher is read as plain JSON;
-// one that does not parse counts as no record.
+// one that does not parse counts as no record. A newer record that breaks the kind's rules (Breach
+// names the fault) is refused with one log line, and the record in use stays.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +51,12 @@ public:
         const auto shipped = LoadFromResources();
         const auto chosen = data::IHasVersionExtensions::Max(cached, own, shipped);
         if (!chosen || chosen == own) return;
+        if (const auto fault = Breach(*chosen); !fault.empty()) {
+            platform::Log::error("CurrentDataProvider | Refused version " + std::to_string(chosen->version()) + " of " +
+                                 pathData_.PersistentFilePath().filename().string() + ": " + fault +
+                                 "; the record in use stays.");
+            return;
+        }
         _currentData = chosen;
         WriteOwnCopy(*chosen);
     }
@@ -59,6 +66,10 @@ public:
         path += "x";
         return path;
     }
+
+protected:
+    // Why the record cannot be used by the kind; empty when it can.
+    virtual std::string Breach(const T&) const { return {}; }
 
 private:
     std::shared_ptr<T> LoadFromPersistent(const std::filesystem::path& path) const {

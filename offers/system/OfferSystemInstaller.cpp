@@ -5,6 +5,12 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "map/sequence/NewSequenceElement.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/kinds/BuyOneGetTwoOffer.h"
+#include "offers/kinds/ChooseOneOffer.h"
+#include "offers/kinds/EnchantedPathOffer.h"
+#include "offers/kinds/GrowingOffer.h"
+#include "offers/kinds/OfferKindScreens.h"
+#include "offers/kinds/PickOneBuyAllOffer.h"
 #include "offers/kinds/TraditionalController.h"
 #include "offers/kinds/TraditionalScreens.h"
 #include "offers/system/ActiveOfferHolder.h"
@@ -69,6 +75,59 @@ void BindTraditionalKind(platform::DiContainer& container) {
         kEagerSingle);
 }
 
+// One list-selling kind: its record's loader, its own record copy, converter (with its map
+// button), saved model and controller.
+template <class Initializer, class CurrentProvider, class Converter, class FileProvider, class Model, class Controller>
+void BindOrderListKind(platform::DiContainer& container, const config::ConfigRecordRow& row,
+                       std::shared_ptr<const platform::GameObject> (*mapButton)()) {
+    config::BindConfigRecord<Initializer>(container, row);
+    container.bindFactory<CurrentProvider>(
+        [row](platform::DiContainer&) { return std::make_shared<CurrentProvider>(config::MakePathData(row)); },
+        kEagerSingle);
+    container.bindFactory<Converter>(
+        [mapButton](platform::DiContainer& owner) {
+            return std::make_shared<Converter>(owner.resolve<CurrentProvider>(), mapButton());
+        },
+        kEagerSingle);
+    BindOfferFile<FileProvider>(container);
+    container.bindFactory<Controller>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<Controller>(ControllerServices(owner), owner.resolve<Converter>(),
+                                                owner.resolve<Model>());
+        },
+        kEagerSingle);
+}
+
+// The enchanted path's converter reads the start tier from the kind's saved model.
+void BindEnchantedPathKind(platform::DiContainer& container) {
+    config::BindConfigRecord<EnchantedPathInitializer>(container, EnchantedPathRecordRow);
+    container.bindFactory<EnchantedPathCurrentDataProvider>(
+        [](platform::DiContainer&) {
+            return std::make_shared<EnchantedPathCurrentDataProvider>(config::MakePathData(EnchantedPathRecordRow));
+        },
+        kEagerSingle);
+    BindOfferFile<EnchantedPathDataProvider>(container);
+    container.bindFactory<EnchantedPathDataConverter>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<EnchantedPathDataConverter>(owner.resolve<EnchantedPathCurrentDataProvider>(),
+                                                                owner.resolve<EnchantedPathDataModel>(),
+                                                                MakeEnchantedPathMapButton());
+        },
+        kEagerSingle);
+    container.bindFactory<EnchantedPathController>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<EnchantedPathController>(ControllerServices(owner),
+                                                             owner.resolve<EnchantedPathDataConverter>(),
+                                                             owner.resolve<EnchantedPathDataModel>());
+        },
+        kEagerSingle);
+}
+
+template <class Controller, class Converter>
+void AddKind(ActiveOfferHolder::Kinds& kinds, platform::DiContainer& owner) {
+    kinds[Controller::OfferType] = {owner.resolve<Controller>(), owner.resolve<Converter>()};
+}
+
 }  // namespace
 
 void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
@@ -79,6 +138,17 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
     BindOfferFile<TierDataProvider>(container);
     container.bindInstance(std::make_shared<TierManager>(container.resolve<TierDataModel>()));
     BindTraditionalKind(container);
+    BindOrderListKind<BuyOneGetTwoInitializer, BuyOneGetTwoCurrentDataProvider, BuyOneGetTwoDataConverter,
+                      BuyOneGetTwoDataProvider, BuyOneGetTwoDataModel, BuyOneGetTwoController>(
+        container, BuyOneGetTwoRecordRow, &MakeBuyOneGetTwoMapButton);
+    BindEnchantedPathKind(container);
+    BindOrderListKind<ChooseOneInitializer, ChooseOneCurrentDataProvider, ChooseOneDataConverter, ChooseOneDataProvider,
+                      ChooseOneDataModel, ChooseOneController>(container, ChooseOneRecordRow, &MakeChooseOneMapButton);
+    BindOrderListKind<PickOneBuyAllInitializer, PickOneBuyAllCurrentDataProvider, PickOneBuyAllDataConverter,
+                      PickOneBuyAllDataProvider, PickOneBuyAllDataModel, PickOneBuyAllController>(
+        container, PickOneBuyAllRecordRow, &MakePickOneBuyAllMapButton);
+    BindOrderListKind<GrowingInitializer, GrowingCurrentDataProvider, GrowingDataConverter, GrowingDataProvider,
+                      GrowingDataModel, GrowingController>(container, GrowingRecordRow, &MakeGrowingMapButton);
     // Before the holder: a start from the offer notification is counted before the run's offer
     // is chosen.
     container.bindFactory<LocalNotificationOffersManager>(
@@ -91,9 +161,12 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
     container.bindFactory<ActiveOfferHolder>(
         [](platform::DiContainer& owner) {
             ActiveOfferHolder::Kinds kinds;
-            // The other kinds take their places in this table as they are built.
-            kinds["TraditionalController"] = {owner.resolve<TraditionalController>(),
-                                              owner.resolve<TraditionalDataConverter>()};
+            AddKind<BuyOneGetTwoController, BuyOneGetTwoDataConverter>(kinds, owner);
+            AddKind<ChooseOneController, ChooseOneDataConverter>(kinds, owner);
+            AddKind<EnchantedPathController, EnchantedPathDataConverter>(kinds, owner);
+            AddKind<GrowingController, GrowingDataConverter>(kinds, owner);
+            AddKind<PickOneBuyAllController, PickOneBuyAllDataConverter>(kinds, owner);
+            AddKind<TraditionalController, TraditionalDataConverter>(kinds, owner);
             return std::make_shared<ActiveOfferHolder>(
                 std::move(kinds),
                 ActiveOfferHolder::Services{owner.resolve<OffersDataModel>(), owner.resolve<TierDataModel>(),
@@ -118,9 +191,16 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     const auto system = project.tryResolve<OfferSystemController>();
     if (!system) return;
     const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
-    if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>())
-        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(),
-                                          project.tryResolve<store::IAPStore>()));
+    if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>()) {
+        const auto store = project.tryResolve<store::IAPStore>();
+        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store));
+        if (const auto kind = project.tryResolve<ChooseOneController>())
+            catalog->Add(MakeChooseOnePopup(popups, kind, store));
+        if (const auto kind = project.tryResolve<PickOneBuyAllController>())
+            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store));
+        if (const auto kind = project.tryResolve<GrowingController>())
+            catalog->Add(MakeGrowingPopup(popups, kind, store));
+    }
 
     auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();
     availability->Construct(system);

@@ -1,14 +1,15 @@
 #pragma once
 // The offer system for the whole run, in the application's container, each part a single made
 // when the container starts: the saved offer, notification, popup and tier state (read from their
-// files at once), the tier rules, the traditional kind (its record's loader, started then and
-// awaited by nobody, its own record copy, converter, saved model and controller), then the holder
+// files at once), the tier rules, the six kinds (buy one get two, choose one, enchanted path, growing,
+// pick one buy all, traditional: each its record's loader, started then and awaited by nobody, its own record copy,
+// converter, saved model and controller), then the holder
 // that chooses the run's offer, the handler and the offer system, which hears the store from then
 // on. The offer notification's counting comes before the holder, so a start from a notification
 // is counted before the run's offer is chosen.
 //
 // The map scene's part (OffersMapRow): the two offer steps bound by their names for the map's
-// step list, the offer popup in the map's catalogue, and the map button under
+// step list, each kind's offer popup in the map's catalogue, and the map button under
 // `offersMapButtonParent`.
 #include <memory>
 

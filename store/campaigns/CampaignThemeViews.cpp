@@ -141,14 +141,16 @@ void CampaignThemeBuyButtonListener::SetPriceTextViaLocalizedPrice() {
     float amount = 0.0f;
     std::string iso;
     if (!SplitStorePrice(IAPController->GetProductPriceString(*_product), amount, iso)) return;
-    ShowBeforeDiscount(FormatDefaultPrice(GetPriceBeforeDiscount(discountPercentage, amount)) + iso);
+    if (const auto before = GetPriceBeforeDiscount(discountPercentage, amount))
+        ShowBeforeDiscount(FormatDefaultPrice(*before) + iso);
 }
 
 void CampaignThemeBuyButtonListener::SetPriceTextViaDefaultPrice() {
     InAppBuyButtonListener::SetPriceTextViaDefaultPrice();
     const auto product = CurrentProduct();
     if (!product) return;
-    ShowBeforeDiscount("$" + FormatDefaultPrice(GetPriceBeforeDiscount(discountPercentage, product->DefaultPrice)));
+    if (const auto before = GetPriceBeforeDiscount(discountPercentage, product->DefaultPrice))
+        ShowBeforeDiscount("$" + FormatDefaultPrice(*before));
 }
 
 void CampaignThemeBuyButtonListener::ShowBeforeDiscount(const std::string& text) {

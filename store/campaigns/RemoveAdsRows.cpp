@@ -42,58 +42,10 @@ platform::GameObject& RemoveAdsButtonPart(platform::GameObject& parent, const ch
     return button;
 }
 
-std::shared_ptr<const IRemoveAdsCampaignProduct> StageProduct(platform::DiContainer& project) {
-    const auto model = project.tryResolve<RemoveAdsDataModel>();
-    const auto data = project.tryResolve<RemoveAdsCampaignData>();
-    if (!model || !data) return nullptr;
-    return std::make_shared<RemoveAdsCampaignStageProduct>(model, data, project.tryResolve<IAPProductCatalog>());
-}
-
 }  // namespace
-
-IAPStore::ProductPtr RemoveAdsCampaignStageProduct::GetRemoveAdsCampaign() const {
-    if (!model_ || !data_ || !catalog_) return nullptr;
-    const auto& products = data_->RemoveAdsProducts();
-    if (products.empty()) return nullptr;
-    const int32_t stage = std::clamp<int32_t>(model_->CampaignIndex(), 0, static_cast<int32_t>(products.size()) - 1);
-    return catalog_->GetProductFromID(products[static_cast<size_t>(stage)]);
-}
-
-void RemoveAdsCampaignUI::start() {
-    const auto offered = product ? product->GetRemoveAdsCampaign() : nullptr;
-    if (auto* text = headerText.get(); text && offered)
-        text->text = localization::GetTranslationFromLocalizedTexts::GetLocalizedText(offered->Description);
-}
 
 void RemoveAdsCampaignCloseButton::OnClickListener() {
     if (const auto popups = _popupManager.lock()) popups->ClosePopup(RemoveAdsPopupNames::Campaign);
-}
-
-std::shared_ptr<ombrix::ui::popups::Popup> RemoveAdsCampaignPopupTemplate(platform::DiContainer& project,
-                                                                          const std::shared_ptr<PopupManager>& popups) {
-    const auto product = StageProduct(project);
-    if (!product || !project.tryResolve<RemoveAdsCampaignController>()) return nullptr;
-    std::shared_ptr<platform::GameObject> panel =
-        platform::GameObject::createDetached(std::string("Content_") + RemoveAdsPopupNames::Campaign);
-    AnchorScreenPart(*panel, {0.1f, 0.3f}, {0.9f, 0.7f});
-    panel->addComponent<platform::Image>().setColor(palette::Panel);
-    auto& header = AnchoredScreenPart(*panel, RowNames::Header, {0.05f, 0.7f}, {0.95f, 0.95f});
-    auto& headerText = ScreenLabel(header, "", 32.0f, palette::TitleInk);
-    auto& picture = AnchoredScreenPart(*panel, "Picture", {0.35f, 0.3f}, {0.65f, 0.68f});
-    picture.addComponent<platform::Image>().sprite = platform::Sprite{RowNames::MapButtonSprite};
-
-    auto& buy = RemoveAdsButtonPart(*panel, RowNames::Buy, {0.08f, 0.05f}, {0.55f, 0.25f}, palette::Go, "");
-    auto& listener = buy.addComponent<RemoveAdsCampaignBuyButtonListener>();
-    listener.Construct(popups, project.tryResolve<IAPStore>());
-    listener._removeAdsCampaignPopupController = product;
-    listener.priceText = platform::Ref<platform::UIText>(buy.getComponentInChildren<platform::UIText>());
-    auto& close = RemoveAdsButtonPart(*panel, RowNames::Close, {0.6f, 0.05f}, {0.92f, 0.25f}, palette::Muted, "Close");
-    close.addComponent<RemoveAdsCampaignCloseButton>().Construct(popups);
-
-    auto& ui = panel->addComponent<RemoveAdsCampaignUI>();
-    ui.product = product;
-    ui.headerText = platform::Ref<platform::UIText>(&headerText);
-    return ombrix::ui::popups::PopupFrom(RemoveAdsPopupNames::Campaign, panel);
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> RemoveAdsPopupTemplate(platform::DiContainer& project,
@@ -123,11 +75,8 @@ void RemoveAdsCampaignRows(map::MapRows& rows) {
     const auto campaign = rows.project.tryResolve<RemoveAdsCampaignController>();
     const auto model = rows.project.tryResolve<RemoveAdsDataModel>();
     const auto popups = rows.sceneContainer.tryResolve<PopupManager>();
-    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     auto* canvas = rows.scene.find("MapCanvas");
-    if (!campaign || !model || !popups || !catalog || !canvas) return;
-    if (auto popup = RemoveAdsCampaignPopupTemplate(rows.project, popups)) catalog->Add(std::move(popup));
-    // The developer panel's stage actions open the popup on this map.
+    if (!campaign || !model || !popups || !canvas) return;
     campaign->SetPopupManager(popups);
 
     auto& button = AnchoredScreenPart(*canvas, RowNames::MapButton, {0.8f, 0.62f}, {0.98f, 0.72f});

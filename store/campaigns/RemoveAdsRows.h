@@ -1,8 +1,8 @@
 #pragma once
-// The remove-ads campaign's parts of the scenes: the popup "Popup_RemoveAdsCampaign" (the stage
-// product's header, its buy button and a close button) that the win list opens in the game scene
-// and the map button opens on the map, and the map's campaign button with its stage countdown.
-// Nothing is added in a run without the campaign.
+// The remove-ads campaign's parts of the scenes: the lose road's remove-ads popup, the campaign
+// popup's close button, and the map's campaign button with its stage countdown. The campaign
+// popup itself ("Popup_RemoveAdsCampaign") is the offers' campaign popup, which its controller
+// fills. Nothing is added in a run without the campaign.
 #include <memory>
 
 #include "map/scene/MapRows.h"
@@ -16,13 +16,7 @@ class Popup;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
-namespace ombrix::store {
-class IAPProductCatalog;
-}
-
 namespace ombrix::store::campaigns {
-
-struct RemoveAdsCampaignData;
 
 struct RemoveAdsRowNames {
     static constexpr const char* MapButton = "RemoveAdsCampaignButton";
@@ -36,33 +30,6 @@ struct RemoveAdsRowNames {
     static constexpr const char* RemoveAdsSprite = "InApp_RemoveAdsBanner";
 };
 
-// The stage's product from the designer list and the catalog: stage -1 (not begun) offers
-// stage 0's.
-class RemoveAdsCampaignStageProduct final : public IRemoveAdsCampaignProduct {
-public:
-    RemoveAdsCampaignStageProduct(std::shared_ptr<const RemoveAdsDataModel> model,
-                                  std::shared_ptr<const RemoveAdsCampaignData> data,
-                                  std::shared_ptr<const IAPProductCatalog> catalog)
-        : model_(std::move(model)), data_(std::move(data)), catalog_(std::move(catalog)) {}
-    IAPStore::ProductPtr GetRemoveAdsCampaign() const override;
-
-private:
-    std::shared_ptr<const RemoveAdsDataModel> model_;
-    std::shared_ptr<const RemoveAdsCampaignData> data_;
-    std::shared_ptr<const IAPProductCatalog> catalog_;
-};
-
-// The campaign popup's package view: only the product's localized header, set as it opens.
-class RemoveAdsCampaignUI final : public platform::Cloneable<RemoveAdsCampaignUI> {
-public:
-    std::shared_ptr<const IRemoveAdsCampaignProduct> product;
-    platform::Ref<platform::UIText> headerText;
-
-protected:
-    void start() override;
-    void onCloned(const platform::CloneMap& map) override { headerText = map.map(headerText); }
-};
-
 class RemoveAdsCampaignCloseButton final
     : public platform::Cloneable<RemoveAdsCampaignCloseButton, ui::AbstractButtonListener> {
 public:
@@ -73,14 +40,11 @@ private:
     std::weak_ptr<ui::popups::PopupManager> _popupManager;
 };
 
-// Null in a run without the campaign.
-std::shared_ptr<ui::popups::Popup> RemoveAdsCampaignPopupTemplate(
-    platform::DiContainer& project, const std::shared_ptr<ui::popups::PopupManager>& popups);
 // The lose road's "Popup_RemoveAds": the remove-ads product's buy button and a close button,
 // both leading on to the retry popup; null when the catalog lacks the product.
 std::shared_ptr<ui::popups::Popup> RemoveAdsPopupTemplate(platform::DiContainer& project,
                                                           const std::shared_ptr<ui::popups::PopupManager>& popups);
-// The popup into the map's catalog, the button on the map canvas.
+// The button on the map canvas; the developer panel's stage actions open the popup on this map.
 void RemoveAdsCampaignRows(map::MapRows& rows);
 
 }  // namespace ombrix::store::campaigns

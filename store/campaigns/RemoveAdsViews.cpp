@@ -142,8 +142,8 @@ void RemoveAdsCampaignMapButtonController::OnPurchaseSuccess(const IAPStore::Pro
 
 void RemoveAdsCampaignBuyButtonListener::start() {
     InAppBuyButtonListener::start();
-    const auto product =
-        _removeAdsCampaignPopupController ? _removeAdsCampaignPopupController->GetRemoveAdsCampaign() : nullptr;
+    const auto* popup = _removeAdsCampaignPopupController.get();
+    const auto product = popup ? popup->GetRemoveAdsCampaign() : nullptr;
     if (product) SetProduct(product, product->DefaultPrice);
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/base/Event.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "store/IAPStore.h"
@@ -52,10 +53,11 @@ struct RemoveAdsPopupNames {
     static constexpr const char* Campaign = "Popup_RemoveAdsCampaign";
 };
 
-// The product the campaign popup offers in the current stage; its popup controller answers it.
-class IRemoveAdsCampaignProduct {
+// The product the campaign popup offers in the current stage. The popup's own controller answers
+// it, a component of the popup, so the buy button holds it as a scene handle that follows the
+// popup's copy.
+class IRemoveAdsCampaignProduct : public platform::Component {
 public:
-    virtual ~IRemoveAdsCampaignProduct() = default;
     // Null when the stage has no product in the catalog.
     virtual IAPStore::ProductPtr GetRemoveAdsCampaign() const = 0;
 };
@@ -175,7 +177,12 @@ private:
 class RemoveAdsCampaignBuyButtonListener final
     : public platform::Cloneable<RemoveAdsCampaignBuyButtonListener, InAppBuyButtonListener> {
 public:
-    std::shared_ptr<const IRemoveAdsCampaignProduct> _removeAdsCampaignPopupController;
+    platform::Ref<const IRemoveAdsCampaignProduct> _removeAdsCampaignPopupController;
+
+    void onCloned(const platform::CloneMap& map) override {
+        InAppBuyButtonListener::onCloned(map);
+        _removeAdsCampaignPopupController = map.map(_removeAdsCampaignPopupController);
+    }
 
 protected:
     void start() override;

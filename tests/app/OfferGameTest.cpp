@@ -10,6 +10,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/HeadlessGame.h"
 #include "foundation/config/IRemoteConfig.h"
+#include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/TraditionalController.h"
 #include "offers/system/ActiveOfferHolder.h"
 #include "offers/system/OfferSystemController.h"
@@ -112,6 +113,52 @@ TEST(OfferGame, NewerRemoteRecordReachesTheOfferAtItsNextChoice) {
         << "the running offer keeps its record";
     project.resolve<offers::ActiveOfferHolder>()->SetOfferViaTestPopup("TraditionalController");
     EXPECT_EQ(traditional->converter()->GetOfferProduct(1)->ProductID, "com.velmora.offer_remote_t1");
+    server.stop();
+}
+
+TEST(OfferGame, ARemoteGrowingRecordInRangeBecomesTheOfferAtTheNextChoice) {
+    platform::LogCapture quiet;
+    TempDataFolder data;
+    velmora::tools::ContentServer server("Android", "1.0.0");
+    std::string record = R"({"DateRange":[{"utcDateRange":{"_start":"2025-01-01 00:00:00",)"
+                         R"("_end":"2030-01-01 00:00:00","_isRepeating":false}}],"version":2,"GrowingOfferTierList":[)";
+    for (int tier = 1; tier <= 4; ++tier) {
+        record += std::string(tier > 1 ? "," : "") + R"({"TierLevel":)" + std::to_string(tier) +
+                  R"(,"OfferBase":{"OfferList":[)";
+        for (int step = 0; step < 3; ++step)
+            record += std::string(step > 0 ? "," : "") +
+                      R"({"OffersBase":{"ProductID":{"ProductIdAndroid":"com.velmora.offer_growing_remote_t)" +
+                      std::to_string(tier) + "_s" + std::to_string(step) +
+                      R"("},"DefaultPrice":1.99},"ConsumableData":{}})";
+        record += "]}}";
+    }
+    record += "]}";
+    server.setConfig({{"GrowingOffersData", record}});
+    ASSERT_NE(server.start(), 0);
+    const ScopedSetting url("VELMORA_CONTENT_REMOTECONFIGURL", server.configUrl());
+    velmora::app::HeadlessGame game(ShippedMovesRun(kOfferLevel, 1, 30000));
+    ASSERT_TRUE(game.LoadToMap()) << game.error();
+    auto& composition = game.composition();
+    auto& project = composition.root->Project();
+    const auto remote = project.resolve<ombrix::config::IRemoteConfig>();
+    ASSERT_TRUE(stepUntilNetwork(composition.loop, [&] { return remote->IsFetchComplete(); }));
+    const auto initializer = project.resolve<offers::GrowingInitializer>();
+    ASSERT_TRUE(stepUntilNetwork(composition.loop, [&] { return initializer->IsInitialized(); }));
+    EXPECT_EQ(initializer->CurrentData()->version(), 2);
+    const auto system = project.resolve<offers::OfferSystemController>();
+    EXPECT_EQ(system->GetActiveOfferController()->GetOfferType(), "TraditionalController")
+        << "the shipped growing record lies in the past";
+
+    // The traditional offer runs out: the next choice refreshes the growing record and takes it.
+    const auto holder = project.resolve<offers::ActiveOfferHolder>();
+    project.resolve<offers::OffersDataModel>()->SetCurrentOffer("TraditionalController", 0, 1, false);
+    holder->OnTimerFinished();
+    ASSERT_NE(holder->GetActiveOfferController(), nullptr);
+    EXPECT_EQ(holder->GetActiveOfferController()->GetOfferType(), "GrowingController");
+    EXPECT_EQ(project.resolve<offers::OffersDataModel>()->activeOfferType(), "GrowingController") << "saved in odm";
+    const auto growing = project.resolve<offers::GrowingController>();
+    EXPECT_EQ(growing->converter()->GetOfferProduct(1, 0)->ProductID, "com.velmora.offer_growing_remote_t1_s0");
+    EXPECT_TRUE(growing->IsAvailable());
     server.stop();
 }
 

@@ -180,8 +180,14 @@ TEST(PriceBeforeDiscount, WholeValuesStayOthersDropToTheCentBelow) {
     };
     const Case cases[] = {{50, 19.99f, "38.99"}, {50, 10, "20"}, {75, 5, "20"}, {20, 4, "5"}, {0, 2.99f, "1.99"}};
     for (const auto& c : cases)
-        EXPECT_EQ(ombrix::store::FormatDefaultPrice(ombrix::store::GetPriceBeforeDiscount(c.discount, c.price)), c.text)
+        EXPECT_EQ(ombrix::store::FormatDefaultPrice(ombrix::store::GetPriceBeforeDiscount(c.discount, c.price).value()),
+                  c.text)
             << c.price << " at " << c.discount;
+    // No price before a discount of 100 % or more, or below 0 %: one line each.
+    platform::LogCapture log;
+    for (const float discount : {100.0f, 150.0f, -10.0f})
+        EXPECT_FALSE(ombrix::store::GetPriceBeforeDiscount(discount, 4.99f).has_value()) << discount;
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "has no price before it"), 3u);
     EXPECT_TRUE(ombrix::store::Approximately(1.0f, 1.0f + 5e-7f));
     EXPECT_FALSE(ombrix::store::Approximately(1.0f, 1.00001f));
 }

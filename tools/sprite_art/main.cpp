@@ -876,6 +876,39 @@ int main(int argc, char** argv) {
                            t.Paint(Ring(0.6f, 0.04f), Rgba{255, 255, 255, 120});
                            return t;
                        }});
+    // The remove-ads campaign popup's stage artwork: a screen with its ad crossed out, on a ground
+    // that warms stage by stage, with one more star for each stage.
+    const Rgba stageGrounds[] = {{90, 150, 220, 255}, {120, 190, 120, 255}, {240, 170, 70, 255}, {220, 80, 90, 255}};
+    for (int stage = 0; stage < 4; ++stage) {
+        const Rgba ground = stageGrounds[stage];
+        sprites.push_back({"RemoveAdsCampaign_Stage" + std::to_string(stage), [=] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.95f, 0.95f, 0.2f), ground);
+                               t.Paint(Box(0, 0.1f, 0.6f, 0.42f, 0.06f), Rgba{60, 70, 95, 255});
+                               t.Paint(Box(0, 0.1f, 0.52f, 0.34f, 0.04f), Rgba{230, 240, 250, 255});
+                               t.Paint(Ring(0.3f, 0.07f), Rgba{215, 40, 45, 255});
+                               t.Paint([](float x, float y) { return 0.05f - std::abs((x - (y - 0.1f)) * 0.7071f); },
+                                       Rgba{215, 40, 45, 255});
+                               for (int mark = 0; mark <= stage; ++mark) {
+                                   const float cx = -0.6f + 0.4f * static_cast<float>(mark);
+                                   t.Paint(
+                                       [=](float x, float y) { return Polygon(5, 0.12f, pi / 2.0f)(x - cx, y + 0.7f); },
+                                       Rgba{255, 230, 90, 255});
+                               }
+                               return t;
+                           }});
+    }
+    // The welcome pack's map button: a ribboned gift on a warm disc.
+    sprites.push_back({"WelcomePack_MapButton", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.94f), Rgba{190, 60, 70, 255});
+                           t.Paint(Circle(0, 0, 0.84f), Rgba{250, 215, 170, 255});
+                           t.Paint(Box(0, -0.15f, 0.5f, 0.4f, 0.05f), Rgba{220, 70, 80, 255});
+                           t.Paint(Box(0, 0.3f, 0.58f, 0.12f, 0.04f), Rgba{240, 100, 110, 255});
+                           t.Paint(Box(0, -0.05f, 0.1f, 0.52f, 0.02f), Rgba{255, 235, 120, 255});
+                           t.Paint(Ring(0.16f, 0.06f), Rgba{255, 235, 120, 255});
+                           return t;
+                       }});
     sprites.push_back({"InApp_WelcomeBanner", [=] {
                            Tile t;
                            t.Paint(Box(0, -0.35f, 0.62f, 0.5f, 0.05f), Rgba{240, 220, 190, 255});

@@ -1,0 +1,132 @@
+#pragma once
+// The choose-one offer: the popup shows three packages of the player's tier (orders 0 to 2) and the player buys one of
+// them.
+//
+// Its remote record ("ChooseOneData"; cache "codj", own copy "codjx", shipped "Offers/ChooseOneData") holds
+// for each player tier an ordered list of packages; its saved model ("codm") only the shared offer
+// fields. Any one purchase (or restore) of a package of the current tier's list ends the offer for
+// the player until the next offer starts; the order of the package bought does not matter, and
+// two orders with one store id match on the first.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/config/ConfigRecordRecipe.h"
+#include "foundation/config/RemoteServiceDataInitializer.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/DefaultingDataHandler.h"
+#include "foundation/data/IHasVersion.h"
+#include "offers/kinds/OrderListOfferKind.h"
+#include "offers/system/OfferController.h"
+#include "offers/system/OffersPopupNames.h"
+#include "platform/base/Event.h"
+#include "platform/json/JsonFields.h"
+
+namespace ombrix::offers {
+
+struct ChooseOneModel : TieredOffer {
+    OfferBaseWithOrderListAndConsumableData OfferBase;
+    static const platform::JsonFields<ChooseOneModel>& jsonFields();
+};
+
+class ChooseOneOfferBase final : public OffersCommon, public data::IHasVersion {
+public:
+    int version() const override { return _version; }
+    void SetVersion(int value) { _version = value; }
+
+    std::vector<ChooseOneModel> ChooseOneOfferTierList;
+
+    static const platform::JsonFields<ChooseOneOfferBase>& jsonFields();
+
+private:
+    int _version = 0;
+};
+
+inline constexpr config::ConfigRecordRow ChooseOneRecordRow{"codj", "ChooseOneData", "ChooseOneData"};
+
+class ChooseOneInitializer final : public config::RemoteServiceDataInitializer<ChooseOneOfferBase> {
+public:
+    ChooseOneInitializer(platform::FrameTasks& timers, config::PathData pathData,
+                         std::shared_ptr<config::IRemoteConfig> remoteConfig)
+        : RemoteServiceDataInitializer(timers, std::move(pathData), std::move(remoteConfig)) {}
+};
+
+class ChooseOneCurrentDataProvider final
+    : public TierListCurrentDataProvider<ChooseOneOfferBase, &ChooseOneOfferBase::ChooseOneOfferTierList> {
+public:
+    using TierListCurrentDataProvider::TierListCurrentDataProvider;
+};
+
+struct IAPChooseOneOfferProductSO final : IAPOffersProduct {};
+
+class ChooseOneDataConverter final
+    : public OrderListDataConverter<ChooseOneCurrentDataProvider, IAPChooseOneOfferProductSO,
+                                    &ChooseOneOfferBase::ChooseOneOfferTierList> {
+public:
+    ChooseOneDataConverter(std::shared_ptr<ChooseOneCurrentDataProvider> provider,
+                           std::shared_ptr<const platform::GameObject> mapButton)
+        : OrderListDataConverter(std::move(provider), std::move(mapButton)) {}
+};
+
+class ChooseOneDataModel final : public PlainOfferDataModel<ChooseOneDataModel> {
+public:
+    ChooseOneDataModel() = default;
+    ChooseOneDataModel(const ChooseOneDataModel& other) = default;
+    ChooseOneDataModel& operator=(const ChooseOneDataModel&) = delete;
+};
+
+class ChooseOneDataHandler final : public data::DefaultingDataHandler<ChooseOneDataModel> {
+public:
+    using DefaultingDataHandler::DefaultingDataHandler;
+
+protected:
+    std::string handlerName() const override { return "ChooseOneDataHandler"; }
+};
+
+class ChooseOneDataProvider final : public data::DataProvider<ChooseOneDataModel> {
+public:
+    static constexpr const char* FileName = "codm";
+    ChooseOneDataProvider() { PrepareDataHandler(); }
+
+protected:
+    void PrepareDataHandler() override { InitData(std::make_shared<ChooseOneDataHandler>(FileName)); }
+};
+
+class ChooseOneController final : public OfferController {
+public:
+    static constexpr const char* OfferType = "ChooseOneController";
+
+    ChooseOneController(OfferControllerServices services, std::shared_ptr<ChooseOneDataConverter> converter,
+                        std::shared_ptr<ChooseOneDataModel> model);
+
+    void Initialize(bool isRemaining) override;
+    void Reset() override;
+    bool IsAvailable() const override;
+    bool IsActive() const override { return isActive_; }
+    void SetIsActive(bool value) override { isActive_ = value; }
+    std::string GetOfferType() const override { return OfferType; }
+    bool CanPurchaseSucceeded(const std::string& productID) override;
+    void OnPurchaseSucceededActions() override;
+    void OnPurchaseRestoreSucceed() override { OnPurchaseSucceededActions(); }
+    void OnPurchaseFailedActions() override {}
+    void OnTimerFinished() override {}
+    void OnOfferAnimationDone() override {}
+    std::string PopupName() const override { return OffersPopupNames::OffersChooseOnePopupName; }
+    int64_t GetDuration() override;
+    bool IsActiveInDateRange() override { return OfferController::IsActiveInDateRange(*_chooseOneDataConverter); }
+    void OnPurchaseCompletePopupClaimButtonClick() override {
+        OnChooseOnePurchaseCompletePopupClaimButtonClick.raise();
+    }
+
+    const std::shared_ptr<ChooseOneDataConverter>& converter() const { return _chooseOneDataConverter; }
+    const std::shared_ptr<ChooseOneDataModel>& model() const { return _chooseOneDataModel; }
+
+    platform::Event<> OnChooseOnePurchaseCompletePopupClaimButtonClick;
+
+private:
+    std::shared_ptr<ChooseOneDataConverter> _chooseOneDataConverter;
+    std::shared_ptr<ChooseOneDataModel> _chooseOneDataModel;
+    bool isActive_ = false;
+};
+
+}  // namespace ombrix::offers

@@ -1,0 +1,247 @@
+#include "offers/kinds/OfferKindScreens.h"
+
+#include <string>
+
+#include "offers/kinds/BuyOneGetTwoOffer.h"
+#include "offers/kinds/ChooseOneOffer.h"
+#include "offers/kinds/EnchantedPathOffer.h"
+#include "offers/kinds/GrowingOffer.h"
+#include "offers/kinds/PickOneBuyAllOffer.h"
+#include "offers/system/TierManager.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+#include "store/IAPStore.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::offers {
+
+namespace {
+
+namespace palette = ombrix::ui::palette;
+using KindNames = OfferKindScreenNames;
+
+constexpr platform::Color kKindRibbon{0.98f, 0.78f, 0.25f, 1.0f};
+constexpr platform::Color kKindClose{0.55f, 0.55f, 0.6f, 1.0f};
+
+class OfferKindCloseButtonListener final
+    : public platform::Cloneable<OfferKindCloseButtonListener, ombrix::ui::AbstractButtonListener> {
+public:
+    std::weak_ptr<ui::popups::PopupManager> popups;
+    std::string popupName;
+    void OnClickListener() override {
+        if (const auto manager = popups.lock()) manager->ClosePopup(popupName);
+    }
+};
+
+// Starts the purchase of its row's package and closes the popup; the store's answer reaches the
+// offer through the purchase service.
+class OfferKindBuyButtonListener final
+    : public platform::Cloneable<OfferKindBuyButtonListener, ombrix::ui::AbstractButtonListener> {
+public:
+    std::weak_ptr<ui::popups::PopupManager> popups;
+    std::weak_ptr<store::IAPStore> store;
+    std::weak_ptr<const IOfferController> offer;
+    std::string popupName;
+    std::shared_ptr<IAPOffersProduct> product;
+    void OnClickListener() override {
+        const auto running = offer.lock();
+        const auto purchases = store.lock();
+        if (!running || !purchases || !product || !running->IsAvailable()) return;
+        purchases->OnPurchaseClicked(product->ProductID, product->ConsumableDataPackage);
+        if (const auto manager = popups.lock()) manager->ClosePopup(popupName);
+    }
+};
+
+// Fills the rows as the popup opens: each row's price and the product its buy button sells.
+class OfferKindRows final : public platform::Cloneable<OfferKindRows> {
+public:
+    OfferedPackages packages;
+    std::weak_ptr<store::IAPStore> store;
+    std::vector<platform::Ref<platform::GameObject>> rows;
+
+    void onCloned(const platform::CloneMap& map) override {
+        for (auto& row : rows) row = map.map(row);
+    }
+
+protected:
+    void onEnable() override {
+        const auto offered = packages ? packages() : std::vector<std::shared_ptr<IAPOffersProduct>>{};
+        const auto purchases = store.lock();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto* row = rows[i].get();
+            if (!row) continue;
+            const auto product = i < offered.size() ? offered[i] : nullptr;
+            row->setActive(product != nullptr);
+            if (!product) continue;
+            std::string price = purchases ? purchases->GetProductPriceString(*product) : std::string();
+            if (price.empty()) price = store::FormatDefaultPrice(product->DefaultPrice) + " USD";
+            if (auto* text = row->getComponentInChildren<platform::UIText>()) text->text = price;
+            if (auto* buy = row->getComponentInChildren<OfferKindBuyButtonListener>()) buy->product = product;
+        }
+    }
+};
+
+std::shared_ptr<const platform::GameObject> KindMapButton(const char* name, const char* caption,
+                                                          platform::Color colour) {
+    std::shared_ptr<platform::GameObject> badge = platform::GameObject::createDetached(name);
+    ombrix::ui::PlaceScreenPart(*badge, {0, 0}, {120, 120});
+    badge->addComponent<platform::Image>().setColor(colour);
+    auto& ribbon = ombrix::ui::ScreenPart(*badge, "Ribbon", {0, -40}, {130, 36});
+    ribbon.addComponent<platform::Image>().setColor(kKindRibbon);
+    ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(ribbon, "Label", {0, 0}, {130, 36}), caption, 22.0f, palette::Ink);
+    return badge;
+}
+
+platform::GameObject& KindButton(platform::GameObject& parent, const char* name, const char* label,
+                                 platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
+    auto& button = parent.createChild(name);
+    ombrix::ui::AnchorScreenPart(button, min, max);
+    button.addComponent<platform::Image>().setColor(colour);
+    button.addComponent<platform::Button>();
+    auto& caption = button.createChild("Label");
+    ombrix::ui::AnchorScreenPart(caption, {0, 0}, {1, 1});
+    ombrix::ui::ScreenLabel(caption, label, 24.0f, palette::Label);
+    return button;
+}
+
+std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const char* title, size_t rowCount,
+                                             OfferedPackages packages,
+                                             const std::shared_ptr<ui::popups::PopupManager>& popupManager,
+                                             const std::shared_ptr<const IOfferController>& offer,
+                                             const std::shared_ptr<store::IAPStore>& store) {
+    auto panel = platform::GameObject::createDetached("Content_" + popupName);
+    ombrix::ui::AnchorScreenPart(*panel, {0.1f, 0.2f}, {0.9f, 0.8f});
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
+    auto& heading = panel->createChild("Title");
+    ombrix::ui::AnchorScreenPart(heading, {0.05f, 0.84f}, {0.95f, 0.97f});
+    ombrix::ui::ScreenLabel(heading, title, 32.0f, palette::Offer);
+    auto& filler = panel->addComponent<OfferKindRows>();
+    filler.packages = std::move(packages);
+    filler.store = store;
+    const float top = 0.82f;
+    const float height = 0.62f / static_cast<float>(rowCount);
+    for (size_t i = 0; i < rowCount; ++i) {
+        const float high = top - height * static_cast<float>(i);
+        auto& row = panel->createChild(std::string(KindNames::Row) + std::to_string(i));
+        ombrix::ui::AnchorScreenPart(row, {0.05f, high - height + 0.01f}, {0.95f, high});
+        auto& price = row.createChild(KindNames::Price);
+        ombrix::ui::AnchorScreenPart(price, {0.0f, 0.0f}, {0.6f, 1.0f});
+        ombrix::ui::ScreenLabel(price, "", 26.0f, palette::Ink);
+        auto& buy = KindButton(row, KindNames::Buy, "Buy", {0.62f, 0.05f}, {1.0f, 0.95f}, palette::Go);
+        auto& buying = buy.addComponent<OfferKindBuyButtonListener>();
+        buying.popups = popupManager;
+        buying.store = store;
+        buying.offer = offer;
+        buying.popupName = popupName;
+        filler.rows.emplace_back(&row);
+    }
+    auto& close = KindButton(*panel, KindNames::Close, "Close", {0.3f, 0.04f}, {0.7f, 0.17f}, kKindClose);
+    auto& closing = close.addComponent<OfferKindCloseButtonListener>();
+    closing.popups = popupManager;
+    closing.popupName = popupName;
+    return ombrix::ui::popups::PopupFrom(popupName, std::move(panel));
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::GameObject> MakeChooseOneMapButton() {
+    return KindMapButton(KindNames::ChooseOneMapButton, "Pick 1", {0.3f, 0.55f, 0.85f, 1.0f});
+}
+std::shared_ptr<const platform::GameObject> MakePickOneBuyAllMapButton() {
+    return KindMapButton(KindNames::PickOneBuyAllMapButton, "Pick 1 of 4", {0.55f, 0.35f, 0.8f, 1.0f});
+}
+std::shared_ptr<const platform::GameObject> MakeGrowingMapButton() {
+    return KindMapButton(KindNames::GrowingMapButton, "Growing", {0.25f, 0.7f, 0.4f, 1.0f});
+}
+
+std::shared_ptr<const platform::GameObject> MakeBuyOneGetTwoMapButton() {
+    return KindMapButton(KindNames::BuyOneGetTwoMapButton, "1 + 2 free", {0.9f, 0.5f, 0.2f, 1.0f});
+}
+std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton() {
+    return KindMapButton(KindNames::EnchantedPathMapButton, "Path", {0.2f, 0.6f, 0.75f, 1.0f});
+}
+
+std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                         std::shared_ptr<BuyOneGetTwoController> controller,
+                                                         std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<BuyOneGetTwoController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        if (const auto offer = weak.lock(); offer && !offer->model()->IsOfferDone())
+            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentBuyOneGetTwoStartTier()));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersBuyOneGetTwoPopupName, "Buy one, get two", 1, std::move(packages),
+                     popupManager, controller, store);
+}
+
+std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                          std::shared_ptr<EnchantedPathController> controller,
+                                                          std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<EnchantedPathController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        const auto offer = weak.lock();
+        if (!offer) return offered;
+        const auto* step = offer->converter()->GetOfferStep(offer->model()->CurrentStepProgress());
+        if (step && step->IsPaid())
+            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentInnerTier()));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersEnchantedPathPopupName, "Enchanted path", 1, std::move(packages),
+                     popupManager, controller, store);
+}
+
+std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                      std::shared_ptr<ChooseOneController> controller,
+                                                      std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<ChooseOneController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        if (const auto offer = weak.lock())
+            for (int order = 0; order < 3; ++order)
+                offered.push_back(offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel(), order));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersChooseOnePopupName, "Choose one", 3, std::move(packages), popupManager,
+                     controller, store);
+}
+
+std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                          std::shared_ptr<PickOneBuyAllController> controller,
+                                                          std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<PickOneBuyAllController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        if (const auto offer = weak.lock())
+            for (int order = 0; order < 4; ++order)
+                offered.push_back(offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel(), order));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersPickOnePopupName, "Pick one", 4, std::move(packages), popupManager,
+                     controller, store);
+}
+
+std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                    std::shared_ptr<GrowingController> controller,
+                                                    std::shared_ptr<store::IAPStore> store) {
+    std::weak_ptr<GrowingController> weak = controller;
+    OfferedPackages packages = [weak] {
+        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
+        if (const auto offer = weak.lock())
+            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentGrowingStartTier(),
+                                                                  offer->model()->CurrentOrderNumber()));
+        return offered;
+    };
+    return KindPopup(OffersPopupNames::OffersGrowingPopupName, "Growing offer", 1, std::move(packages), popupManager,
+                     controller, store);
+}
+
+}  // namespace ombrix::offers

@@ -1,0 +1,76 @@
+#pragma once
+// What the map shows of the kinds beyond the traditional one (choose one, pick one buy all, growing,
+// buy one get two, enchanted path) until their
+// full views come: each kind's map button (a badge of its own colour and caption under the map's
+// offer place) and its popup, with one row per package it offers now (the package's price and a
+// buy button that starts its purchase through the store) and a close button.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "offers/system/OfferRecords.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace ombrix::store {
+class IAPStore;
+}  // namespace ombrix::store
+
+namespace ombrix::ui::popups {
+class Popup;
+class PopupManager;
+}  // namespace ombrix::ui::popups
+
+namespace ombrix::offers {
+
+class BuyOneGetTwoController;
+class ChooseOneController;
+class EnchantedPathController;
+class GrowingController;
+class PickOneBuyAllController;
+
+struct OfferKindScreenNames {
+    static constexpr const char* ChooseOneMapButton = "OfferMapButton_ChooseOne";
+    static constexpr const char* PickOneBuyAllMapButton = "OfferMapButton_PickOneBuyAll";
+    static constexpr const char* GrowingMapButton = "OfferMapButton_Growing";
+    static constexpr const char* BuyOneGetTwoMapButton = "OfferMapButton_BuyOneGetTwo";
+    static constexpr const char* EnchantedPathMapButton = "OfferMapButton_EnchantedPath";
+    static constexpr const char* Row = "Package";
+    static constexpr const char* Price = "Price";
+    static constexpr const char* Buy = "Buy";
+    static constexpr const char* Close = "Close";
+};
+
+std::shared_ptr<const platform::GameObject> MakeChooseOneMapButton();
+std::shared_ptr<const platform::GameObject> MakePickOneBuyAllMapButton();
+std::shared_ptr<const platform::GameObject> MakeGrowingMapButton();
+std::shared_ptr<const platform::GameObject> MakeBuyOneGetTwoMapButton();
+std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton();
+
+// The packages a kind's popup offers as it opens; a null entry leaves its row empty.
+using OfferedPackages = std::function<std::vector<std::shared_ptr<IAPOffersProduct>>()>;
+
+std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                      std::shared_ptr<ChooseOneController> controller,
+                                                      std::shared_ptr<store::IAPStore> store);
+std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                          std::shared_ptr<PickOneBuyAllController> controller,
+                                                          std::shared_ptr<store::IAPStore> store);
+// The next step of the start tier's row.
+std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                    std::shared_ptr<GrowingController> controller,
+                                                    std::shared_ptr<store::IAPStore> store);
+
+// The start tier's paid package until it is bought (the free claim is the full popup's).
+std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                         std::shared_ptr<BuyOneGetTwoController> controller,
+                                                         std::shared_ptr<store::IAPStore> store);
+// The inner tier's product while the current step is a paid one (free steps are the full popup's).
+std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                          std::shared_ptr<EnchantedPathController> controller,
+                                                          std::shared_ptr<store::IAPStore> store);
+
+}  // namespace ombrix::offers
