@@ -253,6 +253,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
+    game.OnEndlessTreasureClaim(
+        [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {

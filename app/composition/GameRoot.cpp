@@ -30,6 +30,7 @@
 #include "features/live_events/daily_event/DailyEventInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardInstaller.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
+#include "features/live_events/endless_treasure/EndlessTreasureInstallers.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "features/live_events/piggy_bank/PiggyBankInstallers.h"
 #include "features/live_events/win_streak/WinStreakInstaller.h"
@@ -224,6 +225,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The win streak: its record, schedule and rules, once the level results, the clock and the
     // tutorial schedule are.
     list.push_back(std::make_unique<ombrix::features::liveevents::WinStreakInstaller>());
+    // The endless treasure: its live-event list, schedule and chain, and its rules, once the store,
+    // the clock and the tutorial schedule are.
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureLiveEventInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureSystemControllerInstaller>());
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;
