@@ -20,7 +20,7 @@ namespace ombrix::features::liveevents {
 namespace {
 
 namespace palette = ui::palette;
-using Names = EndlessTreasurePopupNames;
+using TreasurePopupParts = EndlessTreasurePopupNames;
 
 constexpr platform::Color TreasureLock{0.25f, 0.22f, 0.3f, 0.92f};
 constexpr platform::Color TreasureCover{0.45f, 0.3f, 0.2f, 0.95f};
@@ -296,7 +296,7 @@ void EndlessTreasureFreeStepUI::InitPopup(int32_t stepOrder) {
     if (auto* content = rewardsContent.get()) content->SetRewardContent(step.ConsumableDataRewards, stepOrder);
     StepLockState(current);
     if (!current) ShowCover(step.IsItCovered);
-    if (auto* button = claimButtonObject.get()) button->setName(current ? Names::FreeClaim : Names::StepClaim);
+    if (auto* button = claimButtonObject.get()) button->setName(current ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
 }
 
 void EndlessTreasureFreeStepUI::StartUnlockAnimations() {
@@ -309,7 +309,7 @@ void EndlessTreasureFreeStepUI::StartUnlockAnimations() {
 
 void EndlessTreasureFreeStepUI::SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) {
     if (auto* listener = endlessTreasureButtonListener.get()) listener->SetOnClickListener(availableToClaim);
-    if (auto* button = claimButtonObject.get()) button->setName(availableToClaim ? Names::FreeClaim : Names::StepClaim);
+    if (auto* button = claimButtonObject.get()) button->setName(availableToClaim ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
 }
 
 bool EndlessTreasureFreeStepUI::AvailableToClaim() const {
@@ -459,7 +459,7 @@ View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Ve
     view.stepBg = &object.addComponent<platform::Image>();
     auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
     view.rewardsContent = &rewards.addComponent<EndlessTreasureRewardsContent>();
-    auto& button = TreasurePart(object, Names::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
+    auto& button = TreasurePart(object, TreasurePopupParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
     view.claimButtonObject = &button;
     view.claimButton = &button.addComponent<platform::Button>();
     auto& tick = TreasurePart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, TreasureTick);
@@ -704,7 +704,7 @@ std::shared_ptr<ui::popups::Popup> TreasurePopupTemplate(const char* name, bool 
     spec.titleSize = {480.0f, 50.0f};
     spec.titleFont = 32.0f;
     spec.titleColour = palette::TitleInk;
-    spec.buttonName = Names::Close;
+    spec.buttonName = TreasurePopupParts::Close;
     spec.buttonLabel = "X";
     spec.buttonAt = six ? platform::Vector2{345.0f, 225.0f} : platform::Vector2{245.0f, 225.0f};
     spec.buttonSize = {52.0f, 52.0f};
@@ -732,8 +732,8 @@ public:
             services_.buttons.popups->PopupOpened.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
                 auto* window = popup ? popup->ObjectInScene.get() : nullptr;
                 if (!window) return;
-                if (popup->name() == Names::Three || popup->name() == Names::Six)
-                    Opened(*window, popup->name() == Names::Six);
+                if (popup->name() == TreasurePopupParts::Three || popup->name() == TreasurePopupParts::Six)
+                    Opened(*window, popup->name() == TreasurePopupParts::Six);
                 if (popup->name() == EndlessTreasureEventHandlerPopup()) HookPurchaseComplete(*window);
             });
     }
@@ -756,7 +756,7 @@ private:
 
     void Opened(platform::GameObject& window, bool six) {
         if (window.getComponentInChildren<EndlessTreasurePopupUIBase>(true)) return;
-        auto* close = TreasureChildNamed(window, Names::Close);
+        auto* close = TreasureChildNamed(window, TreasurePopupParts::Close);
         auto& panel = close && close->transform().parent() ? close->transform().parent()->gameObject() : window;
         EndlessTreasurePopupUIBase* ui = nullptr;
         if (six)
@@ -769,13 +769,13 @@ private:
         if (close) {
             ui->endlessTreasurePopupCloseButtonObject = close;
             const std::weak_ptr<ui::popups::PopupManager> popups = services_.buttons.popups;
-            const std::string name = six ? Names::Six : Names::Three;
+            const std::string name = six ? TreasurePopupParts::Six : TreasurePopupParts::Three;
             if (auto* button = close->getComponent<platform::Button>())
                 button->onClick.AddListener([popups, name] {
                     if (const auto held = popups.lock()) held->ClosePopup(name);
                 });
         }
-        auto& group = ui::ScreenPart(panel, Names::StepGroup, {0.0f, -30.0f}, {six ? 720.0f : 520.0f, 300.0f});
+        auto& group = ui::ScreenPart(panel, TreasurePopupParts::StepGroup, {0.0f, -30.0f}, {six ? 720.0f : 520.0f, 300.0f});
         ui->StepGroupTransform = &group;
         const int places = six ? 6 : 3;
         const float gap = six ? 120.0f : 170.0f;
@@ -792,8 +792,8 @@ private:
 
 void AddEndlessTreasurePopups(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                               const EndlessTreasureViewServices& services) {
-    catalog.Add(TreasurePopupTemplate(Names::Three, false));
-    catalog.Add(TreasurePopupTemplate(Names::Six, true));
+    catalog.Add(TreasurePopupTemplate(TreasurePopupParts::Three, false));
+    catalog.Add(TreasurePopupTemplate(TreasurePopupParts::Six, true));
     if (services.buttons.popups && services.buttons.systemController)
         host.addComponent<EndlessTreasurePopupWiring>().Construct(services);
 }
