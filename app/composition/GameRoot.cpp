@@ -165,7 +165,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<LevelUnlockerInstaller>(tasks));
     list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
     list.push_back(std::make_unique<ombrix::decoration::RateUsInitializerInstaller>());
-    // No live event of this game has a schedule of its own yet: the downloader serves none.
+    // The endless treasure's live-event list is the only schedule so far, and its popups are built
+    // in code, not downloaded: the downloader serves no provider.
     list.push_back(
         std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
     // The daily event: its schedule and the player's state, its rules, and its notification.
