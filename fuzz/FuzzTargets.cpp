@@ -155,6 +155,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "remote_config_reply") return RemoteConfigReplyInput;
     if (name == "live_event_schedule") return LiveEventScheduleInput;
     if (name == "win_streak_record") return WinStreakRecordInput;
+    if (name == "endless_treasure_record") return EndlessTreasureRecordInput;
     if (name == "tutorial_schedule") return TutorialScheduleInput;
     if (name == "tutorial_container") return TutorialContainerInput;
     if (name == "game_server_reply") return GameServerReplyInput;

@@ -60,6 +60,7 @@ int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 // asked for the entry current at a few instants; the record written back must read the same.
 int LiveEventScheduleInput(const uint8_t* data, size_t size);
 int WinStreakRecordInput(const uint8_t* data, size_t size);
+int EndlessTreasureRecordInput(const uint8_t* data, size_t size);
 // The tutorial schedule settled from its cache and the remote record (the first byte picks: bit 0
 // writes the rest as the cache, bit 1 serves it as the remote record), then asked for levels and
 // searched by the meta controller at each level it names.

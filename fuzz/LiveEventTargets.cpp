@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "features/live_events/FirebaseLiveEventProvider.h"
 #include "features/live_events/ScheduledLiveEventData.h"
+#include "features/live_events/endless_treasure/EndlessTreasureDataController.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/win_streak/WinStreakDataController.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
@@ -177,6 +179,62 @@ int WinStreakRecordInput(const uint8_t* data, size_t size) {
     }
     std::filesystem::remove(stateFile, ignored);
     std::filesystem::remove(path.PersistentFilePath(), ignored);
+    return 0;
+}
+
+// The endless treasure's data text as a live event carries it (the first byte picks the clock and
+// the stored progress): read as the game reads it, then the chain walked well past its end. A
+// record the reader takes must never make the chain crash, hang or give a step of no kind.
+int EndlessTreasureRecordInput(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    platform::LogCapture quiet;
+    namespace live = ombrix::features::liveevents;
+    const uint8_t choice = data[0];
+    struct OneEntry final : live::ILiveEventProvider {
+        std::shared_ptr<const live::ILiveEventData> DefaultLiveEvent() const override { return entry; }
+        std::shared_ptr<const live::ILiveEventData> CurrentLiveEventData() const override { return entry; }
+        std::optional<platform::DateTime> CurrentLiveEventStartDate() const override { return start; }
+        std::optional<platform::DateTime> CurrentLiveEventFinishDate() const override { return finish; }
+        std::shared_ptr<const live::ILiveEventData> GetLiveEventDataOrDefault(
+            const platform::DateTime&) const override {
+            return entry;
+        }
+        std::shared_ptr<const live::ScheduledLiveEventData> GetScheduledLiveEventData(
+            const platform::DateTime&) const override {
+            return nullptr;
+        }
+        std::shared_ptr<live::LiveEventData> entry;
+        std::optional<platform::DateTime> start, finish;
+    };
+    auto list = std::make_shared<OneEntry>();
+    list->entry = std::make_shared<live::LiveEventData>(live::LiveEventDataKeyToAddressDictionary(),
+                                                        std::string(TextOf(data + 1, size - 1)));
+    if (choice & 0x01) {
+        list->start = platform::DateTime(2027, 1, 1, 0, 0, 0, platform::DateTimeKind::Utc);
+        list->finish = platform::DateTime(2027, 2, 1, 0, 0, 0, platform::DateTimeKind::Utc);
+    }
+    const platform::DateTime clocks[] = {platform::DateTime(2027, 1, 10, 12, 0, 0, platform::DateTimeKind::Utc),
+                                         platform::DateTime(2027, 1, 11, 5, 0, 0, platform::DateTimeKind::Utc)};
+    auto clock = std::make_shared<velmora_test::SettableUtcClock>(clocks[(choice >> 1) & 0x01]);
+    auto model = std::make_shared<live::EndlessTreasureDataModel>();
+    model->SetCurrentStepProgress(static_cast<int32_t>(choice >> 2) * 37);
+    live::EndlessTreasureDataController chain(std::make_shared<live::EndlessTreasureLiveEvent>(list), model, clock,
+                                              nullptr);
+    if (!chain.IsThereAnActiveTreasure()) return 0;
+    const int32_t count = static_cast<int32_t>(chain.GetAllSteps().size());
+    for (int32_t order = -2; order < count * 3 + 8; ++order) {
+        const auto type = static_cast<int32_t>(chain.GetEndlessTreasureStepType(order));
+        if (type < 0 || type > 2) {
+            std::fprintf(stderr, "a step of no kind at order %d\n", order);
+            std::abort();
+        }
+    }
+    if (chain.GetStepsViaStepsOrder(model->CurrentStepProgress()).size() !=
+        static_cast<size_t>(chain.GetLayoutType())) {
+        std::fprintf(stderr, "the row is not as long as the layout\n");
+        std::abort();
+    }
     return 0;
 }
 

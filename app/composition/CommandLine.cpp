@@ -89,6 +89,8 @@ const char* CommandLine::Usage() {
            "Escape ends the game\n"
            "headless, each popup the map opens is closed by the player and named on a line\n"
            "\"map popup: <name> (<source>)\", the source being the map's step that opened it\n"
+           "(an endless-treasure chain popup has its current free step claimed first, once per\n"
+           "opening: \"endless treasure: step <n> claimed\")\n"
            "the player's progress, settings and preferences are kept in the data folder: $VELMORA_DATA\n"
            "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
@@ -260,6 +262,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
+    game.OnEndlessTreasureClaim(
+        [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {

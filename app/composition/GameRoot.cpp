@@ -30,6 +30,7 @@
 #include "features/live_events/daily_event/DailyEventInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardInstaller.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
+#include "features/live_events/endless_treasure/EndlessTreasureInstallers.h"
 #include "features/live_events/level_results/LevelResultsInstaller.h"
 #include "features/live_events/piggy_bank/PiggyBankInstallers.h"
 #include "features/live_events/win_streak/WinStreakInstaller.h"
@@ -166,7 +167,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<LevelUnlockerInstaller>(tasks));
     list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
     list.push_back(std::make_unique<ombrix::decoration::RateUsInitializerInstaller>());
-    // No live event of this game has a schedule of its own yet: the downloader serves none.
+    // The endless treasure's live-event list is the only schedule so far, and its popups are built
+    // in code, not downloaded: the downloader serves no provider.
     list.push_back(
         std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
     // The daily event: its schedule and the player's state, its rules, and its notification.
@@ -230,6 +232,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The win streak: its record, schedule and rules, once the level results, the clock and the
     // tutorial schedule are.
     list.push_back(std::make_unique<ombrix::features::liveevents::WinStreakInstaller>());
+    // The endless treasure: its live-event list, schedule and chain, and its rules, once the store,
+    // the clock and the tutorial schedule are.
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureLiveEventInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureInstaller>());
+    list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureSystemControllerInstaller>());
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;

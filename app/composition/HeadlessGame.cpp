@@ -457,6 +457,7 @@ bool HeadlessGame::Compose() {
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);
     game_->mapPlayer.OnWinStreakClaim(onWinStreakClaim_);
+    game_->mapPlayer.OnEndlessTreasureClaim(onEndlessTreasureClaim_);
     game_->mapPlayer.OnProfileName(onProfileName_);
     game_->gameScene.defaultLoop = options_.loop;
     spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {

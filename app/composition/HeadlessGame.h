@@ -148,6 +148,8 @@ public:
     void OnMapPopup(std::function<void(const devtools::MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
     // Hears each win-streak step the map's player claims.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { onWinStreakClaim_ = std::move(heard); }
+    // Each endless-treasure step the headless player claims: the step's number from 1.
+    void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { onEndlessTreasureClaim_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
     void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
     // Hears each decoration item the headless player places on the map; set before loading.
@@ -298,6 +300,7 @@ private:
     std::function<void()> onBootFrame_;
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
     std::function<void(int32_t)> onWinStreakClaim_;
+    std::function<void(int32_t)> onEndlessTreasureClaim_;
     std::function<void(const std::string&)> onCampaignGrant_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;

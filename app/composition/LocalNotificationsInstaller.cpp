@@ -6,6 +6,7 @@
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassNotifications.h"
+#include "features/live_events/endless_treasure/EndlessTreasureOutsideServices.h"
 #include "features/live_events/piggy_bank/PiggyBankNotification.h"
 #include "features/live_events/win_streak/WinStreakOutsideServices.h"
 #include "foundation/data/CoreDataModel.h"
@@ -205,6 +206,15 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
                 .InstallBindings(container);
         else
             refused(WinStreakAsset, why);
+    }
+    // The endless treasure's notice, heard from the treasure's rules once its installer has bound them.
+    if (const auto json = load(EndlessTreasureAsset)) {
+        std::string why;
+        if (auto content = ReadContent(*json, why))
+            ombrix::features::liveevents::LocalNotificationEndlessTreasureInstaller(std::move(content))
+                .InstallBindings(container);
+        else
+            refused(EndlessTreasureAsset, why);
     }
     // The traditional offer's notice; the offer system it asks is bound later in the same container.
     if (const auto json = load(TraditionalOfferAsset)) {

@@ -54,6 +54,8 @@ public:
     static constexpr const char* PiggyBankAsset = "LocalNotificationPiggyBank";
     static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
     static constexpr const char* WinStreakAsset = "LocalNotificationWinStreak";
+    // The endless treasure's pair: six hours after the default treasure's end, and a week later.
+    static constexpr const char* EndlessTreasureAsset = "LocalNotificationEndlessTreasure";
 
     explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
         : content_(std::move(content)) {}

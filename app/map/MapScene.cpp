@@ -27,6 +27,8 @@
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
+#include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
+#include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/piggy_bank/PiggyBankMapRow.h"
@@ -46,6 +48,7 @@
 #include "foundation/scenes/SceneNames.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "map/dialogue/DialogueDatabase.h"
 #include "map/dialogue/DialogueInstaller.h"
 #include "map/dialogue/DialogueScreen.h"
@@ -430,6 +433,42 @@ void WinStreakRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(parts.steps.session, live::WinStreakSessionSequenceControllerNew::StepName);
 }
 
+// The endless treasure: its button below the piggy bank's, its two chain popups, and its two map
+// steps under their names. A rewarded step shows its ads through the shared watch-ad button.
+void EndlessTreasureRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto controller = rows.project.tryResolve<live::EndlessTreasureSystemController>();
+    auto* canvas = rows.scene.find(MapLevelEntry::CanvasName);
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    if (!controller || !canvas || !popups || !catalog) return;
+    live::EndlessTreasureViewServices services;
+    services.buttons.systemController = controller;
+    services.buttons.playerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    services.buttons.signalBus = rows.project.resolve<platform::SignalBus>();
+    services.buttons.audio = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.buttons.store = rows.project.tryResolve<ombrix::store::IAPStore>();
+    services.buttons.popups = popups;
+    const auto connection = rows.project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
+    services.buttons.connection = connection;
+    services.buttons.rewardedButton = std::make_shared<ombrix::gameplay::loop::AdsRewardedButtonController>(
+        rows.project.tryResolve<ombrix::gameplay::loop::AdsController>(), nullptr,
+        platform::Ref<platform::Transform>(&canvas->transform()), connection);
+    if (auto* layer = popups->PopupParent()) {
+        auto settings = std::make_shared<ombrix::ui::texts::FloatingTextSettings>();
+        std::shared_ptr<platform::GameObject> label = platform::GameObject::createDetached("EndlessTreasureFlyText");
+        ombrix::ui::PlaceScreenPart(*label, {0.0f, -40.0f}, {420.0f, 60.0f});
+        ombrix::ui::ScreenLabel(*label, "", 24.0f, ombrix::ui::palette::TitleInk);
+        label->addComponent<ombrix::ui::texts::FloatingTextUI>();
+        settings->text = label;
+        settings->moveDistance = 60.0f;
+        services.buttons.texts =
+            std::make_shared<ombrix::ui::texts::FloatingTextProvider>(settings, *layer, rows.project);
+    }
+    services.durations = std::make_shared<live::EndlessTreasureShiftAnimationDurationHelper>();
+    live::BuildEndlessTreasureMapRow(*canvas, *catalog, rows.sceneContainer, services);
+}
+
 // The decoration tutorial of the map's session step is the meta container's "Decoration".
 std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(MapRows& rows) {
     namespace tut = ombrix::map::tutorials;
@@ -564,6 +603,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     BattlePassRow(rows);
     PiggyBankRow(rows);
     WinStreakRow(rows);
+    EndlessTreasureRow(rows);
     // The one-day tournament's button, start popup and map step, when its controller runs.
     if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
         ombrix::features::tournaments::endless1d::BuildTE1DMapParts(*canvas, project, sceneContainer);

@@ -14,6 +14,8 @@
 #include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
+#include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
 #include "features/live_events/win_streak/WinStreakTower.h"
 #include "foundation/data/ConsumableItemNames.h"
@@ -248,6 +250,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (ClaimEndlessTreasureStep(*window)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     auto buttons = AnswerButtons(*window);
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
@@ -280,6 +286,23 @@ bool MapPlayer::ClaimWinStreakSteps(platform::GameObject& window) {
         return true;
     }
     return false;
+}
+
+bool MapPlayer::ClaimEndlessTreasureStep(platform::GameObject& window) {
+    namespace live = ombrix::features::liveevents;
+    if (treasureClaimedIn_.get() == &window) return false;
+    auto* popup = window.getComponentInChildren<live::EndlessTreasurePopupUIBase>(true);
+    if (!popup || popup->Shifting() || popup->stepUIBaseList.empty()) return false;
+    auto* first = popup->stepUIBaseList.front().get();
+    auto* listener = first ? first->FreeListener() : nullptr;
+    auto* button = listener ? listener->gameObject().getComponent<platform::Button>() : nullptr;
+    if (!listener || !listener->AvailableToClaim()) return false;
+    // The step's button takes taps from the frame after the row was built: the player waits.
+    if (!Pressable(button)) return true;
+    treasureClaimedIn_ = &window;
+    button->OnPointerClick({});
+    if (!listener->AvailableToClaim() && treasureClaimed_) treasureClaimed_(first->StepOrder() + 1);
+    return true;
 }
 
 bool MapPlayer::ConfirmInspected() {

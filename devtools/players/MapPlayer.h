@@ -8,6 +8,8 @@
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
 //      "Continue", "Skip", the piggy bank's "FreeClaim", "Close", "OK" and a dialogue's "NextLine";
+//      an endless-treasure chain popup has its current step claimed first when that step is free
+//      (once per opening, "endless treasure: step <n> claimed");
 //      a popup with none of these
 //      buttons is closed through the stack, as a phone's back key closes it. A popup still on top
 //      half a second later is answered again (a tutorial may keep its window for its next step). A
@@ -95,6 +97,9 @@ public:
     // Hears each win-streak step the player claims in the streak's popup.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { claimed_ = std::move(heard); }
     static constexpr const char* WinStreakPopup = "Popup_WinStreak";
+    // Hears each endless-treasure step the player claims in the chain popup: the progress after
+    // the claim. The player claims the current step when it is free, once per opening.
+    void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { treasureClaimed_ = std::move(heard); }
     // Hears each item the player places.
     void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
     const std::vector<MapPlacement>& placements() const { return placements_; }
@@ -155,12 +160,17 @@ private:
     // In the win streak's popup: true while the player waits for its opening or has pressed a
     // claim button, which it does once each is interactable, before it closes the popup.
     bool ClaimWinStreakSteps(platform::GameObject& window);
+    // In an endless-treasure chain popup: presses the current free step's claim once per window;
+    // true when it pressed.
+    bool ClaimEndlessTreasureStep(platform::GameObject& window);
 
     IGameRun& root_;
     std::function<void(const MapPopup&)> heard_;
     std::vector<MapPopup> popups_;
     std::function<void(const MapPlacement&)> placed_;
     std::function<void(int32_t)> claimed_;
+    std::function<void(int32_t)> treasureClaimed_;
+    platform::Ref<platform::GameObject> treasureClaimedIn_;
     std::vector<MapPlacement> placements_;
     int64_t confirmedAt_ = -1;
     int64_t slidBackAt_ = -1;

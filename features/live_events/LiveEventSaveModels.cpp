@@ -106,34 +106,74 @@ const platform::JsonFields<BattlePassDataModel>& BattlePassDataModel::jsonFields
 EndlessTreasureDataModel::EndlessTreasureDataModel(const EndlessTreasureDataModel& other)
     : IHasOnChangedEvent(),
       IHasVersion(),
-      _currentStepProgress(other._currentStepProgress),
       _currentCustomKey(other._currentCustomKey),
       _currentDefaultKey(other._currentDefaultKey),
-      _currentDefaultFinishUtcUnixSeconds(other._currentDefaultFinishUtcUnixSeconds),
+      _currentStepProgress(other._currentStepProgress),
       _currentCustomFinishUtcUnixSeconds(other._currentCustomFinishUtcUnixSeconds),
+      _currentDefaultFinishUtcUnixSeconds(other._currentDefaultFinishUtcUnixSeconds),
       _currentRewardedStepFinishUtcUnixSeconds(other._currentRewardedStepFinishUtcUnixSeconds),
       _currentRewardedStepWatched(other._currentRewardedStepWatched),
       _isEndlessTreasureTutorialPopupShown(other._isEndlessTreasureTutorialPopupShown),
       _version(other._version) {}
 
-void EndlessTreasureDataModel::SetCurrentStepProgress(int32_t value) {
+template <class Edit>
+void EndlessTreasureDataModel::Change(Edit&& edit) {
     const EndlessTreasureDataModel old(*this);
-    _currentStepProgress = value;
+    edit();
     onChanged_.raise(*this, old);
 }
 
+void EndlessTreasureDataModel::SetCurrentCustomKey(std::string value) {
+    Change([&] { _currentCustomKey = std::move(value); });
+}
+void EndlessTreasureDataModel::SetCurrentDefaultKey(std::string value) {
+    Change([&] { _currentDefaultKey = std::move(value); });
+}
+void EndlessTreasureDataModel::SetCurrentStepProgress(int32_t value) {
+    Change([&] { _currentStepProgress = value; });
+}
+void EndlessTreasureDataModel::SetCurrentCustomFinishUtcUnixSeconds(int64_t value) {
+    Change([&] { _currentCustomFinishUtcUnixSeconds = value; });
+}
+void EndlessTreasureDataModel::SetCurrentDefaultFinishUtcUnixSeconds(int64_t value) {
+    Change([&] { _currentDefaultFinishUtcUnixSeconds = value; });
+}
+void EndlessTreasureDataModel::SetCurrentRewardedStepFinishUtcUnixSeconds(int64_t value) {
+    Change([&] { _currentRewardedStepFinishUtcUnixSeconds = value; });
+}
+void EndlessTreasureDataModel::SetCurrentRewardedStepWatched(bool value) {
+    Change([&] { _currentRewardedStepWatched.value = value; });
+}
+void EndlessTreasureDataModel::SetIsEndlessTreasureTutorialPopupShown(bool value) {
+    Change([&] { _isEndlessTreasureTutorialPopupShown = value; });
+}
+
+void EndlessTreasureDataModel::SetNewCustomData(const std::string& currentKey, int64_t finishUnixSeconds) {
+    SetCurrentCustomKey(currentKey);
+    SetCurrentStepProgress(0);
+    SetCurrentDefaultFinishUtcUnixSeconds(0);
+    SetCurrentCustomFinishUtcUnixSeconds(finishUnixSeconds);
+}
+
+void EndlessTreasureDataModel::SetNewDefaultData(const std::string& currentKey, int64_t finishUnixSeconds) {
+    SetCurrentDefaultKey(currentKey);
+    SetCurrentStepProgress(0);
+    SetCurrentCustomFinishUtcUnixSeconds(0);
+    SetCurrentDefaultFinishUtcUnixSeconds(finishUnixSeconds);
+}
+
 void EndlessTreasureDataModel::Set(const EndlessTreasureDataModel& other) {
-    const EndlessTreasureDataModel old(*this);
-    _currentStepProgress = other._currentStepProgress;
-    _currentCustomKey = other._currentCustomKey;
-    _currentDefaultKey = other._currentDefaultKey;
-    _currentDefaultFinishUtcUnixSeconds = other._currentDefaultFinishUtcUnixSeconds;
-    _currentCustomFinishUtcUnixSeconds = other._currentCustomFinishUtcUnixSeconds;
-    _currentRewardedStepFinishUtcUnixSeconds = other._currentRewardedStepFinishUtcUnixSeconds;
-    _currentRewardedStepWatched = other._currentRewardedStepWatched;
-    _isEndlessTreasureTutorialPopupShown = other._isEndlessTreasureTutorialPopupShown;
-    _version = other._version;
-    onChanged_.raise(*this, old);
+    Change([&] {
+        _currentCustomKey = other._currentCustomKey;
+        _currentDefaultKey = other._currentDefaultKey;
+        _currentStepProgress = other._currentStepProgress;
+        _currentCustomFinishUtcUnixSeconds = other._currentCustomFinishUtcUnixSeconds;
+        _currentDefaultFinishUtcUnixSeconds = other._currentDefaultFinishUtcUnixSeconds;
+        _currentRewardedStepFinishUtcUnixSeconds = other._currentRewardedStepFinishUtcUnixSeconds;
+        _currentRewardedStepWatched = other._currentRewardedStepWatched;
+        _isEndlessTreasureTutorialPopupShown = other._isEndlessTreasureTutorialPopupShown;
+        _version = other._version;
+    });
 }
 
 platform::Json EndlessTreasureDataModel::PropertyJson() const {
@@ -144,7 +184,7 @@ platform::Json EndlessTreasureDataModel::PropertyJson() const {
                           {"CurrentDefaultFinishUtcUnixSeconds", _currentDefaultFinishUtcUnixSeconds},
                           {"CurrentCustomFinishUtcUnixSeconds", _currentCustomFinishUtcUnixSeconds},
                           {"CurrentRewardedStepFinishUtcUnixSeconds", _currentRewardedStepFinishUtcUnixSeconds},
-                          {"CurrentRewardedStepWatched", _currentRewardedStepWatched},
+                          {"CurrentRewardedStepWatched", _currentRewardedStepWatched.value},
                           {"IsEndlessTreasureTutorialPopupShown", _isEndlessTreasureTutorialPopupShown}};
 }
 
@@ -152,11 +192,11 @@ const platform::JsonFields<EndlessTreasureDataModel>& EndlessTreasureDataModel::
     using M = EndlessTreasureDataModel;
     static const auto table =
         platform::JsonFields<M>()
-            .field("_currentStepProgress", &M::_currentStepProgress)
             .field("_currentCustomKey", &M::_currentCustomKey)
             .field("_currentDefaultKey", &M::_currentDefaultKey)
-            .field("_currentDefaultFinishUtcUnixSeconds", &M::_currentDefaultFinishUtcUnixSeconds)
+            .field("_currentStepProgress", &M::_currentStepProgress)
             .field("_currentCustomFinishUtcUnixSeconds", &M::_currentCustomFinishUtcUnixSeconds)
+            .field("_currentDefaultFinishUtcUnixSeconds", &M::_currentDefaultFinishUtcUnixSeconds)
             .field("_currentRewardedStepFinishUtcUnixSeconds", &M::_currentRewardedStepFinishUtcUnixSeconds)
             .field("_currentRewardedStepWatched", &M::_currentRewardedStepWatched)
             .field("_isEndlessTreasureTutorialPopupShown", &M::_isEndlessTreasureTutorialPopupShown)

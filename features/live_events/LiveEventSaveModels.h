@@ -86,6 +86,14 @@ private:
     OnChangeHandler onChanged_;
 };
 
+// A yes-or-no field that older copies of the save wrote as the integer 0 or 1: either form reads,
+// the flag is written as true or false.
+struct SavedFlag {
+    bool value = false;
+};
+
+// The endless treasure's player state ("etdm"). Every setter saves through OnChanged, also when
+// the value does not change; a new model is written only at its first change.
 class EndlessTreasureDataModel final : public data::IHasOnChangedEvent<EndlessTreasureDataModel>,
                                        public data::IHasVersion {
 public:
@@ -95,24 +103,47 @@ public:
 
     int Version() const { return _version; }
     int version() const override { return _version; }
+    const std::string& CurrentCustomKey() const { return _currentCustomKey; }
+    void SetCurrentCustomKey(std::string value);
+    const std::string& CurrentDefaultKey() const { return _currentDefaultKey; }
+    void SetCurrentDefaultKey(std::string value);
     int32_t CurrentStepProgress() const { return _currentStepProgress; }
     void SetCurrentStepProgress(int32_t value);
+    int64_t CurrentCustomFinishUtcUnixSeconds() const { return _currentCustomFinishUtcUnixSeconds; }
+    void SetCurrentCustomFinishUtcUnixSeconds(int64_t value);
+    int64_t CurrentDefaultFinishUtcUnixSeconds() const { return _currentDefaultFinishUtcUnixSeconds; }
+    void SetCurrentDefaultFinishUtcUnixSeconds(int64_t value);
+    int64_t CurrentRewardedStepFinishUtcUnixSeconds() const { return _currentRewardedStepFinishUtcUnixSeconds; }
+    void SetCurrentRewardedStepFinishUtcUnixSeconds(int64_t value);
+    bool CurrentRewardedStepWatched() const { return _currentRewardedStepWatched.value; }
+    void SetCurrentRewardedStepWatched(bool value);
+    bool IsEndlessTreasureTutorialPopupShown() const { return _isEndlessTreasureTutorialPopupShown; }
+    void SetIsEndlessTreasureTutorialPopupShown(bool value);
 
-    // Takes over the step progress, both keys, the three end times, the watch count, the
-    // tutorial-popup flag and the version.
+    // A new treasure: its key, progress 0, the other kind's finish 0, its finish (four saves).
+    // Neither touches the other kind's key, the rewarded wait or the first-show flag.
+    void SetNewCustomData(const std::string& currentKey, int64_t finishUnixSeconds);
+    void SetNewDefaultData(const std::string& currentKey, int64_t finishUnixSeconds);
+
+    std::unique_ptr<EndlessTreasureDataModel> Copy() const { return std::make_unique<EndlessTreasureDataModel>(*this); }
+    // Takes over all nine fields, the version included, with one change event.
     void Set(const EndlessTreasureDataModel& other);
     OnChangeHandler& OnChanged() override { return onChanged_; }
     platform::Json PropertyJson() const;
     static const platform::JsonFields<EndlessTreasureDataModel>& jsonFields();
 
 private:
-    int32_t _currentStepProgress = 0;
+    template <class Edit>
+    void Change(Edit&& edit);
+
     std::string _currentCustomKey;
     std::string _currentDefaultKey;
-    int64_t _currentDefaultFinishUtcUnixSeconds = 0;
+    int32_t _currentStepProgress = 0;
     int64_t _currentCustomFinishUtcUnixSeconds = 0;
+    int64_t _currentDefaultFinishUtcUnixSeconds = 0;
     int64_t _currentRewardedStepFinishUtcUnixSeconds = 0;
-    int32_t _currentRewardedStepWatched = 0;
+    // A new player's first rewarded step may start its wait.
+    SavedFlag _currentRewardedStepWatched{true};
     bool _isEndlessTreasureTutorialPopupShown = false;
     int _version = 0;
     OnChangeHandler onChanged_;
@@ -229,3 +260,19 @@ struct JsonCodec<ombrix::features::liveevents::BattlePassDataModel::ClaimedStep>
 };
 
 }  // namespace platform
+
+template <>
+struct platform::JsonCodec<ombrix::features::liveevents::SavedFlag> {
+    static constexpr std::string_view kind = "true, false, 0 or 1";
+    static void write(const ombrix::features::liveevents::SavedFlag& flag, Json& out) { out = flag.value; }
+    static bool read(const Json& in, ombrix::features::liveevents::SavedFlag& flag) {
+        if (in.is_boolean()) {
+            flag.value = in.get<bool>();
+            return true;
+        }
+        const auto whole = jsonWholeNumber(in);
+        if (!whole || (*whole != 0 && *whole != 1)) return false;
+        flag.value = *whole == 1;
+        return true;
+    }
+};

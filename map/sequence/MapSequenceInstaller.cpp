@@ -69,9 +69,9 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
         std::make_shared<RewardedCampaignMapSequenceControllerNew>(popups, campaigns, bus);
     steps.rewardedCampaignSessionSequenceControllerNew =
         std::make_shared<RewardedCampaignSessionSequenceControllerNew>(popups, campaigns, bus);
-    steps.endlessTreasureMapSequenceControllerNew = empty("EndlessTreasureMapSequence");
+    steps.endlessTreasureMapSequenceControllerNew = named("EndlessTreasureMapSequence");
     steps.mapLoadScreenController = std::make_shared<MapLoadScreenController>(bus, tasks_);
-    steps.endlessTreasureSessionSequenceControllerNew = empty("EndlessTreasureSessionSequence");
+    steps.endlessTreasureSessionSequenceControllerNew = named("EndlessTreasureSessionSequence");
     auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
         featureStep("BattlePass", "Screen_BattlePass"), featureStep("PiggyBank", "Popup_PiggyBank"),
         flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),

@@ -17,6 +17,7 @@ std::shared_ptr<IAPProduct> MakeOfKind(const std::string& kind) {
     if (kind == "package") return std::make_shared<PelltideBlastIAPPackageProductSO>();
     if (kind == "single") return std::make_shared<PelltideBlastIAPSingleProductSO>();
     if (kind == "piggybank") return std::make_shared<IAPPiggyBankProductSO>();
+    if (kind == "endlesstreasure") return std::make_shared<IAPEndlessTreasureProductSO>();
     return nullptr;
 }
 
@@ -36,7 +37,7 @@ ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& ent
     };
     if (!entry.is_object()) return refuse("not an object");
     auto product = MakeOfKind(Text(entry, "kind"));
-    if (!product) return refuse("its kind is not \"package\", \"single\" or \"piggybank\"");
+    if (!product) return refuse("its kind is not \"package\", \"single\", \"piggybank\" or \"endlesstreasure\"");
 
     ProductID ids;
     if (const auto found = entry.find("_productID"); found != entry.end() && found->is_object()) {

@@ -60,10 +60,17 @@ template <class T>
 struct IAPPiggyBankProduct : IAPProduct {
     IAPPiggyBankProduct() { Kind = IAPProductKind::PiggyBank; }
 };
+// A product sold by a paid step of the endless treasure: the store opens the treasure's own
+// purchase-complete popup for it.
+template <class T>
+struct IAPEndlessTreasureProduct : IAPProduct {
+    IAPEndlessTreasureProduct() { Kind = IAPProductKind::EndlessTreasure; }
+};
 // The game's own asset types of the catalog.
 struct PelltideBlastIAPSingleProductSO final : IAPSingleProduct {};
 struct PelltideBlastIAPPackageProductSO final : IAPPackageProduct {};
 struct IAPPiggyBankProductSO final : IAPPiggyBankProduct<data::ConsumableData> {};
+struct IAPEndlessTreasureProductSO final : IAPEndlessTreasureProduct<data::ConsumableData> {};
 
 class IAPProductCatalog {
 public:

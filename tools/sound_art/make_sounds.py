@@ -54,6 +54,7 @@ BANKS = {
         "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
         "WinStreakClaim", "WinStreakInfoPopup",
     ],
+    "EndlessTreasureSounds": ["PadlockWobble", "PadlockUnlock", "x3Blind", "x6LeavesScatter", "InOutAndTick"],
 }
 
 KIND_WORDS = [

@@ -1,0 +1,268 @@
+#pragma once
+// The chain popup ("Screen_EndlessTreasure3x", "Screen_EndlessTreasure6x"): a row of three or six
+// step views from the current step on, the treasure's header and slogan, and a close button that
+// a current step may hide (DontShowTheCloseButton). The row is built anew from the saved
+// progress at every opening, so a shift cut short by closing leaves nothing behind.
+//
+// A step view (free, rewarded or paid) shows its rewards in up to three slots, a padlock on every
+// step after the current one, a cover over the rewards of covered later steps, its claim button
+// and, after the claim, a tick. A rewarded step shows the grey watch button with its wait: a
+// later step's whole wait as fixed text, the current step's running count; the ready button once
+// the wait is over.
+//
+// After every claim the row shifts (W = WaitBeforeMoveDuration):
+//   six:   claim animations of the first view; it shrinks away; the list shifts and the next
+//          step of the chain is made at the entry place; the views slide one place forward one
+//          after another, W apart, the new first unlocking as it slides, the new last growing in;
+//          the views keep the colour they were made with (new ones colour 5).
+//   three: claim animations; shrink; the second unlocks; the second and third tween to colours
+//          0 and 1; W; the list shifts, the new third grows in while the row slides; W.
+// Only then does the new first view become claimable and every claim button take taps again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
+#include "features/live_events/endless_treasure/EndlessTreasureMapButton.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "ui/popups/PopupAssets.h"
+
+namespace platform {
+class Tween;
+}
+
+namespace ombrix::features::liveevents {
+
+struct EndlessTreasureShiftAnimationDurationHelper {
+    float ClaimAnimationDuration = 1.0f;
+    float ScaleDownAndDeleteAnimationDuration = 1.0f;
+    float ShiftBgColorAnimationDuration = 1.0f;
+    float ScaleUpAnimationDuration = 1.0f;
+    float MoveAnimationDuration = 1.0f;
+    float WaitBeforeMoveDuration = 0.9f;
+};
+
+// The tweens and waits of one object, killed with it.
+class EndlessTreasureTweens {
+public:
+    ~EndlessTreasureTweens() { KillAll(); }
+    std::shared_ptr<platform::Tween> Keep(std::shared_ptr<platform::Tween> tween);
+    // Runs `then` after `seconds` of play.
+    void After(float seconds, std::function<void()> then);
+    void KillAll();
+
+private:
+    std::vector<std::shared_ptr<platform::Tween>> tweens_;
+};
+
+// The reward area of a step: at most three slots, one item as an icon, several as a chest.
+class EndlessTreasureRewardsContent final : public platform::Cloneable<EndlessTreasureRewardsContent> {
+public:
+    static constexpr size_t ChestCapacity = 4;
+    static constexpr size_t MaxSlots = 3;
+
+    EndlessTreasureRewardsContent() = default;
+    EndlessTreasureRewardsContent(const EndlessTreasureRewardsContent& other)
+        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
+
+    bool shouldAdjustScale = true;
+
+    // The three slots of the list's items (items past the third slot are not shown).
+    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
+        const data::ConsumableData& consumableData);
+    float GetScaleMultiplier(int slotCount) const;
+    void SetRewardContent(const data::ConsumableData& consumableData, int stepProgress);
+    // The icons and chests made, in slot order.
+    const std::vector<platform::Ref<platform::GameObject>>& endlessTreasureClaimList() const { return claimList_; }
+
+private:
+    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
+                                            size_t slots);
+    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
+                                                size_t slots);
+
+    std::vector<platform::Ref<platform::GameObject>> claimList_;
+};
+
+struct EndlessTreasureViewServices {
+    EndlessTreasureButtonServices buttons;
+    std::shared_ptr<const EndlessTreasureShiftAnimationDurationHelper> durations;
+};
+
+class EndlessTreasureStepUIBase : public platform::Component {
+public:
+    EndlessTreasureStepUIBase() = default;
+    EndlessTreasureStepUIBase(const EndlessTreasureStepUIBase& other) : platform::Component(other) {}
+
+    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
+
+    platform::Ref<platform::Animator> lockObjectAnimator;
+    platform::Ref<platform::Image> stepBg;
+    platform::Ref<EndlessTreasureRewardsContent> rewardsContent;
+    platform::Ref<platform::GameObject> claimButtonObject;
+    platform::Ref<platform::GameObject> tickObject;
+    platform::Ref<platform::Button> claimButton;
+    // The cover over the rewards of a later step; none for a paid step.
+    platform::Ref<platform::Animator> coveredAnimator;
+
+    virtual void Move(platform::Vector2 target, float seconds);
+    virtual void InitPopup(int32_t stepOrder) = 0;
+    virtual void StartUnlockAnimations() = 0;
+    virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
+    virtual bool AvailableToClaim() const = 0;
+    // The handler of a free step; none for the other kinds.
+    virtual FreeTreasureButtonListener* FreeListener() const { return nullptr; }
+
+    void SetBgColor(platform::Color colour);
+    void ShiftBgColor(platform::Color colour, float seconds);
+    void StartClaimAnimations(std::function<void()> done);
+    void StartScaleDownAndDelete(float seconds);
+    void ScaleUp(float seconds);
+    void StepLockState(bool lockState);
+    void UnlockAnimation();
+    void SetStepClaimButtonInteractable(bool interactable);
+    void PlayCoverObjectOpenSound() const;
+    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
+    void PlaySound(const char* name) const;
+    int32_t StepOrder() const { return stepOrder_; }
+
+protected:
+    void onDestroy() override { tweens_.KillAll(); }
+    void ShowCover(bool shown);
+
+    EndlessTreasureViewServices services_;
+    EndlessTreasureTweens tweens_;
+    int32_t stepOrder_ = 0;
+};
+
+class EndlessTreasureFreeStepUI final
+    : public platform::Cloneable<EndlessTreasureFreeStepUI, EndlessTreasureStepUIBase> {
+public:
+    void InitPopup(int32_t stepOrder) override;
+    void StartUnlockAnimations() override;
+    void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
+    bool AvailableToClaim() const override;
+    void Move(platform::Vector2 target, float seconds) override;
+    FreeTreasureButtonListener* FreeListener() const override { return endlessTreasureButtonListener.get(); }
+
+    platform::Ref<FreeTreasureButtonListener> endlessTreasureButtonListener;
+    bool unlocked = false;
+};
+
+class EndlessTreasureIAPStepUI final : public platform::Cloneable<EndlessTreasureIAPStepUI, EndlessTreasureStepUIBase> {
+public:
+    void InitPopup(int32_t stepOrder) override;
+    void StartUnlockAnimations() override;
+    void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
+    bool AvailableToClaim() const override;
+
+    platform::Ref<IAPTreasureButtonListener> endlessTreasureButtonListener;
+};
+
+class EndlessTreasureRewardedStepUI final
+    : public platform::Cloneable<EndlessTreasureRewardedStepUI, EndlessTreasureStepUIBase> {
+public:
+    EndlessTreasureRewardedStepUI() = default;
+    EndlessTreasureRewardedStepUI(const EndlessTreasureRewardedStepUI& other) : Cloneable(other) {}
+
+    void InitPopup(int32_t stepOrder) override;
+    void StartUnlockAnimations() override;
+    void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
+    bool AvailableToClaim() const override;
+    void Move(platform::Vector2 target, float seconds) override;
+    void ControlBeforeItBeginsDuration(const EndlessTreasureStepDataModel& currentStep, int32_t stepProgress);
+    void OpenWatchPopup();
+
+    platform::Ref<RewardedTreasureButtonListener> endlessTreasureButtonListener;
+    platform::Ref<RewardedEndlessTreasureTimer> rewardedEndlessTreasureTimer;
+    platform::Ref<platform::GameObject> videoRewardButton;
+    platform::Ref<platform::GameObject> greyVideoRewardButton;
+    platform::Ref<platform::UIText> timerText;
+    platform::Ref<platform::GameObject> watchIcon;
+    bool unlocked = false;
+
+protected:
+    void onEnable() override;
+    void onDisable() override { finished_.disconnect(); }
+
+private:
+    platform::Connection finished_;
+};
+
+class EndlessTreasurePopupUIBase : public platform::Component {
+public:
+    EndlessTreasurePopupUIBase() = default;
+    EndlessTreasurePopupUIBase(const EndlessTreasurePopupUIBase& other) : platform::Component(other) {}
+
+    void Construct(EndlessTreasureViewServices services);
+
+    platform::Ref<platform::UIText> headerText;
+    platform::Ref<platform::UIText> sloganText;
+    platform::Ref<platform::GameObject> endlessTreasurePopupCloseButtonObject;
+    platform::Ref<platform::GameObject> StepGroupTransform;
+    // The places of the row, then the entry place.
+    std::vector<platform::Vector2> StepTransformList;
+    std::vector<platform::Ref<EndlessTreasureStepUIBase>> stepUIBaseList;
+
+    std::vector<platform::Color> BgColorsList() const;
+    virtual void InitEndlessTreasurePopupUI();
+    virtual void ShiftTreasureRoutine() = 0;
+    virtual void InstantiateNewStep() = 0;
+
+    void ShiftTreasure();
+    void ControlCloseButtonState();
+    void SetHeaderAndSloganLocalization();
+    bool Shifting() const { return shifting_; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override { claimed_.disconnect(); }
+    void onDestroy() override { tweens_.KillAll(); }
+    // A view of the step's kind at the place, built with its order and colour.
+    EndlessTreasureStepUIBase& MakeStep(int32_t order, size_t place, size_t colour, bool grown);
+    void EndShift();
+    const EndlessTreasureShiftAnimationDurationHelper& Durations() const;
+
+    EndlessTreasureViewServices services_;
+    EndlessTreasureTweens tweens_;
+    bool shifting_ = false;
+    platform::Connection claimed_;
+};
+
+class EndlessTreasureSixLayoutPopupUI final
+    : public platform::Cloneable<EndlessTreasureSixLayoutPopupUI, EndlessTreasurePopupUIBase> {
+public:
+    void ShiftTreasureRoutine() override;
+    void InstantiateNewStep() override;
+
+private:
+    void SlideFrom(size_t index);
+};
+
+class EndlessTreasureThreeLayoutPopupUI final
+    : public platform::Cloneable<EndlessTreasureThreeLayoutPopupUI, EndlessTreasurePopupUIBase> {
+public:
+    void ShiftTreasureRoutine() override;
+    void InstantiateNewStep() override;
+};
+
+struct EndlessTreasurePopupNames {
+    static constexpr const char* Three = "Screen_EndlessTreasure3x";
+    static constexpr const char* Six = "Screen_EndlessTreasure6x";
+    static constexpr const char* Close = "Close";
+    static constexpr const char* StepGroup = "EndlessTreasureSteps";
+    // The current free step's claim button: the name the headless player presses.
+    static constexpr const char* FreeClaim = "FreeClaim";
+    static constexpr const char* StepClaim = "StepClaim";
+};
+
+// Both popups in the map's catalog, and the wiring that builds their row into each window as it
+// opens; the purchase-complete popup's button lets the row shift once that popup has closed.
+void AddEndlessTreasurePopups(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
+                              const EndlessTreasureViewServices& services);
+
+}  // namespace ombrix::features::liveevents

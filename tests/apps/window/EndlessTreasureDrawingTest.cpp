@@ -1,0 +1,159 @@
+// The endless treasure as the window draws it, off-screen, reached as a player reaches it: on the
+// map its button is drawn with its countdown; a click on it opens "Screen_EndlessTreasure3x" with
+// its row of three steps drawn; a click on the current free step's claim pays it, and the row
+// shifts to the next steps.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "features/live_events/LiveEventSaveModels.h"
+#include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
+#include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
+#include "foundation/data/CoreDataHandler.h"
+#include "map/tutorials/TutorialDataModel.h"
+#include "platform/canvas/CanvasDrawList.h"
+#include "platform/canvas/UICanvas.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora_test {
+namespace {
+
+namespace live = ombrix::features::liveevents;
+using velmora::window::WindowGame;
+
+struct EndlessTreasureDrawing : ::testing::Test {
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        {
+            // A "Three" treasure running for two more days, its first show behind the player.
+            live::EndlessTreasureDataProvider provider;
+            provider.Model->SetNewDefaultData("Three", now + 2 * 86400);
+            provider.Model->SetIsEndlessTreasureTutorialPopupShown(true);
+        }
+        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(20);
+        ombrix::map::tutorials::TutorialDataProvider tutorials;
+        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1", "PiggyBank", "WinStreak",
+                                 "OffersMinLevel", "BattlePass", "Offers", "ShopRewards", "Endless"})
+            tutorials.Model->ShownTutorialsAdd(name);
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    void Frame() {
+        game->PollEvents();
+        game->Step();
+        game->Render();
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
+    }
+    platform::CanvasDrawList DrawList() {
+        return platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
+    }
+    static bool DrawnUnder(const platform::CanvasDrawList& list, const platform::GameObject& root,
+                           platform::CanvasDrawKind kind = platform::CanvasDrawKind::Image) {
+        for (const auto& item : list)
+            for (const platform::GameObject* at = item.object; at; at = at->parent())
+                if (at == &root && item.kind == kind) return true;
+        return false;
+    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
+        auto* container = Root().SceneContainer();
+        return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    }
+    bool TopIs(const char* name) {
+        const auto popups = Popups();
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == name && top->ObjectInScene && top->ObjectInScene->activeInHierarchy();
+    }
+    platform::Vector2 CentreOf(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const float height = static_cast<float>(game->display().height());
+        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
+    }
+    void ClickAt(platform::Vector2 pixel) {
+        for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+            SDL_PushEvent(&event);
+            Frame();
+        }
+    }
+
+    TempDataFolder data;
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<WindowGame> game;
+};
+
+TEST_F(EndlessTreasureDrawing, TheMapButtonOpensTheRowWhoseFreeStepIsClaimedByAClick) {
+    std::string reason;
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game->LoadToMap()) << game->error();
+    auto* scene = Root().Scenes().activeScene();
+    ASSERT_TRUE(scene);
+    // The map's own run first: its popups are closed as a player would.
+    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
+        quiet = Popups() && Popups()->PopupStack().empty() ? quiet + 1 : 0;
+        if (Popups()) Popups()->CloseAllPopups();
+        for (int f = 0; f < 30; ++f) Frame();
+    }
+    auto* button = FindActiveNamedObject(*scene, live::EndlessTreasureMapNames::Button);
+    ASSERT_NE(button, nullptr) << "the map button shows while the treasure runs";
+    ASSERT_TRUE(RunUntil([&] { return DrawnUnder(DrawList(), *button); }, 600));
+    auto* timer = FindActiveNamedObject(*button, live::EndlessTreasureMapNames::Timer);
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return DrawnUnder(DrawList(), *timer, platform::CanvasDrawKind::Text); }, 600))
+        << "the countdown is drawn";
+    EXPECT_NE(FindActiveNamedObject(*button, live::EndlessTreasureMapNames::Marker), nullptr)
+        << "the current step is free";
+
+    ClickAt(CentreOf(*button));
+    ASSERT_TRUE(RunUntil([&] { return TopIs(live::EndlessTreasurePopupNames::Three); }, 600))
+        << "the click did not open the chain popup";
+    auto* popup = Popups()->ActivePopup()->ObjectInScene.get();
+    auto* row = FindActiveNamedObject(*popup, live::EndlessTreasurePopupNames::StepGroup);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->childCount(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return DrawnUnder(DrawList(), *row); }, 600)) << "the row is drawn";
+
+    const auto model = Root().Project().resolve<live::EndlessTreasureDataModel>();
+    ASSERT_EQ(model->CurrentStepProgress(), 0);
+    auto* claim = FindActiveNamedObject(*row, live::EndlessTreasurePopupNames::FreeClaim);
+    ASSERT_NE(claim, nullptr) << "the current free step's claim";
+    ClickAt(CentreOf(*claim));
+    ASSERT_TRUE(RunUntil([&] { return model->CurrentStepProgress() == 1; }, 120)) << "the click did not claim";
+    // The shift ends with three steps again, the next step of the chain grown in at the end.
+    auto* ui = popup->getComponentInChildren<live::EndlessTreasurePopupUIBase>(true);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !ui->Shifting(); }, 1200));
+    ASSERT_EQ(ui->stepUIBaseList.size(), 3u);
+    EXPECT_EQ(ui->stepUIBaseList[0]->StepOrder(), 1);
+    EXPECT_EQ(ui->stepUIBaseList[2]->StepOrder(), 3);
+    EXPECT_TRUE(ui->stepUIBaseList[0]->AvailableToClaim());
+}
+
+}  // namespace
+}  // namespace velmora_test
