@@ -9,6 +9,8 @@
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -18,6 +20,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
+#include "platform/canvas/Slider.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -37,6 +40,7 @@ constexpr platform::Color BoardDeep{0.04f, 0.25f, 0.3f, 1.0f};
 constexpr platform::Color RowOther{0.85f, 0.9f, 0.92f, 1.0f};
 constexpr platform::Color RowOwn{1.0f, 0.8f, 0.35f, 1.0f};
 constexpr platform::Color RowOwnEdge{0.95f, 0.45f, 0.15f, 1.0f};
+constexpr platform::Color BarFill{0.98f, 0.72f, 0.2f, 1.0f};
 constexpr float RowWidth = 520.0f;
 constexpr float RowHeight = 170.0f;
 
@@ -91,7 +95,7 @@ std::shared_ptr<GameObject> BoardPanel(const char* name, const char* title) {
 
 // The scrolled board: a masked view, its content anchored at the top centre and the holder of the
 // player's row inside the content.
-void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max) {
+void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max, bool docking = false) {
     auto& view = BoardPart(panel, TE1DScreenNames::List, min, max, BoardDeep);
     view.addComponent<platform::RectMask>();
     auto& content = view.createChild(TE1DScreenNames::Content);
@@ -105,12 +109,43 @@ void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max) 
     auto& scroll = view.addComponent<platform::ScrollRect>();
     scroll.content = &rect;
     scroll.viewport = view.getComponent<platform::RectTransform>();
+    if (!docking) return;
+    // Where the player's row rides while it climbs, and where it docks when its place is out of
+    // view below; a tap on the docked row scrolls back to it.
+    auto& middle = view.createChild(TE1DScreenNames::Middle);
+    ui::PlaceScreenPart(middle, {0.0f, 75.0f}, {RowWidth, 150.0f});
+    auto& dock = view.createChild(TE1DScreenNames::Dock);
+    auto& dockRect = ui::PlaceScreenPart(dock, {0.0f, RowHeight * 0.5f}, {RowWidth, RowHeight});
+    dockRect.anchorMin = dockRect.anchorMax = {0.5f, 0.0f};
+    auto& tap = dock.addComponent<platform::Image>();
+    tap.setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    tap.raycastTarget = false;
+    dock.addComponent<platform::Button>();
+}
+
+// The bar of reward steps: the points in the step shown, and what the step pays.
+void ProgressBar(GameObject& panel) {
+    auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, {0.04f, 0.8f}, {0.96f, 0.9f});
+    auto& track = BoardPart(bar, "TE1DBarTrack", {0.02f, 0.25f}, {0.78f, 0.75f}, BoardDeep);
+    auto& fill = BoardPart(track, "TE1DBarFill", {0.0f, 0.0f}, {0.0f, 1.0f}, BarFill);
+    auto& slider = bar.addComponent<platform::Slider>();
+    slider.fillRect = fill.getComponent<platform::RectTransform>();
+    BoardText(track, TE1DScreenNames::BarText, {0.0f, 0.0f}, {1.0f, 1.0f}, 24.0f, palette::Label);
+    auto& reward = ui::AnchoredScreenPart(bar, TE1DScreenNames::BarReward, {0.8f, 0.0f}, {0.98f, 1.0f});
+    BoardPicture(reward, "TE1DBarChest", {0.1f, 0.05f}, {0.9f, 0.95f}, "TE1DChest_1");
+    BoardPicture(reward, "TE1DBarItem", {0.1f, 0.3f}, {0.9f, 1.0f}, "").gameObject().setActive(false);
+    BoardText(reward, "TE1DBarItemAmount", {0.0f, 0.0f}, {1.0f, 0.35f}, 18.0f, palette::Label)
+        .gameObject()
+        .setActive(false);
 }
 
 std::shared_ptr<ui::popups::Popup> MainScreen() {
     auto panel = BoardPanel(TE1DController::MainScreen, "One-Day Tournament");
-    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.9f});
-    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.015f}, {0.7f, 0.1f}, palette::Muted);
+    ProgressBar(*panel);
+    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.79f}, true);
+    // The bar that slides in under the list, with the close button.
+    auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
+    BoardButton(bottom, TE1DScreenNames::Close, "Close", {0.3f, 0.1f}, {0.7f, 0.95f}, palette::Muted);
     return ui::popups::PopupFrom(TE1DController::MainScreen, std::move(panel));
 }
 
@@ -202,7 +237,38 @@ private:
         users._containerParentRect = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Content);
         users._playerRectParent = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Holder);
         users.Construct(services_.controller, services_.connection, services_.model, MakeTE1DRow);
-        users.SetActiveUsersData();
+
+        auto& motion = list->addComponent<TE1DUserListAnimations>();
+        motion._te1DUserManager = &users;
+        motion._mainContentTransform = list->getComponent<platform::RectTransform>();
+        motion._contentImage = list->getComponent<platform::Image>();
+        motion._contentTransform = users._containerParentRect;
+        motion._scrollRect = list->getComponent<platform::ScrollRect>();
+        motion._playerParentRectTransform = users._playerRectParent;
+        motion._midPosition = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Middle);
+        motion._bottomPosition = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Dock);
+        motion._bottomStickyContainer = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BottomBar);
+        motion._stickyButton = BoardComponent<platform::Button>(window, TE1DScreenNames::Dock);
+        motion._buttonImage = BoardComponent<platform::Image>(window, TE1DScreenNames::Dock);
+        motion.Construct(services_.model);
+
+        TE1DProgressBarAnimation* bar = nullptr;
+        if (auto* barObject = BoardChild(window, TE1DScreenNames::Bar)) {
+            bar = &barObject->addComponent<TE1DProgressBarAnimation>();
+            bar->_progressSlider = barObject->getComponent<platform::Slider>();
+            bar->_progressText = BoardComponent<platform::UIText>(window, TE1DScreenNames::BarText);
+            bar->_rewardGroup = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BarReward);
+            bar->_chestImage = BoardComponent<platform::Image>(window, "TE1DBarChest");
+            bar->_rewardImage = BoardComponent<platform::Image>(window, "TE1DBarItem");
+            bar->_rewardCountText = BoardComponent<platform::UIText>(window, "TE1DBarItemAmount");
+            bar->Construct(services_.dataController, services_.model, services_.visuals);
+        }
+
+        auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
+        opening.te1DProgressBarAnimation = bar;
+        opening._te1DUserListAnimations = &motion;
+        opening._te1DUserManager = &users;
+        opening.SetData();
         // The player's row is drawn over the rows it passes.
         if (auto* holder = BoardChild(window, TE1DScreenNames::Holder); holder && content)
             holder->setSiblingIndex(content->childCount() - 1);

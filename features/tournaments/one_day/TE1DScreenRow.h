@@ -31,6 +31,12 @@ struct TE1DScreenNames {
     static constexpr const char* Continue = "Continue";
     static constexpr const char* Close = "Close";
     static constexpr const char* RewardEntry = "TE1DRewardEntry";
+    static constexpr const char* Middle = "TE1DMiddle";
+    static constexpr const char* Dock = "TE1DDock";
+    static constexpr const char* BottomBar = "TE1DBottomBar";
+    static constexpr const char* Bar = "TE1DProgressBar";
+    static constexpr const char* BarText = "TE1DProgressText";
+    static constexpr const char* BarReward = "TE1DBarReward";
 };
 
 // One row of the board under `parent`, with every part the row switches.

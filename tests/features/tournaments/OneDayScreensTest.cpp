@@ -157,11 +157,17 @@ struct OneDayScreensRig {
         const auto active = stack.manager->ActivePopup();
         return active && active->ObjectInScene ? FindNamedObject(*active->ObjectInScene, name) : nullptr;
     }
-    oneday::TE1DUserManager* OpenBoard() {
+    // Opens the board and steps `frames` frames (none: as built, before it moves).
+    oneday::TE1DUserManager* OpenBoard(int frames = 30) {
         stack.manager->OpenPopup(oneday::TE1DController::MainScreen, true);
-        Frames(30);
-        auto* list = InTop(oneday::TE1DScreenNames::List);
-        return list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+        oneday::TE1DUserManager* users = nullptr;
+        for (int i = 0; i < 30 && !users; ++i) {
+            Frames(1);
+            auto* list = InTop(oneday::TE1DScreenNames::List);
+            users = list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+        }
+        Frames(frames);
+        return users;
     }
 
     TournamentRig rig;
@@ -193,14 +199,17 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         int n, at, seen;
         bool sized;
         float bottom;
+        // The place of a player who has not climbed is out of view below: his row docks at once.
+        bool docked;
     };
-    for (const Case c : {Case{7, 3, 5, false, 0}, Case{14, 10, 10, true, 48}, Case{20, 3, 7, true, 648}}) {
+    for (const Case c :
+         {Case{7, 3, 5, false, 0, false}, Case{14, 10, 10, true, 48, true}, Case{20, 3, 7, true, 648, false}}) {
         SCOPED_TRACE(c.n);
         OneDayScreensRig one;
         ASSERT_TRUE(one.started);
         one.Board(c.n, c.at);
         one.model->SetPlayerRankUI(c.seen);
-        auto* users = one.OpenBoard();
+        auto* users = one.OpenBoard(0);
         ASSERT_NE(users, nullptr);
         ASSERT_EQ(users->UserContainer().size(), static_cast<size_t>(c.n));
         EXPECT_EQ(users->UserCellIndex, c.at);
@@ -220,7 +229,8 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         const auto holder = one.InTop(oneday::TE1DScreenNames::Holder)->getComponent<platform::RectTransform>();
         EXPECT_FLOAT_EQ(holder->anchoredPosition.y, -100.0f - 180.0f * static_cast<float>(std::max(c.at, c.seen)));
         auto* ownRow = users->UsersPrefabDictionary().at(c.at);
-        EXPECT_EQ(&ownRow->gameObject().parent()->transform(), &holder->gameObject().transform());
+        const auto* dock = one.InTop(oneday::TE1DScreenNames::Dock);
+        EXPECT_EQ(ownRow->gameObject().parent(), c.docked ? dock : &holder->gameObject());
         EXPECT_TRUE(ownRow->PlayerBackground->activeSelf());
         // A row without a display name shows its user name.
         EXPECT_EQ(users->UsersPrefabDictionary().at(1)->_playerNameText->text, "user1");
