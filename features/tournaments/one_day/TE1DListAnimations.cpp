@@ -33,6 +33,23 @@ void SetTouchable(platform::Image* image, bool touchable) {
     if (image) image->raycastTarget = touchable;
 }
 
+// Brings the transforms from the root down to `rect` in line with their anchored positions, which
+// the canvas otherwise does only before it lays out or draws: the docking measures world heights
+// right after a scroll, and a row moved under another parent keeps the world place it has now.
+void SyncChain(const platform::RectTransform* rect) {
+    std::vector<platform::RectTransform*> chain;
+    for (auto* up = rect ? &rect->gameObject() : nullptr; up; up = up->parent())
+        if (auto* placed = up->getComponent<platform::RectTransform>()) chain.push_back(placed);
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) (*at)->syncPlacement();
+}
+
+// Moves a row under `parent`; keeping its world place, that place becomes its anchored position.
+void Reparent(platform::RectTransform& row, platform::GameObject& parent, bool keepWorld) {
+    if (keepWorld) SyncChain(&row);
+    row.gameObject().setParent(&parent, keepWorld);
+    if (keepWorld) SyncChain(&row);
+}
+
 }  // namespace
 
 void TE1DUserListAnimations::Construct(std::shared_ptr<TE1DDataModel> model) { _te1DDataModel = std::move(model); }
@@ -92,20 +109,25 @@ void TE1DUserListAnimations::SetPlayerContainer() {
 }
 
 void TE1DUserListAnimations::SetMainContentRectTransformBottomPosY() {
-    if (_mainContentTransform) _mainContentBottomY = _mainContentTransform->GetWorldCorners()[0].y;
+    if (!_mainContentTransform) return;
+    SyncChain(_mainContentTransform.get());
+    _mainContentBottomY = _mainContentTransform->GetWorldCorners()[0].y;
 }
 
 void TE1DUserListAnimations::SetPlayerParentRectTransformBottomPosY() {
-    if (_playerParentRectTransform) _playerParentBottomY = _playerParentRectTransform->GetWorldCorners()[0].y;
+    if (!_playerParentRectTransform) return;
+    SyncChain(_playerParentRectTransform.get());
+    _playerParentBottomY = _playerParentRectTransform->GetWorldCorners()[0].y;
 }
 
 void TE1DUserListAnimations::SetStickyContainerPosition() {
     if (_isMoving || !_te1DPlayer || !_playerRectContainer) return;
+    SyncChain(_playerRectContainer.get());
     _playerContainerInitPosY = _te1DPlayer->GetBottomPosition();
     SetPlayerParentRectTransformBottomPosY();
     auto& row = _te1DPlayer->gameObject();
     if (_playerContainerInitPosY < _mainContentBottomY && !_isSticky && _bottomPosition) {
-        row.setParent(&_bottomPosition->gameObject(), true);
+        Reparent(*_playerRectContainer, _bottomPosition->gameObject(), true);
         row.setSiblingIndex(0);
         _te1DPlayer->SetRectTransformAnchorsToNormal();
         _playerRectContainer->anchoredPosition = {_playerRectContainer->anchoredPosition.x, 0.0f};
@@ -113,7 +135,7 @@ void TE1DUserListAnimations::SetStickyContainerPosition() {
         _isSticky = true;
     }
     if (_isSticky && _mainContentBottomY <= _playerParentBottomY && _playerParentRectTransform) {
-        row.setParent(&_playerParentRectTransform->gameObject(), true);
+        Reparent(*_playerRectContainer, _playerParentRectTransform->gameObject(), true);
         _playerRectContainer->anchoredPosition = {_playerRectContainer->anchoredPosition.x, 0.0f};
         SetTouchable(_buttonImage.get(), false);
         _isSticky = false;
@@ -191,10 +213,10 @@ void TE1DUserListAnimations::StartScrollRectMovementToUp(Done done) {
     auto& row = _te1DPlayer->gameObject();
     if (_midPosition) {
         if (p >= TopRows && p < n - BottomRows) {
-            row.setParent(&_midPosition->gameObject(), false);
+            Reparent(*_playerRectContainer, _midPosition->gameObject(), false);
             _playerRectContainer->anchoredPosition = {0.0f, -75.0f};
         } else {
-            row.setParent(&_midPosition->gameObject(), true);
+            Reparent(*_playerRectContainer, _midPosition->gameObject(), true);
         }
     }
     const auto u = static_cast<size_t>(NewIndex());
@@ -260,7 +282,7 @@ void TE1DUserListAnimations::NonPlayerContainerMovements(const std::vector<UserP
         auto& holder = _playerParentRectTransform->gameObject();
         if (auto* parent = holder.parent()) holder.setSiblingIndex(parent->childCount() - 1);
         auto& row = _te1DPlayer->gameObject();
-        row.setParent(&holder, true);
+        Reparent(*_playerRectContainer, holder, true);
         auto drop = std::make_shared<platform::Sequence>();
         drop->append(
             tweens::AnchorMove(*_playerRectContainer, {_playerRectContainer->anchoredPosition.x, -75.0f}, glide));

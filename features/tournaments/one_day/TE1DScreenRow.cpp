@@ -42,7 +42,9 @@ constexpr platform::Color RowOwn{1.0f, 0.8f, 0.35f, 1.0f};
 constexpr platform::Color RowOwnEdge{0.95f, 0.45f, 0.15f, 1.0f};
 constexpr platform::Color BarFill{0.98f, 0.72f, 0.2f, 1.0f};
 constexpr float RowWidth = 520.0f;
-constexpr float RowHeight = 170.0f;
+// A row fills its pitch, so a row stepping down by its own height lands in the next slot; its
+// backgrounds leave a gap between rows.
+constexpr float RowHeight = 180.0f;
 
 GameObject& BoardPart(GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
                       platform::Color colour) {
@@ -337,8 +339,8 @@ TE1DPlayerRankUI& MakeTE1DRow(GameObject& parent) {
     auto& rect = ui::PlaceScreenPart(row, {0.0f, 0.0f}, {RowWidth, RowHeight});
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     auto& ui = row.addComponent<TE1DPlayerRankUI>();
-    ui.NonPlayerBackground = &BoardPart(row, "TE1DOtherRow", {0, 0}, {1, 1}, RowOther);
-    ui.PlayerBackground = &BoardPart(row, TE1DScreenNames::OwnHighlight, {0, 0}, {1, 1}, RowOwnEdge);
+    ui.NonPlayerBackground = &BoardPart(row, "TE1DOtherRow", {0.0f, 0.03f}, {1.0f, 0.97f}, RowOther);
+    ui.PlayerBackground = &BoardPart(row, TE1DScreenNames::OwnHighlight, {0.0f, 0.03f}, {1.0f, 0.97f}, RowOwnEdge);
     BoardPart(*ui.PlayerBackground, "TE1DOwnFace", {0.01f, 0.04f}, {0.99f, 0.96f}, RowOwn);
     auto& badge = BoardPicture(row, "TE1DRankBadge", {0.02f, 0.2f}, {0.16f, 0.8f}, "TE1DRankBadge_1");
     ui.PlayerRankbackgroundImage = &badge;

@@ -10,11 +10,14 @@
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/di/DiContainer.h"
 #include "tests/features/tournaments/TournamentRig.h"
 #include "tests/support/Inventory.h"
@@ -257,6 +260,149 @@ TEST(OneDayBoardScreenTest, TheCloseButtonRecordsTheSeenRankAndOpensTheClaimScre
         EXPECT_EQ(one.model->PlayerRankUI(), 4);
         EXPECT_EQ(one.stack.Names(), waiting ? "Screen_TE1D_ClaimRewards" : "");
     }
+}
+
+oneday::TE1DUserListAnimations* Motion(OneDayScreensRig& one) {
+    auto* list = one.InTop(oneday::TE1DScreenNames::List);
+    return list ? list->getComponent<oneday::TE1DUserListAnimations>() : nullptr;
+}
+
+float ContentY(OneDayScreensRig& one) {
+    return one.InTop(oneday::TE1DScreenNames::Content)->getComponent<platform::RectTransform>()->anchoredPosition.y;
+}
+
+TEST(OneDayBoardMotionTest, TheClimbLiftsTheRowScrollsStepsTheOvertakenRowsDownAndSettles) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(20, 10);
+    one.model->SetPlayerRankUI(12);
+    auto* users = one.OpenBoard(0);
+    ASSERT_NE(users, nullptr);
+    auto* motion = Motion(one);
+    ASSERT_NE(motion, nullptr);
+    ASSERT_TRUE(motion->CanMoveUpAnimation());
+    EXPECT_EQ(motion->playerContainerIndex(), 12);
+    const float start = motion->parentContainerInitPosY();
+    auto* own = users->UsersPrefabDictionary().at(10);
+    auto* passed = users->UsersPrefabDictionary().at(11);
+    auto* nearest = users->UsersPrefabDictionary().at(12);
+    EXPECT_EQ(own->_playerRankText->text, "13");
+
+    // Each rank the player's row shows, with the time it first showed it.
+    std::vector<std::pair<std::string, double>> ranks{{own->_playerRankText->text, 0.0}};
+    double maxScale = 0.0;
+    bool jumped = false;
+    const double t0 = one.stack.ui.Now();
+    for (int frame = 0; frame < 150; ++frame) {
+        one.Frames(1);
+        if (!jumped && ContentY(one) != start) {
+            jumped = true;
+            EXPECT_FLOAT_EQ(ContentY(one), start + 1620.0f) << "the list opens at the player's old place";
+            EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Middle));
+            EXPECT_FLOAT_EQ(own->GetUserRectTransform()->anchoredPosition.y, -75.0f);
+        }
+        maxScale = std::max<double>(maxScale, own->transform().localScale().x);
+        if (own->_playerRankText->text != ranks.back().first)
+            ranks.emplace_back(own->_playerRankText->text, one.stack.ui.Now() - t0);
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_NEAR(maxScale, 1.05, 1e-3);
+    ASSERT_EQ(ranks.size(), 3u);
+    EXPECT_EQ(ranks[1].first, "12");
+    EXPECT_EQ(ranks[2].first, "11");
+    // One frame's wait, 0.3 s of growing, then one step of 0.25 s per overtaken row.
+    EXPECT_NEAR(ranks[1].second, 0.55, 0.05);
+    EXPECT_NEAR(ranks[2].second - ranks[1].second, 0.25, 0.03);
+    // The overtaken rows are one slot lower with their new ranks, the player's row in its holder at
+    // its new place, back to its size.
+    EXPECT_FLOAT_EQ(passed->GetUserRectTransform()->anchoredPosition.y, -100.0f - 180.0f * 11);
+    EXPECT_FLOAT_EQ(nearest->GetUserRectTransform()->anchoredPosition.y, -100.0f - 180.0f * 12);
+    EXPECT_EQ(passed->_playerRankText->text, "12");
+    EXPECT_EQ(nearest->_playerRankText->text, "13");
+    const auto* holder = one.InTop(oneday::TE1DScreenNames::Holder);
+    EXPECT_EQ(own->gameObject().parent(), holder);
+    EXPECT_FLOAT_EQ(holder->getComponent<platform::RectTransform>()->anchoredPosition.y, -100.0f - 180.0f * 10);
+    EXPECT_NEAR(own->GetUserRectTransform()->anchoredPosition.y, -75.0f, 1e-3);
+    EXPECT_NEAR(own->transform().localScale().x, 1.0, 1e-4);
+    EXPECT_NEAR(ContentY(one), start + 1620.0f - 300.0f, 1e-2) << "two places gained scroll 150 each";
+    EXPECT_FALSE(motion->isMoving());
+}
+
+TEST(OneDayBoardMotionTest, WithoutAClimbTheFirstRowsAndTheBottomBarSlideIn) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(3, 2);
+    one.model->SetPlayerRankUI(2);
+    auto* users = one.OpenBoard(0);
+    ASSERT_NE(users, nullptr);
+    ASSERT_FALSE(Motion(one)->CanMoveUpAnimation());
+    const auto* bar = one.InTop(oneday::TE1DScreenNames::BottomBar)->getComponent<platform::RectTransform>();
+    const auto row = [&](int k) { return users->UsersPrefabDictionary().at(k)->GetUserRectTransform(); };
+    // The row of the frame the board was built in moved by one frame's step at most.
+    EXPECT_NEAR(row(0)->anchoredPosition.x, 862.0f, 60.0f);
+    EXPECT_NEAR(row(1)->anchoredPosition.x, 1052.0f, 60.0f);
+    EXPECT_NEAR(row(2)->anchoredPosition.x, 1152.0f, 60.0f);
+    EXPECT_NEAR(bar->anchoredPosition.x, 1550.0f, 60.0f);
+    auto* opening = one.stack.manager->ActivePopup()->ObjectInScene->getComponent<oneday::TE1DPopupAnimationSequence>();
+    ASSERT_NE(opening, nullptr);
+    float lowest = 0.0f;
+    int frames = 0;
+    while (!opening->listDone() && frames < 120) {
+        one.Frames(1);
+        ++frames;
+        lowest = std::min(lowest, bar->anchoredPosition.x);
+    }
+    EXPECT_NEAR(frames * kFrame, 0.65f, 0.04f);
+    EXPECT_NEAR(lowest, -15.0f, 1e-3) << "the bar overshoots, then settles";
+    EXPECT_FLOAT_EQ(bar->anchoredPosition.x, 0.0f);
+    one.Frames(10);
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(row(k)->anchoredPosition.x, 0.0f);
+}
+
+TEST(OneDayBoardMotionTest, ATapOnTheDockedRowScrollsToTheTopTheBottomOrThePlayer) {
+    struct Case {
+        int at;
+        const char* to;
+    };
+    for (const Case c : {Case{2, "top"}, Case{27, "bottom"}, Case{10, "player"}}) {
+        SCOPED_TRACE(c.to);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.Board(30, c.at);
+        one.model->SetPlayerRankUI(c.at);
+        ASSERT_NE(one.OpenBoard(40), nullptr);
+        auto* motion = Motion(one);
+        ASSERT_NE(motion, nullptr);
+        EXPECT_NE(motion->TOP, motion->BOTTOM) << "a long board reports its ends";
+        one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Button>()->OnPointerClick({});
+        one.Frames(70);
+        const float expected = std::string(c.to) == "top"      ? motion->TOP
+                               : std::string(c.to) == "bottom" ? motion->BOTTOM
+                                                               : motion->parentContainerInitPosY() + 1330.0f;
+        EXPECT_NEAR(ContentY(one), expected, 1e-2);
+    }
+}
+
+TEST(OneDayBoardMotionTest, ThePlayersRowDocksWhileItsPlaceIsOutOfViewAndComesBackWithIt) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(14, 12);
+    one.model->SetPlayerRankUI(12);
+    auto* users = one.OpenBoard(40);
+    ASSERT_NE(users, nullptr);
+    auto* motion = Motion(one);
+    auto* own = users->UsersPrefabDictionary().at(12);
+    ASSERT_TRUE(motion->isSticky());
+    EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Dock));
+    EXPECT_TRUE(one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Image>()->raycastTarget);
+    // Scrolled to the bottom, the holder is in view again: the row goes back into it.
+    auto* scroll = one.InTop(oneday::TE1DScreenNames::List)->getComponent<platform::ScrollRect>();
+    scroll->setNormalizedPosition({0.0f, 0.0f});
+    EXPECT_FALSE(motion->isSticky());
+    EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Holder));
+    EXPECT_FALSE(one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Image>()->raycastTarget);
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    EXPECT_TRUE(motion->isSticky());
 }
 
 TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
