@@ -1074,6 +1074,20 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0, 0, 0.5f, 0.1f, 0.05f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The one-day reward steps: the green tick of a passed step and the padlock of a later one.
+    sprites.push_back({"TE1DStepTick", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 170, 90, 255});
+                           t.Paint(Box(-0.18f, -0.12f, 0.1f, 0.3f, 0.05f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0.15f, 0.05f, 0.1f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"TE1DStepLock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.38f, 0.1f), Rgba{120, 130, 150, 255});
+                           t.Paint(Box(0, -0.3f, 0.7f, 0.5f, 0.1f), Rgba{90, 100, 125, 255});
+                           t.Paint(Circle(0, -0.3f, 0.1f), Rgba{30, 35, 45, 255});
+                           return t;
+                       }});
     sprites.push_back({"BattlePassPadlock", [] {
                            Tile t;
                            t.Paint(Ring(0.42f, 0.12f), Rgba{180, 185, 195, 255});

@@ -12,18 +12,22 @@
 #include "features/tournaments/one_day/TE1DListAnimations.h"
 #include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
+#include "features/tournaments/one_day/TE1DStepsList.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/PlayerData.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -41,6 +45,7 @@ constexpr platform::Color RowOther{0.85f, 0.9f, 0.92f, 1.0f};
 constexpr platform::Color RowOwn{1.0f, 0.8f, 0.35f, 1.0f};
 constexpr platform::Color RowOwnEdge{0.95f, 0.45f, 0.15f, 1.0f};
 constexpr platform::Color BarFill{0.98f, 0.72f, 0.2f, 1.0f};
+constexpr platform::Color StepDone{0.55f, 0.85f, 0.55f, 1.0f};
 constexpr float RowWidth = 520.0f;
 // A row fills its pitch, so a row stepping down by its own height lands in the next slot; its
 // backgrounds leave a gap between rows.
@@ -130,6 +135,9 @@ void ProgressBar(GameObject& panel) {
     auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, {0.04f, 0.8f}, {0.96f, 0.9f});
     auto& track = BoardPart(bar, "TE1DBarTrack", {0.02f, 0.25f}, {0.78f, 0.75f}, BoardDeep);
     auto& fill = BoardPart(track, "TE1DBarFill", {0.0f, 0.0f}, {0.0f, 1.0f}, BarFill);
+    bar.addComponent<platform::Image>().setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    // A tap on the bar lists every step.
+    bar.addComponent<platform::Button>();
     auto& slider = bar.addComponent<platform::Slider>();
     slider.fillRect = fill.getComponent<platform::RectTransform>();
     BoardText(track, TE1DScreenNames::BarText, {0.0f, 0.0f}, {1.0f, 1.0f}, 24.0f, palette::Label);
@@ -178,6 +186,87 @@ std::shared_ptr<ui::popups::Popup> ClaimScreen() {
     return ui::popups::PopupFrom(TE1DClaimRewardsScreen, std::move(panel));
 }
 
+// "Popup_TE1D_Bar": every reward step, the highest at the top, in a recycling list whose row
+// template waits inactive beside it; and the popover a locked step explains itself in.
+std::shared_ptr<ui::popups::Popup> StepsPopup() {
+    auto panel = BoardPanel(TE1DBarPopup, "Reward Steps");
+    auto& list = BoardPart(*panel, TE1DScreenNames::StepsList, {0.06f, 0.14f}, {0.94f, 0.88f}, BoardDeep);
+    auto& viewport = ui::AnchoredScreenPart(list, "TE1DStepsViewport", {0, 0}, {1, 1});
+    viewport.addComponent<platform::RectMask>();
+    auto& content = viewport.createChild("TE1DStepsContent");
+    auto& contentRect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.0f, 1.0f};
+    auto& scroll = list.addComponent<platform::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.viewport = viewport.getComponent<platform::RectTransform>();
+    list.addComponent<platform::RecyclingScroller>().scrollRect = &scroll;
+
+    auto& row = ui::AnchoredScreenPart(list, TE1DScreenNames::StepRow, {0, 1}, {1, 1});
+    auto& view = row.addComponent<TE1DProgressBarRewardsView>();
+    view.cellIdentifier = TE1DScreenNames::StepRow;
+    view._unClaimedStepBackground = &BoardPart(row, "TE1DStepLockedBack", {0.02f, 0.05f}, {0.98f, 0.95f}, RowOther);
+    view._claimedStepBackground = &BoardPart(row, "TE1DStepClaimedBack", {0.02f, 0.05f}, {0.98f, 0.95f}, StepDone);
+    auto& badge = BoardPart(row, "TE1DStepBadge", {0.04f, 0.15f}, {0.2f, 0.85f}, BoardFace);
+    view._badgeBackground = &badge;
+    view._stepText = &BoardText(row, "TE1DStepNumber", {0.04f, 0.15f}, {0.2f, 0.85f}, 30.0f, palette::Label);
+    view._claimedMaterialText = palette::Label;
+    view._unClaimedMaterialText = palette::Ink;
+    view._currentStepParticle = &BoardPart(row, "TE1DStepCurrent", {0.0f, 0.0f}, {1.0f, 0.06f}, BarFill);
+    auto& reward = ui::AnchoredScreenPart(row, "TE1DStepReward", {0.45f, 0.05f}, {0.8f, 0.95f});
+    view._rewardParent = &reward;
+    view._claimedRewardBackground = &BoardPart(reward, "TE1DStepRewardBack", {0, 0}, {1, 1}, RowOwn);
+    view._rewardsGroup = &ui::AnchoredScreenPart(reward, "TE1DStepRewards", {0, 0}, {1, 1});
+    view._rewardImage = &BoardPicture(*view._rewardsGroup, "TE1DStepItem", {0.25f, 0.3f}, {0.75f, 1.0f}, "");
+    view._rewardText =
+        &BoardText(*view._rewardsGroup, "TE1DStepAmount", {0.0f, 0.0f}, {1.0f, 0.3f}, 20.0f, palette::Ink);
+    view._chestImage = &BoardPicture(*view._rewardsGroup, "TE1DStepChest", {0.2f, 0.05f}, {0.8f, 0.95f}, "TE1DChest_4");
+    view._tickGroup = &BoardPicture(row, "TE1DStepTick", {0.84f, 0.2f}, {0.96f, 0.8f}, "TE1DStepTick").gameObject();
+    view._lockedImage = &BoardPicture(row, "TE1DStepLock", {0.84f, 0.2f}, {0.96f, 0.8f}, "TE1DStepLock").gameObject();
+    row.addComponent<platform::Button>();
+    view._popoverButton = row.getComponent<platform::Button>();
+    view.bottomPopoverPosition = &ui::AnchoredScreenPart(row, "TE1DStepPopoverAt", {0.5f, 1.0f}, {0.5f, 1.0f});
+    row.setActive(false);
+
+    auto& bubble =
+        ui::PlaceScreenPart(ui::AnchoredScreenPart(*panel, "TE1DStepPopover", {0, 0}, {0, 0}), {0, 0}, {320.0f, 110.0f})
+            .gameObject();
+    bubble.setActive(false);
+    bubble.addComponent<platform::Image>().setColor(palette::Panel);
+    auto& fade = bubble.addComponent<platform::CanvasGroup>();
+    auto& textGroup = ui::AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
+    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
+    popover._canvasGroup = &fade;
+    popover._textGroup = &textGroup;
+    popover._popoverText = &ui::ScreenLabel(textGroup, "", 20.0f, palette::Ink);
+    popover._rewardGroup = &ui::AnchoredScreenPart(bubble, "Rewards", {0, 0}, {1, 1});
+    popover._topArrow = &BoardPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f}, palette::Panel);
+    popover._bottomArrow = &BoardPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f}, palette::Panel);
+    popover._topArrow->setActive(false);
+    popover._bottomArrow->setActive(false);
+    view._popoverPrefab = &popover;
+
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DBarPopup, std::move(panel));
+}
+
+// Closes the popup it sits on.
+class TE1DPopupCloseListener final : public platform::Cloneable<TE1DPopupCloseListener, ui::AbstractButtonListener> {
+public:
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popups, std::string name) {
+        popups_ = std::move(popups);
+        name_ = std::move(name);
+    }
+    void OnClickListener() override {
+        if (popups_) popups_->ClosePopup(name_);
+    }
+
+private:
+    std::shared_ptr<ui::popups::PopupManager> popups_;
+    std::string name_;
+};
+
 TE1DRewardScreen& MakeRewardEntry(GameObject& parent) {
     const float left = 0.04f + 0.24f * static_cast<float>(parent.childCount() % 4);
     const float top = 0.96f - 0.3f * static_cast<float>(parent.childCount() / 4);
@@ -201,6 +290,7 @@ public:
         std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
         std::shared_ptr<data::PlayerData> playerData;
         std::shared_ptr<audio::AudioController> audio;
+        std::weak_ptr<ui::popovers::PopoverProvider> popovers;
     };
 
     TE1DScreenWiring() = default;
@@ -219,6 +309,20 @@ private:
         if (popup->name() == TE1DController::MainScreen) WireBoard(*window, held);
         if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
         if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
+        if (popup->name() == TE1DBarPopup) WireSteps(*window, held);
+    }
+
+    void WireSteps(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* list = BoardChild(window, TE1DScreenNames::StepsList);
+        if (!list || list->getComponent<TE1DProgressBarPopupManager>()) return;
+        auto* row = BoardComponent<TE1DProgressBarRewardsView>(window, TE1DScreenNames::StepRow);
+        if (row) row->Construct(services_.model, services_.popovers, services_.visuals);
+        auto& steps = list->addComponent<TE1DProgressBarPopupManager>();
+        steps._recyclingListViewItem = list->getComponent<platform::RecyclingScroller>();
+        steps.rowTemplate = row;
+        steps.Construct(services_.model, services_.dataController);
+        if (auto* close = Listen<TE1DPopupCloseListener>(window, TE1DScreenNames::Close))
+            close->Construct(popups, TE1DBarPopup);
     }
 
     template <class Listener>
@@ -264,6 +368,8 @@ private:
             bar->_rewardImage = BoardComponent<platform::Image>(window, "TE1DBarItem");
             bar->_rewardCountText = BoardComponent<platform::UIText>(window, "TE1DBarItemAmount");
             bar->Construct(services_.dataController, services_.model, services_.visuals);
+            if (auto* steps = Listen<TE1DProgressBarButtonListener>(window, TE1DScreenNames::Bar))
+                steps->Construct(popups);
         }
 
         auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
@@ -382,6 +488,7 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     catalog->Add(MainScreen());
     catalog->Add(FinishedScreen());
     catalog->Add(ClaimScreen());
+    catalog->Add(StepsPopup());
     TE1DScreenWiring::Services services;
     services.popups = popups;
     services.controller = project.tryResolve<TE1DController>();
@@ -397,6 +504,7 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     }
     services.playerData = project.tryResolve<data::PlayerData>();
     services.audio = project.tryResolve<audio::AudioController>();
+    services.popovers = sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
     host.addComponent<TE1DScreenWiring>().Construct(popups, std::move(services));
 }
 

@@ -2,7 +2,8 @@
 // The one-day tournament's screens on the map, built in code and added to the scene's catalog:
 // "Screen_TE1D" (the board with the player's own row highlighted and its close button),
 // "Screen_TE1D_Finished" (the final board, "#N", the reward and the claim or continue button) and
-// "Screen_TE1D_ClaimRewards" (the reached steps' rewards and the claim button). Each opened
+// "Screen_TE1D_ClaimRewards" (the reached steps' rewards and the claim button) and "Popup_TE1D_Bar"
+// (every reward step, opened by a tap on the board's progress bar). Each opened
 // window gets its components from the wiring, which holds the popup stack weakly.
 #include <memory>
 
@@ -37,6 +38,8 @@ struct TE1DScreenNames {
     static constexpr const char* Bar = "TE1DProgressBar";
     static constexpr const char* BarText = "TE1DProgressText";
     static constexpr const char* BarReward = "TE1DBarReward";
+    static constexpr const char* StepsList = "TE1DStepsList";
+    static constexpr const char* StepRow = "TE1DStepRow";
 };
 
 // One row of the board under `parent`, with every part the row switches.

@@ -14,6 +14,7 @@
 #include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
+#include "features/tournaments/one_day/TE1DStepsList.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
@@ -24,6 +25,7 @@
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
+#include "ui/popovers/PopoverProvider.h"
 
 namespace velmora_test {
 namespace {
@@ -131,6 +133,7 @@ struct OneDayScreensRig {
             rig.connectivity, ombrix::nakama::NakamaInstaller::SessionCheckerId);
         scene.bindInstance(stack.manager);
         scene.bindInstance(stack.catalog);
+        scene.bindInstance(popovers);
         oneday::AddTE1DScreens(host, project, scene);
     }
     ~OneDayScreensRig() { controller.reset(); }
@@ -180,7 +183,7 @@ struct OneDayScreensRig {
     std::shared_ptr<oneday::TE1DData> record = [] {
         auto made = std::make_shared<oneday::TE1DData>();
         made->Multipliers = {1, 2, 3, 4, 5};
-        made->ProgressBarRewards.resize(4);
+        made->ProgressBarRewards.resize(5);
         for (auto& step : made->ProgressBarRewards) step.Target = 10;
         AddItems(made->ProgressBarRewards[0].ConsumableData, {{"VirtualCurrency", 50}});
         AddItems(made->ProgressBarRewards[1].ConsumableData, {{"VirtualCurrency", 100}, {"GPBooster1", 1}});
@@ -193,6 +196,8 @@ struct OneDayScreensRig {
         model);
     platform::DiContainer project;
     platform::DiContainer scene;
+    std::shared_ptr<ombrix::ui::popovers::PopoverProvider> popovers =
+        std::make_shared<ombrix::ui::popovers::PopoverProvider>(scene);
     platform::GameObject& host = stack.ui.Rect("TE1DScreens");
     bool started = false;
 };
@@ -403,6 +408,67 @@ TEST(OneDayBoardMotionTest, ThePlayersRowDocksWhileItsPlaceIsOutOfViewAndComesBa
     EXPECT_FALSE(one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Image>()->raycastTarget);
     scroll->setNormalizedPosition({0.0f, 1.0f});
     EXPECT_TRUE(motion->isSticky());
+}
+
+TEST(OneDayStepsListTest, ListsTheHighestStepFirstWithPassedCurrentAndLockedLooks) {
+    OneDayScreensRig one;
+    one.model->SetCurrentProgressIndex(2);
+    // A tap on the board's bar opens the list.
+    one.Board(3, 0);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    one.InTop(oneday::TE1DScreenNames::Bar)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    ASSERT_EQ(one.stack.manager->ActivePopup()->name(), oneday::TE1DBarPopup);
+    auto* list = one.InTop(oneday::TE1DScreenNames::StepsList);
+    auto* steps = list->getComponent<oneday::TE1DProgressBarPopupManager>();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_TRUE(steps->filled());
+    ASSERT_EQ(steps->StepData().size(), 5u);
+    auto* scroll = list->getComponent<platform::ScrollRect>();
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, std::min(3 * 150.0f, scroll->range().y), 0.01f)
+        << "scrolled to row 5 - 2";
+
+    struct Look {
+        const char* number;
+        bool tick, current, locked, badge;
+    };
+    const std::vector<Look> looks = {{"5", false, false, true, true},
+                                     {"4", false, false, true, false},
+                                     {"3", false, true, false, true},
+                                     {"2", true, false, false, true},
+                                     {"1", true, false, false, true}};
+    auto& row = *steps->rowTemplate;
+    for (size_t k = 0; k < looks.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(steps->StepData()[k].MaxProgressStep, static_cast<int>(k));
+        row.SetProgressBarStepData(steps->StepData()[k]);
+        EXPECT_EQ(row._stepText->text, looks[k].number);
+        EXPECT_EQ(row._tickGroup->activeSelf(), looks[k].tick);
+        EXPECT_EQ(row._currentStepParticle->activeSelf(), looks[k].current);
+        EXPECT_EQ(row._lockedImage->activeSelf(), looks[k].locked);
+        EXPECT_EQ(row._badgeBackground->activeSelf(), looks[k].badge);
+    }
+    // One item: its picture and "x" with the amount; two items: the chest.
+    row.SetProgressBarStepData(steps->StepData()[4]);
+    EXPECT_EQ(row._rewardImage->sprite.name, "FlightCoin");
+    EXPECT_EQ(row._rewardText->text, "x50");
+    EXPECT_FALSE(row._chestImage->gameObject().activeSelf());
+    row.SetProgressBarStepData(steps->StepData()[3]);
+    EXPECT_TRUE(row._chestImage->gameObject().activeSelf());
+    EXPECT_FALSE(row._rewardImage->gameObject().activeSelf());
+
+    // Only a locked step explains itself.
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    one.Frames(2);
+    const auto& shown = list->getComponent<platform::RecyclingScroller>()->ActiveCellViews();
+    ASSERT_FALSE(shown.empty());
+    auto* locked = static_cast<oneday::TE1DProgressBarRewardsView*>(shown.front().get());
+    ASSERT_EQ(locked->GetProgressBarStepData()->Progress, 4);
+    row.SetProgressBarStepData(steps->StepData()[3]);
+    row._popoverButton->OnPointerClick({});
+    EXPECT_EQ(one.popovers->current(), nullptr) << "a passed step opens nothing";
+    locked->_popoverButton->OnPointerClick({});
+    ASSERT_NE(one.popovers->current(), nullptr);
 }
 
 TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
