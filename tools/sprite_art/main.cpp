@@ -1081,6 +1081,13 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0.15f, 0.05f, 0.1f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The glow behind the one-day streak meter's window over the current step.
+    sprites.push_back({"TE1DStreakGlow", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.95f, 0.8f, 0.35f), Rgba{250, 150, 40, 200});
+                           t.Paint(Box(0, 0, 0.8f, 0.6f, 0.3f), Rgba{255, 210, 90, 255});
+                           return t;
+                       }});
     sprites.push_back({"TE1DStepLock", [] {
                            Tile t;
                            t.Paint(Ring(0.38f, 0.1f), Rgba{120, 130, 150, 255});

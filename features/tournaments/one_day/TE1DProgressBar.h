@@ -41,6 +41,7 @@ class TE1DDataController;
 class TE1DDataModel;
 class TE1DUserListAnimations;
 class TE1DUserManager;
+class TE1DWinStreakAnimation;
 
 class TE1DProgressBarAnimation final : public platform::Cloneable<TE1DProgressBarAnimation> {
 public:
@@ -108,6 +109,7 @@ public:
     platform::Ref<TE1DProgressBarAnimation> te1DProgressBarAnimation;
     platform::Ref<TE1DUserListAnimations> _te1DUserListAnimations;
     platform::Ref<TE1DUserManager> _te1DUserManager;
+    platform::Ref<TE1DWinStreakAnimation> _te1DWinStreakAnimation;
 
     bool climbed() const { return _climbed; }
     // The climb (or the slide-in) has ended.

@@ -13,6 +13,7 @@
 #include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "features/tournaments/one_day/TE1DStepsList.h"
+#include "features/tournaments/one_day/TE1DWinStreak.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/PlayerData.h"
@@ -23,6 +24,7 @@
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -149,10 +151,38 @@ void ProgressBar(GameObject& panel) {
         .setActive(false);
 }
 
+// The streak meter: five steps side by side on a 1000-wide strip scaled to the panel, a glow
+// behind a window over the current step, the sparks of the last step, and the steps' labels.
+void StreakMeter(GameObject& panel) {
+    auto& place = ui::AnchoredScreenPart(panel, TE1DScreenNames::Streak, {0.04f, 0.7f}, {0.96f, 0.79f});
+    auto& strip = place.createChild("TE1DStreakStrip");
+    ui::PlaceScreenPart(strip, {0.0f, 0.0f}, {1000.0f, 100.0f});
+    strip.transform().setLocalScale({0.48f, 0.48f, 1.0f});
+    strip.addComponent<platform::Image>().setColor(BoardDeep);
+    auto& window = ui::AnchoredScreenPart(strip, TE1DScreenNames::StreakWindow, {0, 0}, {1, 1});
+    window.addComponent<platform::RectMask>();
+    auto& glow = window.createChild(TE1DScreenNames::StreakGlow);
+    ui::PlaceScreenPart(glow, {0.0f, 0.0f}, {260.0f, 100.0f});
+    glow.addComponent<platform::Image>().sprite.name = "TE1DStreakGlow";
+    auto& sparks = ui::AnchoredScreenPart(strip, TE1DScreenNames::StreakSparks, {0.8f, 0.0f}, {1.0f, 1.0f});
+    sparks.addComponent<platform::UIParticle>();
+    sparks.setActive(false);
+    for (int step = 0; step < 5; ++step) {
+        const float left = 0.2f * static_cast<float>(step);
+        auto& label =
+            ui::AnchoredScreenPart(strip, "TE1DStreakStep" + std::to_string(step), {left, 0.0f}, {left + 0.2f, 1.0f});
+        auto& on = ui::AnchoredScreenPart(label, "On", {0, 0}, {1, 1});
+        ui::ScreenLabel(on, "", 56.0f, palette::Ink);
+        auto& off = ui::AnchoredScreenPart(label, "Off", {0, 0}, {1, 1});
+        ui::ScreenLabel(off, "", 44.0f, palette::Label);
+    }
+}
+
 std::shared_ptr<ui::popups::Popup> MainScreen() {
     auto panel = BoardPanel(TE1DController::MainScreen, "One-Day Tournament");
     ProgressBar(*panel);
-    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.79f}, true);
+    StreakMeter(*panel);
+    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.69f}, true);
     // The bar that slides in under the list, with the close button.
     auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
     BoardButton(bottom, TE1DScreenNames::Close, "Close", {0.3f, 0.1f}, {0.7f, 0.95f}, palette::Muted);
@@ -372,7 +402,35 @@ private:
                 steps->Construct(popups);
         }
 
+        TE1DWinStreakAnimation* meter = nullptr;
+        if (auto* strip = BoardChild(window, "TE1DStreakStrip")) {
+            meter = &strip->addComponent<TE1DWinStreakAnimation>();
+            meter->_imageRectTransform = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::StreakGlow);
+            meter->_rectMask2D = BoardComponent<platform::RectMask>(window, TE1DScreenNames::StreakWindow);
+            meter->_uiParticleGo = BoardChild(window, TE1DScreenNames::StreakSparks);
+            meter->Construct(services_.model);
+            auto& labels = strip->addComponent<TE1DWinStreakUI>();
+            const auto* multipliers = services_.dataController ? &services_.dataController->Multipliers() : nullptr;
+            for (int step = 0; step < 5; ++step) {
+                auto* label = BoardChild(*strip, "TE1DStreakStep" + std::to_string(step));
+                if (!label) continue;
+                MultiplierContainer container;
+                container.GroupActive = BoardChild(*label, "On");
+                container.GroupInactive = BoardChild(*label, "Off");
+                container.MinimumStreak = step;
+                container.MaximumStreak = step + 1;
+                container.StreakValue = multipliers && static_cast<size_t>(step) < multipliers->size()
+                                            ? (*multipliers)[static_cast<size_t>(step)]
+                                            : step + 1;
+                container.ActiveStreakText = BoardComponent<platform::UIText>(*label, "On");
+                container.InactiveStreakText = BoardComponent<platform::UIText>(*label, "Off");
+                labels._multiplierContainers.push_back(container);
+            }
+            labels.Construct(services_.model);
+        }
+
         auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
+        opening._te1DWinStreakAnimation = meter;
         opening.te1DProgressBarAnimation = bar;
         opening._te1DUserListAnimations = &motion;
         opening._te1DUserManager = &users;

@@ -40,6 +40,10 @@ struct TE1DScreenNames {
     static constexpr const char* BarReward = "TE1DBarReward";
     static constexpr const char* StepsList = "TE1DStepsList";
     static constexpr const char* StepRow = "TE1DStepRow";
+    static constexpr const char* Streak = "TE1DStreak";
+    static constexpr const char* StreakWindow = "TE1DStreakWindow";
+    static constexpr const char* StreakGlow = "TE1DStreakGlow";
+    static constexpr const char* StreakSparks = "TE1DStreakSparks";
 };
 
 // One row of the board under `parent`, with every part the row switches.
