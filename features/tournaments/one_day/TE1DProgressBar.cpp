@@ -9,6 +9,7 @@
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DTooltips.h"
 #include "features/tournaments/one_day/TE1DWinStreak.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
@@ -245,6 +246,7 @@ void TE1DPopupAnimationSequence::update() {
 void TE1DPopupAnimationSequence::AfterOneFrame() {
     if (_te1DWinStreakAnimation) _te1DWinStreakAnimation->PlayAnimation();
     if (te1DProgressBarAnimation) te1DProgressBarAnimation->RewardSequence();
+    if (te1DTutorialPopover && currentLevel) te1DTutorialPopover->CreatePopover(nullptr, currentLevel());
     if (!_climbed || !_te1DUserListAnimations) {
         _listDone = true;
         return;

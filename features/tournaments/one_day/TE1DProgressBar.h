@@ -16,6 +16,7 @@
 // a player who has not climbed sees the rows slide in first; one frame later the bar starts; a
 // player who has climbed then sees his row climb.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class TE1DDataController;
 class TE1DDataModel;
 class TE1DUserListAnimations;
 class TE1DUserManager;
+class TE1DTutorialPopover;
 class TE1DWinStreakAnimation;
 
 class TE1DProgressBarAnimation final : public platform::Cloneable<TE1DProgressBarAnimation> {
@@ -110,6 +112,9 @@ public:
     platform::Ref<TE1DUserListAnimations> _te1DUserListAnimations;
     platform::Ref<TE1DUserManager> _te1DUserManager;
     platform::Ref<TE1DWinStreakAnimation> _te1DWinStreakAnimation;
+    // Shown with the current level once the bar and the meter have started.
+    platform::Ref<TE1DTutorialPopover> te1DTutorialPopover;
+    std::function<int32_t()> currentLevel;
 
     bool climbed() const { return _climbed; }
     // The climb (or the slide-in) has ended.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/PopoverItemVisuals.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
@@ -13,9 +14,11 @@
 #include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "features/tournaments/one_day/TE1DStepsList.h"
+#include "features/tournaments/one_day/TE1DTooltips.h"
 #include "features/tournaments/one_day/TE1DWinStreak.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/base/Log.h"
@@ -132,6 +135,35 @@ void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max, 
     dock.addComponent<platform::Button>();
 }
 
+// The one popover of a window, kept hidden inside it: a text line, or up to six rewards.
+ui::popovers::PopoverUI& BoardPopover(GameObject& panel, const char* name) {
+    auto& bubble =
+        ui::PlaceScreenPart(ui::AnchoredScreenPart(panel, name, {0, 0}, {0, 0}), {0, 0}, {420.0f, 110.0f}).gameObject();
+    bubble.setActive(false);
+    bubble.addComponent<platform::Image>().setColor(palette::Panel);
+    auto& fade = bubble.addComponent<platform::CanvasGroup>();
+    auto& textGroup = ui::AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
+    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
+    popover._canvasGroup = &fade;
+    popover._textGroup = &textGroup;
+    popover._popoverText = &ui::ScreenLabel(textGroup, "", 20.0f, palette::Ink);
+    auto& rewards = ui::AnchoredScreenPart(bubble, "Rewards", {0, 0}, {1, 1});
+    popover._rewardGroup = &rewards;
+    for (int slot = 0; slot < 6; ++slot) {
+        const float left = 0.02f + 0.163f * static_cast<float>(slot);
+        auto& place =
+            ui::AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + 0.15f, 0.9f});
+        popover._rewardObjects.emplace_back(&place);
+        popover._rewardImages.emplace_back(&BoardPicture(place, "Icon", {0.1f, 0.3f}, {0.9f, 1.0f}, ""));
+        popover._rewardTexts.emplace_back(&BoardText(place, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}, 16.0f, palette::Ink));
+    }
+    popover._topArrow = &BoardPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f}, palette::Panel);
+    popover._bottomArrow = &BoardPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f}, palette::Panel);
+    popover._topArrow->setActive(false);
+    popover._bottomArrow->setActive(false);
+    return popover;
+}
+
 // The bar of reward steps: the points in the step shown, and what the step pays.
 void ProgressBar(GameObject& panel) {
     auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, {0.04f, 0.8f}, {0.96f, 0.9f});
@@ -186,6 +218,9 @@ std::shared_ptr<ui::popups::Popup> MainScreen() {
     // The bar that slides in under the list, with the close button.
     auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
     BoardButton(bottom, TE1DScreenNames::Close, "Close", {0.3f, 0.1f}, {0.7f, 0.95f}, palette::Muted);
+    // The tutorial's tooltip hangs under the bar's reward.
+    ui::AnchoredScreenPart(*panel, TE1DScreenNames::TutorialAnchor, {0.89f, 0.79f}, {0.89f, 0.79f});
+    BoardPopover(*panel, TE1DScreenNames::Popover);
     return ui::popups::PopupFrom(TE1DController::MainScreen, std::move(panel));
 }
 
@@ -259,22 +294,7 @@ std::shared_ptr<ui::popups::Popup> StepsPopup() {
     view.bottomPopoverPosition = &ui::AnchoredScreenPart(row, "TE1DStepPopoverAt", {0.5f, 1.0f}, {0.5f, 1.0f});
     row.setActive(false);
 
-    auto& bubble =
-        ui::PlaceScreenPart(ui::AnchoredScreenPart(*panel, "TE1DStepPopover", {0, 0}, {0, 0}), {0, 0}, {320.0f, 110.0f})
-            .gameObject();
-    bubble.setActive(false);
-    bubble.addComponent<platform::Image>().setColor(palette::Panel);
-    auto& fade = bubble.addComponent<platform::CanvasGroup>();
-    auto& textGroup = ui::AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
-    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
-    popover._canvasGroup = &fade;
-    popover._textGroup = &textGroup;
-    popover._popoverText = &ui::ScreenLabel(textGroup, "", 20.0f, palette::Ink);
-    popover._rewardGroup = &ui::AnchoredScreenPart(bubble, "Rewards", {0, 0}, {1, 1});
-    popover._topArrow = &BoardPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f}, palette::Panel);
-    popover._bottomArrow = &BoardPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f}, palette::Panel);
-    popover._topArrow->setActive(false);
-    popover._bottomArrow->setActive(false);
+    auto& popover = BoardPopover(*panel, "TE1DStepPopover");
     view._popoverPrefab = &popover;
 
     BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
@@ -321,6 +341,7 @@ public:
         std::shared_ptr<data::PlayerData> playerData;
         std::shared_ptr<audio::AudioController> audio;
         std::weak_ptr<ui::popovers::PopoverProvider> popovers;
+        std::shared_ptr<data::CoreDataModel> core;
     };
 
     TE1DScreenWiring() = default;
@@ -429,12 +450,38 @@ private:
             labels.Construct(services_.model);
         }
 
+        auto* popover = BoardComponent<ui::popovers::PopoverUI>(window, TE1DScreenNames::Popover);
+        if (popover && services_.visuals)
+            popover->_uiHelper = std::make_shared<economy::flights::PopoverItemVisuals>(services_.visuals);
+        auto& tutorial = window.addComponent<TE1DTutorialPopover>();
+        tutorial._popoverPrefab = popover;
+        tutorial._popoverPosition = BoardChild(window, TE1DScreenNames::TutorialAnchor);
+        tutorial.Construct(services_.popovers);
+
         auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
+        opening.te1DTutorialPopover = &tutorial;
+        const auto core = services_.core;
+        opening.currentLevel = [core] { return core ? core->currentLevel() : 0; };
         opening._te1DWinStreakAnimation = meter;
         opening.te1DProgressBarAnimation = bar;
         opening._te1DUserListAnimations = &motion;
         opening._te1DUserManager = &users;
         opening.SetData();
+        // A tap on a row's chest or gift shows what its place pays.
+        for (auto* row : users.UserContainer()) {
+            if (!row) continue;
+            auto& chest = row->gameObject().addComponent<TE1DChestPopover>();
+            chest._te1DPlayerRankUI = row;
+            chest._popoverPrefab = popover;
+            chest._popoverPosition = &row->gameObject();
+            chest._popoverArrowPosition = row->ChestImage ? &row->ChestImage->gameObject() : nullptr;
+            // The chest's corner of the row takes the tap; the rest of the row stays free for the
+            // docked row's own tap.
+            auto& tap =
+                BoardPart(row->gameObject(), "TE1DChestTap", {0.74f, 0.05f}, {0.98f, 0.95f}, {1.0f, 1.0f, 1.0f, 0.0f});
+            chest._popoverButton = &tap.addComponent<platform::Button>();
+            chest.Construct(services_.popovers);
+        }
         // The player's row is drawn over the rows it passes.
         if (auto* holder = BoardChild(window, TE1DScreenNames::Holder); holder && content)
             holder->setSiblingIndex(content->childCount() - 1);
@@ -563,6 +610,7 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     services.playerData = project.tryResolve<data::PlayerData>();
     services.audio = project.tryResolve<audio::AudioController>();
     services.popovers = sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
+    services.core = project.tryResolve<data::CoreDataModel>();
     host.addComponent<TE1DScreenWiring>().Construct(popups, std::move(services));
 }
 

@@ -44,6 +44,8 @@ struct TE1DScreenNames {
     static constexpr const char* StreakWindow = "TE1DStreakWindow";
     static constexpr const char* StreakGlow = "TE1DStreakGlow";
     static constexpr const char* StreakSparks = "TE1DStreakSparks";
+    static constexpr const char* Popover = "TE1DPopover";
+    static constexpr const char* TutorialAnchor = "TE1DTutorialAnchor";
 };
 
 // One row of the board under `parent`, with every part the row switches.

@@ -15,6 +15,7 @@
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "features/tournaments/one_day/TE1DStepsList.h"
+#include "features/tournaments/one_day/TE1DTooltips.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
@@ -26,6 +27,7 @@
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 
 namespace velmora_test {
 namespace {
@@ -469,6 +471,39 @@ TEST(OneDayStepsListTest, ListsTheHighestStepFirstWithPassedCurrentAndLockedLook
     EXPECT_EQ(one.popovers->current(), nullptr) << "a passed step opens nothing";
     locked->_popoverButton->OnPointerClick({});
     ASSERT_NE(one.popovers->current(), nullptr);
+}
+
+TEST(OneDayTooltipTest, TheTutorialTooltipWaitsForLevel25AndAChestWithoutRewardShowsNothing) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(4, 1);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    auto* window = one.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* tutorial = window->getComponent<oneday::TE1DTutorialPopover>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->CreatePopover(nullptr, 24);
+    one.Frames(40);
+    EXPECT_EQ(one.popovers->current(), nullptr) << "level 24 has no tooltip";
+    tutorial->CreatePopover(nullptr, 25);
+    one.Frames(18);
+    EXPECT_EQ(one.popovers->current(), nullptr) << "not before 0.35 s";
+    one.Frames(6);
+    ASSERT_NE(one.popovers->current(), nullptr);
+    int shown = 0;
+    for (const auto& slot : one.popovers->current()->_rewardObjects) shown += slot && slot->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 6);
+
+    // This rig's tier pays no place: a chest's tap shows nothing, a bundle would show.
+    auto* row = window->getComponentsInChildren<oneday::TE1DChestPopover>(true).front();
+    auto* before = one.popovers->current();
+    FindNamedObject(row->gameObject(), "TE1DChestTap")->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(2);
+    EXPECT_EQ(one.popovers->current(), before);
+    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
+    AddItems(*bundle, {{"VirtualCurrency", 40}, {"GPBooster1", 1}});
+    row->CreatePopover(bundle);
+    EXPECT_NE(one.popovers->current(), before);
+    EXPECT_NE(one.popovers->current(), nullptr);
 }
 
 TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
