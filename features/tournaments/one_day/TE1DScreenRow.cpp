@@ -218,10 +218,28 @@ std::shared_ptr<ui::popups::Popup> MainScreen() {
     // The bar that slides in under the list, with the close button.
     auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
     BoardButton(bottom, TE1DScreenNames::Close, "Close", {0.3f, 0.1f}, {0.7f, 0.95f}, palette::Muted);
+    BoardButton(*panel, TE1DScreenNames::Info, "?", {0.86f, 0.915f}, {0.95f, 0.985f}, palette::Muted);
+    BoardButton(*panel, TE1DScreenNames::StreakInfo, "i", {0.9f, 0.71f}, {0.96f, 0.78f}, palette::Muted);
+    ui::AnchoredScreenPart(*panel, TE1DScreenNames::StreakInfoAnchor, {0.93f, 0.7f}, {0.93f, 0.7f});
     // The tutorial's tooltip hangs under the bar's reward.
     ui::AnchoredScreenPart(*panel, TE1DScreenNames::TutorialAnchor, {0.89f, 0.79f}, {0.89f, 0.79f});
     BoardPopover(*panel, TE1DScreenNames::Popover);
     return ui::popups::PopupFrom(TE1DController::MainScreen, std::move(panel));
+}
+
+// "Popup_TE1D_Info": how the tournament is played, over the board.
+std::shared_ptr<ui::popups::Popup> InfoPopup() {
+    auto panel = BoardPanel(TE1DInfoPopup, "How It Works");
+    const char* lines[] = {"Win levels to score points: 1, 3 or 5 by the level's difficulty.",
+                           "Every win in a row raises your streak multiplier, up to the fifth step.",
+                           "A lost or quit level sends the streak back to the first step.",
+                           "Points fill the reward steps; the best places win chests at the end."};
+    for (int line = 0; line < 4; ++line) {
+        const float top = 0.86f - 0.17f * static_cast<float>(line);
+        BoardText(*panel, "TE1DInfoLine", {0.06f, top - 0.15f}, {0.94f, top}, 24.0f, palette::Label).text = lines[line];
+    }
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.03f}, {0.7f, 0.13f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DInfoPopup, std::move(panel));
 }
 
 std::shared_ptr<ui::popups::Popup> FinishedScreen() {
@@ -361,6 +379,10 @@ private:
         if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
         if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
         if (popup->name() == TE1DBarPopup) WireSteps(*window, held);
+        if (popup->name() == TE1DInfoPopup) {
+            if (auto* close = Listen<TE1DPopupCloseListener>(*window, TE1DScreenNames::Close))
+                close->Construct(held, TE1DInfoPopup);
+        }
     }
 
     void WireSteps(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
@@ -457,6 +479,13 @@ private:
         tutorial._popoverPrefab = popover;
         tutorial._popoverPosition = BoardChild(window, TE1DScreenNames::TutorialAnchor);
         tutorial.Construct(services_.popovers);
+
+        if (auto* info = Listen<TE1DInfoButtonListener>(window, TE1DScreenNames::Info)) info->Construct(popups);
+        if (auto* streakInfo = Listen<TE1DWinStreakPopover>(window, TE1DScreenNames::StreakInfo)) {
+            streakInfo->PopoverPrefab = popover;
+            streakInfo->_botPopoverRectTransform = BoardChild(window, TE1DScreenNames::StreakInfoAnchor);
+            streakInfo->Construct(services_.popovers);
+        }
 
         auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
         opening.te1DTutorialPopover = &tutorial;
@@ -594,6 +623,7 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     catalog->Add(FinishedScreen());
     catalog->Add(ClaimScreen());
     catalog->Add(StepsPopup());
+    catalog->Add(InfoPopup());
     TE1DScreenWiring::Services services;
     services.popups = popups;
     services.controller = project.tryResolve<TE1DController>();

@@ -3,7 +3,8 @@
 // "Screen_TE1D" (the board with the player's own row highlighted and its close button),
 // "Screen_TE1D_Finished" (the final board, "#N", the reward and the claim or continue button) and
 // "Screen_TE1D_ClaimRewards" (the reached steps' rewards and the claim button) and "Popup_TE1D_Bar"
-// (every reward step, opened by a tap on the board's progress bar). Each opened
+// (every reward step, opened by a tap on the board's progress bar) and "Popup_TE1D_Info" (how the
+// tournament is played, from the board's "?"). Each opened
 // window gets its components from the wiring, which holds the popup stack weakly.
 #include <memory>
 
@@ -46,6 +47,9 @@ struct TE1DScreenNames {
     static constexpr const char* StreakSparks = "TE1DStreakSparks";
     static constexpr const char* Popover = "TE1DPopover";
     static constexpr const char* TutorialAnchor = "TE1DTutorialAnchor";
+    static constexpr const char* Info = "TE1DInfo";
+    static constexpr const char* StreakInfo = "TE1DStreakInfo";
+    static constexpr const char* StreakInfoAnchor = "TE1DStreakInfoAnchor";
 };
 
 // One row of the board under `parent`, with every part the row switches.

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "features/tournaments/one_day/TE1DDataModel.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Sequence.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::features::tournaments::endless1d {
@@ -125,6 +128,14 @@ void TE1DWinStreakUI::SetActiveContainer() {
         container.IsCurrentContainerActive(streak);
         container.SetStreakContainer();
     }
+}
+
+void TE1DWinStreakPopover::OnClickListener() {
+    const auto provider = _popoverProvider.lock();
+    if (!provider || !PopoverPrefab || !_botPopoverRectTransform) return;
+    provider->CreatePopover(*PopoverPrefab, false,
+                            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(InfoText),
+                            _botPopoverRectTransform->transform(), transform().position().x);
 }
 
 }  // namespace ombrix::features::tournaments::endless1d

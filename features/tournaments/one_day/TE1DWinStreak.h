@@ -8,6 +8,8 @@
 //
 // TE1DWinStreakUI: the row of step labels ("x" and the multiplier), the current step's label
 // highlighted; it reads the model each time it is enabled.
+//
+// TE1DWinStreakPopover: the meter's info button, explaining the streak in a tooltip.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,12 +19,18 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "ui/buttons/AbstractButtonListener.h"
 
 namespace platform {
 class RectMask;
 class RectTransform;
 class Tween;
 }  // namespace platform
+
+namespace ombrix::ui::popovers {
+class PopoverProvider;
+class PopoverUI;
+}  // namespace ombrix::ui::popovers
 
 namespace ombrix::features::tournaments::endless1d {
 
@@ -102,6 +110,20 @@ protected:
 
 private:
     std::shared_ptr<TE1DDataModel> _te1DDataModel;
+};
+
+class TE1DWinStreakPopover final : public platform::Cloneable<TE1DWinStreakPopover, ui::AbstractButtonListener> {
+public:
+    static constexpr const char* InfoText = "Description_Info_TournamentEndless1D_2";
+
+    void Construct(std::weak_ptr<ui::popovers::PopoverProvider> provider) { _popoverProvider = std::move(provider); }
+    void OnClickListener() override;
+
+    platform::Ref<ui::popovers::PopoverUI> PopoverPrefab;
+    platform::Ref<platform::GameObject> _botPopoverRectTransform;
+
+private:
+    std::weak_ptr<ui::popovers::PopoverProvider> _popoverProvider;
 };
 
 }  // namespace ombrix::features::tournaments::endless1d

@@ -265,6 +265,22 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     ClickAt(CentreOf(*stepsClose));
     ASSERT_TRUE(WaitFor([&] { return popups->ActivePopup() == board; }));
     Seconds(0.5f);
+    // The "?" draws the rules over the board; their Close leaves the board.
+    auto* info = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Info);
+    ASSERT_TRUE(info);
+    ClickAt(CentreOf(*info));
+    std::shared_ptr<ombrix::ui::popups::Popup> rules;
+    ASSERT_TRUE(WaitFor([&] {
+        rules = popups->ActivePopup();
+        return rules && rules->ObjectInScene && rules->name() == oneday::TE1DInfoPopup;
+    }));
+    Seconds(1.0f);
+    EXPECT_TRUE(Drawn("TE1DInfoLine", platform::CanvasDrawKind::Text));
+    auto* rulesClose = FindActiveNamedObject(*rules->ObjectInScene, oneday::TE1DScreenNames::Close);
+    ASSERT_TRUE(rulesClose);
+    ClickAt(CentreOf(*rulesClose));
+    ASSERT_TRUE(WaitFor([&] { return popups->ActivePopup() == board; }));
+    Seconds(0.5f);
     auto* close = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Close);
     ASSERT_TRUE(close);
     ClickAt(CentreOf(*close));

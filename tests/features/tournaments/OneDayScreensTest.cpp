@@ -506,6 +506,23 @@ TEST(OneDayTooltipTest, TheTutorialTooltipWaitsForLevel25AndAChestWithoutRewardS
     EXPECT_NE(one.popovers->current(), nullptr);
 }
 
+TEST(OneDayTooltipTest, TheInfoButtonOpensTheRulesOverTheBoardAndTheStreakButtonExplainsTheStreak) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(4, 1);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    const auto board = one.stack.manager->ActivePopup();
+    one.InTop(oneday::TE1DScreenNames::StreakInfo)->getComponent<platform::Button>()->OnPointerClick({});
+    ASSERT_NE(one.popovers->current(), nullptr);
+    EXPECT_TRUE(one.popovers->current()->isTextPopover());
+    one.InTop(oneday::TE1DScreenNames::Info)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    ASSERT_EQ(one.stack.manager->ActivePopup()->name(), oneday::TE1DInfoPopup);
+    one.InTop(oneday::TE1DScreenNames::Close)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    EXPECT_EQ(one.stack.manager->ActivePopup(), board) << "the rules opened over the board, which stays";
+}
+
 TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
     for (const int from : {0, 2}) {
         SCOPED_TRACE(from);
