@@ -1088,6 +1088,20 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0, 0, 0.8f, 0.6f, 0.3f), Rgba{255, 210, 90, 255});
                            return t;
                        }});
+    // The one-day board's dartboard and its darts.
+    sprites.push_back({"TE1DDartBoard", [] {
+                           Tile t = Chip(Circle(0, 0, 0.92f), Rgba{200, 50, 50, 255});
+                           t.Paint(Ring(0.62f, 0.14f), Rgba{245, 240, 225, 255});
+                           t.Paint(Circle(0, 0, 0.22f), Rgba{250, 200, 40, 255});
+                           return t;
+                       }});
+    sprites.push_back({"TE1DDart", [] {
+                           Tile t;
+                           t.Paint(Box(0.1f, 0, 0.7f, 0.08f, 0.02f), Rgba{90, 70, 50, 255});
+                           t.Paint(Polygon(3, 0.3f, 0.0f), Rgba{180, 185, 195, 255});
+                           t.Paint(Box(0.75f, 0, 0.2f, 0.35f, 0.05f), Rgba{60, 140, 220, 255});
+                           return t;
+                       }});
     sprites.push_back({"TE1DStepLock", [] {
                            Tile t;
                            t.Paint(Ring(0.38f, 0.1f), Rgba{120, 130, 150, 255});

@@ -6,6 +6,7 @@
 
 #include "economy/flights/ConsumableVisuals.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDarts.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DListAnimations.h"
@@ -244,6 +245,7 @@ void TE1DPopupAnimationSequence::update() {
 }
 
 void TE1DPopupAnimationSequence::AfterOneFrame() {
+    if (_te1DDartAnimationManager) _te1DDartAnimationManager->PlayAnimation();
     if (_te1DWinStreakAnimation) _te1DWinStreakAnimation->PlayAnimation();
     if (te1DProgressBarAnimation) te1DProgressBarAnimation->RewardSequence();
     if (te1DTutorialPopover && currentLevel) te1DTutorialPopover->CreatePopover(nullptr, currentLevel());

@@ -38,6 +38,7 @@ class ConsumableItemUIHelper;
 
 namespace ombrix::features::tournaments::endless1d {
 
+class TE1DDartAnimationManager;
 class TE1DDataController;
 class TE1DDataModel;
 class TE1DUserListAnimations;
@@ -112,6 +113,7 @@ public:
     platform::Ref<TE1DUserListAnimations> _te1DUserListAnimations;
     platform::Ref<TE1DUserManager> _te1DUserManager;
     platform::Ref<TE1DWinStreakAnimation> _te1DWinStreakAnimation;
+    platform::Ref<TE1DDartAnimationManager> _te1DDartAnimationManager;
     // Shown with the current level once the bar and the meter have started.
     platform::Ref<TE1DTutorialPopover> te1DTutorialPopover;
     std::function<int32_t()> currentLevel;

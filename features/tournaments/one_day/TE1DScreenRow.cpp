@@ -8,6 +8,7 @@
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDarts.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DListAnimations.h"
@@ -210,10 +211,27 @@ void StreakMeter(GameObject& panel) {
     }
 }
 
+// The dartboard by the title: three targets on it and three darts waiting off to its right.
+void Darts(GameObject& panel) {
+    auto& place = ui::AnchoredScreenPart(panel, TE1DScreenNames::DartBoard, {0.04f, 0.905f}, {0.04f, 0.905f});
+    auto& board = place.createChild("TE1DDartBoardFace");
+    ui::PlaceScreenPart(board, {45.0f, 0.0f}, {80.0f, 80.0f});
+    board.addComponent<platform::Image>().sprite.name = "TE1DDartBoard";
+    for (int dart = 0; dart < 3; ++dart) {
+        const float y = 14.0f - 14.0f * static_cast<float>(dart);
+        auto& marker = place.createChild("TE1DDartTarget" + std::to_string(dart));
+        ui::PlaceScreenPart(marker, {115.0f, y}, {10.0f, 10.0f});
+        auto& arrow = place.createChild("TE1DDart" + std::to_string(dart));
+        ui::PlaceScreenPart(arrow, {420.0f + 30.0f * static_cast<float>(dart), y}, {60.0f, 20.0f});
+        arrow.addComponent<platform::Image>().sprite.name = "TE1DDart";
+    }
+}
+
 std::shared_ptr<ui::popups::Popup> MainScreen() {
     auto panel = BoardPanel(TE1DController::MainScreen, "One-Day Tournament");
     ProgressBar(*panel);
     StreakMeter(*panel);
+    Darts(*panel);
     BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.69f}, true);
     // The bar that slides in under the list, with the close button.
     auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
@@ -487,7 +505,19 @@ private:
             streakInfo->Construct(services_.popovers);
         }
 
+        TE1DDartAnimationManager* darts = nullptr;
+        if (auto* dartBoard = BoardChild(window, TE1DScreenNames::DartBoard)) {
+            darts = &dartBoard->addComponent<TE1DDartAnimationManager>();
+            for (size_t dart = 0; dart < 3; ++dart) {
+                darts->darts[dart] = BoardComponent<platform::RectTransform>(window, "TE1DDart" + std::to_string(dart));
+                darts->markers[dart] =
+                    BoardComponent<platform::RectTransform>(window, "TE1DDartTarget" + std::to_string(dart));
+            }
+            darts->Construct(services_.model);
+        }
+
         auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
+        opening._te1DDartAnimationManager = darts;
         opening.te1DTutorialPopover = &tutorial;
         const auto core = services_.core;
         opening.currentLevel = [core] { return core ? core->currentLevel() : 0; };

@@ -48,6 +48,7 @@ struct TE1DScreenNames {
     static constexpr const char* Popover = "TE1DPopover";
     static constexpr const char* TutorialAnchor = "TE1DTutorialAnchor";
     static constexpr const char* Info = "TE1DInfo";
+    static constexpr const char* DartBoard = "TE1DDarts";
     static constexpr const char* StreakInfo = "TE1DStreakInfo";
     static constexpr const char* StreakInfoAnchor = "TE1DStreakInfoAnchor";
 };

@@ -247,6 +247,8 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     EXPECT_TRUE(Drawn("TE1DBarFill", platform::CanvasDrawKind::Image));
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::StreakGlow, platform::CanvasDrawKind::Image));
     EXPECT_TRUE(Drawn("On", platform::CanvasDrawKind::Text));
+    EXPECT_TRUE(Drawn("TE1DDartBoardFace", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("TE1DDart0", platform::CanvasDrawKind::Image));
     EXPECT_EQ(model->MultiplierIndexUI(), model->MultiplierIndex()) << "the meter has shown the streak";
     // A tap on the bar lists the steps, the highest at the top.
     auto* bar = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Bar);

@@ -1,15 +1,19 @@
-// The one-day tournament's streak meter: it opens on the step last seen, slides to the step now
-// (which becomes the step seen as it starts), sparks only at the last step, and its labels
-// highlight the current step.
+// The one-day tournament's streak on its board: the meter opens on the step last seen, slides to
+// the step now (which becomes the step seen as it starts), sparks only at the last step, and its
+// labels highlight the current step; the darts fly one, two or three by the streak.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "features/tournaments/one_day/TE1DDarts.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DWinStreak.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UIText.h"
 #include "tests/ui/UiScene.h"
+#include "ui/tweens/UiTween.h"
 
 namespace velmora_test {
 namespace {
@@ -99,6 +103,45 @@ TEST(OneDayStreakMeterTest, OnlyTheLabelOfTheCurrentStepIsActive) {
         EXPECT_EQ(container.GroupActive->activeSelf(), step == 2);
         EXPECT_EQ(container.GroupInactive->activeSelf(), step != 2);
         EXPECT_EQ(container.ActiveStreakText->text, "x" + std::to_string(multipliers[step]));
+    }
+}
+
+TEST(OneDayDartsTest, OneTwoOrThreeDartsLandOnTheirTargetsByTheStreak) {
+    struct Case {
+        int index, darts;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}, Case{3, 3}, Case{4, 3}}) {
+        SCOPED_TRACE(c.index);
+        UiScene ui;
+        auto model = std::make_shared<oneday::TE1DDataModel>();
+        model->SetMultiplierIndex(c.index);
+        auto& board = ui.Rect("Board", nullptr, {600, 200}, false);
+        auto& manager = board.addComponent<oneday::TE1DDartAnimationManager>();
+        for (size_t k = 0; k < 3; ++k) {
+            const float y = 20.0f * static_cast<float>(k);
+            manager.darts[k] =
+                ui.Rect("Dart" + std::to_string(k), &board, {60, 20}, false).getComponent<platform::RectTransform>();
+            manager.darts[k]->anchoredPosition = {400.0f, y};
+            manager.markers[k] =
+                ui.Rect("Target" + std::to_string(k), &board, {10, 10}, false).getComponent<platform::RectTransform>();
+            manager.markers[k]->anchoredPosition = {100.0f, y};
+        }
+        manager.Construct(model);
+        ui.Step(1);
+        EXPECT_FLOAT_EQ(manager.markers[0]->anchoredPosition.x, 30.0f) << "targets sit 70 to the left";
+        manager.PlayAnimation();
+        ui.Seconds(3.0f);
+        EXPECT_EQ(manager.flown(), c.darts);
+        for (size_t k = 0; k < 3; ++k) {
+            const bool flew = static_cast<int>(k) < c.darts;
+            EXPECT_NEAR(manager.darts[k]->anchoredPosition.x, flew ? 30.0f : 400.0f, 1e-3) << k;
+        }
+        EXPECT_NEAR(ombrix::ui::tweens::EulerAngles(manager.darts[0]->transform().localRotation()).z, 15.0f, 1e-2)
+            << "the first dart tilts as it lands";
+        if (c.darts > 1) {
+            const float rest = ombrix::ui::tweens::EulerAngles(manager.darts[1]->transform().localRotation()).z;
+            EXPECT_NEAR(std::min(rest, 360.0f - rest), 0.0f, 1e-2) << "a later dart quivers back to rest";
+        }
     }
 }
 
