@@ -227,10 +227,11 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         EXPECT_FLOAT_EQ(users->bottomPos, c.bottom);
         const auto content = one.InTop(oneday::TE1DScreenNames::Content)->getComponent<platform::RectTransform>();
         const float lastSlot = -100.0f - 180.0f * static_cast<float>(c.n - 1);
-        if (c.sized)
+        if (c.sized) {
             EXPECT_FLOAT_EQ(content->sizeDelta.y, 75.0f - lastSlot);
-        else
+        } else {
             EXPECT_FLOAT_EQ(content->sizeDelta.y, 800.0f) << "seven rows keep the layout's size";
+        }
         // The player's row waits in its holder at the place and rank last seen.
         const auto& own = users->MainPlayerData();
         ASSERT_TRUE(own);
