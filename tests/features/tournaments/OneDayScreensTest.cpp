@@ -589,7 +589,9 @@ TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClo
         if (!c.claim) continue;
         EXPECT_EQ(result->_rewardImage->sprite.name, c.picture);
         EXPECT_EQ(result->_rewardText->gameObject().activeSelf(), c.reward.size() == 1);
-        if (c.reward.size() == 1) EXPECT_EQ(result->_rewardText->text, c.amount);
+        if (c.reward.size() == 1) {
+            EXPECT_EQ(result->_rewardText->text, c.amount);
+        }
     }
 }
 
