@@ -1,6 +1,7 @@
 #include "platform/canvas/CanvasRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/ContentSizeFitter.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 
@@ -27,6 +29,22 @@ Rect ScreenBounds(const RectTransform& rect) {
         yMax = std::max(yMax, corner.y);
     }
     return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
+// A mask's window: its rectangle less its padding, through the object's transform.
+Rect PaddedBounds(const RectTransform& rect, const RectMask* mask) {
+    if (!mask ||
+        (mask->padding.x == 0.0f && mask->padding.y == 0.0f && mask->padding.z == 0.0f && mask->padding.w == 0.0f))
+        return ScreenBounds(rect);
+    const Rect local = rect.rect();
+    const float left = local.xMin() + mask->padding.x;
+    const float right = std::max(left, local.xMax() - mask->padding.z);
+    const float bottom = local.yMin() + mask->padding.y;
+    const float top = std::max(bottom, local.yMax() - mask->padding.w);
+    const Transform& placed = rect.transform();
+    const Vector3 a = placed.TransformPoint({left, bottom, 0.0f});
+    const Vector3 b = placed.TransformPoint({right, top, 0.0f});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Rect Overlap(const Rect& a, const Rect& b) {
@@ -104,7 +122,7 @@ void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer
                 layers_[static_cast<size_t>(layer)].entries.push_back(entry);
             }
             if (auto* rectMask = object.getComponent<RectMask>(); rectMask && rectMask->enabled()) {
-                masks_.push_back({rect, mask});
+                masks_.push_back({rect, rectMask, mask});
                 mask = static_cast<int>(masks_.size()) - 1;
             }
         }
@@ -146,7 +164,7 @@ void CanvasRegistry::Layout() {
 void CanvasRegistry::ClipRects() {
     clips_.resize(masks_.size());
     for (size_t i = 0; i < masks_.size(); ++i) {
-        const Rect bounds = ScreenBounds(*masks_[i].rect);
+        const Rect bounds = PaddedBounds(*masks_[i].rect, masks_[i].mask);
         const int parent = masks_[i].parent;
         clips_[i] = parent >= 0 ? Overlap(clips_[static_cast<size_t>(parent)], bounds) : bounds;
     }

@@ -22,6 +22,7 @@ class GameObject;
 class Graphic;
 class ILayoutGroup;
 class Image;
+class RectMask;
 class RectTransform;
 class Scene;
 class UICanvas;
@@ -62,6 +63,7 @@ private:
     };
     struct Mask {
         const RectTransform* rect = nullptr;
+        const RectMask* mask = nullptr;
         // The mask above this one, or -1.
         int parent = -1;
     };

@@ -29,26 +29,36 @@ Vector2 ScrollRect::range() const {
     return {std::max(0.0f, inside.x - view.x), std::max(0.0f, inside.y - view.y)};
 }
 
+// Where the content's upper-left corner sits from its anchor: the anchored position of its pivot
+// moved to that corner. For content pinned by that corner it is the anchored position itself.
+Vector2 ScrollRect::cornerOffset(Vector2 anchored) const {
+    const Vector2 size = content->rect().size();
+    return {anchored.x - content->pivot.x * size.x, anchored.y + (1.0f - content->pivot.y) * size.y};
+}
+
 Vector2 ScrollRect::normalizedPosition() const {
     if (!content) return {0.0f, 1.0f};
     const Vector2 span = range();
-    const Vector2 at = content->anchoredPosition;
+    const Vector2 at = cornerOffset(content->anchoredPosition);
     return {span.x > 0.0f ? ScrollUnit(-at.x / span.x) : 0.0f, span.y > 0.0f ? ScrollUnit(1.0f - at.y / span.y) : 1.0f};
 }
 
 void ScrollRect::setNormalizedPosition(Vector2 position) {
     if (!content) return;
     const Vector2 span = range();
+    const Vector2 corner = cornerOffset(content->anchoredPosition);
     Vector2 anchored = content->anchoredPosition;
-    if (horizontal) anchored.x = -ScrollUnit(position.x) * span.x;
-    if (vertical) anchored.y = (1.0f - ScrollUnit(position.y)) * span.y;
+    if (horizontal) anchored.x += -ScrollUnit(position.x) * span.x - corner.x;
+    if (vertical) anchored.y += (1.0f - ScrollUnit(position.y)) * span.y - corner.y;
     placeContent(anchored);
 }
 
 void ScrollRect::placeContent(Vector2 anchored) {
+    // Only the axes that scroll are held in their range; the other keeps the layout's place.
     const Vector2 span = range();
-    anchored.x = std::clamp(anchored.x, -span.x, 0.0f);
-    anchored.y = std::clamp(anchored.y, 0.0f, span.y);
+    const Vector2 corner = cornerOffset(anchored);
+    if (horizontal) anchored.x += std::clamp(corner.x, -span.x, 0.0f) - corner.x;
+    if (vertical) anchored.y += std::clamp(corner.y, 0.0f, span.y) - corner.y;
     if (anchored == content->anchoredPosition) return;
     content->anchoredPosition = anchored;
     onValueChanged.raise(normalizedPosition());

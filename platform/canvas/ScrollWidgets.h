@@ -3,9 +3,9 @@
 //
 // ScrollRect moves its content rectangle inside its viewport, by drag or by a normalized position
 // (0 .. 1 per axis: horizontal 0 is the content's left edge at the viewport's, vertical 1 its top
-// edge at the viewport's top, as the engine counts). The content is pinned by its upper-left
-// corner (anchors and pivot at (0, 1)); its range is what it is larger than the viewport, and an
-// axis without range reads its start (0 across, 1 down). Every change of the position raises
+// edge at the viewport's top, as the engine counts). The content hangs from the viewport's top
+// (its anchors there) and is measured by its upper-left corner whatever its pivot; its range is what it is larger than
+// the viewport, and an axis without range reads its start (0 across, 1 down). Every change of the position raises
 // onValueChanged with the new normalized position. A viewport with a RectMask clips the rows.
 //
 // RecyclingScroller is a vertical list of rows over a ScrollRect that keeps only the rows in view:
@@ -62,6 +62,7 @@ private:
     // Places the content at an anchored position held inside the range; raises the event when
     // the position moved.
     void placeContent(Vector2 anchored);
+    Vector2 cornerOffset(Vector2 anchored) const;
 
     Vector2 dragStart_;
 };

@@ -1147,6 +1147,41 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0, 0, 0.5f, 0.1f, 0.05f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The one-day reward steps: the green tick of a passed step and the padlock of a later one.
+    sprites.push_back({"TE1DStepTick", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 170, 90, 255});
+                           t.Paint(Box(-0.18f, -0.12f, 0.1f, 0.3f, 0.05f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0.15f, 0.05f, 0.1f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    // The glow behind the one-day streak meter's window over the current step.
+    sprites.push_back({"TE1DStreakGlow", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.95f, 0.8f, 0.35f), Rgba{250, 150, 40, 200});
+                           t.Paint(Box(0, 0, 0.8f, 0.6f, 0.3f), Rgba{255, 210, 90, 255});
+                           return t;
+                       }});
+    // The one-day board's dartboard and its darts.
+    sprites.push_back({"TE1DDartBoard", [] {
+                           Tile t = Chip(Circle(0, 0, 0.92f), Rgba{200, 50, 50, 255});
+                           t.Paint(Ring(0.62f, 0.14f), Rgba{245, 240, 225, 255});
+                           t.Paint(Circle(0, 0, 0.22f), Rgba{250, 200, 40, 255});
+                           return t;
+                       }});
+    sprites.push_back({"TE1DDart", [] {
+                           Tile t;
+                           t.Paint(Box(0.1f, 0, 0.7f, 0.08f, 0.02f), Rgba{90, 70, 50, 255});
+                           t.Paint(Polygon(3, 0.3f, 0.0f), Rgba{180, 185, 195, 255});
+                           t.Paint(Box(0.75f, 0, 0.2f, 0.35f, 0.05f), Rgba{60, 140, 220, 255});
+                           return t;
+                       }});
+    sprites.push_back({"TE1DStepLock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.38f, 0.1f), Rgba{120, 130, 150, 255});
+                           t.Paint(Box(0, -0.3f, 0.7f, 0.5f, 0.1f), Rgba{90, 100, 125, 255});
+                           t.Paint(Circle(0, -0.3f, 0.1f), Rgba{30, 35, 45, 255});
+                           return t;
+                       }});
     sprites.push_back({"BattlePassPadlock", [] {
                            Tile t;
                            t.Paint(Ring(0.42f, 0.12f), Rgba{180, 185, 195, 255});

@@ -13,6 +13,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/routine/Waits.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/timers/TimerFormatter.h"
@@ -278,6 +280,8 @@ TE1DMapButtonAnimation::TE1DMapButtonAnimation(const TE1DMapButtonAnimation& oth
       rewardImage(other.rewardImage),
       streakBanner(other.streakBanner),
       streakText(other.streakText),
+      te1dWinStreakTargetPosX(other.te1dWinStreakTargetPosX),
+      te1dWinStreakTargetWidth(other.te1dWinStreakTargetWidth),
       _controller(other._controller),
       _model(other._model),
       _multiplierController(other._multiplierController) {}
@@ -287,6 +291,68 @@ void TE1DMapButtonAnimation::Construct(std::shared_ptr<TE1DController> controlle
     _controller = std::move(controller);
     _model = std::move(model);
     _multiplierController = std::move(multiplierController);
+    RecordBanners();
+}
+
+void TE1DMapButtonAnimation::RecordBanners() {
+    const auto* start = startBanner ? startBanner->getComponent<platform::RectTransform>() : nullptr;
+    const auto* streak = streakBanner ? streakBanner->getComponent<platform::RectTransform>() : nullptr;
+    if (start) {
+        _startBannerPosition = start->anchoredPosition;
+        _startBannerSize = start->sizeDelta;
+    }
+    if (streak) {
+        _streakBannerPosition = streak->anchoredPosition;
+        _streakBannerSize = streak->sizeDelta;
+    }
+    _bannersRecorded = true;
+}
+
+std::shared_ptr<platform::Tween> TE1DMapButtonAnimation::BannerTo(platform::GameObject& banner, float x, float width,
+                                                                  float seconds) {
+    auto* rect = banner.getComponent<platform::RectTransform>();
+    auto both = std::make_shared<platform::Sequence>();
+    if (!rect) {
+        both->appendInterval(seconds);
+        return both;
+    }
+    both->insert(0.0f, ui::tweens::AnchorMove(*rect, {x, rect->anchoredPosition.y}, seconds));
+    platform::Ref<platform::RectTransform> held = rect;
+    both->insert(0.0f,
+                 std::make_shared<ui::tweens::UiTween<float>>([held] { return held ? held->sizeDelta.x : 0.0f; },
+                                                              [held](const float& value) {
+                                                                  if (held)
+                                                                      held->sizeDelta = {value, held->sizeDelta.y};
+                                                              },
+                                                              width, seconds));
+    return both;
+}
+
+std::shared_ptr<platform::Tween> TE1DMapButtonAnimation::ScaleTo(platform::GameObject& part, float scale,
+                                                                 float seconds) {
+    return ui::tweens::Scale(part.transform(), {scale, scale, scale}, seconds);
+}
+
+void TE1DMapButtonAnimation::Animate(std::shared_ptr<platform::Sequence> motion) {
+    std::erase_if(_motion, [](const auto& tween) { return !tween || tween->isKilled() || tween->isComplete(); });
+    _motion.push_back(ui::tweens::Play(std::move(motion)));
+}
+
+void TE1DMapButtonAnimation::StopMotion() {
+    for (const auto& tween : _motion)
+        if (tween) tween->kill();
+    _motion.clear();
+    // Cut short, the banners are back where the layout put them.
+    if (auto* start = startBanner ? startBanner->getComponent<platform::RectTransform>() : nullptr) {
+        start->anchoredPosition = _startBannerPosition;
+        start->sizeDelta = _startBannerSize;
+    }
+    if (auto* streak = streakBanner ? streakBanner->getComponent<platform::RectTransform>() : nullptr) {
+        streak->anchoredPosition = _streakBannerPosition;
+        streak->sizeDelta = _streakBannerSize;
+    }
+    if (streakText) streakText->transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    if (rewardImage) rewardImage->transform().setLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 bool TE1DMapButtonAnimation::CheckInOut(std::function<void()> inoutFinished) {
@@ -342,18 +408,35 @@ void TE1DMapButtonAnimation::LoseAnimation() {
 platform::Routine TE1DMapButtonAnimation::FirstWinRoutine() {
     _controller->GiveEntryReward();
     if (startBanner) startBanner->setActive(true);
+    if (startBanner) {
+        auto out = std::make_shared<platform::Sequence>();
+        out->append(BannerTo(*startBanner, 190.0f, 413.0f, BannerSeconds));
+        if (rewardImage) {
+            out->append(ScaleTo(*rewardImage, 1.7f, 0.5f));
+            out->append(ScaleTo(*rewardImage, 1.5f, 0.35f));
+        }
+        Animate(out);
+    }
     const auto extend = utilities::common::WaitFor::Seconds(BannerSeconds + 0.85f + 0.15f);
     co_yield extend;
     if (rewardImage) rewardImage->setActive(false);
+    if (startBanner) {
+        auto back = std::make_shared<platform::Sequence>();
+        back->appendInterval(FirstWinHoldSeconds);
+        back->append(BannerTo(*startBanner, _startBannerPosition.x, _startBannerSize.x, BannerSeconds));
+        Animate(back);
+    }
     const auto hold = utilities::common::WaitFor::Seconds(FirstWinHoldSeconds + BannerSeconds);
     co_yield hold;
     if (startBanner) startBanner->setActive(false);
     if (streakText)
         streakText->text = Multiplier(_multiplierController->GetAtIndexMultiplier(_model->MultiplierIndexUI()));
     if (streakBanner) streakBanner->setActive(true);
+    GrowStreak();
     const auto grow = utilities::common::WaitFor::Seconds(BannerSeconds + StreakScaleSeconds);
     co_yield grow;
     if (streakText) streakText->text = Multiplier(_multiplierController->GetCurrentMultiplierButton());
+    ShrinkStreak(0.25f);
     const auto shrink = utilities::common::WaitFor::Seconds(0.25f + StreakScaleSeconds + BannerSeconds);
     co_yield shrink;
     Finish(false);
@@ -363,18 +446,38 @@ platform::Routine TE1DMapButtonAnimation::StreakRoutine(bool lose) {
     if (streakBanner) streakBanner->setActive(true);
     if (streakText)
         streakText->text = Multiplier(_multiplierController->GetAtIndexMultiplier(_model->MultiplierIndexUI()));
+    GrowStreak();
     const auto grow = utilities::common::WaitFor::Seconds(BannerSeconds + StreakScaleSeconds);
     co_yield grow;
     if (streakText) streakText->text = Multiplier(_multiplierController->GetCurrentMultiplierButton());
+    ShrinkStreak(lose ? 0.15f : 0.25f);
     const auto shrink =
         utilities::common::WaitFor::Seconds((lose ? 0.15f : 0.25f) + StreakScaleSeconds + BannerSeconds);
     co_yield shrink;
     Finish(lose);
 }
 
+void TE1DMapButtonAnimation::GrowStreak() {
+    if (!streakBanner) return;
+    auto out = std::make_shared<platform::Sequence>();
+    out->append(BannerTo(*streakBanner, te1dWinStreakTargetPosX, te1dWinStreakTargetWidth, BannerSeconds));
+    if (streakText) out->append(ScaleTo(streakText->gameObject(), 1.5f, StreakScaleSeconds));
+    Animate(out);
+}
+
+void TE1DMapButtonAnimation::ShrinkStreak(float pause) {
+    if (!streakBanner) return;
+    auto back = std::make_shared<platform::Sequence>();
+    back->appendInterval(pause);
+    if (streakText) back->append(ScaleTo(streakText->gameObject(), 1.0f, StreakScaleSeconds));
+    back->append(BannerTo(*streakBanner, _streakBannerPosition.x, _streakBannerSize.x, BannerSeconds));
+    Animate(back);
+}
+
 void TE1DMapButtonAnimation::Finish(bool lose) {
     if (!_running) return;
     _running = false;
+    StopMotion();
     if (streakBanner) streakBanner->setActive(false);
     if (_model) _model->SetMultiplierIndexUI(lose ? 0 : _model->MultiplierIndex());
     OnAnimationEnded.raise();

@@ -25,6 +25,7 @@
 #include "economy/flights/MapButtonInOut.h"
 #include "foundation/common/SlowBehaviour.h"
 #include "platform/base/Event.h"
+#include "platform/base/Vector.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
@@ -42,6 +43,11 @@ class INetworkConnectionChecker;
 namespace ombrix::ui::texts {
 class FloatingTextProvider;
 }  // namespace ombrix::ui::texts
+
+namespace platform {
+class Sequence;
+class Tween;
+}  // namespace platform
 
 namespace ombrix::features::tournaments::endless1d {
 
@@ -182,11 +188,28 @@ public:
     platform::Ref<platform::GameObject> rewardImage;
     platform::Ref<platform::GameObject> streakBanner;
     platform::Ref<platform::UIText> streakText;
+    // The streak banner's extended place and width.
+    float te1dWinStreakTargetPosX = 146.0f;
+    float te1dWinStreakTargetWidth = 324.0f;
 
 protected:
     void onDisable() override;
 
 private:
+    // The banners slide out to a place and width and back to where the layout put them; the
+    // texts and the reward swell and settle. They run beside the routines' waits, which keep the
+    // timing.
+    void RecordBanners();
+    void Animate(std::shared_ptr<platform::Sequence> motion);
+    std::shared_ptr<platform::Tween> BannerTo(platform::GameObject& banner, float x, float width, float seconds);
+    std::shared_ptr<platform::Tween> ScaleTo(platform::GameObject& part, float scale, float seconds);
+    void StopMotion();
+    void GrowStreak();
+    void ShrinkStreak(float pause);
+    platform::Vector2 _startBannerPosition, _startBannerSize, _streakBannerPosition, _streakBannerSize;
+    bool _bannersRecorded = false;
+    std::vector<std::shared_ptr<platform::Tween>> _motion;
+
     // Banner routines run on the button; a disabled button ends them with the copies set.
     platform::Routine FirstWinRoutine();
     platform::Routine StreakRoutine(bool lose);

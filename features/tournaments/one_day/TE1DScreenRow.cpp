@@ -4,23 +4,36 @@
 #include <utility>
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/PopoverItemVisuals.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDarts.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
+#include "features/tournaments/one_day/TE1DStepsList.h"
+#include "features/tournaments/one_day/TE1DTooltips.h"
+#include "features/tournaments/one_day/TE1DWinStreak.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -37,8 +50,12 @@ constexpr platform::Color BoardDeep{0.04f, 0.25f, 0.3f, 1.0f};
 constexpr platform::Color RowOther{0.85f, 0.9f, 0.92f, 1.0f};
 constexpr platform::Color RowOwn{1.0f, 0.8f, 0.35f, 1.0f};
 constexpr platform::Color RowOwnEdge{0.95f, 0.45f, 0.15f, 1.0f};
+constexpr platform::Color BarFill{0.98f, 0.72f, 0.2f, 1.0f};
+constexpr platform::Color StepDone{0.55f, 0.85f, 0.55f, 1.0f};
 constexpr float RowWidth = 520.0f;
-constexpr float RowHeight = 170.0f;
+// A row fills its pitch, so a row stepping down by its own height lands in the next slot; its
+// backgrounds leave a gap between rows.
+constexpr float RowHeight = 180.0f;
 
 GameObject& BoardPart(GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
                       platform::Color colour) {
@@ -91,7 +108,7 @@ std::shared_ptr<GameObject> BoardPanel(const char* name, const char* title) {
 
 // The scrolled board: a masked view, its content anchored at the top centre and the holder of the
 // player's row inside the content.
-void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max) {
+void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max, bool docking = false) {
     auto& view = BoardPart(panel, TE1DScreenNames::List, min, max, BoardDeep);
     view.addComponent<platform::RectMask>();
     auto& content = view.createChild(TE1DScreenNames::Content);
@@ -105,13 +122,142 @@ void BoardList(GameObject& panel, platform::Vector2 min, platform::Vector2 max) 
     auto& scroll = view.addComponent<platform::ScrollRect>();
     scroll.content = &rect;
     scroll.viewport = view.getComponent<platform::RectTransform>();
+    if (!docking) return;
+    // Where the player's row rides while it climbs, and where it docks when its place is out of
+    // view below; a tap on the docked row scrolls back to it.
+    auto& middle = view.createChild(TE1DScreenNames::Middle);
+    ui::PlaceScreenPart(middle, {0.0f, 75.0f}, {RowWidth, 150.0f});
+    auto& dock = view.createChild(TE1DScreenNames::Dock);
+    auto& dockRect = ui::PlaceScreenPart(dock, {0.0f, RowHeight * 0.5f}, {RowWidth, RowHeight});
+    dockRect.anchorMin = dockRect.anchorMax = {0.5f, 0.0f};
+    auto& tap = dock.addComponent<platform::Image>();
+    tap.setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    tap.raycastTarget = false;
+    dock.addComponent<platform::Button>();
+}
+
+// The one popover of a window, kept hidden inside it: a text line, or up to six rewards.
+ui::popovers::PopoverUI& BoardPopover(GameObject& panel, const char* name) {
+    auto& bubble =
+        ui::PlaceScreenPart(ui::AnchoredScreenPart(panel, name, {0, 0}, {0, 0}), {0, 0}, {420.0f, 110.0f}).gameObject();
+    bubble.setActive(false);
+    bubble.addComponent<platform::Image>().setColor(palette::Panel);
+    auto& fade = bubble.addComponent<platform::CanvasGroup>();
+    auto& textGroup = ui::AnchoredScreenPart(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f});
+    auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
+    popover._canvasGroup = &fade;
+    popover._textGroup = &textGroup;
+    popover._popoverText = &ui::ScreenLabel(textGroup, "", 20.0f, palette::Ink);
+    auto& rewards = ui::AnchoredScreenPart(bubble, "Rewards", {0, 0}, {1, 1});
+    popover._rewardGroup = &rewards;
+    for (int slot = 0; slot < 6; ++slot) {
+        const float left = 0.02f + 0.163f * static_cast<float>(slot);
+        auto& place =
+            ui::AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + 0.15f, 0.9f});
+        popover._rewardObjects.emplace_back(&place);
+        popover._rewardImages.emplace_back(&BoardPicture(place, "Icon", {0.1f, 0.3f}, {0.9f, 1.0f}, ""));
+        popover._rewardTexts.emplace_back(&BoardText(place, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}, 16.0f, palette::Ink));
+    }
+    popover._topArrow = &BoardPart(bubble, "TopArrow", {0.45f, 1.0f}, {0.55f, 1.12f}, palette::Panel);
+    popover._bottomArrow = &BoardPart(bubble, "BottomArrow", {0.45f, -0.12f}, {0.55f, 0.0f}, palette::Panel);
+    popover._topArrow->setActive(false);
+    popover._bottomArrow->setActive(false);
+    return popover;
+}
+
+// The bar of reward steps: the points in the step shown, and what the step pays.
+void ProgressBar(GameObject& panel) {
+    auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, {0.04f, 0.8f}, {0.96f, 0.9f});
+    auto& track = BoardPart(bar, "TE1DBarTrack", {0.02f, 0.25f}, {0.78f, 0.75f}, BoardDeep);
+    auto& fill = BoardPart(track, "TE1DBarFill", {0.0f, 0.0f}, {0.0f, 1.0f}, BarFill);
+    bar.addComponent<platform::Image>().setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    // A tap on the bar lists every step.
+    bar.addComponent<platform::Button>();
+    auto& slider = bar.addComponent<platform::Slider>();
+    slider.fillRect = fill.getComponent<platform::RectTransform>();
+    BoardText(track, TE1DScreenNames::BarText, {0.0f, 0.0f}, {1.0f, 1.0f}, 24.0f, palette::Label);
+    auto& reward = ui::AnchoredScreenPart(bar, TE1DScreenNames::BarReward, {0.8f, 0.0f}, {0.98f, 1.0f});
+    BoardPicture(reward, "TE1DBarChest", {0.1f, 0.05f}, {0.9f, 0.95f}, "TE1DChest_1");
+    BoardPicture(reward, "TE1DBarItem", {0.1f, 0.3f}, {0.9f, 1.0f}, "").gameObject().setActive(false);
+    BoardText(reward, "TE1DBarItemAmount", {0.0f, 0.0f}, {1.0f, 0.35f}, 18.0f, palette::Label)
+        .gameObject()
+        .setActive(false);
+}
+
+// The streak meter: five steps side by side on a 1000-wide strip scaled to the panel, a glow
+// behind a window over the current step, the sparks of the last step, and the steps' labels.
+void StreakMeter(GameObject& panel) {
+    auto& place = ui::AnchoredScreenPart(panel, TE1DScreenNames::Streak, {0.04f, 0.7f}, {0.96f, 0.79f});
+    auto& strip = place.createChild("TE1DStreakStrip");
+    ui::PlaceScreenPart(strip, {0.0f, 0.0f}, {1000.0f, 100.0f});
+    strip.transform().setLocalScale({0.48f, 0.48f, 1.0f});
+    strip.addComponent<platform::Image>().setColor(BoardDeep);
+    auto& window = ui::AnchoredScreenPart(strip, TE1DScreenNames::StreakWindow, {0, 0}, {1, 1});
+    window.addComponent<platform::RectMask>();
+    auto& glow = window.createChild(TE1DScreenNames::StreakGlow);
+    ui::PlaceScreenPart(glow, {0.0f, 0.0f}, {260.0f, 100.0f});
+    glow.addComponent<platform::Image>().sprite.name = "TE1DStreakGlow";
+    auto& sparks = ui::AnchoredScreenPart(strip, TE1DScreenNames::StreakSparks, {0.8f, 0.0f}, {1.0f, 1.0f});
+    sparks.addComponent<platform::UIParticle>();
+    sparks.setActive(false);
+    for (int step = 0; step < 5; ++step) {
+        const float left = 0.2f * static_cast<float>(step);
+        auto& label =
+            ui::AnchoredScreenPart(strip, "TE1DStreakStep" + std::to_string(step), {left, 0.0f}, {left + 0.2f, 1.0f});
+        auto& on = ui::AnchoredScreenPart(label, "On", {0, 0}, {1, 1});
+        ui::ScreenLabel(on, "", 56.0f, palette::Ink);
+        auto& off = ui::AnchoredScreenPart(label, "Off", {0, 0}, {1, 1});
+        ui::ScreenLabel(off, "", 44.0f, palette::Label);
+    }
+}
+
+// The dartboard by the title: three targets on it and three darts waiting off to its right.
+void Darts(GameObject& panel) {
+    auto& place = ui::AnchoredScreenPart(panel, TE1DScreenNames::DartBoard, {0.04f, 0.905f}, {0.04f, 0.905f});
+    auto& board = place.createChild("TE1DDartBoardFace");
+    ui::PlaceScreenPart(board, {45.0f, 0.0f}, {80.0f, 80.0f});
+    board.addComponent<platform::Image>().sprite.name = "TE1DDartBoard";
+    for (int dart = 0; dart < 3; ++dart) {
+        const float y = 14.0f - 14.0f * static_cast<float>(dart);
+        auto& marker = place.createChild("TE1DDartTarget" + std::to_string(dart));
+        ui::PlaceScreenPart(marker, {115.0f, y}, {10.0f, 10.0f});
+        auto& arrow = place.createChild("TE1DDart" + std::to_string(dart));
+        ui::PlaceScreenPart(arrow, {420.0f + 30.0f * static_cast<float>(dart), y}, {60.0f, 20.0f});
+        arrow.addComponent<platform::Image>().sprite.name = "TE1DDart";
+    }
 }
 
 std::shared_ptr<ui::popups::Popup> MainScreen() {
     auto panel = BoardPanel(TE1DController::MainScreen, "One-Day Tournament");
-    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.9f});
-    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.015f}, {0.7f, 0.1f}, palette::Muted);
+    ProgressBar(*panel);
+    StreakMeter(*panel);
+    Darts(*panel);
+    BoardList(*panel, {0.04f, 0.12f}, {0.96f, 0.69f}, true);
+    // The bar that slides in under the list, with the close button.
+    auto& bottom = ui::AnchoredScreenPart(*panel, TE1DScreenNames::BottomBar, {0.0f, 0.0f}, {1.0f, 0.11f});
+    BoardButton(bottom, TE1DScreenNames::Close, "Close", {0.3f, 0.1f}, {0.7f, 0.95f}, palette::Muted);
+    BoardButton(*panel, TE1DScreenNames::Info, "?", {0.86f, 0.915f}, {0.95f, 0.985f}, palette::Muted);
+    BoardButton(*panel, TE1DScreenNames::StreakInfo, "i", {0.9f, 0.71f}, {0.96f, 0.78f}, palette::Muted);
+    ui::AnchoredScreenPart(*panel, TE1DScreenNames::StreakInfoAnchor, {0.93f, 0.7f}, {0.93f, 0.7f});
+    // The tutorial's tooltip hangs under the bar's reward.
+    ui::AnchoredScreenPart(*panel, TE1DScreenNames::TutorialAnchor, {0.89f, 0.79f}, {0.89f, 0.79f});
+    BoardPopover(*panel, TE1DScreenNames::Popover);
     return ui::popups::PopupFrom(TE1DController::MainScreen, std::move(panel));
+}
+
+// "Popup_TE1D_Info": how the tournament is played, over the board.
+std::shared_ptr<ui::popups::Popup> InfoPopup() {
+    auto panel = BoardPanel(TE1DInfoPopup, "How It Works");
+    const char* lines[] = {"Win levels to score points: 1, 3 or 5 by the level's difficulty.",
+                           "Every win in a row raises your streak multiplier, up to the fifth step.",
+                           "A lost or quit level sends the streak back to the first step.",
+                           "Points fill the reward steps; the best places win chests at the end."};
+    for (int line = 0; line < 4; ++line) {
+        const float top = 0.86f - 0.17f * static_cast<float>(line);
+        BoardText(*panel, "TE1DInfoLine", {0.06f, top - 0.15f}, {0.94f, top}, 24.0f, palette::Label).text = lines[line];
+    }
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.03f}, {0.7f, 0.13f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DInfoPopup, std::move(panel));
 }
 
 std::shared_ptr<ui::popups::Popup> FinishedScreen() {
@@ -141,6 +287,72 @@ std::shared_ptr<ui::popups::Popup> ClaimScreen() {
     return ui::popups::PopupFrom(TE1DClaimRewardsScreen, std::move(panel));
 }
 
+// "Popup_TE1D_Bar": every reward step, the highest at the top, in a recycling list whose row
+// template waits inactive beside it; and the popover a locked step explains itself in.
+std::shared_ptr<ui::popups::Popup> StepsPopup() {
+    auto panel = BoardPanel(TE1DBarPopup, "Reward Steps");
+    auto& list = BoardPart(*panel, TE1DScreenNames::StepsList, {0.06f, 0.14f}, {0.94f, 0.88f}, BoardDeep);
+    auto& viewport = ui::AnchoredScreenPart(list, "TE1DStepsViewport", {0, 0}, {1, 1});
+    viewport.addComponent<platform::RectMask>();
+    auto& content = viewport.createChild("TE1DStepsContent");
+    auto& contentRect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.0f, 1.0f};
+    auto& scroll = list.addComponent<platform::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.viewport = viewport.getComponent<platform::RectTransform>();
+    list.addComponent<platform::RecyclingScroller>().scrollRect = &scroll;
+
+    auto& row = ui::AnchoredScreenPart(list, TE1DScreenNames::StepRow, {0, 1}, {1, 1});
+    auto& view = row.addComponent<TE1DProgressBarRewardsView>();
+    view.cellIdentifier = TE1DScreenNames::StepRow;
+    view._unClaimedStepBackground = &BoardPart(row, "TE1DStepLockedBack", {0.02f, 0.05f}, {0.98f, 0.95f}, RowOther);
+    view._claimedStepBackground = &BoardPart(row, "TE1DStepClaimedBack", {0.02f, 0.05f}, {0.98f, 0.95f}, StepDone);
+    auto& badge = BoardPart(row, "TE1DStepBadge", {0.04f, 0.15f}, {0.2f, 0.85f}, BoardFace);
+    view._badgeBackground = &badge;
+    view._stepText = &BoardText(row, "TE1DStepNumber", {0.04f, 0.15f}, {0.2f, 0.85f}, 30.0f, palette::Label);
+    view._claimedMaterialText = palette::Label;
+    view._unClaimedMaterialText = palette::Ink;
+    view._currentStepParticle = &BoardPart(row, "TE1DStepCurrent", {0.0f, 0.0f}, {1.0f, 0.06f}, BarFill);
+    auto& reward = ui::AnchoredScreenPart(row, "TE1DStepReward", {0.45f, 0.05f}, {0.8f, 0.95f});
+    view._rewardParent = &reward;
+    view._claimedRewardBackground = &BoardPart(reward, "TE1DStepRewardBack", {0, 0}, {1, 1}, RowOwn);
+    view._rewardsGroup = &ui::AnchoredScreenPart(reward, "TE1DStepRewards", {0, 0}, {1, 1});
+    view._rewardImage = &BoardPicture(*view._rewardsGroup, "TE1DStepItem", {0.25f, 0.3f}, {0.75f, 1.0f}, "");
+    view._rewardText =
+        &BoardText(*view._rewardsGroup, "TE1DStepAmount", {0.0f, 0.0f}, {1.0f, 0.3f}, 20.0f, palette::Ink);
+    view._chestImage = &BoardPicture(*view._rewardsGroup, "TE1DStepChest", {0.2f, 0.05f}, {0.8f, 0.95f}, "TE1DChest_4");
+    view._tickGroup = &BoardPicture(row, "TE1DStepTick", {0.84f, 0.2f}, {0.96f, 0.8f}, "TE1DStepTick").gameObject();
+    view._lockedImage = &BoardPicture(row, "TE1DStepLock", {0.84f, 0.2f}, {0.96f, 0.8f}, "TE1DStepLock").gameObject();
+    row.addComponent<platform::Button>();
+    view._popoverButton = row.getComponent<platform::Button>();
+    view.bottomPopoverPosition = &ui::AnchoredScreenPart(row, "TE1DStepPopoverAt", {0.5f, 1.0f}, {0.5f, 1.0f});
+    row.setActive(false);
+
+    auto& popover = BoardPopover(*panel, "TE1DStepPopover");
+    view._popoverPrefab = &popover;
+
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DBarPopup, std::move(panel));
+}
+
+// Closes the popup it sits on.
+class TE1DPopupCloseListener final : public platform::Cloneable<TE1DPopupCloseListener, ui::AbstractButtonListener> {
+public:
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popups, std::string name) {
+        popups_ = std::move(popups);
+        name_ = std::move(name);
+    }
+    void OnClickListener() override {
+        if (popups_) popups_->ClosePopup(name_);
+    }
+
+private:
+    std::shared_ptr<ui::popups::PopupManager> popups_;
+    std::string name_;
+};
+
 TE1DRewardScreen& MakeRewardEntry(GameObject& parent) {
     const float left = 0.04f + 0.24f * static_cast<float>(parent.childCount() % 4);
     const float top = 0.96f - 0.3f * static_cast<float>(parent.childCount() / 4);
@@ -164,6 +376,8 @@ public:
         std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
         std::shared_ptr<data::PlayerData> playerData;
         std::shared_ptr<audio::AudioController> audio;
+        std::weak_ptr<ui::popovers::PopoverProvider> popovers;
+        std::shared_ptr<data::CoreDataModel> core;
     };
 
     TE1DScreenWiring() = default;
@@ -182,6 +396,24 @@ private:
         if (popup->name() == TE1DController::MainScreen) WireBoard(*window, held);
         if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
         if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
+        if (popup->name() == TE1DBarPopup) WireSteps(*window, held);
+        if (popup->name() == TE1DInfoPopup) {
+            if (auto* close = Listen<TE1DPopupCloseListener>(*window, TE1DScreenNames::Close))
+                close->Construct(held, TE1DInfoPopup);
+        }
+    }
+
+    void WireSteps(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* list = BoardChild(window, TE1DScreenNames::StepsList);
+        if (!list || list->getComponent<TE1DProgressBarPopupManager>()) return;
+        auto* row = BoardComponent<TE1DProgressBarRewardsView>(window, TE1DScreenNames::StepRow);
+        if (row) row->Construct(services_.model, services_.popovers, services_.visuals);
+        auto& steps = list->addComponent<TE1DProgressBarPopupManager>();
+        steps._recyclingListViewItem = list->getComponent<platform::RecyclingScroller>();
+        steps.rowTemplate = row;
+        steps.Construct(services_.model, services_.dataController);
+        if (auto* close = Listen<TE1DPopupCloseListener>(window, TE1DScreenNames::Close))
+            close->Construct(popups, TE1DBarPopup);
     }
 
     template <class Listener>
@@ -202,7 +434,113 @@ private:
         users._containerParentRect = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Content);
         users._playerRectParent = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Holder);
         users.Construct(services_.controller, services_.connection, services_.model, MakeTE1DRow);
-        users.SetActiveUsersData();
+
+        auto& motion = list->addComponent<TE1DUserListAnimations>();
+        motion._te1DUserManager = &users;
+        motion._mainContentTransform = list->getComponent<platform::RectTransform>();
+        motion._contentImage = list->getComponent<platform::Image>();
+        motion._contentTransform = users._containerParentRect;
+        motion._scrollRect = list->getComponent<platform::ScrollRect>();
+        motion._playerParentRectTransform = users._playerRectParent;
+        motion._midPosition = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Middle);
+        motion._bottomPosition = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Dock);
+        motion._bottomStickyContainer = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BottomBar);
+        motion._stickyButton = BoardComponent<platform::Button>(window, TE1DScreenNames::Dock);
+        motion._buttonImage = BoardComponent<platform::Image>(window, TE1DScreenNames::Dock);
+        motion.Construct(services_.model);
+
+        TE1DProgressBarAnimation* bar = nullptr;
+        if (auto* barObject = BoardChild(window, TE1DScreenNames::Bar)) {
+            bar = &barObject->addComponent<TE1DProgressBarAnimation>();
+            bar->_progressSlider = barObject->getComponent<platform::Slider>();
+            bar->_progressText = BoardComponent<platform::UIText>(window, TE1DScreenNames::BarText);
+            bar->_rewardGroup = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BarReward);
+            bar->_chestImage = BoardComponent<platform::Image>(window, "TE1DBarChest");
+            bar->_rewardImage = BoardComponent<platform::Image>(window, "TE1DBarItem");
+            bar->_rewardCountText = BoardComponent<platform::UIText>(window, "TE1DBarItemAmount");
+            bar->Construct(services_.dataController, services_.model, services_.visuals);
+            if (auto* steps = Listen<TE1DProgressBarButtonListener>(window, TE1DScreenNames::Bar))
+                steps->Construct(popups);
+        }
+
+        TE1DWinStreakAnimation* meter = nullptr;
+        if (auto* strip = BoardChild(window, "TE1DStreakStrip")) {
+            meter = &strip->addComponent<TE1DWinStreakAnimation>();
+            meter->_imageRectTransform = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::StreakGlow);
+            meter->_rectMask2D = BoardComponent<platform::RectMask>(window, TE1DScreenNames::StreakWindow);
+            meter->_uiParticleGo = BoardChild(window, TE1DScreenNames::StreakSparks);
+            meter->Construct(services_.model);
+            auto& labels = strip->addComponent<TE1DWinStreakUI>();
+            const auto* multipliers = services_.dataController ? &services_.dataController->Multipliers() : nullptr;
+            for (int step = 0; step < 5; ++step) {
+                auto* label = BoardChild(*strip, "TE1DStreakStep" + std::to_string(step));
+                if (!label) continue;
+                MultiplierContainer container;
+                container.GroupActive = BoardChild(*label, "On");
+                container.GroupInactive = BoardChild(*label, "Off");
+                container.MinimumStreak = step;
+                container.MaximumStreak = step + 1;
+                container.StreakValue = multipliers && static_cast<size_t>(step) < multipliers->size()
+                                            ? (*multipliers)[static_cast<size_t>(step)]
+                                            : step + 1;
+                container.ActiveStreakText = BoardComponent<platform::UIText>(*label, "On");
+                container.InactiveStreakText = BoardComponent<platform::UIText>(*label, "Off");
+                labels._multiplierContainers.push_back(container);
+            }
+            labels.Construct(services_.model);
+        }
+
+        auto* popover = BoardComponent<ui::popovers::PopoverUI>(window, TE1DScreenNames::Popover);
+        if (popover && services_.visuals)
+            popover->_uiHelper = std::make_shared<economy::flights::PopoverItemVisuals>(services_.visuals);
+        auto& tutorial = window.addComponent<TE1DTutorialPopover>();
+        tutorial._popoverPrefab = popover;
+        tutorial._popoverPosition = BoardChild(window, TE1DScreenNames::TutorialAnchor);
+        tutorial.Construct(services_.popovers);
+
+        if (auto* info = Listen<TE1DInfoButtonListener>(window, TE1DScreenNames::Info)) info->Construct(popups);
+        if (auto* streakInfo = Listen<TE1DWinStreakPopover>(window, TE1DScreenNames::StreakInfo)) {
+            streakInfo->PopoverPrefab = popover;
+            streakInfo->_botPopoverRectTransform = BoardChild(window, TE1DScreenNames::StreakInfoAnchor);
+            streakInfo->Construct(services_.popovers);
+        }
+
+        TE1DDartAnimationManager* darts = nullptr;
+        if (auto* dartBoard = BoardChild(window, TE1DScreenNames::DartBoard)) {
+            darts = &dartBoard->addComponent<TE1DDartAnimationManager>();
+            for (size_t dart = 0; dart < 3; ++dart) {
+                darts->darts[dart] = BoardComponent<platform::RectTransform>(window, "TE1DDart" + std::to_string(dart));
+                darts->markers[dart] =
+                    BoardComponent<platform::RectTransform>(window, "TE1DDartTarget" + std::to_string(dart));
+            }
+            darts->Construct(services_.model);
+        }
+
+        auto& opening = window.addComponent<TE1DPopupAnimationSequence>();
+        opening._te1DDartAnimationManager = darts;
+        opening.te1DTutorialPopover = &tutorial;
+        const auto core = services_.core;
+        opening.currentLevel = [core] { return core ? core->currentLevel() : 0; };
+        opening._te1DWinStreakAnimation = meter;
+        opening.te1DProgressBarAnimation = bar;
+        opening._te1DUserListAnimations = &motion;
+        opening._te1DUserManager = &users;
+        opening.SetData();
+        // A tap on a row's chest or gift shows what its place pays.
+        for (auto* row : users.UserContainer()) {
+            if (!row) continue;
+            auto& chest = row->gameObject().addComponent<TE1DChestPopover>();
+            chest._te1DPlayerRankUI = row;
+            chest._popoverPrefab = popover;
+            chest._popoverPosition = &row->gameObject();
+            chest._popoverArrowPosition = row->ChestImage ? &row->ChestImage->gameObject() : nullptr;
+            // The chest's corner of the row takes the tap; the rest of the row stays free for the
+            // docked row's own tap.
+            auto& tap =
+                BoardPart(row->gameObject(), "TE1DChestTap", {0.74f, 0.05f}, {0.98f, 0.95f}, {1.0f, 1.0f, 1.0f, 0.0f});
+            chest._popoverButton = &tap.addComponent<platform::Button>();
+            chest.Construct(services_.popovers);
+        }
         // The player's row is drawn over the rows it passes.
         if (auto* holder = BoardChild(window, TE1DScreenNames::Holder); holder && content)
             holder->setSiblingIndex(content->childCount() - 1);
@@ -271,8 +609,8 @@ TE1DPlayerRankUI& MakeTE1DRow(GameObject& parent) {
     auto& rect = ui::PlaceScreenPart(row, {0.0f, 0.0f}, {RowWidth, RowHeight});
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     auto& ui = row.addComponent<TE1DPlayerRankUI>();
-    ui.NonPlayerBackground = &BoardPart(row, "TE1DOtherRow", {0, 0}, {1, 1}, RowOther);
-    ui.PlayerBackground = &BoardPart(row, TE1DScreenNames::OwnHighlight, {0, 0}, {1, 1}, RowOwnEdge);
+    ui.NonPlayerBackground = &BoardPart(row, "TE1DOtherRow", {0.0f, 0.03f}, {1.0f, 0.97f}, RowOther);
+    ui.PlayerBackground = &BoardPart(row, TE1DScreenNames::OwnHighlight, {0.0f, 0.03f}, {1.0f, 0.97f}, RowOwnEdge);
     BoardPart(*ui.PlayerBackground, "TE1DOwnFace", {0.01f, 0.04f}, {0.99f, 0.96f}, RowOwn);
     auto& badge = BoardPicture(row, "TE1DRankBadge", {0.02f, 0.2f}, {0.16f, 0.8f}, "TE1DRankBadge_1");
     ui.PlayerRankbackgroundImage = &badge;
@@ -314,6 +652,8 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     catalog->Add(MainScreen());
     catalog->Add(FinishedScreen());
     catalog->Add(ClaimScreen());
+    catalog->Add(StepsPopup());
+    catalog->Add(InfoPopup());
     TE1DScreenWiring::Services services;
     services.popups = popups;
     services.controller = project.tryResolve<TE1DController>();
@@ -329,6 +669,8 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     }
     services.playerData = project.tryResolve<data::PlayerData>();
     services.audio = project.tryResolve<audio::AudioController>();
+    services.popovers = sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
+    services.core = project.tryResolve<data::CoreDataModel>();
     host.addComponent<TE1DScreenWiring>().Construct(popups, std::move(services));
 }
 

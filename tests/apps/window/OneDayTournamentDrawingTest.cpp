@@ -9,7 +9,9 @@
 #include <string>
 
 #include "features/tournaments/common/NakamaClientTournamentExtensions.h"
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
@@ -236,6 +238,51 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     EXPECT_TRUE(
         Drawn(oneday::TE1DScreenNames::NameText, platform::CanvasDrawKind::Text, users->MainPlayerData()->Username));
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::RankText, platform::CanvasDrawKind::Text, "3"));
+    // Over the list: the reward steps' bar with the points in the step shown, and the streak meter
+    // with its glow and the labels of its steps.
+    Seconds(1.5f);
+    const auto* model = Root().Project().tryResolve<oneday::TE1DDataModel>().get();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::BarText, platform::CanvasDrawKind::Text));
+    EXPECT_TRUE(Drawn("TE1DBarFill", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::StreakGlow, platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("On", platform::CanvasDrawKind::Text));
+    EXPECT_TRUE(Drawn("TE1DDartBoardFace", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("TE1DDart0", platform::CanvasDrawKind::Image));
+    EXPECT_EQ(model->MultiplierIndexUI(), model->MultiplierIndex()) << "the meter has shown the streak";
+    // A tap on the bar lists the steps, the highest at the top.
+    auto* bar = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Bar);
+    ASSERT_TRUE(bar);
+    ClickAt(CentreOf(*bar));
+    std::shared_ptr<ombrix::ui::popups::Popup> steps;
+    ASSERT_TRUE(WaitFor([&] {
+        steps = popups->ActivePopup();
+        return steps && steps->ObjectInScene && steps->name() == oneday::TE1DBarPopup;
+    }));
+    Seconds(1.0f);
+    EXPECT_TRUE(Drawn("TE1DStepNumber", platform::CanvasDrawKind::Text));
+    EXPECT_TRUE(Drawn("TE1DStepLock", platform::CanvasDrawKind::Image));
+    auto* stepsClose = FindActiveNamedObject(*steps->ObjectInScene, oneday::TE1DScreenNames::Close);
+    ASSERT_TRUE(stepsClose);
+    ClickAt(CentreOf(*stepsClose));
+    ASSERT_TRUE(WaitFor([&] { return popups->ActivePopup() == board; }));
+    Seconds(0.5f);
+    // The "?" draws the rules over the board; their Close leaves the board.
+    auto* info = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Info);
+    ASSERT_TRUE(info);
+    ClickAt(CentreOf(*info));
+    std::shared_ptr<ombrix::ui::popups::Popup> rules;
+    ASSERT_TRUE(WaitFor([&] {
+        rules = popups->ActivePopup();
+        return rules && rules->ObjectInScene && rules->name() == oneday::TE1DInfoPopup;
+    }));
+    Seconds(1.0f);
+    EXPECT_TRUE(Drawn("TE1DInfoLine", platform::CanvasDrawKind::Text));
+    auto* rulesClose = FindActiveNamedObject(*rules->ObjectInScene, oneday::TE1DScreenNames::Close);
+    ASSERT_TRUE(rulesClose);
+    ClickAt(CentreOf(*rulesClose));
+    ASSERT_TRUE(WaitFor([&] { return popups->ActivePopup() == board; }));
+    Seconds(0.5f);
     auto* close = FindActiveNamedObject(*board->ObjectInScene, oneday::TE1DScreenNames::Close);
     ASSERT_TRUE(close);
     ClickAt(CentreOf(*close));

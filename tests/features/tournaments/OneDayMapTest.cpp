@@ -279,6 +279,32 @@ TEST(OneDayMapButtonTest, TheFlyInFollowsTheStreakAndTheFirstWinGrantsTheEntryRe
     EXPECT_EQ(one.model->MultiplierIndexUI(), 2);
 }
 
+TEST(OneDayMapButtonTest, TheStreakBannerSlidesOutWithItsTextSwellingAndComesBack) {
+    OneDayMapRig one;
+    ASSERT_TRUE(one.started);
+    ASSERT_TRUE(one.Join());
+    auto& animation = *one.parts.button;
+    ASSERT_TRUE(animation.streakBanner && animation.streakText);
+    auto* banner = animation.streakBanner->getComponent<platform::RectTransform>();
+    const auto place = banner->anchoredPosition;
+    const auto size = banner->sizeDelta;
+    ASSERT_NE(place.x, animation.te1dWinStreakTargetPosX);
+    one.model->SetMultiplierIndexUI(3);
+    EXPECT_FALSE(animation.CheckInOut({}));
+    ASSERT_EQ(animation.lastAnimation(), "lose");
+    one.Frames(27);
+    EXPECT_NEAR(banner->anchoredPosition.x, animation.te1dWinStreakTargetPosX, 1e-3) << "out after 0.4 s";
+    EXPECT_NEAR(banner->sizeDelta.x, animation.te1dWinStreakTargetWidth, 1e-3);
+    EXPECT_NEAR(banner->sizeDelta.y, size.y, 1e-3) << "the height stays";
+    one.Frames(30);
+    EXPECT_NEAR(animation.streakText->transform().localScale().x, 1.5, 1e-3);
+    one.Frames(120);
+    EXPECT_EQ(one.model->MultiplierIndexUI(), 0);
+    EXPECT_NEAR(banner->anchoredPosition.x, place.x, 1e-3);
+    EXPECT_NEAR(banner->sizeDelta.x, size.x, 1e-3);
+    EXPECT_NEAR(animation.streakText->transform().localScale().x, 1.0, 1e-3);
+}
+
 TEST(OneDayMapButtonTest, TheCountdownEndsOnceWithTheFinishText) {
     OneDayMapRig one;
     ASSERT_TRUE(one.started);

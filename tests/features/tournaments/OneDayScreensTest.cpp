@@ -10,17 +10,24 @@
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
+#include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
+#include "features/tournaments/one_day/TE1DStepsList.h"
+#include "features/tournaments/one_day/TE1DTooltips.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/di/DiContainer.h"
 #include "tests/features/tournaments/TournamentRig.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 
 namespace velmora_test {
 namespace {
@@ -128,6 +135,7 @@ struct OneDayScreensRig {
             rig.connectivity, ombrix::nakama::NakamaInstaller::SessionCheckerId);
         scene.bindInstance(stack.manager);
         scene.bindInstance(stack.catalog);
+        scene.bindInstance(popovers);
         oneday::AddTE1DScreens(host, project, scene);
     }
     ~OneDayScreensRig() { controller.reset(); }
@@ -157,11 +165,17 @@ struct OneDayScreensRig {
         const auto active = stack.manager->ActivePopup();
         return active && active->ObjectInScene ? FindNamedObject(*active->ObjectInScene, name) : nullptr;
     }
-    oneday::TE1DUserManager* OpenBoard() {
+    // Opens the board and steps `frames` frames (none: as built, before it moves).
+    oneday::TE1DUserManager* OpenBoard(int frames = 30) {
         stack.manager->OpenPopup(oneday::TE1DController::MainScreen, true);
-        Frames(30);
-        auto* list = InTop(oneday::TE1DScreenNames::List);
-        return list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+        oneday::TE1DUserManager* users = nullptr;
+        for (int i = 0; i < 30 && !users; ++i) {
+            Frames(1);
+            auto* list = InTop(oneday::TE1DScreenNames::List);
+            users = list ? list->getComponent<oneday::TE1DUserManager>() : nullptr;
+        }
+        Frames(frames);
+        return users;
     }
 
     TournamentRig rig;
@@ -171,7 +185,7 @@ struct OneDayScreensRig {
     std::shared_ptr<oneday::TE1DData> record = [] {
         auto made = std::make_shared<oneday::TE1DData>();
         made->Multipliers = {1, 2, 3, 4, 5};
-        made->ProgressBarRewards.resize(4);
+        made->ProgressBarRewards.resize(5);
         for (auto& step : made->ProgressBarRewards) step.Target = 10;
         AddItems(made->ProgressBarRewards[0].ConsumableData, {{"VirtualCurrency", 50}});
         AddItems(made->ProgressBarRewards[1].ConsumableData, {{"VirtualCurrency", 100}, {"GPBooster1", 1}});
@@ -184,6 +198,8 @@ struct OneDayScreensRig {
         model);
     platform::DiContainer project;
     platform::DiContainer scene;
+    std::shared_ptr<ombrix::ui::popovers::PopoverProvider> popovers =
+        std::make_shared<ombrix::ui::popovers::PopoverProvider>(scene);
     platform::GameObject& host = stack.ui.Rect("TE1DScreens");
     bool started = false;
 };
@@ -193,14 +209,17 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         int n, at, seen;
         bool sized;
         float bottom;
+        // The place of a player who has not climbed is out of view below: his row docks at once.
+        bool docked;
     };
-    for (const Case c : {Case{7, 3, 5, false, 0}, Case{14, 10, 10, true, 48}, Case{20, 3, 7, true, 648}}) {
+    for (const Case c :
+         {Case{7, 3, 5, false, 0, false}, Case{14, 10, 10, true, 48, true}, Case{20, 3, 7, true, 648, false}}) {
         SCOPED_TRACE(c.n);
         OneDayScreensRig one;
         ASSERT_TRUE(one.started);
         one.Board(c.n, c.at);
         one.model->SetPlayerRankUI(c.seen);
-        auto* users = one.OpenBoard();
+        auto* users = one.OpenBoard(0);
         ASSERT_NE(users, nullptr);
         ASSERT_EQ(users->UserContainer().size(), static_cast<size_t>(c.n));
         EXPECT_EQ(users->UserCellIndex, c.at);
@@ -208,10 +227,11 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         EXPECT_FLOAT_EQ(users->bottomPos, c.bottom);
         const auto content = one.InTop(oneday::TE1DScreenNames::Content)->getComponent<platform::RectTransform>();
         const float lastSlot = -100.0f - 180.0f * static_cast<float>(c.n - 1);
-        if (c.sized)
+        if (c.sized) {
             EXPECT_FLOAT_EQ(content->sizeDelta.y, 75.0f - lastSlot);
-        else
+        } else {
             EXPECT_FLOAT_EQ(content->sizeDelta.y, 800.0f) << "seven rows keep the layout's size";
+        }
         // The player's row waits in its holder at the place and rank last seen.
         const auto& own = users->MainPlayerData();
         ASSERT_TRUE(own);
@@ -220,7 +240,8 @@ TEST(OneDayBoardScreenTest, OpensWithThePreviousStandingsSizedByTheBoardAndWrite
         const auto holder = one.InTop(oneday::TE1DScreenNames::Holder)->getComponent<platform::RectTransform>();
         EXPECT_FLOAT_EQ(holder->anchoredPosition.y, -100.0f - 180.0f * static_cast<float>(std::max(c.at, c.seen)));
         auto* ownRow = users->UsersPrefabDictionary().at(c.at);
-        EXPECT_EQ(&ownRow->gameObject().parent()->transform(), &holder->gameObject().transform());
+        const auto* dock = one.InTop(oneday::TE1DScreenNames::Dock);
+        EXPECT_EQ(ownRow->gameObject().parent(), c.docked ? dock : &holder->gameObject());
         EXPECT_TRUE(ownRow->PlayerBackground->activeSelf());
         // A row without a display name shows its user name.
         EXPECT_EQ(users->UsersPrefabDictionary().at(1)->_playerNameText->text, "user1");
@@ -247,6 +268,260 @@ TEST(OneDayBoardScreenTest, TheCloseButtonRecordsTheSeenRankAndOpensTheClaimScre
         EXPECT_EQ(one.model->PlayerRankUI(), 4);
         EXPECT_EQ(one.stack.Names(), waiting ? "Screen_TE1D_ClaimRewards" : "");
     }
+}
+
+oneday::TE1DUserListAnimations* Motion(OneDayScreensRig& one) {
+    auto* list = one.InTop(oneday::TE1DScreenNames::List);
+    return list ? list->getComponent<oneday::TE1DUserListAnimations>() : nullptr;
+}
+
+float ContentY(OneDayScreensRig& one) {
+    return one.InTop(oneday::TE1DScreenNames::Content)->getComponent<platform::RectTransform>()->anchoredPosition.y;
+}
+
+TEST(OneDayBoardMotionTest, TheClimbLiftsTheRowScrollsStepsTheOvertakenRowsDownAndSettles) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(20, 10);
+    one.model->SetPlayerRankUI(12);
+    auto* users = one.OpenBoard(0);
+    ASSERT_NE(users, nullptr);
+    auto* motion = Motion(one);
+    ASSERT_NE(motion, nullptr);
+    ASSERT_TRUE(motion->CanMoveUpAnimation());
+    EXPECT_EQ(motion->playerContainerIndex(), 12);
+    const float start = motion->parentContainerInitPosY();
+    auto* own = users->UsersPrefabDictionary().at(10);
+    auto* passed = users->UsersPrefabDictionary().at(11);
+    auto* nearest = users->UsersPrefabDictionary().at(12);
+    EXPECT_EQ(own->_playerRankText->text, "13");
+
+    // Each rank the player's row shows, with the time it first showed it.
+    std::vector<std::pair<std::string, double>> ranks{{own->_playerRankText->text, 0.0}};
+    double maxScale = 0.0;
+    bool jumped = false;
+    const double t0 = one.stack.ui.Now();
+    for (int frame = 0; frame < 150; ++frame) {
+        one.Frames(1);
+        if (!jumped && ContentY(one) != start) {
+            jumped = true;
+            EXPECT_FLOAT_EQ(ContentY(one), start + 1620.0f) << "the list opens at the player's old place";
+            EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Middle));
+            EXPECT_FLOAT_EQ(own->GetUserRectTransform()->anchoredPosition.y, -75.0f);
+        }
+        maxScale = std::max<double>(maxScale, own->transform().localScale().x);
+        if (own->_playerRankText->text != ranks.back().first)
+            ranks.emplace_back(own->_playerRankText->text, one.stack.ui.Now() - t0);
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_NEAR(maxScale, 1.05, 1e-3);
+    ASSERT_EQ(ranks.size(), 3u);
+    EXPECT_EQ(ranks[1].first, "12");
+    EXPECT_EQ(ranks[2].first, "11");
+    // One frame's wait, 0.3 s of growing, then one step of 0.25 s per overtaken row.
+    EXPECT_NEAR(ranks[1].second, 0.55, 0.05);
+    EXPECT_NEAR(ranks[2].second - ranks[1].second, 0.25, 0.03);
+    // The overtaken rows are one slot lower with their new ranks, the player's row in its holder at
+    // its new place, back to its size.
+    EXPECT_FLOAT_EQ(passed->GetUserRectTransform()->anchoredPosition.y, -100.0f - 180.0f * 11);
+    EXPECT_FLOAT_EQ(nearest->GetUserRectTransform()->anchoredPosition.y, -100.0f - 180.0f * 12);
+    EXPECT_EQ(passed->_playerRankText->text, "12");
+    EXPECT_EQ(nearest->_playerRankText->text, "13");
+    const auto* holder = one.InTop(oneday::TE1DScreenNames::Holder);
+    EXPECT_EQ(own->gameObject().parent(), holder);
+    EXPECT_FLOAT_EQ(holder->getComponent<platform::RectTransform>()->anchoredPosition.y, -100.0f - 180.0f * 10);
+    EXPECT_NEAR(own->GetUserRectTransform()->anchoredPosition.y, -75.0f, 1e-3);
+    EXPECT_NEAR(own->transform().localScale().x, 1.0, 1e-4);
+    EXPECT_NEAR(ContentY(one), start + 1620.0f - 300.0f, 1e-2) << "two places gained scroll 150 each";
+    EXPECT_FALSE(motion->isMoving());
+}
+
+TEST(OneDayBoardMotionTest, WithoutAClimbTheFirstRowsAndTheBottomBarSlideIn) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(3, 2);
+    one.model->SetPlayerRankUI(2);
+    auto* users = one.OpenBoard(0);
+    ASSERT_NE(users, nullptr);
+    ASSERT_FALSE(Motion(one)->CanMoveUpAnimation());
+    const auto* bar = one.InTop(oneday::TE1DScreenNames::BottomBar)->getComponent<platform::RectTransform>();
+    const auto row = [&](int k) { return users->UsersPrefabDictionary().at(k)->GetUserRectTransform(); };
+    // The row of the frame the board was built in moved by one frame's step at most.
+    EXPECT_NEAR(row(0)->anchoredPosition.x, 862.0f, 60.0f);
+    EXPECT_NEAR(row(1)->anchoredPosition.x, 1052.0f, 60.0f);
+    EXPECT_NEAR(row(2)->anchoredPosition.x, 1152.0f, 60.0f);
+    EXPECT_NEAR(bar->anchoredPosition.x, 1550.0f, 60.0f);
+    auto* opening = one.stack.manager->ActivePopup()->ObjectInScene->getComponent<oneday::TE1DPopupAnimationSequence>();
+    ASSERT_NE(opening, nullptr);
+    float lowest = 0.0f;
+    int frames = 0;
+    while (!opening->listDone() && frames < 120) {
+        one.Frames(1);
+        ++frames;
+        lowest = std::min(lowest, bar->anchoredPosition.x);
+    }
+    EXPECT_NEAR(frames * kFrame, 0.65f, 0.04f);
+    EXPECT_NEAR(lowest, -15.0f, 1e-3) << "the bar overshoots, then settles";
+    EXPECT_FLOAT_EQ(bar->anchoredPosition.x, 0.0f);
+    one.Frames(10);
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(row(k)->anchoredPosition.x, 0.0f);
+}
+
+TEST(OneDayBoardMotionTest, ATapOnTheDockedRowScrollsToTheTopTheBottomOrThePlayer) {
+    struct Case {
+        int at;
+        const char* to;
+    };
+    for (const Case c : {Case{2, "top"}, Case{27, "bottom"}, Case{10, "player"}}) {
+        SCOPED_TRACE(c.to);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.Board(30, c.at);
+        one.model->SetPlayerRankUI(c.at);
+        ASSERT_NE(one.OpenBoard(40), nullptr);
+        auto* motion = Motion(one);
+        ASSERT_NE(motion, nullptr);
+        EXPECT_NE(motion->TOP, motion->BOTTOM) << "a long board reports its ends";
+        one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Button>()->OnPointerClick({});
+        one.Frames(70);
+        const float expected = std::string(c.to) == "top"      ? motion->TOP
+                               : std::string(c.to) == "bottom" ? motion->BOTTOM
+                                                               : motion->parentContainerInitPosY() + 1330.0f;
+        EXPECT_NEAR(ContentY(one), expected, 1e-2);
+    }
+}
+
+TEST(OneDayBoardMotionTest, ThePlayersRowDocksWhileItsPlaceIsOutOfViewAndComesBackWithIt) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(14, 12);
+    one.model->SetPlayerRankUI(12);
+    auto* users = one.OpenBoard(40);
+    ASSERT_NE(users, nullptr);
+    auto* motion = Motion(one);
+    auto* own = users->UsersPrefabDictionary().at(12);
+    ASSERT_TRUE(motion->isSticky());
+    EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Dock));
+    EXPECT_TRUE(one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Image>()->raycastTarget);
+    // Scrolled to the bottom, the holder is in view again: the row goes back into it.
+    auto* scroll = one.InTop(oneday::TE1DScreenNames::List)->getComponent<platform::ScrollRect>();
+    scroll->setNormalizedPosition({0.0f, 0.0f});
+    EXPECT_FALSE(motion->isSticky());
+    EXPECT_EQ(own->gameObject().parent(), one.InTop(oneday::TE1DScreenNames::Holder));
+    EXPECT_FALSE(one.InTop(oneday::TE1DScreenNames::Dock)->getComponent<platform::Image>()->raycastTarget);
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    EXPECT_TRUE(motion->isSticky());
+}
+
+TEST(OneDayStepsListTest, ListsTheHighestStepFirstWithPassedCurrentAndLockedLooks) {
+    OneDayScreensRig one;
+    one.model->SetCurrentProgressIndex(2);
+    // A tap on the board's bar opens the list.
+    one.Board(3, 0);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    one.InTop(oneday::TE1DScreenNames::Bar)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    ASSERT_EQ(one.stack.manager->ActivePopup()->name(), oneday::TE1DBarPopup);
+    auto* list = one.InTop(oneday::TE1DScreenNames::StepsList);
+    auto* steps = list->getComponent<oneday::TE1DProgressBarPopupManager>();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_TRUE(steps->filled());
+    ASSERT_EQ(steps->StepData().size(), 5u);
+    auto* scroll = list->getComponent<platform::ScrollRect>();
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, std::min(3 * 150.0f, scroll->range().y), 0.01f)
+        << "scrolled to row 5 - 2";
+
+    struct Look {
+        const char* number;
+        bool tick, current, locked, badge;
+    };
+    const std::vector<Look> looks = {{"5", false, false, true, true},
+                                     {"4", false, false, true, false},
+                                     {"3", false, true, false, true},
+                                     {"2", true, false, false, true},
+                                     {"1", true, false, false, true}};
+    auto& row = *steps->rowTemplate;
+    for (size_t k = 0; k < looks.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(steps->StepData()[k].MaxProgressStep, static_cast<int>(k));
+        row.SetProgressBarStepData(steps->StepData()[k]);
+        EXPECT_EQ(row._stepText->text, looks[k].number);
+        EXPECT_EQ(row._tickGroup->activeSelf(), looks[k].tick);
+        EXPECT_EQ(row._currentStepParticle->activeSelf(), looks[k].current);
+        EXPECT_EQ(row._lockedImage->activeSelf(), looks[k].locked);
+        EXPECT_EQ(row._badgeBackground->activeSelf(), looks[k].badge);
+    }
+    // One item: its picture and "x" with the amount; two items: the chest.
+    row.SetProgressBarStepData(steps->StepData()[4]);
+    EXPECT_EQ(row._rewardImage->sprite.name, "FlightCoin");
+    EXPECT_EQ(row._rewardText->text, "x50");
+    EXPECT_FALSE(row._chestImage->gameObject().activeSelf());
+    row.SetProgressBarStepData(steps->StepData()[3]);
+    EXPECT_TRUE(row._chestImage->gameObject().activeSelf());
+    EXPECT_FALSE(row._rewardImage->gameObject().activeSelf());
+
+    // Only a locked step explains itself.
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    one.Frames(2);
+    const auto& shown = list->getComponent<platform::RecyclingScroller>()->ActiveCellViews();
+    ASSERT_FALSE(shown.empty());
+    auto* locked = static_cast<oneday::TE1DProgressBarRewardsView*>(shown.front().get());
+    ASSERT_EQ(locked->GetProgressBarStepData()->Progress, 4);
+    row.SetProgressBarStepData(steps->StepData()[3]);
+    row._popoverButton->OnPointerClick({});
+    EXPECT_EQ(one.popovers->current(), nullptr) << "a passed step opens nothing";
+    locked->_popoverButton->OnPointerClick({});
+    ASSERT_NE(one.popovers->current(), nullptr);
+}
+
+TEST(OneDayTooltipTest, TheTutorialTooltipWaitsForLevel25AndAChestWithoutRewardShowsNothing) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(4, 1);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    auto* window = one.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* tutorial = window->getComponent<oneday::TE1DTutorialPopover>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->CreatePopover(nullptr, 24);
+    one.Frames(40);
+    EXPECT_EQ(one.popovers->current(), nullptr) << "level 24 has no tooltip";
+    tutorial->CreatePopover(nullptr, 25);
+    one.Frames(18);
+    EXPECT_EQ(one.popovers->current(), nullptr) << "not before 0.35 s";
+    one.Frames(6);
+    ASSERT_NE(one.popovers->current(), nullptr);
+    int shown = 0;
+    for (const auto& slot : one.popovers->current()->_rewardObjects) shown += slot && slot->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 6);
+
+    // This rig's tier pays no place: a chest's tap shows nothing, a bundle would show.
+    auto* row = window->getComponentsInChildren<oneday::TE1DChestPopover>(true).front();
+    auto* before = one.popovers->current();
+    FindNamedObject(row->gameObject(), "TE1DChestTap")->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(2);
+    EXPECT_EQ(one.popovers->current(), before);
+    auto bundle = std::make_shared<ombrix::data::ConsumableData>();
+    AddItems(*bundle, {{"VirtualCurrency", 40}, {"GPBooster1", 1}});
+    row->CreatePopover(bundle);
+    EXPECT_NE(one.popovers->current(), before);
+    EXPECT_NE(one.popovers->current(), nullptr);
+}
+
+TEST(OneDayTooltipTest, TheInfoButtonOpensTheRulesOverTheBoardAndTheStreakButtonExplainsTheStreak) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(4, 1);
+    ASSERT_NE(one.OpenBoard(10), nullptr);
+    const auto board = one.stack.manager->ActivePopup();
+    one.InTop(oneday::TE1DScreenNames::StreakInfo)->getComponent<platform::Button>()->OnPointerClick({});
+    ASSERT_NE(one.popovers->current(), nullptr);
+    EXPECT_TRUE(one.popovers->current()->isTextPopover());
+    one.InTop(oneday::TE1DScreenNames::Info)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    ASSERT_EQ(one.stack.manager->ActivePopup()->name(), oneday::TE1DInfoPopup);
+    one.InTop(oneday::TE1DScreenNames::Close)->getComponent<platform::Button>()->OnPointerClick({});
+    one.Frames(30);
+    EXPECT_EQ(one.stack.manager->ActivePopup(), board) << "the rules opened over the board, which stays";
 }
 
 TEST(OneDayClaimScreenTest, ListsTheWaitingStepsAddedTogetherOrNothing) {
@@ -314,7 +589,9 @@ TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClo
         if (!c.claim) continue;
         EXPECT_EQ(result->_rewardImage->sprite.name, c.picture);
         EXPECT_EQ(result->_rewardText->gameObject().activeSelf(), c.reward.size() == 1);
-        if (c.reward.size() == 1) EXPECT_EQ(result->_rewardText->text, c.amount);
+        if (c.reward.size() == 1) {
+            EXPECT_EQ(result->_rewardText->text, c.amount);
+        }
     }
 }
 
