@@ -65,8 +65,10 @@ void UseChallenge(std::string_view text) {
     namespace ch = ombrix::features::challenges;
     ch::C7L1DBase record;
     const bool recordRead = platform::fromJsonText(text, record);
+    // The saved run is read as its handler reads it: into the model in place.
     auto model = std::make_shared<ch::C7L1DDataModel>();
-    const bool modelRead = platform::fromJsonText(text, *model);
+    const auto parsed = platform::parseJsonText(text);
+    const bool modelRead = parsed.ok() && platform::readJsonValue(parsed.json, *model);
     if (!recordRead && !modelRead) return;
     model->RepairLoadedList();
     if (!recordRead || !record.Unusable().empty()) record = ch::C7L1DBase();

@@ -134,9 +134,14 @@ platform::Task<> C7L1DMapSequence::StartTaskAsync(platform::CancellationToken) {
         co_return;
     }
     CompletionSource = platform::TaskCompletionSource<>();
-    const std::string name = _controller->dataProvider()->GetPopupNames().StartPopupName;
-    closed_ = popups->PopupClosed.connect([this, name](const ui::popups::PopupManager::PopupPtr& popup) {
-        if (popup && popup->name() == name) Complete();
+    const auto& names = _controller->dataProvider()->GetPopupNames();
+    const std::string name = names.StartPopupName;
+    const std::string main = names.MainScreeName;
+    // A join swaps the start popup for the lobby, and the lobby for the main screen: the step holds
+    // the map until that last one closes, or the map would take taps under the screens to come.
+    closed_ = popups->PopupClosed.connect([this, name, main](const ui::popups::PopupManager::PopupPtr& popup) {
+        if (!popup) return;
+        if ((popup->name() == name && !_controller->IsAtPlayingState()) || popup->name() == main) Complete();
     });
     if (!map::sequence::PopupOpening::Open(popups.get(), name, true, StepName)) {
         Complete();

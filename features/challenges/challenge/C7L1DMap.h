@@ -10,7 +10,8 @@
 //   still;
 // - the step of the post-level list "Map" that offers the challenge: while the player may join
 //   and the automatic opening is armed (once per day window), it opens the start popup and ends
-//   when that closes; otherwise it ends at once.
+//   when that closes, or after a join when the main screen the lobby leads to closes; otherwise
+//   it ends at once.
 #include <memory>
 #include <string>
 

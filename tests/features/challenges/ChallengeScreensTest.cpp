@@ -120,6 +120,21 @@ TEST(ChallengeScreensTest, TheMapStepOffersTheStartPopupOncePerWindow) {
     EXPECT_TRUE(again.isCompleted());
     EXPECT_FALSE(screens.stack.InStack(kNames.StartPopupName));
 
+    // After a join the step holds the map through the lobby and the main screen.
+    ChallengeScreens joining;
+    ch::C7L1DMapSequence offer(joining.rig.controller, joining.stack.manager);
+    auto joined = offer.StartTaskAsync({});
+    joining.stack.ui.Step(30);
+    ASSERT_TRUE(joining.Press(kNames.StartPopupName, ch::C7L1DScreenNames::StartButton));
+    joining.stack.ui.Step(60);
+    EXPECT_FALSE(joined.isCompleted());
+    ASSERT_TRUE(joining.Press(kNames.LobbyScreenName, ch::C7L1DScreenNames::TapToContinue));
+    joining.stack.ui.Step(60);
+    EXPECT_FALSE(joined.isCompleted());
+    ASSERT_TRUE(joining.Press(kNames.MainScreeName, ch::C7L1DScreenNames::TapToContinue));
+    joining.stack.ui.Step(30);
+    EXPECT_TRUE(joined.isCompleted());
+
     ChallengeScreens below(9);
     ch::C7L1DMapSequence early(below.rig.controller, below.stack.manager);
     EXPECT_TRUE(early.StartTaskAsync({}).isCompleted());
