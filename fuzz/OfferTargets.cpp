@@ -1,10 +1,13 @@
 // The fuzz target of the feature records remote configuration serves to the daily reward, to
-// cross-promotion and to the one-day tournament: the text read as each record, refused or used as
-// the features use it.
+// cross-promotion, to the one-day tournament and to the seven-level challenge (its record and its
+// saved run): the text read as each record, refused or used as the features use it.
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "features/challenges/challenge/C7L1DActivation.h"
+#include "features/challenges/challenge/C7L1DData.h"
+#include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/live_events/daily_reward/DailyRewardData.h"
 #include "features/live_events/daily_reward/DailyRewardDataModel.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
@@ -58,6 +61,36 @@ void UseOneDayRecord(std::string_view text) {
     for (const int index : {-1, 0, 4, 1000}) (void)steps.GetConsumableReward(index);
 }
 
+void UseChallenge(std::string_view text) {
+    namespace ch = ombrix::features::challenges;
+    ch::C7L1DBase record;
+    const bool recordRead = platform::fromJsonText(text, record);
+    // The saved run is read as its handler reads it: into the model in place.
+    auto model = std::make_shared<ch::C7L1DDataModel>();
+    const auto parsed = platform::parseJsonText(text);
+    const bool modelRead = parsed.ok() && platform::readJsonValue(parsed.json, *model);
+    if (!recordRead && !modelRead) return;
+    model->RepairLoadedList();
+    if (!recordRead || !record.Unusable().empty()) record = ch::C7L1DBase();
+    auto clock = std::make_shared<velmora_test::SettableUtcClock>(
+        platform::DateTime(2027, 1, 6, 9, 0, 0, platform::DateTimeKind::Utc));
+    auto helper = std::make_shared<ch::C7L1DDateTimeHelper>(clock);
+    auto data = std::make_shared<ch::C7L1DSystemDataProvider>(record, ch::C7L1DLocalizationKeySO::Shipped(),
+                                                              ch::C7L1DPopupNamesSO::Shipped());
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    core->SetCurrentLevel(20);
+    // A stored run of any shape is brought up to date and answered without a fault.
+    auto activation =
+        std::make_shared<ch::C7L1DActivationController>(model, helper, data, std::make_shared<ch::C7L1DRandom>(1));
+    ch::C7L1DSystemController rules(activation, model, data, core, helper);
+    for (const int stage : {-1, 0, 7, 8, 2147483647}) (void)rules.GetRemainingUserCount(stage);
+    if (rules.GetWinningReward() < 0 && record.TotalReward >= 0) std::abort();
+    (void)rules.GetRemainingTime();
+    (void)rules.GetC7L1DEventsLongParameters(false, true, false);
+    rules.TryIncreaseCurrentStage();
+    rules.WaitingChallenge();
+}
+
 void UseCrossPromo(std::string_view text) {
     auto campaigns = std::make_shared<cp::CrossPromoData>();
     auto levels = std::make_shared<cp::CrossPromoLevel>();
@@ -91,6 +124,7 @@ int FeatureRecordsInput(const uint8_t* data, size_t size) {
     const std::string_view text = TextOf(data, size);
     UseDailyReward(text);
     UseOneDayRecord(text);
+    UseChallenge(text);
     UseCrossPromo(text);
     return 0;
 }

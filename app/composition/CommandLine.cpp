@@ -316,6 +316,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         if (daily) out << ombrix::features::liveevents::DailyEventStatusLine(*daily) << '\n';
         if (const auto oneDay = game.OneDayStatusLine(); !oneDay.empty()) out << oneDay << '\n';
         if (const auto board = game.VisitOneDayBoard(line.options.maxFrames)) out << *board << '\n';
+        if (const auto challenge = game.ChallengeLine(); !challenge.empty()) out << challenge << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

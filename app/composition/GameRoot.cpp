@@ -22,6 +22,7 @@
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/challenges/challenge/C7L1DInstallers.h"
 #include "features/challenges/crown/CrownManagerInstaller.h"
 #include "features/challenges/hard_levels/HardLevelsInstaller.h"
 #include "features/challenges/level_reach/LevelReachSystemInstaller.h"
@@ -121,6 +122,8 @@ private:
 struct PlayedContent {
     std::shared_ptr<platform::ContentStore> assets;
     std::shared_ptr<m3::GameplayPrefabsContainer> templates;
+    // The run's seed, which also seeds the challenge's draws.
+    std::optional<int64_t> seed;
 };
 
 // The application context's installers in the order they run: the bus before anything that
@@ -237,6 +240,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureLiveEventInstaller>());
     list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureInstaller>());
     list.push_back(std::make_unique<ombrix::features::liveevents::EndlessTreasureSystemControllerInstaller>());
+    // The seven-level challenge: its record, run, rules and analytics; its construction brings a
+    // stored run up to date with the clock.
+    list.push_back(std::make_unique<ombrix::features::challenges::C7L1DProjectInstaller>(content.seed));
     // Last: a middle man is bound only once every feature it joins is.
     list.push_back(std::make_unique<MiddleMenInstaller>(&loop.time(), *sound.output));
     return list;
@@ -291,7 +297,8 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     templatesLoader_ = std::make_unique<m3::GameplayPrefabsContainerLoader>(assets_);
     templates_ = templatesLoader_->Load();
     project_ = std::make_unique<installers::OmbProjectContext>(
-        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_, PlayedContent{assets_, templates_}));
+        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_,
+                                PlayedContent{assets_, templates_, play.seed}));
     gameScene_ = std::make_unique<GameSceneInstaller>(*this, loop, assets_, templates_);
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     // The scene listeners (the settings, the support form) learn which scene is active, and the

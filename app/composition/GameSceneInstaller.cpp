@@ -8,6 +8,8 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
+#include "features/challenges/challenge/C7L1DInstallers.h"
+#include "features/challenges/challenge/C7L1DMap.h"
 #include "features/challenges/crown/CrownArrival.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
@@ -634,6 +636,13 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     const auto winStreak = root_.Project().tryResolve<ombrix::features::liveevents::WinStreakSystemController>();
     ombrix::features::liveevents::AddWinStreakGameWinBadge(*popupCatalog, winStreak);
     ombrix::features::liveevents::AddWinStreakRetryBadges(*popupCatalog, winStreak);
+    // The seven-level challenge's scene services, the main and win screens its level steps open,
+    // and the scene's clock of its time transitions.
+    if (auto* layer = popups ? popups->PopupParent() : nullptr) {
+        ombrix::features::challenges::C7L1DGameInstaller(&layer->gameObject()).InstallBindings(sceneContainer);
+        if (const auto services = ombrix::features::challenges::C7L1DServicesOf(root_.Project(), popups))
+            ombrix::features::challenges::AddC7L1DScreens(*popupCatalog, layer->gameObject(), *services);
+    }
     WinCoinOfferInstaller(sceneContainer);
 }
 

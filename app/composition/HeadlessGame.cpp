@@ -6,6 +6,8 @@
 
 #include "devtools/players/MonkeyTouchReader.h"
 #include "economy/flights/InOutController.h"
+#include "features/challenges/challenge/C7L1DScreens.h"
+#include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
@@ -292,6 +294,20 @@ std::string HeadlessGame::PiggyBankLine() const {
     const auto [coins, limit] = bank->GetProgressBarTempValuesWithLimit();
     return "piggy bank: step " + std::to_string(bank->CurrentStep()) + ", coins " + std::to_string(coins) + "/" +
            std::to_string(limit);
+}
+
+std::string HeadlessGame::ChallengeLine() const {
+    if (!game_) return {};
+    namespace challenges = ombrix::features::challenges;
+    const auto challenge = game_->root->Project().tryResolve<challenges::C7L1DSystemController>();
+    if (!challenge || !challenge->InAtRightLevel()) return {};
+    const auto& model = *challenge->model();
+    const int32_t stage = model.CurrentStage();
+    const auto& field = *model.CurrentChallengeStageRemainingUserCounts();
+    const int32_t players =
+        stage >= 0 && static_cast<size_t>(stage) < field.size() ? field[static_cast<size_t>(stage)] : 0;
+    return std::string("challenge: ") + challenges::C7L1DStateName(model.CurrentState()) + " stage " +
+           std::to_string(stage) + ", players " + std::to_string(players);
 }
 
 std::optional<std::string> HeadlessGame::WinStreakLine() const {
@@ -647,6 +663,14 @@ ombrix::economy::flights::InOutBackgroundController* ShownChestBackground(ombrix
 
 }  // namespace
 
+namespace {
+using ChallengeButtons = ombrix::features::challenges::C7L1DScreenNames;
+const ombrix::features::challenges::C7L1DPopupNamesSO& ChallengeNames() {
+    static const auto names = ombrix::features::challenges::C7L1DPopupNamesSO::Shipped();
+    return names;
+}
+}  // namespace
+
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     if (!Won()) return false;
     auto& popups = game_->levelEnd->popups();
@@ -688,6 +712,22 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
                 press(
                     ombrix::systems::levels::ScreenButton(*active, ombrix::store::campaigns::RemoveAdsRowNames::Close),
                     window, "RemoveAdsCampaignClose", window);
+                return false;
+            }
+            // The challenge's stage screen and, after its seventh win, its win screen: the player
+            // continues once the jump is over, claims the prize once it has popped in, then goes on.
+            if (active->name() == ChallengeNames().MainScreeName) {
+                press(ombrix::systems::levels::ScreenButton(*active, ChallengeButtons::TapToContinue), window,
+                      "C7L1DContinue", window);
+                return false;
+            }
+            if (active->name() == ChallengeNames().WinScreenName) {
+                auto* prize = window->getComponent<ombrix::features::challenges::C7L1DWinScreenUI>();
+                auto* button = ombrix::systems::levels::ScreenButton(*active, ChallengeButtons::WinButton);
+                if (prize && prize->readyForClick && !prize->rewardClaimed && !prize->continueInstalled)
+                    press(button, window, "C7L1DClaim", prize);
+                else if (prize && prize->continueInstalled)
+                    press(button, window, "C7L1DWinContinue", &prize->continueInstalled);
                 return false;
             }
             if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
@@ -813,6 +853,16 @@ void HeadlessGame::AnswerPlayOn() {
     if (AnswerStore()) return;
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
+    // A lost challenge level shows the fall: the player continues once the continue is up.
+    if (active->name() == ChallengeNames().MainScreeName) {
+        if (auto* tap = ombrix::systems::levels::ScreenButton(*active, ChallengeButtons::TapToContinue);
+            tap && tap->isActiveAndEnabled() && tap->onClick.ListenerCount() > 0 &&
+            active->ObjectInScene.get() != answeredBar_) {
+            answeredBar_ = active->ObjectInScene.get();
+            tap->OnPointerClick({});
+        }
+        return;
+    }
     // The lose road's remove-ads offer: the player declines it once it takes clicks.
     if (active->name() == ombrix::store::campaigns::RemoveAdsPopupNames::RemoveAds) {
         if (auto* close =

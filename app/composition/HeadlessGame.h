@@ -235,6 +235,9 @@ public:
     // "piggy bank: step S, coins T/L": the current step, the coins collected in it and its
     // capacity; empty while the bank is not part of the run.
     std::string PiggyBankLine() const;
+    // "challenge: <state> stage <s>, players <n>" once the player has reached the challenge's
+    // level; empty before, or without the challenge.
+    std::string ChallengeLine() const;
     // The one-day tournament's points and rank; empty when its controller does not run.
     std::string OneDayStatusLine() const;
     // On the map of a joined tournament whose points moved since the last visit: the player taps

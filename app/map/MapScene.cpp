@@ -18,6 +18,7 @@
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/challenges/challenge/C7L1DMap.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
@@ -607,6 +608,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     // The one-day tournament's button, start popup and map step, when its controller runs.
     if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
         ombrix::features::tournaments::endless1d::BuildTE1DMapParts(*canvas, project, sceneContainer);
+    // The seven-level challenge's button, popups, timer and post-level step.
+    if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
+        ombrix::features::challenges::BuildC7L1DMapParts(*canvas, project, sceneContainer);
     // The daily event's step, popups and bar, before the map's buttons are gathered and its lists built.
     ombrix::features::liveevents::DailyEventMapInstaller dailyEvent(project, scene.find(MapLevelEntry::CanvasName),
                                                                     tasks);

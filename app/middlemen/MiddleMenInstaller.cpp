@@ -5,6 +5,7 @@
 #include "analytics/middlemen/MiddleOfLevelEventMiddleMan.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
+#include "app/middlemen/ChallengeProfileMiddleMan.h"
 #include "app/middlemen/DeepLinkMiddleMan.h"
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "app/middlemen/NakamaAuthenticationMiddleMan.h"
@@ -12,6 +13,8 @@
 #include "foundation/sdk/AnalyticsSdkScripts.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "online/nakama/NakamaSystem.h"
+#include "online/profile/NakamaProfileConfig.h"
+#include "online/profile/NakamaProfileController.h"
 
 namespace velmora::app {
 
@@ -133,6 +136,11 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
             },
             MiddleManEager);
     }
+    // The challenge's profile: the online one whenever it is bound at the moment of a call.
+    platform::DiContainer* project = &container;
+    container.bindInstance<ombrix::features::challenges::ChallengeProfile>(std::make_shared<ChallengeProfileMiddleMan>(
+        [project] { return project->tryResolve<ombrix::nakama::NakamaProfileController>(); },
+        [project] { return project->tryResolve<ombrix::nakama::NakamaProfileConfig>(); }));
 }
 
 void GameSceneAnalyticsMiddleMenInstaller::InstallBindings(platform::DiContainer& container) {

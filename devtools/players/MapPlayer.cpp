@@ -261,6 +261,9 @@ void MapPlayer::Answer() {
     if (active->name() == OneDayStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == OneDayPlayButton) buttons.insert(buttons.begin(), button);
+    if (active->name() == ChallengeStartPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == ChallengeStartButton) buttons.insert(buttons.begin(), button);
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

@@ -42,6 +42,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLevelStartTicks(made);
         RegisterGameWinActionsTicks(made);
         RegisterPowerUpSpawnTicks(made);
+        RegisterChallengeTicks(made);
         return made;
     }();
     return registry;

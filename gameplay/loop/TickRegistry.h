@@ -67,5 +67,6 @@ void RegisterGravityHintTicks(TickRegistry& registry);
 void RegisterLevelStartTicks(TickRegistry& registry);
 void RegisterGameWinActionsTicks(TickRegistry& registry);
 void RegisterPowerUpSpawnTicks(TickRegistry& registry);
+void RegisterChallengeTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "gameplay/loop/ports/C7L1DLevelFlow.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/screens/WinScreens.h"
 #include "level_entry/screens/LoadingScreenController.h"
@@ -33,7 +34,11 @@ void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::D
     namespace m3 = ombrix::gameplay::match3;
     // The crown of a game without the feature, unless the board's wiring bound one.
     sceneContainer.bindInstanceIfAbsent<m3::ICrown>(std::make_shared<m3::NoCrown>());
-    sceneContainer.bindInstanceIfAbsent<gl::C7L1DSystemController>(std::make_shared<gl::ClosedC7L1DSystemController>());
+    // The challenge for a game without it; the project's, when bound, answers from the scene too.
+    if (!project.tryResolve<gl::C7L1DSystemController>())
+        sceneContainer.bindInstanceIfAbsent<gl::C7L1DSystemController>(
+            std::make_shared<gl::ClosedC7L1DSystemController>());
+    sceneContainer.bindInstanceIfAbsent<gl::C7L1DLevelFlow>(std::make_shared<gl::ClosedC7L1DLevelFlow>());
     // The project's pre-level placement when the ads are bound, else a game without the offer.
     if (!project.tryResolve<gl::RewardedAdPrePlay>())
         sceneContainer.bindInstanceIfAbsent<gl::RewardedAdPrePlay>(std::make_shared<gl::NoRewardedAdPrePlay>());

@@ -93,7 +93,7 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     // The offer steps are the offer system's, bound in the scene by their names when it runs.
     steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
     steps.offersSequenceControllerNew = named("OffersMapSequence");
-    steps.c7L1DMapSequence = empty("C7L1DMapSequence");
+    steps.c7L1DMapSequence = named("C7L1DMapSequence");
     steps.welcomePackSequenceController = empty("WelcomePack");
     container.bindInstance(flyer);
 

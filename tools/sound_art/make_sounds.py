@@ -55,6 +55,11 @@ BANKS = {
         "WinStreakClaim", "WinStreakInfoPopup",
     ],
     "EndlessTreasureSounds": ["PadlockWobble", "PadlockUnlock", "x3Blind", "x6LeavesScatter", "InOutAndTick"],
+    "Challenge7Level1DSounds": [
+        "C7L1D_MainPlayerJumpNext", "C7L1D_OtherPlayersJumpNext", "C7L1D_PlayerLand", "C7L1D_JumpFail",
+        "C7L1D_WaterSplash", "C7L1D_PlayersAndPlatformSink", "C7L1D_PlayerAvatarCountPop", "C7L1D_WinStinger",
+        "C7L1D_WinCoinReward",
+    ],
 }
 
 KIND_WORDS = [

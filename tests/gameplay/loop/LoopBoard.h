@@ -19,6 +19,7 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ports/C7L1DLevelFlow.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "gameplay/loop/ports/RewardedAdPrePlay.h"
@@ -90,6 +91,8 @@ struct LoopBoard : PlayBoard {
         sceneContainer.rebindInstance<m3::ICrown>(std::make_shared<m3::NoCrown>());
         sceneContainer.rebindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
             std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
+        sceneContainer.rebindInstance<ombrix::gameplay::loop::C7L1DLevelFlow>(
+            std::make_shared<ombrix::gameplay::loop::ClosedC7L1DLevelFlow>());
         sceneContainer.rebindInstance<ombrix::ui::screens::LoadingScreenController>(
             std::make_shared<InstantLoopCurtain>());
         // The level's first steps ask for the pre-level bar above its opening level: a stack of

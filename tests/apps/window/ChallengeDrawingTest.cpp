@@ -1,0 +1,150 @@
+// The seven-level challenge as the window draws it, off-screen, reached as a player reaches it: a
+// player in a run sees the challenge's button on the map with the stage drawn as its fill, and a
+// click on it opens the main screen, whose platforms ahead and avatars on the stage are drawn.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "features/challenges/challenge/C7L1DData.h"
+#include "features/challenges/challenge/C7L1DMap.h"
+#include "features/challenges/challenge/C7L1DScreens.h"
+#include "foundation/data/CoreDataHandler.h"
+#include "map/tutorials/TutorialDataModel.h"
+#include "platform/canvas/CanvasDrawList.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/render/Graphic.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora_test {
+namespace {
+
+namespace ch = ombrix::features::challenges;
+using velmora::window::WindowGame;
+
+struct ChallengeDrawing : ::testing::Test {
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    void Frame() {
+        game->PollEvents();
+        game->Step();
+        game->Render();
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
+    }
+    platform::CanvasDrawList DrawList() {
+        return platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
+    }
+    static bool Drawn(const platform::CanvasDrawList& list, const std::string& name) {
+        for (const auto& item : list)
+            if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == name) return true;
+        return false;
+    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
+        auto* container = Root().SceneContainer();
+        return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    }
+    platform::Vector2 CentreOf(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const float height = static_cast<float>(game->display().height());
+        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
+    }
+    void ClickAt(platform::Vector2 pixel) {
+        for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+            SDL_PushEvent(&event);
+            Frame();
+        }
+    }
+
+    TempDataFolder data;
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<WindowGame> game;
+};
+
+TEST_F(ChallengeDrawing, TheMapButtonShowsTheStageAndOpensTheMainScreenWithItsStage) {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    {
+        // A run at stage 3 that the screens have already shown, with most of its day ahead.
+        ch::C7L1DDataProvider provider;
+        auto& model = *provider.Model;
+        model.SetCurrentChallengeStageRemainingUserCounts(
+            std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{100, 85, 70, 50, 40, 25, 15, 7}));
+        model.SetCurrentChallengeFinishUtcUnixSeconds(now + 20 * 3600);
+        model.SetCurrentUserFinishUtcUnixSeconds(now + 20 * 3600);
+        model.SetCurrentStage(3);
+        model.SetCurrentUIStage(3);
+        model.SetCurrentState(ch::C7L1DState::Playing);
+        model.SetCurrentUIState(ch::C7L1DState::Playing);
+        model.SetHasShownMapButtonNotification(true);
+    }
+    {
+        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(12);
+        ombrix::map::tutorials::TutorialDataProvider tutorials;
+        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1"})
+            tutorials.Model->ShownTutorialsAdd(name);
+    }
+    std::string reason;
+    auto display =
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game->LoadToMap()) << game->error();
+    auto* scene = Root().Scenes().activeScene();
+    ASSERT_TRUE(scene);
+    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
+        quiet = Popups() && Popups()->PopupStack().empty() ? quiet + 1 : 0;
+        if (Popups()) Popups()->CloseAllPopups();
+        for (int f = 0; f < 30; ++f) Frame();
+    }
+    auto* button = FindActiveNamedObject(*scene, ch::C7L1DMapNames::Button);
+    ASSERT_NE(button, nullptr) << "the challenge's button shows during a run";
+    ASSERT_TRUE(RunUntil([&] { return Drawn(DrawList(), ch::C7L1DMapNames::Progress); }, 300));
+    auto* fill = FindActiveNamedObject(*button, ch::C7L1DMapNames::Progress);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->getComponent<platform::Image>()->fillAmount(), 3.0f / 7.0f);
+
+    ClickAt(CentreOf(*button));
+    const auto names = ch::C7L1DPopupNamesSO::Shipped();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto top = Popups() ? Popups()->ActivePopup() : nullptr;
+            return top && top->name() == names.MainScreeName && top->ObjectInScene &&
+                   top->ObjectInScene->getComponent<ch::C7L1DMainScreenUI>();
+        },
+        600))
+        << "the click did not open the main screen";
+    for (int f = 0; f < 60; ++f) Frame();
+    const auto list = DrawList();
+    const std::string platform = ch::C7L1DScreenNames::Platform;
+    EXPECT_TRUE(Drawn(list, platform + "0")) << "the start platform";
+    EXPECT_FALSE(Drawn(list, platform + "1")) << "a platform left behind";
+    for (int i = 3; i < 8; ++i) EXPECT_TRUE(Drawn(list, platform + std::to_string(i))) << i;
+    EXPECT_TRUE(Drawn(list, std::string(ch::C7L1DScreenNames::Avatar) + "0")) << "the player";
+    EXPECT_TRUE(Drawn(list, std::string(ch::C7L1DScreenNames::Avatar) + "9")) << "the crowd";
+}
+
+}  // namespace
+}  // namespace velmora_test
