@@ -136,7 +136,7 @@ void WelcomePackMapRow::Build(platform::GameObject& mapCanvas, platform::DiConta
     if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>())
         if (auto popup = MakeWelcomePackPopup(project, popups)) catalog->Add(std::move(popup));
 
-    auto& parent = AnchoredScreenPart(mapCanvas, ParentName, {0.8f, 0.48f}, {0.98f, 0.6f});
+    auto& parent = AnchoredScreenPart(mapCanvas, ParentName, {0.8f, 0.36f}, {0.98f, 0.48f});
     parent.setActive(false);
     auto& button = AnchoredScreenPart(parent, ButtonName, {0.0f, 0.0f}, {1.0f, 1.0f});
     button.addComponent<platform::Image>().sprite = platform::Sprite{ButtonSprite};
