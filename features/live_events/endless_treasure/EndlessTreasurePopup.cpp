@@ -296,7 +296,8 @@ void EndlessTreasureFreeStepUI::InitPopup(int32_t stepOrder) {
     if (auto* content = rewardsContent.get()) content->SetRewardContent(step.ConsumableDataRewards, stepOrder);
     StepLockState(current);
     if (!current) ShowCover(step.IsItCovered);
-    if (auto* button = claimButtonObject.get()) button->setName(current ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
+    if (auto* button = claimButtonObject.get())
+        button->setName(current ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
 }
 
 void EndlessTreasureFreeStepUI::StartUnlockAnimations() {
@@ -309,7 +310,8 @@ void EndlessTreasureFreeStepUI::StartUnlockAnimations() {
 
 void EndlessTreasureFreeStepUI::SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) {
     if (auto* listener = endlessTreasureButtonListener.get()) listener->SetOnClickListener(availableToClaim);
-    if (auto* button = claimButtonObject.get()) button->setName(availableToClaim ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
+    if (auto* button = claimButtonObject.get())
+        button->setName(availableToClaim ? TreasurePopupParts::FreeClaim : TreasurePopupParts::StepClaim);
 }
 
 bool EndlessTreasureFreeStepUI::AvailableToClaim() const {
@@ -775,7 +777,8 @@ private:
                     if (const auto held = popups.lock()) held->ClosePopup(name);
                 });
         }
-        auto& group = ui::ScreenPart(panel, TreasurePopupParts::StepGroup, {0.0f, -30.0f}, {six ? 720.0f : 520.0f, 300.0f});
+        auto& group =
+            ui::ScreenPart(panel, TreasurePopupParts::StepGroup, {0.0f, -30.0f}, {six ? 720.0f : 520.0f, 300.0f});
         ui->StepGroupTransform = &group;
         const int places = six ? 6 : 3;
         const float gap = six ? 120.0f : 170.0f;
