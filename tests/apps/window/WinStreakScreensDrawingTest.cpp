@@ -2,6 +2,8 @@
 // the shipped first window; at level 8 with its first counted win, the map's run opens the info
 // screen over the map, then, once it is closed, the main popup, each drawn with its title; the
 // popup draws one temple and one bar per step and the cat, and the map shows the streak's button.
+// In a level, while the streak shows, the win screen draws the cat with the streak's number and
+// the retry popup the cat.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +13,13 @@
 #include "features/live_events/win_streak/WinStreakScreens.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/live_events/win_streak/WinStreakViews.h"
 #include "foundation/data/CoreDataModel.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 namespace {
@@ -42,6 +46,7 @@ struct WinStreakScreensDrawing : OffScreenGameTest {
             if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == name) ++count;
         return count;
     }
+    platform::CanvasDrawList list;
 };
 
 TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainPopupOverTheMap) {
@@ -84,6 +89,44 @@ TEST_F(WinStreakScreensDrawing, TheFirstCountedWinOpensTheInfoScreenThenTheMainP
     EXPECT_TRUE(infoDrawn);
     EXPECT_TRUE(popupDrawn);
     EXPECT_TRUE(streak->Model().IsInfoPopupShown());
+}
+
+TEST_F(WinStreakScreensDrawing, WhileTheStreakShowsTheWinScreenAndTheRetryPopupOfALevelDrawTheCat) {
+    auto& project = Root().Project();
+    const auto streak = project.resolve<live::WinStreakSystemController>();
+    ASSERT_TRUE(streak->Schedule().CanWinStreakSystemActive());
+    project.resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(8);
+    project.resolve<live::LevelResultDataModel>()->AddLevelResult(live::LevelResult::Win, 8);
+    ASSERT_TRUE(live::WinStreakLevelEndViewShown(*streak));
+    auto& composition = game->game().composition();
+    ASSERT_TRUE(composition.popups);
+    const auto catOf = [&](const std::string& popup) -> const platform::CanvasDrawItem* {
+        composition.popups->OpenPopup(popup, true);
+        WaitFor([&] {
+            const auto top = composition.popups->ActivePopup();
+            return top && top->name() == popup && top->ObjectInScene;
+        });
+        Seconds(1.0f);
+        list = platform::CanvasSystem::BuildDrawList(*composition.scene);
+        for (const auto& item : list)
+            if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == "WinStreakCat")
+                return &item;
+        return nullptr;
+    };
+    const auto* won = catOf("Screen_GameWin");
+    ASSERT_TRUE(won) << "the win screen draws the cat";
+    EXPECT_EQ(won->sprite.name, "WinStreakCat_" + std::to_string(streak->Model().Life()));
+    const platform::CanvasDrawItem* number = nullptr;
+    for (const auto& item : list)
+        if (item.kind == platform::CanvasDrawKind::Text && item.object && item.object->name() == "WinStreakNumber")
+            number = &item;
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text, std::to_string(streak->Model().Progress()));
+    composition.popups->CloseAllPopups();
+    Seconds(1.0f);
+    const auto* retry = catOf("Popup_RetryLevel");
+    ASSERT_TRUE(retry) << "the retry popup draws the cat";
+    EXPECT_EQ(retry->sprite.name, "WinStreakCat_" + std::to_string(streak->Model().Life()));
 }
 
 }  // namespace
