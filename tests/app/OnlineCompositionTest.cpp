@@ -177,7 +177,11 @@ TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstN
         if (item.kind == platform::CanvasDrawKind::Text) texts.push_back(item.text);
         if (item.kind != platform::CanvasDrawKind::Image || !item.object) continue;
         sprites.push_back(item.sprite.name);
-        if (item.object->name() == "Picture") ++rows[&item.object->transform().parent()->parent()->gameObject()];
+        // The picker's rows only: the map's store page under the popup draws pictures of its own.
+        if (item.object->name() == "Picture")
+            if (const auto& row = item.object->transform().parent()->parent()->gameObject();
+                row.name().rfind("AvatarRow", 0) == 0)
+                ++rows[&row];
         if (item.object->name() == "SelectionFrame") framed.insert(item.object);
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Mapper"), texts.end());

@@ -23,6 +23,11 @@ struct PopupStack {
             layer.transform(), &background.transform(),
             *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
     }
+    // A popup's template may hold the stack its buttons act on; the scenes clear their catalogue
+    // when they end, and so does the stack here.
+    ~PopupStack() { catalog->Clear(); }
+    PopupStack(const PopupStack&) = delete;
+    PopupStack& operator=(const PopupStack&) = delete;
 
     // A popup without animations, whose content is one rectangle.
     std::shared_ptr<ombrix::ui::popups::Popup> Add(const std::string& name) {
