@@ -51,6 +51,12 @@ struct CampaignPopupRig {
         stack.catalog->Add(ombrix::offers::MakeRemoveAdsCampaignPopup(project, stack.manager));
     }
 
+    // An open window's buttons hold the stack that holds the window's popup: closed at the end.
+    ~CampaignPopupRig() {
+        stack.manager->CloseAllPopups();
+        stack.ui.Step(10);
+    }
+
     // Opens the popup and runs a few frames; the popup's window in the scene.
     platform::GameObject& Open() {
         stack.manager->OpenPopup(RemoveAdsPopupNames::Campaign, true);
