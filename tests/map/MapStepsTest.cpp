@@ -127,6 +127,20 @@ TEST_F(MapSessionStepsTest, TheLoadScreenFadesOutAfter300ms) {
     EXPECT_EQ(LinesWith("Sequence load screen closed").size(), 1u);
 }
 
+// A map loaded again at once ends the first map's step before its wait: that wait then fires
+// nothing on the bus and writes nothing.
+TEST_F(MapSessionStepsTest, TheLoadScreenStepGoneBeforeItsWaitEndsFadesNothing) {
+    int fades = 0;
+    auto heard = bus->Subscribe<signals::ILoadingEffectEvent::OnFadeOut>([&] { ++fades; });
+    auto step = std::make_unique<MapLoadScreenController>(bus, tasks);
+    auto task = step->StartTaskAsync(source.token());
+    Millis(100);
+    step.reset();
+    Millis(400);
+    EXPECT_EQ(fades, 0);
+    EXPECT_TRUE(LinesWith("Sequence load screen closed").empty());
+}
+
 TEST_F(MapSessionStepsTest, TheUpdateNoticeShowsOnlyForAPositiveValueAndEndsWhenItsPopupCloses) {
     auto remote = std::make_shared<StepsTestRemote>();
     for (const char* value : {"0", "x", ""}) {
