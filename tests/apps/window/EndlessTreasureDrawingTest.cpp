@@ -79,22 +79,9 @@ struct EndlessTreasureDrawing : ::testing::Test {
         const auto top = popups ? popups->ActivePopup() : nullptr;
         return top && top->name() == name && top->ObjectInScene && top->ObjectInScene->activeInHierarchy();
     }
-    platform::Vector2 CentreOf(platform::GameObject& object) {
-        platform::CanvasSystem::RefreshPlacement(object);
-        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
-        const float height = static_cast<float>(game->display().height());
-        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
-    }
+    platform::Vector2 CentreOf(platform::GameObject& object) { return CentreOnDisplay(*game, object); }
     void ClickAt(platform::Vector2 pixel) {
-        for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
-            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
-            SDL_PushEvent(&event);
-            Frame();
-        }
+        ClickOnDisplay(pixel, [this] { Frame(); });
     }
 
     TempDataFolder data;

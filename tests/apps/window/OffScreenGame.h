@@ -53,6 +53,28 @@ inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::windo
     return game;
 }
 
+// A canvas object's rectangle's centre in renderer pixels (top-left origin) on the game's display.
+inline platform::Vector2 CentreOnDisplay(velmora::window::WindowGame& game, platform::GameObject& object) {
+    platform::CanvasSystem::RefreshPlacement(object);
+    const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+    const float height = static_cast<float>(game.display().height());
+    return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
+}
+
+// A left-button press and release at a renderer pixel (top-left origin), each followed by
+// `frame`, which reads the events and steps the game, as a person clicks.
+inline void ClickOnDisplay(platform::Vector2 pixel, const std::function<void()>& frame) {
+    for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+        event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+        SDL_PushEvent(&event);
+        frame();
+    }
+}
+
 // A test over a person's off-screen game: skipped without SDL, a failure when the game does not
 // come up; a frame steps the game and draws it.
 class OffScreenGameTest : public ::testing::Test {
@@ -125,25 +147,14 @@ protected:
     // A left-button press and release at a renderer pixel (top-left origin), a frame each, as a
     // person clicks.
     void ClickAt(platform::Vector2 pixel) {
-        for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
-            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
-            SDL_PushEvent(&event);
+        ClickOnDisplay(pixel, [this] {
             game->PollEvents();
             Frame();
-        }
+        });
     }
 
     // A canvas object's rectangle's centre in renderer pixels (top-left origin).
-    platform::Vector2 CentreOf(platform::GameObject& object) {
-        platform::CanvasSystem::RefreshPlacement(object);
-        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
-        const float height = static_cast<float>(game->display().height());
-        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
-    }
+    platform::Vector2 CentreOf(platform::GameObject& object) { return CentreOnDisplay(*game, object); }
     // Where a world point seen by the scene's main camera is drawn, in renderer pixels.
     platform::Vector2 PixelOfWorld(platform::Vector3 world) {
         const auto camera =
