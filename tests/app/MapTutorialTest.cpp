@@ -18,6 +18,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "store/shop_rewards/ShopRewards.h"
@@ -130,6 +131,14 @@ TEST_F(MapTutorialRoot, TheStoreWalkThroughHasTheFirstRewardClaimedInItsPopupAnd
     for (int i = 0; i < 200 && !onTop(Names::StepTwo); ++i) loop.step(MapTutorialFrame);
     ASSERT_TRUE(onTop(Names::StepTwo));
     EXPECT_EQ(slider->CurrentPage(), Names::StorePage) << "the Continue slid the menu to the store";
+
+    // The window placed its own container; the template's stays where it was made.
+    const auto asset = Popups()->GetPopupWithGiveName(Names::StepTwo);
+    ASSERT_TRUE(asset && asset->ContentTemplate());
+    const auto* authored =
+        FindNamedObject(const_cast<platform::GameObject&>(*asset->ContentTemplate()), Names::Container);
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(authored->getComponent<platform::RectTransform>()->anchoredPosition.y, 0.0f);
 
     // The popup's step is the track's first, claimable.
     for (int i = 0; i < 30; ++i) loop.step(MapTutorialFrame);

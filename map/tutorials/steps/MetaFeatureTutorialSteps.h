@@ -16,6 +16,7 @@
 #include "foundation/data/PlayerData.h"
 #include "map/tutorials/steps/GenericTutorialSteps.h"
 #include "platform/base/Vector.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Ref.h"
 #include "ui/buttons/AbstractButtonListener.h"
@@ -148,6 +149,10 @@ public:
                    std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> interstitialShowCondition) {
         _playerData = std::move(playerData);
         _interstitialShowCondition = std::move(interstitialShowCondition);
+    }
+    // A popup's window moves its own container, not its template's.
+    void onCloned(const platform::CloneMap& map) override {
+        _tutorialContainerRectTransform = map.map(_tutorialContainerRectTransform);
     }
 
 protected:
