@@ -8,6 +8,7 @@
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/PickOneBuyAllOffer.h"
 #include "offers/system/TierManager.h"
+#include "offers/views/OfferViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -40,22 +41,15 @@ public:
     }
 };
 
-// Starts the purchase of its row's package and closes the popup; the store's answer reaches the
-// offer through the purchase service.
+// Its row's package: the price on the button and, on a tap, its purchase through the store with
+// the offer's own contents; the store's answer reaches the offer through the purchase service.
 class OfferKindBuyButtonListener final
-    : public platform::Cloneable<OfferKindBuyButtonListener, ombrix::ui::AbstractButtonListener> {
+    : public platform::Cloneable<OfferKindBuyButtonListener, OffersBuyButtonListener> {
 public:
-    std::weak_ptr<ui::popups::PopupManager> popups;
-    std::weak_ptr<store::IAPStore> store;
-    std::weak_ptr<const IOfferController> offer;
-    std::string popupName;
-    std::shared_ptr<IAPOffersProduct> product;
-    void OnClickListener() override {
-        const auto running = offer.lock();
-        const auto purchases = store.lock();
-        if (!running || !purchases || !product || !running->IsAvailable()) return;
-        purchases->OnPurchaseClicked(product->ProductID, product->ConsumableDataPackage);
-        if (const auto manager = popups.lock()) manager->ClosePopup(popupName);
+    void Bind(std::shared_ptr<IAPOffersProduct> product) {
+        _product = std::move(product);
+        productID = _product->ProductID;
+        SetProduct(productID);
     }
 };
 
@@ -83,7 +77,7 @@ protected:
             std::string price = purchases ? purchases->GetProductPriceString(*product) : std::string();
             if (price.empty()) price = store::FormatDefaultPrice(product->DefaultPrice) + " USD";
             if (auto* text = row->getComponentInChildren<platform::UIText>()) text->text = price;
-            if (auto* buy = row->getComponentInChildren<OfferKindBuyButtonListener>()) buy->product = product;
+            if (auto* buy = row->getComponentInChildren<OfferKindBuyButtonListener>()) buy->Bind(product);
         }
     }
 };
@@ -96,6 +90,7 @@ std::shared_ptr<const platform::GameObject> KindMapButton(const char* name, cons
     auto& ribbon = ombrix::ui::ScreenPart(*badge, "Ribbon", {0, -40}, {130, 36});
     ribbon.addComponent<platform::Image>().setColor(kKindRibbon);
     ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(ribbon, "Label", {0, 0}, {130, 36}), caption, 22.0f, palette::Ink);
+    OfferMapButtonParts::AddTo(*badge);
     return badge;
 }
 
@@ -115,7 +110,8 @@ std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const
                                              OfferedPackages packages,
                                              const std::shared_ptr<ui::popups::PopupManager>& popupManager,
                                              const std::shared_ptr<const IOfferController>& offer,
-                                             const std::shared_ptr<store::IAPStore>& store) {
+                                             const std::shared_ptr<store::IAPStore>& store,
+                                             const std::shared_ptr<OfferSystemController>& system) {
     auto panel = platform::GameObject::createDetached("Content_" + popupName);
     ombrix::ui::AnchorScreenPart(*panel, {0.1f, 0.2f}, {0.9f, 0.8f});
     panel->addComponent<platform::Image>().setColor(palette::Panel);
@@ -136,10 +132,9 @@ std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const
         ombrix::ui::ScreenLabel(price, "", 26.0f, palette::Ink);
         auto& buy = KindButton(row, KindNames::Buy, "Buy", {0.62f, 0.05f}, {1.0f, 0.95f}, palette::Go);
         auto& buying = buy.addComponent<OfferKindBuyButtonListener>();
-        buying.popups = popupManager;
-        buying.store = store;
-        buying.offer = offer;
-        buying.popupName = popupName;
+        buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);
+        buying.Construct(system);
+        buying.priceText = buy.getComponentInChildren<platform::UIText>();
         filler.rows.emplace_back(&row);
     }
     auto& close = KindButton(*panel, KindNames::Close, "Close", {0.3f, 0.04f}, {0.7f, 0.17f}, kKindClose);
@@ -170,7 +165,8 @@ std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton() {
 
 std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                          std::shared_ptr<BuyOneGetTwoController> controller,
-                                                         std::shared_ptr<store::IAPStore> store) {
+                                                         std::shared_ptr<store::IAPStore> store,
+                                                         std::shared_ptr<OfferSystemController> system) {
     std::weak_ptr<BuyOneGetTwoController> weak = controller;
     OfferedPackages packages = [weak] {
         std::vector<std::shared_ptr<IAPOffersProduct>> offered;
@@ -179,12 +175,13 @@ std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::pop
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersBuyOneGetTwoPopupName, "Buy one, get two", 1, std::move(packages),
-                     popupManager, controller, store);
+                     popupManager, controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                           std::shared_ptr<EnchantedPathController> controller,
-                                                          std::shared_ptr<store::IAPStore> store) {
+                                                          std::shared_ptr<store::IAPStore> store,
+                                                          std::shared_ptr<OfferSystemController> system) {
     std::weak_ptr<EnchantedPathController> weak = controller;
     OfferedPackages packages = [weak] {
         std::vector<std::shared_ptr<IAPOffersProduct>> offered;
@@ -196,12 +193,13 @@ std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::po
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersEnchantedPathPopupName, "Enchanted path", 1, std::move(packages),
-                     popupManager, controller, store);
+                     popupManager, controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                       std::shared_ptr<ChooseOneController> controller,
-                                                      std::shared_ptr<store::IAPStore> store) {
+                                                      std::shared_ptr<store::IAPStore> store,
+                                                      std::shared_ptr<OfferSystemController> system) {
     std::weak_ptr<ChooseOneController> weak = controller;
     OfferedPackages packages = [weak] {
         std::vector<std::shared_ptr<IAPOffersProduct>> offered;
@@ -211,12 +209,13 @@ std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersChooseOnePopupName, "Choose one", 3, std::move(packages), popupManager,
-                     controller, store);
+                     controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                           std::shared_ptr<PickOneBuyAllController> controller,
-                                                          std::shared_ptr<store::IAPStore> store) {
+                                                          std::shared_ptr<store::IAPStore> store,
+                                                          std::shared_ptr<OfferSystemController> system) {
     std::weak_ptr<PickOneBuyAllController> weak = controller;
     OfferedPackages packages = [weak] {
         std::vector<std::shared_ptr<IAPOffersProduct>> offered;
@@ -226,12 +225,13 @@ std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::po
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersPickOnePopupName, "Pick one", 4, std::move(packages), popupManager,
-                     controller, store);
+                     controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                     std::shared_ptr<GrowingController> controller,
-                                                    std::shared_ptr<store::IAPStore> store) {
+                                                    std::shared_ptr<store::IAPStore> store,
+                                                    std::shared_ptr<OfferSystemController> system) {
     std::weak_ptr<GrowingController> weak = controller;
     OfferedPackages packages = [weak] {
         std::vector<std::shared_ptr<IAPOffersProduct>> offered;
@@ -241,7 +241,7 @@ std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersGrowingPopupName, "Growing offer", 1, std::move(packages), popupManager,
-                     controller, store);
+                     controller, store, system);
 }
 
 }  // namespace ombrix::offers

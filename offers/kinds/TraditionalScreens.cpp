@@ -1,16 +1,19 @@
 #include "offers/kinds/TraditionalScreens.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "offers/kinds/TraditionalController.h"
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/TierManager.h"
+#include "offers/views/OfferViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
+#include "store/PriceBeforeDiscount.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -39,25 +42,70 @@ public:
     }
 };
 
-// Starts the purchase of the current tier's package and closes the popup; the store's answer
-// reaches the offer through the purchase service.
-class TraditionalBuyButtonListener final
-    : public platform::Cloneable<TraditionalBuyButtonListener, ombrix::ui::AbstractButtonListener> {
-public:
-    std::weak_ptr<ui::popups::PopupManager> popups;
-    std::weak_ptr<TraditionalController> controller;
-    std::weak_ptr<store::IAPStore> store;
-    void OnClickListener() override {
-        const auto offer = controller.lock();
-        const auto purchases = store.lock();
-        if (!offer || !purchases || !offer->IsAvailable()) return;
-        const auto product = offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel());
-        if (!product) return;
-        purchases->OnPurchaseClicked(product->ProductID, product->ConsumableDataPackage);
-        if (const auto manager = popups.lock())
-            manager->ClosePopup(std::string(OffersPopupNames::OffersTraditionalPopupName));
-    }
-};
+// "4.99 EUR" into 4.99 and "EUR"; false for a text of another shape.
+bool SplitTraditionalStorePrice(const std::string& text, float& amount, std::string& iso) {
+    const auto blank = text.rfind(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 >= text.size()) return false;
+    const std::string number = text.substr(0, blank);
+    char* end = nullptr;
+    amount = std::strtof(number.c_str(), &end);
+    if (end != number.c_str() + number.size()) return false;
+    iso = text.substr(blank + 1);
+    return true;
+}
+
+}  // namespace
+
+void TraditionalPackageBuyButtonListener::onCloned(const platform::CloneMap& map) {
+    OffersBuyButtonListener::onCloned(map);
+    beforeDiscountPriceText = map.map(beforeDiscountPriceText);
+}
+
+void TraditionalPackageBuyButtonListener::SetDiscountValue() {
+    discountPercentage = NoDiscount;
+    const auto offer = controller.lock();
+    if (!offer) return;
+    const auto discount = offer->converter()->GetOfferDiscountModel(offer->tierManager()->TierLevel());
+    if (discount.HasDiscount) discountPercentage = discount.DiscountPercentage;
+}
+
+void TraditionalPackageBuyButtonListener::SetOfferProduct() {
+    const auto offer = controller.lock();
+    if (!offer) return;
+    _product = offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel());
+    if (!_product) return;
+    productID = _product->ProductID;
+    SetProduct(productID);
+}
+
+void TraditionalPackageBuyButtonListener::SetPriceTextViaDefaultPrice() {
+    OffersBuyButtonListener::SetPriceTextViaDefaultPrice();
+    if (store::Approximately(discountPercentage, NoDiscount) || !_product) return;
+    if (const auto before = store::GetPriceBeforeDiscount(discountPercentage, _product->DefaultPrice))
+        ShowBeforeDiscount("$" + store::FormatDefaultPrice(*before));
+}
+
+void TraditionalPackageBuyButtonListener::SetPriceTextViaLocalizedPrice() {
+    OffersBuyButtonListener::SetPriceTextViaLocalizedPrice();
+    if (store::Approximately(discountPercentage, NoDiscount) || !_product || !IAPController) return;
+    float amount = 0.0f;
+    std::string iso;
+    if (!SplitTraditionalStorePrice(IAPController->GetProductPriceString(*_product), amount, iso)) return;
+    if (const auto before = store::GetPriceBeforeDiscount(discountPercentage, amount))
+        ShowBeforeDiscount(store::FormatDefaultPrice(*before) + iso);
+}
+
+void TraditionalPackageBuyButtonListener::onEnable() {
+    // The popup's window is made afresh each time it opens: the tier of that moment.
+    SetDiscountValue();
+    SetOfferProduct();
+}
+
+void TraditionalPackageBuyButtonListener::ShowBeforeDiscount(const std::string& text) {
+    if (auto* label = beforeDiscountPriceText.get()) label->text = text;
+}
+
+namespace {
 
 // Shows the current tier's price when the popup opens.
 class TraditionalPriceLabel final : public platform::Cloneable<TraditionalPriceLabel> {
@@ -106,12 +154,14 @@ std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton() {
     auto& ribbon = ombrix::ui::ScreenPart(*badge, "Ribbon", {0, -40}, {130, 36});
     ribbon.addComponent<platform::Image>().setColor(kTraditionalRibbon);
     ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(ribbon, "Label", {0, 0}, {130, 36}), "Offer", 22.0f, palette::Ink);
+    OfferMapButtonParts::AddTo(*badge);
     return badge;
 }
 
 std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                         std::shared_ptr<TraditionalController> controller,
-                                                        std::shared_ptr<store::IAPStore> store) {
+                                                        std::shared_ptr<store::IAPStore> store,
+                                                        std::shared_ptr<OfferSystemController> system) {
     auto panel = platform::GameObject::createDetached(Names::Content);
     ombrix::ui::AnchorScreenPart(*panel, {0.12f, 0.25f}, {0.88f, 0.75f});
     panel->addComponent<platform::Image>().setColor(palette::Panel);
@@ -127,10 +177,15 @@ std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popu
     price.text = platform::Ref<platform::UIText>(&priceText);
 
     auto& buy = PopupButton(*panel, Names::Buy, "Buy", {0.15f, 0.1f}, {0.5f, 0.35f}, palette::Go);
-    auto& buying = buy.addComponent<TraditionalBuyButtonListener>();
-    buying.popups = popupManager;
+    auto& before = panel->createChild(Names::BeforeDiscount);
+    ombrix::ui::AnchorScreenPart(before, {0.15f, 0.36f}, {0.5f, 0.45f});
+    auto& beforeText = ombrix::ui::ScreenLabel(before, "", 22.0f, palette::Ink);
+    auto& buying = buy.addComponent<TraditionalPackageBuyButtonListener>();
+    buying.beforeDiscountPriceText = &beforeText;
+    buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);
+    buying.Construct(std::move(system));
     buying.controller = controller;
-    buying.store = store;
+    buying.priceText = buy.getComponentInChildren<platform::UIText>();
     auto& close = PopupButton(*panel, Names::Close, "Close", {0.55f, 0.1f}, {0.85f, 0.35f}, kTraditionalClose);
     close.addComponent<TraditionalCloseButtonListener>().popups = popupManager;
     return ombrix::ui::popups::PopupFrom(OffersPopupNames::OffersTraditionalPopupName, std::move(panel));

@@ -1,11 +1,16 @@
 #pragma once
 // What the map shows of the traditional offer until its full views come: its map button (a
 // badge under the map's offer place) and its popup "Popup_LiveOpsOffers_Traditional", with the
-// player's tier package, its price, a buy button that starts the purchase of the current tier's
-// product through the store, and a close button.
+// player's tier package, its price, a buy button (the tier's price) that starts the purchase of
+// the current tier's package through the store, and a close button.
 #include <memory>
+#include <string>
 
+#include "offers/views/OfferViews.h"
+#include "platform/canvas/UIText.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class GameObject;
@@ -22,6 +27,7 @@ class PopupManager;
 
 namespace ombrix::offers {
 
+class OfferSystemController;
 class TraditionalController;
 
 struct TraditionalScreenNames {
@@ -29,7 +35,33 @@ struct TraditionalScreenNames {
     static constexpr const char* Content = "Content_Popup_LiveOpsOffers_Traditional";
     static constexpr const char* Price = "Price";
     static constexpr const char* Buy = "Buy";
+    static constexpr const char* BeforeDiscount = "BeforeDiscount";
     static constexpr const char* Close = "Close";
+};
+
+// The buy button of the player's tier package: the tier's price and, while the tier carries a
+// discount, the price before it ("$" and the default one without the store; with it the store's
+// amount before the discount followed at once by its currency code); a tap buys the package.
+class TraditionalPackageBuyButtonListener final
+    : public platform::Cloneable<TraditionalPackageBuyButtonListener, OffersBuyButtonListener> {
+public:
+    static constexpr float NoDiscount = -1.0f;
+
+    void onCloned(const platform::CloneMap& map) override;
+    void SetDiscountValue();
+    void SetOfferProduct();
+    void SetPriceTextViaDefaultPrice() override;
+    void SetPriceTextViaLocalizedPrice() override;
+
+    platform::Ref<platform::UIText> beforeDiscountPriceText;
+    float discountPercentage = NoDiscount;
+    std::weak_ptr<TraditionalController> controller;
+
+protected:
+    void onEnable() override;
+
+private:
+    void ShowBeforeDiscount(const std::string& text);
 };
 
 std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton();
@@ -38,6 +70,7 @@ std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton();
 // application's container.
 std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                         std::shared_ptr<TraditionalController> controller,
-                                                        std::shared_ptr<store::IAPStore> store);
+                                                        std::shared_ptr<store::IAPStore> store,
+                                                        std::shared_ptr<OfferSystemController> system);
 
 }  // namespace ombrix::offers

@@ -1,7 +1,10 @@
 #include "offers/system/OfferSystemInstaller.h"
 
+#include "economy/flights/InOutAssets.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "map/sequence/NewSequenceElement.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
@@ -21,9 +24,12 @@
 #include "offers/system/OffersSequenceDataModel.h"
 #include "offers/system/OffersSequenceSteps.h"
 #include "offers/system/TierManager.h"
+#include "offers/views/OfferClaimActions.h"
+#include "offers/views/OfferViews.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
+#include "store/purchase/PurchaseCompletePopups.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -128,6 +134,23 @@ void AddKind(ActiveOfferHolder::Kinds& kinds, platform::DiContainer& owner) {
     kinds[Controller::OfferType] = {owner.resolve<Controller>(), owner.resolve<Converter>()};
 }
 
+// The offer purchase-complete popup, whose claim runs the bought kind's claim actions (they fly the
+// package in) in place of the store's own landing. Only where the store's popups are listed.
+void AddOfferPurchaseCompletePopup(platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                                   const std::shared_ptr<OfferSystemController>& system) {
+    const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>();
+    if (!catalog || !catalog->LoadPopup(OffersPopupNames::OffersPurchaseCompletePopupName)) return;
+    const auto assets = project.tryResolve<economy::flights::InOutAssets>();
+    const store::PurchasePopupServices services{
+        sceneContainer.tryResolve<ui::popups::PopupManager>(),
+        project.tryResolve<store::InAppCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId),
+        project.tryResolve<data::PlayerData>("UIPlayerData"), assets ? assets->Visuals() : nullptr};
+    store::AddCompletePopupFlownBySeller(
+        *catalog, OffersPopupNames::OffersPurchaseCompletePopupName, services, [&system](platform::GameObject& claim) {
+            claim.addComponent<OffersPurchaseCompleteButtonListener>()._offerSystemController = system;
+        });
+}
+
 }  // namespace
 
 void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
@@ -193,14 +216,21 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
     if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>()) {
         const auto store = project.tryResolve<store::IAPStore>();
-        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store));
+        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system));
         if (const auto kind = project.tryResolve<ChooseOneController>())
-            catalog->Add(MakeChooseOnePopup(popups, kind, store));
+            catalog->Add(MakeChooseOnePopup(popups, kind, store, system));
         if (const auto kind = project.tryResolve<PickOneBuyAllController>())
-            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store));
+            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system));
         if (const auto kind = project.tryResolve<GrowingController>())
-            catalog->Add(MakeGrowingPopup(popups, kind, store));
+            catalog->Add(MakeGrowingPopup(popups, kind, store, system));
+        if (const auto kind = project.tryResolve<BuyOneGetTwoController>())
+            catalog->Add(MakeBuyOneGetTwoPopup(popups, kind, store, system));
+        if (const auto kind = project.tryResolve<EnchantedPathController>())
+            catalog->Add(MakeEnchantedPathPopup(popups, kind, store, system));
     }
+    OfferMapButtonParts::Register(sceneContainer);
+    AddOfferPurchaseCompletePopup(project, sceneContainer, system);
+    OffersMapClaimActions::Build(project, sceneContainer);
 
     auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();
     availability->Construct(system);
@@ -215,6 +245,8 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     ui::AnchorScreenPart(parent, {0.03f, 0.6f}, {0.2f, 0.72f});
     parent.setActive(false);
     auto& holder = mapCanvas.createChild("OffersMapButtonController");
+    // The one countdown of the active offer: its texts feed every offer label on the map.
+    holder.addComponent<OfferPackageDurationTimer>().Construct(system);
     auto& controller = holder.addComponent<OffersMapButtonController>();
     controller.offersMapButtonParent = &parent;
     controller.Construct(system, sceneContainer.instantiator());

@@ -9,8 +9,10 @@
 // is counted before the run's offer is chosen.
 //
 // The map scene's part (OffersMapRow): the two offer steps bound by their names for the map's
-// step list, each kind's offer popup in the map's catalogue, and the map button under
-// `offersMapButtonParent`.
+// step list, each kind's offer popup in the map's catalogue, the offer purchase-complete popup
+// whose claim runs the kinds' claim actions (bound in the scene's container), the map button
+// under `offersMapButtonParent` (a tap opens the active offer's popup; its label shows the
+// countdown) and the one countdown of the active offer.
 #include <memory>
 
 #include "platform/di/Installer.h"

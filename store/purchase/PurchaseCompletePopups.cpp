@@ -60,8 +60,8 @@ void AddPopup(ui::popups::PopupCatalog& catalog, const std::string& name, std::s
     catalog.Add(ui::popups::PopupFrom(name, std::move(panel)));
 }
 
-void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name,
-                      const PurchasePopupServices& services) {
+platform::GameObject& AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name,
+                                       const PurchasePopupServices& services, bool claimLandsPackage = true) {
     auto panel = Panel(name, "Thank you!");
     ui::AnchoredScreenPart(*panel, PurchaseCompletePopupUI::GiftsName, {0.05f, 0.3f}, {0.95f, 0.72f});
     auto& list = panel->addComponent<PurchaseCompletePopupUI>();
@@ -72,8 +72,10 @@ void AddCompletePopup(ui::popups::PopupCatalog& catalog, const std::string& name
     claim.popups = services.popups;
     claim.popupName = name;
     claim.carrier = services.carrier;
-    claim.uiPlayerData = services.uiPlayerData;
+    if (claimLandsPackage) claim.uiPlayerData = services.uiPlayerData;
+    auto& button = claim.gameObject();
     AddPopup(catalog, name, std::move(panel));
+    return button;
 }
 
 // Closes its popup, nothing more.
@@ -147,6 +149,13 @@ void AddPurchasePopups(ui::popups::PopupCatalog& catalog, const PurchasePopupSer
           Controller::_multiplePlayOnBannersGameCompletePopup, Controller::_multiplePlayOnBannersMapCompletePopup,
           Controller::_multipleBannerLifeGameCompletePopup})
         AddCompletePopup(catalog, name, services);
+}
+
+void AddCompletePopupFlownBySeller(ui::popups::PopupCatalog& catalog, const std::string& name,
+                                   const PurchasePopupServices& services,
+                                   const std::function<void(platform::GameObject& claimButton)>& extend) {
+    auto& claim = AddCompletePopup(catalog, name, services, false);
+    if (extend) extend(claim);
 }
 
 }  // namespace ombrix::store

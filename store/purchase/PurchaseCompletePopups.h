@@ -7,6 +7,7 @@
 //
 // AddPurchasePopups puts the processing, failure and purchase-complete popups into a scene's
 // catalog; every scene that sells lists them.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,5 +85,12 @@ struct PurchasePopupServices {
 };
 
 void AddPurchasePopups(ui::popups::PopupCatalog& catalog, const PurchasePopupServices& services);
+
+// Puts (or puts back) the purchase-complete popup `name` for a seller whose own claim flies the
+// package into the counters: its claim button closes the popup and leaves the package to that
+// flight; `extend` adds the seller's claim to the button.
+void AddCompletePopupFlownBySeller(ui::popups::PopupCatalog& catalog, const std::string& name,
+                                   const PurchasePopupServices& services,
+                                   const std::function<void(platform::GameObject& claimButton)>& extend);
 
 }  // namespace ombrix::store

@@ -164,7 +164,8 @@ TEST_F(OfferMapSteps, MapButtonShowsWhileTheOfferCanBeBoughtAndGoesWithThePurcha
 
 TEST_F(OfferMapSteps, ShippedPopupClosesByItsCloseButton) {
     PopupStack shown;
-    shown.catalog->Add(ombrix::offers::MakeTraditionalPopup(shown.manager, current->traditional, world.store));
+    shown.catalog->Add(
+        ombrix::offers::MakeTraditionalPopup(shown.manager, current->traditional, world.store, current->system));
     auto step = std::make_shared<OffersSequenceControllerNew>();
     step->Construct(current->sequenceData, current->system, shown.manager, world.core, world.clock);
     auto running = step->StartTaskAsync({});
