@@ -44,7 +44,7 @@ const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
-           "               [--claim-shop-reward]\n"
+           "               [--claim-shop-reward] [--buy-offer]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -79,6 +79,9 @@ const char* CommandLine::Usage() {
            "                  the same on every run\n"
            "  --watch-campaign  headless: the rewarded campaign's popup is answered by watching its video\n"
            "                  (with ads.rewarded = watch); each grant is a line \"campaign: ...\"\n"
+           "  --buy-offer     headless: the offer popup the map opens is answered by its first Buy\n"
+           "                  (through the recorded store) and the offer's purchase-complete popup by\n"
+           "                  Claim, whose package flies into the counters\n"
            "  --claim-shop-reward  headless: back on the map after each level the player opens the\n"
            "                  store page and taps the daily rewards row's free step when it is the\n"
            "                  step to claim (the row shows from the level of its walk-through); each\n"
@@ -152,6 +155,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.options.utcNowUnixSeconds = seconds;
         } else if (argument == "--claim-shop-reward") {
             line.options.claimShopReward = true;
+        } else if (argument == "--buy-offer") {
+            line.options.buyOffer = true;
         } else if (argument == "--watch-campaign") {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
@@ -265,6 +270,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnEndlessTreasureClaim(
         [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
+    game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';

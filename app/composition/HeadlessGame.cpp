@@ -52,6 +52,7 @@
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
+#include "offers/system/OfferSystemController.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
@@ -469,6 +470,14 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->mapPlayer.WatchCampaign(options_.watchCampaign);
+    game_->mapPlayer.BuyOffer(options_.buyOffer);
+    if (const auto offers = game_->root->Project().tryResolve<ombrix::offers::OfferSystemController>();
+        offers && options_.buyOffer && onOfferPurchase_)
+        offerPurchases_ = offers->OnOfferPurchased.connect([this, weak = std::weak_ptr(offers)] {
+            const auto system = weak.lock();
+            const auto& bought = system ? system->GetLatestPurchasedOfferController() : nullptr;
+            onOfferPurchase_("offer: " + (bought ? bought->GetOfferType() : std::string("none")) + " bought");
+        });
     HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);

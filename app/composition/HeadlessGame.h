@@ -63,6 +63,9 @@ struct GameOptions {
     bool pauseOnMap = false;
     // The rewarded campaign's popup is answered by watching its ad (with ads.rewarded = watch).
     bool watchCampaign = false;
+    // The offer popup the map opens is answered by its first Buy, and its purchase-complete popup
+    // by Claim; each purchase and claim of an offer is a line "offer: ...".
+    bool buyOffer = false;
     // Back on the map after a level: claim the daily rewards row's free step (ClaimShopReward).
     bool claimShopReward = false;
     // A player short of coins at a play-on bar pays it all the same: the bar sends them to the
@@ -159,6 +162,8 @@ public:
     // Hears each reward the rewarded campaign grants ("campaign: <source>, granted <items>"), from
     // the boot on; set before loading.
     void OnCampaignGrant(std::function<void(const std::string&)> heard) { onCampaignGrant_ = std::move(heard); }
+    // With buyOffer: "offer: <kind> bought <product>" for each offer purchase the store grants.
+    void OnOfferPurchase(std::function<void(const std::string&)> heard) { onOfferPurchase_ = std::move(heard); }
     // Hears the display name the headless player set on the map, once saved; set before loading.
     void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
@@ -305,6 +310,8 @@ private:
     std::function<void(int32_t)> onWinStreakClaim_;
     std::function<void(int32_t)> onEndlessTreasureClaim_;
     std::function<void(const std::string&)> onCampaignGrant_;
+    std::function<void(const std::string&)> onOfferPurchase_;
+    platform::Connection offerPurchases_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;
     std::function<void(const std::string&)> onProfileName_;

@@ -122,6 +122,7 @@ void MapPlayer::Follow() {
     // A new visit of the map: its own stack and run.
     followed_ = popups;
     announced_.clear();
+    offerBought_ = false;
     entering_ = false;
     runHeardComplete_ = false;
     const auto controller = container->tryResolve<ombrix::map::sequence::MapSequenceController>();
@@ -258,6 +259,20 @@ void MapPlayer::Answer() {
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == CampaignWatchButton) buttons.insert(buttons.begin(), button);
+    if (buyOffer_) {
+        const bool offer = active->name().rfind(OfferPopupPrefix, 0) == 0 && !offerBought_;
+        // The purchase-complete popup that follows the offer's purchase (the catalog's kind of
+        // the product decides which one).
+        const bool complete = offerBought_ && active->name().find("PurchaseComplete") != std::string::npos;
+        const char* wanted = offer ? OfferBuyButton : complete ? OfferClaimButton : nullptr;
+        if (wanted)
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+                if (button->gameObject().name() == wanted && Pressable(button)) {
+                    buttons.insert(buttons.begin(), button);
+                    if (offer) offerBought_ = true;
+                    break;
+                }
+    }
     if (active->name() == OneDayStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == OneDayPlayButton) buttons.insert(buttons.begin(), button);

@@ -125,6 +125,13 @@ public:
     // The rewarded campaign's popup is answered by its watch button in place of the rule's.
     void WatchCampaign(bool watch) { watchCampaign_ = watch; }
     static constexpr const char* CampaignPopup = "Popup_RewardedCampaign";
+    // An offer popup the map opens is answered by its first Buy, once a visit, and the
+    // purchase-complete popup that follows by its Claim.
+    void BuyOffer(bool buy) { buyOffer_ = buy; }
+    static constexpr const char* OfferPopupPrefix = "Popup_LiveOpsOffers_";
+    static constexpr const char* OfferBuyButton = "Buy";
+    static constexpr const char* OfferCompletePopup = "Popup_Offer_PurchaseComplete_Multiple";
+    static constexpr const char* OfferClaimButton = "Claim";
     static constexpr const char* CampaignWatchButton = "Watch";
     static constexpr const char* OneDayStartPopup = "Popup_TE1D_Start";
     static constexpr const char* OneDayPlayButton = "Play";
@@ -189,6 +196,8 @@ private:
     bool entering_ = false;
     bool pauseOnMap_ = false;
     bool watchCampaign_ = false;
+    bool buyOffer_ = false;
+    bool offerBought_ = false;
     std::string stuck_;
     // The chest screens tapped open (a handle reads null once its screen is gone).
     std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;

@@ -7,6 +7,7 @@
 #include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/PickOneBuyAllOffer.h"
+#include "offers/system/OfferSystemController.h"
 #include "offers/system/TierManager.h"
 #include "offers/views/OfferViews.h"
 #include "platform/canvas/Button.h"
@@ -46,6 +47,15 @@ public:
 class OfferKindBuyButtonListener final
     : public platform::Cloneable<OfferKindBuyButtonListener, OffersBuyButtonListener> {
 public:
+    std::string popupName;
+    // The purchase, then the popup closes: the store's processing and purchase-complete popups
+    // take its place.
+    void OnClickListener() override {
+        const bool selling = OfferSystemController && OfferSystemController->GetActiveOfferController() &&
+                             IAPController && IAPController->IsInitialized() && _product;
+        OffersBuyButtonListener::OnClickListener();
+        if (selling && PopupManager) PopupManager->ClosePopup(popupName);
+    }
     void Bind(std::shared_ptr<IAPOffersProduct> product) {
         _product = std::move(product);
         productID = _product->ProductID;
@@ -134,6 +144,7 @@ std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const
         auto& buying = buy.addComponent<OfferKindBuyButtonListener>();
         buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);
         buying.Construct(system);
+        buying.popupName = popupName;
         buying.priceText = buy.getComponentInChildren<platform::UIText>();
         filler.rows.emplace_back(&row);
     }

@@ -61,6 +61,13 @@ void TraditionalPackageBuyButtonListener::onCloned(const platform::CloneMap& map
     beforeDiscountPriceText = map.map(beforeDiscountPriceText);
 }
 
+void TraditionalPackageBuyButtonListener::OnClickListener() {
+    const bool selling = OfferSystemController && OfferSystemController->GetActiveOfferController() && IAPController &&
+                         IAPController->IsInitialized();
+    OffersBuyButtonListener::OnClickListener();
+    if (selling && PopupManager) PopupManager->ClosePopup(std::string(OffersPopupNames::OffersTraditionalPopupName));
+}
+
 void TraditionalPackageBuyButtonListener::SetDiscountValue() {
     discountPercentage = NoDiscount;
     const auto offer = controller.lock();

@@ -48,6 +48,9 @@ public:
     static constexpr float NoDiscount = -1.0f;
 
     void onCloned(const platform::CloneMap& map) override;
+    // The purchase, then the popup closes: the store's processing and purchase-complete popups
+    // take its place.
+    void OnClickListener() override;
     void SetDiscountValue();
     void SetOfferProduct();
     void SetPriceTextViaDefaultPrice() override;

@@ -10,6 +10,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/HeadlessGame.h"
 #include "foundation/config/IRemoteConfig.h"
+#include "foundation/data/PlayerData.h"
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/TraditionalController.h"
 #include "offers/system/ActiveOfferHolder.h"
@@ -18,6 +19,7 @@
 #include "offers/system/TierManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/app/ShippedRun.h"
@@ -65,17 +67,48 @@ TEST(OfferGame, MapShowsTheOfferButtonAndItsPurchaseThroughTheStoreRemovesIt) {
     ASSERT_NE(place->childCount(), 0u);
     EXPECT_EQ(place->child(0).name(), "OfferMapButton_Traditional(Clone)");
 
+    // The badge counts the offer down and opens its popup.
+    auto& badge = place->child(0);
+    const platform::UIText* timer = nullptr;
+    for (size_t i = 0; i < badge.childCount(); ++i)
+        if (badge.child(i).name() == "Timer") timer = badge.child(i).getComponent<platform::UIText>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->text.empty());
+    ASSERT_NE(badge.getComponent<platform::Button>(), nullptr);
+    for (int frame = 0; frame < 5; ++frame) composition.Frame();
+    ASSERT_GT(badge.getComponent<platform::Button>()->onClick.ListenerCount(), 0u);
+    badge.getComponent<platform::Button>()->onClick.Invoke();
+    for (int frame = 0; frame < 30; ++frame) composition.Frame();
+    EXPECT_EQ(system->GetActiveOfferController()->Source(), "map");
+
     const auto popups = composition.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     const auto popup = popups->GetPopupWithGiveName("Popup_LiveOpsOffers_Traditional");
     ASSERT_NE(popup, nullptr);
-    popups->OpenPopupAdditively(popup);
-    for (int frame = 0; frame < 30; ++frame) composition.Frame();
     auto* window = popup->ObjectInScene.get();
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(popups->IsPopupInStack(popup));
     auto* buy = NamedButton(*window, "Buy");
     ASSERT_NE(buy, nullptr);
     buy->onClick.Invoke();
     for (int frame = 0; frame < 60; ++frame) composition.Frame();
+
+    // The store's purchase-complete popup comes over the offer popup; its claim brings the
+    // package to the counters.
+    const auto complete = popups->ActivePopup();
+    ASSERT_NE(complete, nullptr);
+    ASSERT_NE(complete->ObjectInScene.get(), nullptr);
+    auto* claim = NamedButton(*complete->ObjectInScene.get(), "Claim");
+    ASSERT_NE(claim, nullptr) << complete->name();
+    const auto shown = project.resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
+    const auto coinsShown = [&] {
+        const auto coins = (*shown->consumableData())["VirtualCurrency"];
+        return coins ? coins->amount() : 0;
+    };
+    const int64_t before = coinsShown();
+    claim->onClick.Invoke();
+    for (int frame = 0; frame < 240; ++frame) composition.Frame();
+    EXPECT_FALSE(popups->IsPopupInStack(complete));
+    EXPECT_EQ(coinsShown() - before, 600) << "the tier package's coins reach the counter";
 
     const auto offersData = project.resolve<offers::OffersDataModel>();
     EXPECT_TRUE(offersData->purchased());

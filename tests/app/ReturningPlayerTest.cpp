@@ -179,6 +179,32 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
     EXPECT_EQ(Matching(again, played), Matching(first, played));
 }
 
+// With --buy-offer the player answers the offer popup the map's step opens by its Buy: the
+// recorded store approves it, the purchase-complete popup's Claim brings the package in, and the
+// counters the level line reads hold the tier package's 600 coins more than the same run's
+// without the purchase.
+TEST(ReturningPlayer, TheOfferPopupsBuyGoesThroughTheStoreAndItsClaimFliesThePackageIn) {
+    velmora_test::ScopedSetting approve{"VELMORA_STORE_PURCHASES", "approve"};
+    const GameRun plain = Play({"--level", "13", "--levels", "2"});
+    velmora_test::StartAsNewPlayer();
+    const GameRun bought = Play({"--level", "13", "--levels", "2", "--buy-offer"});
+    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(bought.status, 0);
+    EXPECT_EQ(Matching(bought, "^map popup: Popup_LiveOpsOffers_Traditional"),
+              std::vector<std::string>{"map popup: Popup_LiveOpsOffers_Traditional (OffersMapSequence)"});
+    EXPECT_EQ(Matching(bought, "^offer: "), std::vector<std::string>{"offer: TraditionalController bought"});
+    EXPECT_EQ(Matching(bought, "^map popup: Popup_PurchaseComplete").size(), 1u);
+    const auto plainLevels = Matching(plain, "^level 13: ");
+    const auto boughtLevels = Matching(bought, "^level 13: ");
+    ASSERT_EQ(plainLevels.size(), 1u);
+    ASSERT_EQ(boughtLevels.size(), 1u);
+    const auto before = Inventory(plainLevels[0]);
+    const auto after = Inventory(boughtLevels[0]);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0] - before[0], 600) << boughtLevels[0];
+}
+
 // A player starting the game a fourth time, online and with videos to watch: past level 1 the
 // "Session" list opens the rewarded campaign at start-up and the headless player watches it; a
 // player at level 1 meets it from the "Map" list once the first level is won. Each grant is the
