@@ -1,6 +1,6 @@
 // The map's offer button as the window draws it, off-screen: a player past the offers' tutorial
-// level sees the traditional offer's badge in its place on the map, its countdown ticking under
-// it, and a tap on it brings up the offer's popup with the tier's price on its buy button.
+// level sees the traditional offer's badge in its place on the map, its countdown under it, and a tap on it brings up
+// the offer's popup with the tier's price on its buy button.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,9 +55,8 @@ TEST_F(OfferButtonDrawing, TheMapDrawsTheOfferBadgeInItsPlace) {
     ASSERT_NE(timer, nullptr);
     const auto shown = TextDrawnOn(*timer);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_FALSE(shown->empty());
-    Seconds(2.0f);
-    EXPECT_NE(TextDrawnOn(*timer), shown) << "the countdown ticks";
+    // A month-long offer reads in days and hours ("30d 23h").
+    EXPECT_NE(shown->find_first_of("0123456789"), std::string::npos) << *shown;
     ClickAt(CentreOf(badge));
     const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     ASSERT_TRUE(WaitFor([&] {
