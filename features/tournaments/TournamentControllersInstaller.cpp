@@ -68,6 +68,8 @@ void TournamentControllersInstaller::InstallBindings(platform::DiContainer& cont
     container.bindInstance<gameplay::loop::TournamentEndless2DController>(
         std::make_shared<TournamentEndless2DWinStep>(endless));
     container.bindInstance(fifteen);
+    container.bindInstance<gameplay::loop::Tournament15LevelUnlimitedLevelUp>(
+        std::make_shared<Tournament15LevelUnlimitedWinStep>(fifteen));
     using utilities::common::extensions::async::TaskExtensions;
     TaskExtensions::FireAndForget(endless->InitializeAsync());
     TaskExtensions::FireAndForget(fifteen->InitializeAsync());

@@ -74,8 +74,8 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.endlessTreasureSessionSequenceControllerNew = named("EndlessTreasureSessionSequence");
     auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
         featureStep("BattlePass", "Screen_BattlePass"), featureStep("PiggyBank", "Popup_PiggyBank"),
-        flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
-        flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
+        featureStep("TournamentEndless2D", "Screen_TournamentEndless2D_Leaderboard"),
+        featureStep("Tournament15LevelUnlimited", "Screen_Tournament_15LevelUnlimited"),
         featureStep("WinStreakMapSequence", "Popup_WinStreak"),
         featureStep("WinStreakSessionSequence", "Popup_WinStreak"), featureStep("TournamentEndless1D", "Screen_TE1D"),
         *sceneLoader, tasks_);

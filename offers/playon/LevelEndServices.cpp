@@ -68,6 +68,16 @@ public:
     platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
 };
 
+// The fifteen-level tournament where no controller runs: the level-up step logs its absence.
+class AbsentTournament15LevelUnlimited final : public gl::Tournament15LevelUnlimitedLevelUp {
+public:
+    bool HasController() const override { return false; }
+    bool IsJoinedTournament() const override { return false; }
+    bool IsJoinedTournamentFinished() const override { return false; }
+    bool IsTournamentFinishedWithWinner() const override { return false; }
+    platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
+};
+
 // The one-day tournament where no controller runs: never joined, never joining, scoring nothing.
 class AbsentTournamentEndless1D final : public gl::TournamentEndless1DLevelFlow {
 public:
@@ -265,6 +275,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
     if (!sceneContainer.tryResolve<gl::TournamentEndless2DController>())
         sceneContainer.bindInstance<gl::TournamentEndless2DController>(std::make_shared<AbsentTournamentEndless2D>());
+    if (!sceneContainer.tryResolve<gl::Tournament15LevelUnlimitedLevelUp>())
+        sceneContainer.bindInstance<gl::Tournament15LevelUnlimitedLevelUp>(
+            std::make_shared<AbsentTournament15LevelUnlimited>());
     if (!sceneContainer.tryResolve<gl::TournamentEndless1DLevelFlow>())
         sceneContainer.bindInstance<gl::TournamentEndless1DLevelFlow>(std::make_shared<AbsentTournamentEndless1D>());
     ombrix::gameplay::loop::WinScreenWiring::Services win;

@@ -13,4 +13,9 @@ Tournament15LevelUnlimitedController::Tournament15LevelUnlimitedController(Servi
                                 .Build();
 }
 
+platform::Task<> Tournament15LevelUnlimitedWinStep::LevelUpStateAsync(int32_t levelCount) {
+    auto levelling = _controller->LevelUpStateAsync(levelCount);
+    co_await levelling;
+}
+
 }  // namespace ombrix::features::tournaments

@@ -4,6 +4,7 @@
 
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "ui/tweens/UiTween.h"
 

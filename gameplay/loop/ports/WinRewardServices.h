@@ -94,6 +94,19 @@ public:
     virtual platform::Task<> LevelUpStateAsync(int32_t levelCount) = 0;
 };
 
+// The fifteen-level tournament as the win list's level-up step sees it; application-wide. The
+// game without a tournament session binds a stand-in whose HasController is false.
+class Tournament15LevelUnlimitedLevelUp {
+public:
+    virtual ~Tournament15LevelUnlimitedLevelUp() = default;
+    virtual bool HasController() const = 0;
+    virtual bool IsJoinedTournament() const = 0;
+    virtual bool IsJoinedTournamentFinished() const = 0;
+    virtual bool IsTournamentFinishedWithWinner() const = 0;
+    // The server call; its failure stays with the controller.
+    virtual platform::Task<> LevelUpStateAsync(int32_t levelCount) = 0;
+};
+
 // The one-day tournament as the win and lose steps see it; application-wide like the 2D one.
 class TournamentEndless1DLevelFlow {
 public:

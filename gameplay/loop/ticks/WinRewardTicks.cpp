@@ -221,6 +221,18 @@ platform::Routine TickTournamentEndless2DWin::Tick() {
     }));
 }
 
+platform::Routine TickTournamentLevelUpRequest::Tick() {
+    const auto tournament = _tournament15LevelUnlimitedController;
+    if (!tournament || !tournament->HasController()) {
+        platform::Log::warning("Tournament15LevelUnlimitedController is null!");
+        co_return;
+    }
+    if (!tournament->IsJoinedTournament() || tournament->IsJoinedTournamentFinished() ||
+        tournament->IsTournamentFinishedWithWinner())
+        co_return;
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(tournament->LevelUpStateAsync(1));
+}
+
 void TE1DWinActions::Construct(std::shared_ptr<TournamentEndless1DLevelFlow> tournament,
                                std::shared_ptr<HardLevelsBaseSO> hardLevels,
                                std::shared_ptr<data::CoreDataModel> coreDataModel) {
@@ -325,6 +337,7 @@ void RegisterWinRewardTicks(TickRegistry& registry) {
     registry.Register<TickPiggyBankReward>("TickPiggyBankReward");
     registry.Register<TickBattlePassReward>("TickBattlePassReward");
     registry.Register<TickTournamentEndless2DWin>("TickTournamentEndless2DWin");
+    registry.Register<TickTournamentLevelUpRequest>("TickTournamentLevelUpRequest");
     registry.Register<TickRemoveAds>("TickRemoveAds");
     registry.Register<TE1DWinActions>("TE1DWinActions");
     registry.Register<TE1DLoseActions>("TE1DLoseActions");

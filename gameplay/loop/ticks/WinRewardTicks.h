@@ -185,6 +185,19 @@ private:
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
 };
 
+// Counts the won level for the joined fifteen-level tournament while it runs without a winner;
+// the server call is not awaited, so the list goes on in the same frame.
+class TickTournamentLevelUpRequest final : public TickBase {
+public:
+    void Construct(std::shared_ptr<Tournament15LevelUnlimitedLevelUp> tournament15LevelUnlimitedController) {
+        _tournament15LevelUnlimitedController = std::move(tournament15LevelUnlimitedController);
+    }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<Tournament15LevelUnlimitedLevelUp> _tournament15LevelUnlimitedController;
+};
+
 // Scores the won level for the one-day tournament: its points (by the won level's difficulty)
 // times the streak's multiplier, then the reward step and the streak move. Not joined, it joins
 // first when the player asked to, and scores once the join succeeds; nothing is awaited.
