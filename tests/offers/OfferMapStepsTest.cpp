@@ -17,8 +17,6 @@ namespace {
 using ombrix::offers::OffersAvailabilityControlSequenceNew;
 using ombrix::offers::OffersSequenceControllerNew;
 
-constexpr const char* kTraditionalPopup = "Popup_LiveOpsOffers_Traditional";
-
 struct MapReturn {
     std::shared_ptr<OffersAvailabilityControlSequenceNew> availability =
         std::make_shared<OffersAvailabilityControlSequenceNew>();

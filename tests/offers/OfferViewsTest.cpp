@@ -23,8 +23,6 @@ namespace {
 
 namespace views = ombrix::offers;
 
-constexpr const char* kTraditionalPopup = "Popup_LiveOpsOffers_Traditional";
-
 // A store whose readiness the test sets; it notes every purchase started.
 class ClickStore final : public ombrix::store::IAPStore {
 public:

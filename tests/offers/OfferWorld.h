@@ -18,6 +18,7 @@
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/OffersDataModel.h"
 #include "offers/system/OffersNotificationDataModel.h"
+#include "offers/system/OffersPopupNames.h"
 #include "offers/system/OffersSequenceDataModel.h"
 #include "offers/system/TierManager.h"
 #include "platform/content/TextAsset.h"
@@ -32,6 +33,9 @@
 namespace velmora_test {
 
 namespace offers = ombrix::offers;
+
+// The traditional offer's popup, which most offer tests open.
+inline constexpr const char* kTraditionalPopup = offers::OffersPopupNames::OffersTraditionalPopupName;
 
 inline platform::DateTime OfferUtc(int year, int month, int day, int hour = 0) {
     return platform::DateTime(year, month, day, hour, 0, 0, platform::DateTimeKind::Utc);
