@@ -23,9 +23,12 @@ struct PopupStack {
             layer.transform(), &background.transform(),
             *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
     }
-    // A popup's template may hold the stack its buttons act on; the scenes clear their catalogue
-    // when they end, and so does the stack here.
-    ~PopupStack() { catalog->Clear(); }
+    // A popup's template or open window may hold the stack its buttons act on; the scenes forget
+    // their open popups and clear their catalogue when they end, and so does the stack here.
+    ~PopupStack() {
+        manager->ForgetStack();
+        catalog->Clear();
+    }
     PopupStack(const PopupStack&) = delete;
     PopupStack& operator=(const PopupStack&) = delete;
 

@@ -49,12 +49,23 @@ PopupManager::PopupManager(platform::Transform& popupParent, platform::Transform
       _container(&container),
       _assets(std::move(assets)) {}
 
-PopupManager::~PopupManager() {
-    // The routines work on this stack; none may step after it is gone.
+// The routines work on this stack; none may step after it is gone.
+PopupManager::~PopupManager() { StopRoutines(); }
+
+void PopupManager::ForgetStack() {
+    popupStack.clear();
+    StopRoutines();
+    AllPopupClosed.clear();
+    PopupOpened.clear();
+    PopupClosed.clear();
+}
+
+void PopupManager::StopRoutines() {
     auto* runner = _coroutineRunner.get();
-    if (!runner) return;
-    for (const Handle& handle : running_)
-        if (handle && !handle->done()) ombrix::utilities::common::BehaviourRoutines::StopCoroutine(*runner, handle);
+    if (runner)
+        for (const Handle& handle : running_)
+            if (handle && !handle->done()) ombrix::utilities::common::BehaviourRoutines::StopCoroutine(*runner, handle);
+    running_.clear();
 }
 
 void PopupManager::Log(const std::string& text) { platform::Log::info("PopupManager | " + text); }

@@ -67,8 +67,11 @@ public:
     void OpenBackground();
     void CloseBackground();
     // The scene that made the stack ends: the popups still in it are forgotten (their windows go
-    // with the scene). A popup's template may hold this stack, so one left here would keep both.
-    void ForgetStack() { popupStack.clear(); }
+    // with the scene), its routines still running stop and its events lose their handlers. A
+    // popup's template may hold this stack, so one left here, held by an unfinished open or close
+    // or captured by a handler (an event keeps a handler disconnected during a raise until its
+    // next connection), would keep both.
+    void ForgetStack();
     bool IsPopupActive(const PopupPtr& popup) const;
     bool IsPopupInStack(const PopupPtr& popup) const;
     // The asset of that name; none (logged) when the load fails or finds nothing.
@@ -106,6 +109,7 @@ private:
     Handle Start(platform::Routine routine);
     void RemoveFromStack(const PopupPtr& popup);
     void DestroyWindow(const PopupPtr& popup);
+    void StopRoutines();
 
     platform::Ref<platform::Transform> _popupParent;
     platform::Ref<platform::Transform> _popupBackground;
