@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/UrlOpener.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -342,7 +343,10 @@ void BuildMapButton(platform::GameObject& mapCanvas, const std::shared_ptr<Cross
                     const std::shared_ptr<CrossPromoDataModel>& model,
                     const std::shared_ptr<const data::CoreDataModel>& core,
                     const std::shared_ptr<ui::popups::PopupManager>& popups) {
-    auto& button = Button(mapCanvas, CrossPromoMapRow::MapButtonName, {0.03f, 0.45f}, {0.2f, 0.56f}, palette::Panel);
+    auto& button =
+        ui::layout::FeatureColumnPart(mapCanvas, ui::layout::FeatureSide::Left, CrossPromoMapRow::MapButtonName);
+    button.addComponent<platform::Image>().setColor(palette::Panel);
+    button.addComponent<platform::Button>();
     auto& bg = button.createChild("Background");
     ui::AnchorScreenPart(bg, {0.06f, 0.06f}, {0.94f, 0.94f});
     auto& look = button.addComponent<CrossPromoMapButtonUI>();

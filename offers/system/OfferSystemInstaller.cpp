@@ -30,6 +30,7 @@
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/purchase/PurchaseCompletePopups.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -241,8 +242,7 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
                          project.tryResolve<data::CoreDataModel>(), project.resolve<Clock>());
     sceneContainer.bindInstance<map::sequence::NewSequenceElement>(popupStep, OffersSequenceControllerNew::StepName);
 
-    auto& parent = mapCanvas.createChild(ParentName);
-    ui::AnchorScreenPart(parent, {0.03f, 0.6f}, {0.2f, 0.72f});
+    auto& parent = ui::layout::FeatureColumnPart(mapCanvas, ui::layout::FeatureSide::Left, ParentName);
     parent.setActive(false);
     auto& holder = mapCanvas.createChild("OffersMapButtonController");
     // The one countdown of the active offer: its texts feed every offer label on the map.

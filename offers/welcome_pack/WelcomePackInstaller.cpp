@@ -19,6 +19,7 @@
 #include "store/purchase/IAPProductCatalog.h"
 #include "store/screen/IWelcomePackController.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -136,7 +137,7 @@ void WelcomePackMapRow::Build(platform::GameObject& mapCanvas, platform::DiConta
     if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>())
         if (auto popup = MakeWelcomePackPopup(project, popups)) catalog->Add(std::move(popup));
 
-    auto& parent = AnchoredScreenPart(mapCanvas, ParentName, {0.8f, 0.36f}, {0.98f, 0.48f});
+    auto& parent = ui::layout::FeatureColumnPart(mapCanvas, ui::layout::FeatureSide::Right, ParentName);
     parent.setActive(false);
     auto& button = AnchoredScreenPart(parent, ButtonName, {0.0f, 0.0f}, {1.0f, 1.0f});
     button.addComponent<platform::Image>().sprite = platform::Sprite{ButtonSprite};

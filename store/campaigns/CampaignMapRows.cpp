@@ -24,6 +24,7 @@
 #include "store/campaigns/RewardedCampaignSystem.h"
 #include "store/campaigns/RewardedCampaignViews.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -186,7 +187,7 @@ void CampaignMapButton(map::MapRows& rows, const std::shared_ptr<RewardedCampaig
     auto* canvas = rows.scene.find("MapCanvas");
     if (!canvas) return;
     const auto bus = rows.project.resolve<platform::SignalBus>();
-    auto& button = AnchoredScreenPart(*canvas, Names::MapButton, {0.8f, 0.74f}, {0.98f, 0.84f});
+    auto& button = ui::layout::FeatureColumnPart(*canvas, ui::layout::FeatureSide::Right, Names::MapButton);
     button.setActive(false);
     button.addComponent<platform::Image>().setColor(CampaignClear);
     button.addComponent<platform::Button>();
@@ -195,7 +196,7 @@ void CampaignMapButton(map::MapRows& rows, const std::shared_ptr<RewardedCampaig
     auto& background = button.addComponent<RewardedCampaignMapButtonBgInitializer>();
     background.Construct(campaign);
     background.parentBackgroundTransform = platform::Ref<platform::GameObject>(&backdrop);
-    auto& countdown = AnchoredScreenPart(button, Names::Countdown, {0.0f, -0.3f}, {1.0f, 0.05f});
+    auto& countdown = AnchoredScreenPart(button, Names::Countdown, {0.0f, 0.0f}, {1.0f, 0.3f});
     countdown.addComponent<platform::Image>().setColor(palette::Offer);
     auto& timerText = AnchoredScreenPart(countdown, "Time", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& label = timerText.addComponent<RewardedCampaignTimer>();

@@ -15,6 +15,7 @@
 #include "store/campaigns/RemoveAds.h"
 #include "store/campaigns/RemoveAdsCampaign.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -79,12 +80,12 @@ void RemoveAdsCampaignRows(map::MapRows& rows) {
     if (!campaign || !model || !popups || !canvas) return;
     campaign->SetPopupManager(popups);
 
-    auto& button = AnchoredScreenPart(*canvas, RowNames::MapButton, {0.8f, 0.62f}, {0.98f, 0.72f});
+    auto& button = ui::layout::FeatureColumnPart(*canvas, ui::layout::FeatureSide::Right, RowNames::MapButton);
     button.setActive(false);
     button.addComponent<platform::Image>().sprite = platform::Sprite{RowNames::MapButtonSprite};
     button.addComponent<platform::Button>();
     button.addComponent<RemoveAdsCampaignButtonListener>().Construct(popups);
-    auto& countdown = AnchoredScreenPart(button, RowNames::Countdown, {0.0f, -0.3f}, {1.0f, 0.05f});
+    auto& countdown = AnchoredScreenPart(button, RowNames::Countdown, {0.0f, 0.0f}, {1.0f, 0.3f});
     countdown.addComponent<platform::Image>().setColor(palette::Offer);
     auto& time = AnchoredScreenPart(countdown, "Time", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& timer = button.addComponent<RemoveAdsCampaignButtonTimer>();

@@ -95,6 +95,8 @@ void CampaignAbstractBgInitializer::InitBackground() {
     auto& rect = background.addComponent<platform::RectTransform>();
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 1.0f};
+    // Exactly the parent's rectangle: a new rectangle's own size would add to the anchors' span.
+    rect.sizeDelta = {0.0f, 0.0f};
     background.addComponent<platform::Image>().sprite = platform::Sprite{sprite};
     // Behind the parent's own parts.
     background.setSiblingIndex(0);

@@ -21,7 +21,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "tests/ui/UiScene.h"
 #include "ui/layout/AnimationHelpers.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/LayoutHelpers.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace velmora_test {
 namespace {
@@ -235,6 +237,63 @@ TEST(ParticleShadowSeedTest, PairsShareOneNewSeedPerEnableAndUnequalListsDoNothi
     holder.setActive(true);
     EXPECT_NE(effects[0]->randomSeed(), first);
     EXPECT_EQ(effects[0]->randomSeed(), effects[3]->randomSeed());
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// A button of the map's column: it draws itself.
+platform::GameObject& ColumnButton(platform::GameObject& canvas, FeatureSide side, const std::string& name) {
+    auto& button = ombrix::ui::layout::FeatureColumnPart(canvas, side, name);
+    button.addComponent<platform::Image>();
+    return button;
+}
+
+TEST(FeatureColumnsTest, ShownButtonsStackFromTheTopAndAHiddenOneGivesItsCellUp) {
+    auto canvas = platform::GameObject::createDetached("MapCanvas");
+    canvas->addComponent<platform::RectTransform>();
+    auto& first = ColumnButton(*canvas, FeatureSide::Left, "First");
+    // A holder drawing nothing, whose button hides: no cell either.
+    auto& holder = ombrix::ui::layout::FeatureColumnPart(*canvas, FeatureSide::Left, "Holder");
+    ombrix::ui::AnchoredScreenPart(holder, "HiddenButton", {0, 0}, {1, 1}).setActive(false);
+    auto& second = ColumnButton(*canvas, FeatureSide::Left, "Second");
+    auto& third = ColumnButton(*canvas, FeatureSide::Left, "Third");
+    auto& right = ColumnButton(*canvas, FeatureSide::Right, "Right");
+    ASSERT_EQ(canvas->childCount(), 2u) << "one column a side";
+    auto& column = *first.transform().parent()->gameObject().getComponent<FeatureColumnLayout>();
+    column.cellShare = 0.2f;
+    column.gapShare = 0.05f;
+    second.setActive(false);
+    column.SetLayout();
+    const auto* a = first.getComponent<platform::RectTransform>();
+    const auto* c = third.getComponent<platform::RectTransform>();
+    EXPECT_FLOAT_EQ(a->anchorMax.y, 1.0f);
+    EXPECT_FLOAT_EQ(a->anchorMin.y, 0.8f);
+    EXPECT_FLOAT_EQ(c->anchorMax.y, 0.75f) << "the third takes the hidden second's place";
+    EXPECT_FLOAT_EQ(c->anchorMin.y, 0.55f);
+    EXPECT_FLOAT_EQ(right.getComponent<platform::RectTransform>()->anchorMax.y, 1.0f);
+}
+
+TEST(FeatureColumnsTest, MoreButtonsThanTheColumnTakesShrinkAlikeAndStayInside) {
+    auto canvas = platform::GameObject::createDetached("MapCanvas");
+    canvas->addComponent<platform::RectTransform>();
+    std::vector<platform::GameObject*> buttons;
+    for (int i = 0; i < 6; ++i) buttons.push_back(&ColumnButton(*canvas, FeatureSide::Right, std::to_string(i)));
+    auto& column = *buttons[0]->transform().parent()->gameObject().getComponent<FeatureColumnLayout>();
+    column.cellShare = 0.3f;
+    column.gapShare = 0.02f;
+    column.SetLayout();
+    float previousBottom = 1.0f;
+    for (auto* button : buttons) {
+        const auto* rect = button->getComponent<platform::RectTransform>();
+        EXPECT_LE(rect->anchorMax.y, previousBottom);
+        EXPECT_NEAR(rect->anchorMax.y - rect->anchorMin.y, 0.15f, 1e-5f);
+        previousBottom = rect->anchorMin.y;
+    }
+    EXPECT_NEAR(previousBottom, 0.0f, 1e-5f) << "the last fills the column to its bottom";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
@@ -178,7 +179,7 @@ void BuildC7L1DMapParts(platform::GameObject& canvas, platform::DiContainer& pro
     namespace palette = ui::palette;
 
     auto& visibility = canvas.createChild(C7L1DMapNames::Visibility);
-    auto& object = ui::AnchoredScreenPart(canvas, C7L1DMapNames::Button, {0.76f, 0.52f}, {0.98f, 0.68f});
+    auto& object = ui::layout::FeatureColumnPart(canvas, ui::layout::FeatureSide::Right, C7L1DMapNames::Button);
     object.setActive(false);
     object.addComponent<platform::Image>().setColor(ChallengeButtonFace);
     object.addComponent<platform::Button>();

@@ -12,6 +12,7 @@
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/TitledPopup.h"
@@ -89,7 +90,7 @@ platform::GameObject& BattlePassPart(platform::GameObject& parent, const char* n
 
 BattlePassMapButtonController& BuildBattlePassMapButton(platform::GameObject& parent,
                                                         const BattlePassMapServices& services) {
-    auto& object = ui::AnchoredScreenPart(parent, BattlePassMapNames::Button, {0.02f, 0.7f}, {0.24f, 0.86f});
+    auto& object = ui::layout::FeatureColumnPart(parent, ui::layout::FeatureSide::Left, BattlePassMapNames::Button);
     object.setActive(false);
     object.addComponent<platform::Image>().setColor(BattlePassFace);
     object.addComponent<platform::Button>();

@@ -5,6 +5,7 @@
 #include "map/sequence/NewSequenceElement.h"
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 
@@ -36,7 +37,8 @@ EndlessTreasureMapButtonController& BuildEndlessTreasureMapRow(platform::GameObj
     const auto& rules = services.buttons.systemController;
     rules->SetPopupManager(services.buttons.popups);
 
-    auto& holder = ui::AnchoredScreenPart(canvas, "EndlessTreasureMapButtonHolder", {0.02f, 0.34f}, {0.24f, 0.5f});
+    auto& holder =
+        ui::layout::FeatureColumnPart(canvas, ui::layout::FeatureSide::Left, "EndlessTreasureMapButtonHolder");
     auto& object = ui::AnchoredScreenPart(holder, EndlessTreasureMapNames::Button, {0.0f, 0.0f}, {1.0f, 1.0f});
     object.setActive(false);
     object.addComponent<platform::Image>().setColor(TreasureButtonFace);

@@ -6,6 +6,7 @@
 #include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 
@@ -32,7 +33,7 @@ platform::GameObject& PiggyPart(platform::GameObject& parent, const char* name, 
 
 PiggyBankMapButtonController& BuildPiggyBankMapButton(platform::GameObject& parent,
                                                       const PiggyBankMapServices& services) {
-    auto& object = ui::AnchoredScreenPart(parent, PiggyBankMapNames::Button, {0.02f, 0.52f}, {0.24f, 0.68f});
+    auto& object = ui::layout::FeatureColumnPart(parent, ui::layout::FeatureSide::Left, PiggyBankMapNames::Button);
     object.setActive(false);
     object.addComponent<platform::Image>().setColor(PiggyFace);
     object.addComponent<platform::Button>();

@@ -19,6 +19,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popovers/PopoverUI.h"
@@ -301,7 +302,8 @@ void AddWinStreakScreens(ui::popups::PopupCatalog& catalog, const WinStreakScree
 WinStreakMapButtonUI& BuildWinStreakMapButton(GameObject& parent, const WinStreakScreenServices& services,
                                               std::shared_ptr<LevelResultDataModel> levelResults,
                                               std::shared_ptr<platform::SignalBus> signalBus) {
-    auto& object = AnchoredScreenPart(parent, WinStreakScreenNames::MapButton, {0.76f, 0.7f}, {0.98f, 0.86f});
+    auto& object =
+        ui::layout::FeatureColumnPart(parent, ui::layout::FeatureSide::Right, WinStreakScreenNames::MapButton);
     object.setActive(false);
     WsFill(object, WsPanel, true);
     object.addComponent<platform::Button>();

@@ -20,6 +20,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
@@ -159,7 +160,7 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
         nakama::NakamaInstaller::SessionCheckerId);
 
     auto& visibility = canvas.createChild(TE1DMapNames::Visibility);
-    auto& object = ui::AnchoredScreenPart(canvas, TE1DMapNames::Button, {0.02f, 0.52f}, {0.24f, 0.68f});
+    auto& object = ui::layout::FeatureColumnPart(canvas, ui::layout::FeatureSide::Left, TE1DMapNames::Button);
     object.setActive(false);
     object.addComponent<platform::Image>().setColor(OneDayFace);
     object.addComponent<platform::Button>();
