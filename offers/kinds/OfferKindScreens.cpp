@@ -8,6 +8,7 @@
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/PickOneBuyAllOffer.h"
 #include "offers/system/OfferSystemController.h"
+#include "offers/system/OffersSourceHelpers.h"
 #include "offers/system/TierManager.h"
 #include "offers/views/OfferViews.h"
 #include "platform/canvas/Button.h"
@@ -44,8 +45,7 @@ public:
 
 // Its row's package: the price on the button and, on a tap, its purchase through the store with
 // the offer's own contents; the store's answer reaches the offer through the purchase service.
-class OfferKindBuyButtonListener final
-    : public platform::Cloneable<OfferKindBuyButtonListener, OffersBuyButtonListener> {
+class OfferKindBuyButtonBase : public OffersBuyButtonListener {
 public:
     std::string popupName;
     // The purchase, then the popup closes: the store's processing and purchase-complete popups
@@ -62,6 +62,27 @@ public:
         SetProduct(productID);
     }
 };
+
+class OfferKindBuyButtonListener final
+    : public platform::Cloneable<OfferKindBuyButtonListener, OfferKindBuyButtonBase> {};
+
+// The popup-click report goes to the button's own kind, with the package's product id.
+template <class Derived, class Controller>
+class OwnKindBuyButtonListener : public platform::Cloneable<Derived, OfferKindBuyButtonBase> {
+public:
+    std::weak_ptr<Controller> kind;
+    void SendPopupClickEvent() override {
+        const auto controller = kind.lock();
+        if (!controller) return;
+        controller->SendPopupClickEvent(
+            OffersSourceHelpers::GetOffersSource(controller->Source(), controller->GetOfferType()), this->productID);
+    }
+};
+
+class ChooseOneOfferBuyButtonListener final
+    : public OwnKindBuyButtonListener<ChooseOneOfferBuyButtonListener, ChooseOneController> {};
+class PickOneBuyAllOfferBuyButtonListener final
+    : public OwnKindBuyButtonListener<PickOneBuyAllOfferBuyButtonListener, PickOneBuyAllController> {};
 
 // Fills the rows as the popup opens: each row's price and the product its buy button sells.
 class OfferKindRows final : public platform::Cloneable<OfferKindRows> {
@@ -87,7 +108,7 @@ protected:
             std::string price = purchases ? purchases->GetProductPriceString(*product) : std::string();
             if (price.empty()) price = store::FormatDefaultPrice(product->DefaultPrice) + " USD";
             if (auto* text = row->getComponentInChildren<platform::UIText>()) text->text = price;
-            if (auto* buy = row->getComponentInChildren<OfferKindBuyButtonListener>()) buy->Bind(product);
+            if (auto* buy = row->getComponentInChildren<OfferKindBuyButtonBase>()) buy->Bind(product);
         }
     }
 };
@@ -116,8 +137,14 @@ platform::GameObject& KindButton(platform::GameObject& parent, const char* name,
     return button;
 }
 
+using AddBuyButton = std::function<OfferKindBuyButtonBase&(platform::GameObject&)>;
+
+OfferKindBuyButtonBase& PlainBuyButton(platform::GameObject& button) {
+    return button.addComponent<OfferKindBuyButtonListener>();
+}
+
 std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const char* title, size_t rowCount,
-                                             OfferedPackages packages,
+                                             OfferedPackages packages, const AddBuyButton& addBuy,
                                              const std::shared_ptr<ui::popups::PopupManager>& popupManager,
                                              const std::shared_ptr<const IOfferController>& offer,
                                              const std::shared_ptr<store::IAPStore>& store,
@@ -141,7 +168,7 @@ std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const
         ombrix::ui::AnchorScreenPart(price, {0.0f, 0.0f}, {0.6f, 1.0f});
         ombrix::ui::ScreenLabel(price, "", 26.0f, palette::Ink);
         auto& buy = KindButton(row, KindNames::Buy, "Buy", {0.62f, 0.05f}, {1.0f, 0.95f}, palette::Go);
-        auto& buying = buy.addComponent<OfferKindBuyButtonListener>();
+        auto& buying = addBuy(buy);
         buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);
         buying.Construct(system);
         buying.popupName = popupName;
@@ -174,21 +201,6 @@ std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton() {
     return KindMapButton(KindNames::EnchantedPathMapButton, "Path", {0.2f, 0.6f, 0.75f, 1.0f});
 }
 
-std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                         std::shared_ptr<BuyOneGetTwoController> controller,
-                                                         std::shared_ptr<store::IAPStore> store,
-                                                         std::shared_ptr<OfferSystemController> system) {
-    std::weak_ptr<BuyOneGetTwoController> weak = controller;
-    OfferedPackages packages = [weak] {
-        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
-        if (const auto offer = weak.lock(); offer && !offer->model()->IsOfferDone())
-            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentBuyOneGetTwoStartTier()));
-        return offered;
-    };
-    return KindPopup(OffersPopupNames::OffersBuyOneGetTwoPopupName, "Buy one, get two", 1, std::move(packages),
-                     popupManager, controller, store, system);
-}
-
 std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                           std::shared_ptr<EnchantedPathController> controller,
                                                           std::shared_ptr<store::IAPStore> store,
@@ -204,7 +216,7 @@ std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::po
         return offered;
     };
     return KindPopup(OffersPopupNames::OffersEnchantedPathPopupName, "Enchanted path", 1, std::move(packages),
-                     popupManager, controller, store, system);
+                     PlainBuyButton, popupManager, controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
@@ -219,8 +231,13 @@ std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups
                 offered.push_back(offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel(), order));
         return offered;
     };
-    return KindPopup(OffersPopupNames::OffersChooseOnePopupName, "Choose one", 3, std::move(packages), popupManager,
-                     controller, store, system);
+    const AddBuyButton addBuy = [weak](platform::GameObject& button) -> OfferKindBuyButtonBase& {
+        auto& buying = button.addComponent<ChooseOneOfferBuyButtonListener>();
+        buying.kind = weak;
+        return buying;
+    };
+    return KindPopup(OffersPopupNames::OffersChooseOnePopupName, "Choose one", 3, std::move(packages), addBuy,
+                     popupManager, controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
@@ -235,23 +252,12 @@ std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::po
                 offered.push_back(offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel(), order));
         return offered;
     };
-    return KindPopup(OffersPopupNames::OffersPickOnePopupName, "Pick one", 4, std::move(packages), popupManager,
-                     controller, store, system);
-}
-
-std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                    std::shared_ptr<GrowingController> controller,
-                                                    std::shared_ptr<store::IAPStore> store,
-                                                    std::shared_ptr<OfferSystemController> system) {
-    std::weak_ptr<GrowingController> weak = controller;
-    OfferedPackages packages = [weak] {
-        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
-        if (const auto offer = weak.lock())
-            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentGrowingStartTier(),
-                                                                  offer->model()->CurrentOrderNumber()));
-        return offered;
+    const AddBuyButton addBuy = [weak](platform::GameObject& button) -> OfferKindBuyButtonBase& {
+        auto& buying = button.addComponent<PickOneBuyAllOfferBuyButtonListener>();
+        buying.kind = weak;
+        return buying;
     };
-    return KindPopup(OffersPopupNames::OffersGrowingPopupName, "Growing offer", 1, std::move(packages), popupManager,
+    return KindPopup(OffersPopupNames::OffersPickOnePopupName, "Pick one", 4, std::move(packages), addBuy, popupManager,
                      controller, store, system);
 }
 

@@ -62,17 +62,7 @@ std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::po
                                                           std::shared_ptr<PickOneBuyAllController> controller,
                                                           std::shared_ptr<store::IAPStore> store,
                                                           std::shared_ptr<OfferSystemController> system);
-// The next step of the start tier's row.
-std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                    std::shared_ptr<GrowingController> controller,
-                                                    std::shared_ptr<store::IAPStore> store,
-                                                    std::shared_ptr<OfferSystemController> system);
 
-// The start tier's paid package until it is bought (the free claim is the full popup's).
-std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                         std::shared_ptr<BuyOneGetTwoController> controller,
-                                                         std::shared_ptr<store::IAPStore> store,
-                                                         std::shared_ptr<OfferSystemController> system);
 // The inner tier's product while the current step is a paid one (free steps are the full popup's).
 std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                           std::shared_ptr<EnchantedPathController> controller,
