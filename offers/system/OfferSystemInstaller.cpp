@@ -219,12 +219,13 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
     if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>()) {
         const auto store = project.tryResolve<store::IAPStore>();
-        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system));
+        const auto flights = project.tryResolve<economy::flights::InOutAssets>();
+        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system,
+                                          flights ? flights->Visuals() : nullptr));
         if (const auto kind = project.tryResolve<ChooseOneController>())
             catalog->Add(MakeChooseOnePopup(popups, kind, store, system));
         if (const auto kind = project.tryResolve<PickOneBuyAllController>())
             catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system));
-        const auto flights = project.tryResolve<economy::flights::InOutAssets>();
         if (const auto kind = project.tryResolve<GrowingController>())
             catalog->Add(MakeGrowingOfferPopup(popups, kind, store, system, flights ? flights->Visuals() : nullptr));
         if (const auto kind = project.tryResolve<BuyOneGetTwoController>()) {

@@ -23,9 +23,9 @@ namespace ombrix::offers {
 
 namespace {
 
-using Names = BuyOneGetTwoScreenNames;
+using BogtNames = BuyOneGetTwoScreenNames;
 
-std::string Localized(const std::string& key) {
+std::string BogtLocalized(const std::string& key) {
     return key.empty() ? std::string() : localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
 }
 
@@ -90,7 +90,7 @@ void BuyOneGetTwoStepViewUI::CheckLockAnimation() {
     if (!_buyOneGetTwoDataModel || _buyOneGetTwoDataModel->IsAnimationDone()) return;
     if (auto* lock = lockAnimator.get()) {
         lock->gameObject().setActive(true);
-        lock->SetTrigger(Names::UnlockTrigger);
+        lock->SetTrigger(BogtNames::UnlockTrigger);
     }
     if (_buyOneGetTwoController) _buyOneGetTwoController->OnOfferAnimationDone();
 }
@@ -130,8 +130,8 @@ void BuyOneGetTwoUIManager::onEnable() {
     if (auto* step = offerOne.get()) InitialFreeOffers(*step, 0);
     if (auto* step = offerTwo.get()) InitialFreeOffers(*step, 1);
     const auto& converter = _controller->converter();
-    if (auto* text = headerText.get()) text->text = Localized(converter->GetOfferLocalizedHeaderKey());
-    if (auto* text = descriptionText.get()) text->text = Localized(converter->GetOfferLocalizedSloganKey());
+    if (auto* text = headerText.get()) text->text = BogtLocalized(converter->GetOfferLocalizedHeaderKey());
+    if (auto* text = descriptionText.get()) text->text = BogtLocalized(converter->GetOfferLocalizedSloganKey());
     if (auto* close = closeButton.get()) close->setActive(!_controller->model()->IsOfferDone());
 }
 
@@ -152,7 +152,7 @@ void BuyOneGetTwoFreeButtonListener::OnClickListener() {
     if (!controller) return;
     const auto& model = controller->model();
     if (!model->IsAnimationDone()) {
-        if (auto* lock = lockAnimator.get()) lock->SetTrigger(Names::LockShakeTrigger);
+        if (auto* lock = lockAnimator.get()) lock->SetTrigger(BogtNames::LockShakeTrigger);
         return;
     }
     // The button stays on screen until the popup has closed: a second tap must not pay again.
@@ -202,12 +202,12 @@ namespace {
 
 namespace palette = ombrix::ui::palette;
 
-constexpr platform::Color kPaidStep{0.98f, 0.93f, 0.8f, 1.0f};
-constexpr platform::Color kFreeStep{0.85f, 0.95f, 0.85f, 1.0f};
-constexpr platform::Color kLock{0.45f, 0.4f, 0.5f, 0.92f};
-constexpr platform::Color kClaimed{0.6f, 0.8f, 0.6f, 1.0f};
-constexpr platform::Color kClose{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr size_t kRewardSlots = 4;
+constexpr platform::Color BogtkPaidStep{0.98f, 0.93f, 0.8f, 1.0f};
+constexpr platform::Color BogtkFreeStep{0.85f, 0.95f, 0.85f, 1.0f};
+constexpr platform::Color BogtkLock{0.45f, 0.4f, 0.5f, 0.92f};
+constexpr platform::Color BogtkClaimed{0.6f, 0.8f, 0.6f, 1.0f};
+constexpr platform::Color BogtkClose{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr size_t BogtkRewardSlots = 4;
 
 class BuyOneGetTwoCloseButtonListener final
     : public platform::Cloneable<BuyOneGetTwoCloseButtonListener, ombrix::ui::AbstractButtonListener> {
@@ -218,8 +218,8 @@ public:
     }
 };
 
-platform::GameObject& StepButton(platform::GameObject& parent, const char* name, const char* label,
-                                 platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
+platform::GameObject& BogtStepButton(platform::GameObject& parent, const char* name, const char* label,
+                                     platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
     auto& button = parent.createChild(name);
     ombrix::ui::AnchorScreenPart(button, min, max);
     button.addComponent<platform::Image>().setColor(colour);
@@ -232,16 +232,16 @@ platform::GameObject& StepButton(platform::GameObject& parent, const char* name,
 
 // A step's panel with its reward slots (hidden until a reward fills them).
 template <class Step>
-Step& StepPanel(platform::GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
-                platform::Color colour, const BuyOneGetTwoFreeButtonListener::Services& services,
-                const std::shared_ptr<const economy::flights::ConsumableItemUIHelper>& visuals) {
+Step& BogtStepPanel(platform::GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
+                    platform::Color colour, const BuyOneGetTwoFreeButtonListener::Services& services,
+                    const std::shared_ptr<const economy::flights::ConsumableItemUIHelper>& visuals) {
     auto& panel = parent.createChild(name);
     ombrix::ui::AnchorScreenPart(panel, min, max);
     panel.addComponent<platform::Image>().setColor(colour);
     auto& step = panel.addComponent<Step>();
     step.Construct(services.controller ? services.controller->model() : nullptr, services.controller);
     step.consumableItemUIHelper = visuals;
-    for (size_t i = 0; i < kRewardSlots; ++i) {
+    for (size_t i = 0; i < BogtkRewardSlots; ++i) {
         const float left = 0.05f + 0.225f * static_cast<float>(i);
         auto& slotObject = panel.createChild("Reward" + std::to_string(i));
         ombrix::ui::AnchorScreenPart(slotObject, {left, 0.35f}, {left + 0.2f, 0.95f});
@@ -259,16 +259,16 @@ Step& StepPanel(platform::GameObject& parent, const char* name, platform::Vector
 }
 
 // Over the steps, not over the claim button, whose tap shakes it.
-platform::Animator& LockOver(platform::GameObject& panel) {
-    auto& lock = panel.createChild(Names::Lock);
+platform::Animator& BogtLockOver(platform::GameObject& panel) {
+    auto& lock = panel.createChild(BogtNames::Lock);
     ombrix::ui::AnchorScreenPart(lock, {0.0f, 0.28f}, {1.0f, 1.0f});
-    lock.addComponent<platform::Image>().setColor(kLock);
+    lock.addComponent<platform::Image>().setColor(BogtkLock);
     auto& label = lock.createChild("Label");
     ombrix::ui::AnchorScreenPart(label, {0.0f, 0.3f}, {1.0f, 0.7f});
     ombrix::ui::ScreenLabel(label, "Locked", 26.0f, palette::Label);
     auto& animator = lock.addComponent<platform::Animator>();
-    animator.addTrigger(Names::UnlockTrigger);
-    animator.addTrigger(Names::LockShakeTrigger);
+    animator.addTrigger(BogtNames::UnlockTrigger);
+    animator.addTrigger(BogtNames::LockShakeTrigger);
     return animator;
 }
 
@@ -284,7 +284,7 @@ std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoOfferPopup(std::shared_ptr<ui
     if (!claim.offerSystemController) claim.offerSystemController = system;
     const auto& visuals = claim.visuals;
 
-    auto content = platform::GameObject::createDetached(Names::Content);
+    auto content = platform::GameObject::createDetached(BogtNames::Content);
     ombrix::ui::AnchorScreenPart(*content, {0.08f, 0.15f}, {0.92f, 0.85f});
     content->addComponent<platform::Image>().setColor(palette::Panel);
     auto& manager = content->addComponent<BuyOneGetTwoUIManager>();
@@ -297,16 +297,17 @@ std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoOfferPopup(std::shared_ptr<ui
     manager.descriptionText = &ombrix::ui::ScreenLabel(description, "", 22.0f, palette::Ink);
 
     // The paid step: its price on the buy button, a claimed mark once bought.
-    auto& paid = StepPanel<BuyOneGetTwoInAppStepViewUI>(*content, Names::PaidStep, {0.05f, 0.54f}, {0.95f, 0.78f},
-                                                        kPaidStep, claim, visuals);
-    auto& buy = StepButton(paid.gameObject(), Names::Buy, "Buy", {0.3f, 0.03f}, {0.7f, 0.32f}, palette::Go);
+    auto& paid = BogtStepPanel<BuyOneGetTwoInAppStepViewUI>(*content, BogtNames::PaidStep, {0.05f, 0.54f},
+                                                            {0.95f, 0.78f}, BogtkPaidStep, claim, visuals);
+    auto& buy = BogtStepButton(paid.gameObject(), BogtNames::Buy, "Buy", {0.3f, 0.03f}, {0.7f, 0.32f}, palette::Go);
     auto& buying = buy.addComponent<BuyOneGetTwoBuyButtonListener>();
     buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);
     buying.OffersBuyButtonListener::Construct(system);
     buying.Construct(controller);
     buying.priceText = buy.getComponentInChildren<platform::UIText>();
     paid.buyButton = buy.getComponent<platform::Button>();
-    auto& paidClaimed = StepButton(paid.gameObject(), Names::Claimed, "Bought", {0.3f, 0.03f}, {0.7f, 0.32f}, kClaimed);
+    auto& paidClaimed =
+        BogtStepButton(paid.gameObject(), BogtNames::Claimed, "Bought", {0.3f, 0.03f}, {0.7f, 0.32f}, BogtkClaimed);
     paidClaimed.setActive(false);
     paid.claimedButton = paidClaimed.getComponent<platform::Button>();
     manager.buyOffer = &paid;
@@ -314,14 +315,16 @@ std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoOfferPopup(std::shared_ptr<ui
     // The two free steps share one lock and one claim button, on the group that holds both.
     auto& freeGroup = content->createChild("FreeSteps");
     ombrix::ui::AnchorScreenPart(freeGroup, {0.05f, 0.16f}, {0.95f, 0.52f});
-    auto& one = StepPanel<BuyOneGetTwoFreeStepViewUI>(freeGroup, Names::FreeStepOne, {0.0f, 0.28f}, {0.49f, 1.0f},
-                                                      kFreeStep, claim, visuals);
-    auto& two = StepPanel<BuyOneGetTwoFreeStepViewUI>(freeGroup, Names::FreeStepTwo, {0.51f, 0.28f}, {1.0f, 1.0f},
-                                                      kFreeStep, claim, visuals);
-    auto& freeClaim = StepButton(freeGroup, Names::FreeClaim, "Claim free", {0.3f, 0.0f}, {0.7f, 0.25f}, palette::Go);
-    auto& freeClaimed = StepButton(freeGroup, Names::Claimed, "Claimed", {0.3f, 0.0f}, {0.7f, 0.25f}, kClaimed);
+    auto& one = BogtStepPanel<BuyOneGetTwoFreeStepViewUI>(freeGroup, BogtNames::FreeStepOne, {0.0f, 0.28f},
+                                                          {0.49f, 1.0f}, BogtkFreeStep, claim, visuals);
+    auto& two = BogtStepPanel<BuyOneGetTwoFreeStepViewUI>(freeGroup, BogtNames::FreeStepTwo, {0.51f, 0.28f},
+                                                          {1.0f, 1.0f}, BogtkFreeStep, claim, visuals);
+    auto& freeClaim =
+        BogtStepButton(freeGroup, BogtNames::FreeClaim, "Claim free", {0.3f, 0.0f}, {0.7f, 0.25f}, palette::Go);
+    auto& freeClaimed =
+        BogtStepButton(freeGroup, BogtNames::Claimed, "Claimed", {0.3f, 0.0f}, {0.7f, 0.25f}, BogtkClaimed);
     freeClaimed.setActive(false);
-    auto& lock = LockOver(freeGroup);
+    auto& lock = BogtLockOver(freeGroup);
     auto& claiming = freeClaim.addComponent<BuyOneGetTwoFreeButtonListener>();
     claiming.Construct(claim);
     claiming.lockAnimator = &lock;
@@ -335,7 +338,7 @@ std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoOfferPopup(std::shared_ptr<ui
     manager.offerOne = &one;
     manager.offerTwo = &two;
 
-    auto& close = StepButton(*content, Names::Close, "Close", {0.35f, 0.02f}, {0.65f, 0.13f}, kClose);
+    auto& close = BogtStepButton(*content, BogtNames::Close, "Close", {0.35f, 0.02f}, {0.65f, 0.13f}, BogtkClose);
     close.addComponent<BuyOneGetTwoCloseButtonListener>().popups = popupManager;
     manager.closeButton = &close;
     return ombrix::ui::popups::PopupFrom(OffersPopupNames::OffersBuyOneGetTwoPopupName, std::move(content));

@@ -21,19 +21,19 @@ namespace ombrix::offers {
 
 namespace {
 
-using Names = GrowingScreenNames;
+using GrowingNames = GrowingScreenNames;
 
-std::string Localized(const std::string& key) {
+std::string GrowingLocalized(const std::string& key) {
     return key.empty() ? std::string() : localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
 }
 
-std::string TwoDigits(int64_t value) {
+std::string GrowingTwoDigits(int64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
     return text;
 }
 
-void Show(platform::GameObject* object, bool shown) {
+void GrowingShow(platform::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -85,11 +85,11 @@ void OffersStepViewUI::UpdateUI() {
     if (auto* lock = lockAnimator.get()) lock->gameObject().setActive(_isLocked);
     if (auto* buy = buyButton.get()) buy->gameObject().setActive(!_isClaimed);
     if (auto* claimed = claimedButton.get()) claimed->gameObject().setActive(_isClaimed);
-    Show(tickObject.get(), _isClaimed);
-    Show(claimedBackground.get(), _isClaimed);
+    GrowingShow(tickObject.get(), _isClaimed);
+    GrowingShow(claimedBackground.get(), _isClaimed);
     if (auto* background = backgroundButton.get()) background->interactable = _isLocked;
     const bool current = _growingController && _growingController->model()->CurrentOrderNumber() == stepIndex;
-    Show(currentStepParticle.get(), current);
+    GrowingShow(currentStepParticle.get(), current);
 }
 
 std::string GrowingOfferUIManager::GetFormattedTimerString(int64_t seconds) {
@@ -97,8 +97,10 @@ std::string GrowingOfferUIManager::GetFormattedTimerString(int64_t seconds) {
     constexpr int64_t Day = 86400;
     const int64_t hours = seconds % Day / 3600;
     if (seconds < Day)
-        return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds % 3600 / 60) + ":" + TwoDigits(seconds % 60);
-    return std::to_string(seconds / Day) + Localized("d") + " " + TwoDigits(hours) + Localized("h");
+        return GrowingTwoDigits(seconds / 3600) + ":" + GrowingTwoDigits(seconds % 3600 / 60) + ":" +
+               GrowingTwoDigits(seconds % 60);
+    return std::to_string(seconds / Day) + GrowingLocalized("d") + " " + GrowingTwoDigits(hours) +
+           GrowingLocalized("h");
 }
 
 void GrowingOfferUIManager::onCloned(const platform::CloneMap& map) {
@@ -120,8 +122,8 @@ void GrowingOfferUIManager::start() {
 void GrowingOfferUIManager::SetUI() {
     if (!_growingController) return;
     const auto& converter = _growingController->converter();
-    if (auto* text = headerTitle.get()) text->text = Localized(converter->GetOfferLocalizedHeaderKey());
-    if (auto* text = headerSubtitle.get()) text->text = Localized(converter->GetOfferLocalizedSloganKey());
+    if (auto* text = headerTitle.get()) text->text = GrowingLocalized(converter->GetOfferLocalizedHeaderKey());
+    if (auto* text = headerSubtitle.get()) text->text = GrowingLocalized(converter->GetOfferLocalizedSloganKey());
     if (auto* text = _timerText.get()) text->text = GetFormattedTimerString(_growingController->GetDuration());
     UpdateOffers(_growingController->model()->CurrentGrowingStartTier());
 }
@@ -161,7 +163,7 @@ void GrowingOfferBuyButtonListener::SetOfferProduct() {
 
 void GrowingOfferBuyButtonListener::OnClickListener() {
     if (_growingController && _growingController->model()->CurrentOrderNumber() < orderNumber) {
-        if (auto* lock = lockAnimator.get()) lock->SetTrigger(Names::LockShakeTrigger);
+        if (auto* lock = lockAnimator.get()) lock->SetTrigger(GrowingNames::LockShakeTrigger);
         return;
     }
     const bool selling = OfferSystemController && OfferSystemController->GetActiveOfferController() && IAPController &&
@@ -176,15 +178,15 @@ namespace {
 
 namespace palette = ombrix::ui::palette;
 
-constexpr platform::Color kStep{0.9f, 0.97f, 0.9f, 1.0f};
-constexpr platform::Color kStepClaimed{0.7f, 0.85f, 0.7f, 1.0f};
-constexpr platform::Color kLock{0.45f, 0.4f, 0.5f, 0.9f};
-constexpr platform::Color kParticle{1.0f, 0.85f, 0.3f, 0.55f};
-constexpr platform::Color kTick{0.2f, 0.65f, 0.3f, 1.0f};
-constexpr platform::Color kClose{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr platform::Color GrowingkStep{0.9f, 0.97f, 0.9f, 1.0f};
+constexpr platform::Color GrowingkStepClaimed{0.7f, 0.85f, 0.7f, 1.0f};
+constexpr platform::Color GrowingkLock{0.45f, 0.4f, 0.5f, 0.9f};
+constexpr platform::Color GrowingkParticle{1.0f, 0.85f, 0.3f, 0.55f};
+constexpr platform::Color GrowingkTick{0.2f, 0.65f, 0.3f, 1.0f};
+constexpr platform::Color GrowingkClose{0.55f, 0.55f, 0.6f, 1.0f};
 
-platform::GameObject& LabelButton(platform::GameObject& parent, const char* name, const std::string& label,
-                                  platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
+platform::GameObject& GrowingLabelButton(platform::GameObject& parent, const char* name, const std::string& label,
+                                         platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
     auto& button = parent.createChild(name);
     ombrix::ui::AnchorScreenPart(button, min, max);
     button.addComponent<platform::Image>().setColor(colour);
@@ -195,20 +197,20 @@ platform::GameObject& LabelButton(platform::GameObject& parent, const char* name
     return button;
 }
 
-platform::GameObject& Part(platform::GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max,
-                           platform::Color colour) {
+platform::GameObject& GrowingPart(platform::GameObject& parent, const char* name, platform::Vector2 min,
+                                  platform::Vector2 max, platform::Color colour) {
     auto& part = parent.createChild(name);
     ombrix::ui::AnchorScreenPart(part, min, max);
     part.addComponent<platform::Image>().setColor(colour);
     return part;
 }
 
-void AddStep(platform::GameObject& content, GrowingOfferUIManager& manager, int index,
-             const std::shared_ptr<ui::popups::PopupManager>& popupManager,
-             const std::shared_ptr<GrowingController>& controller, const std::shared_ptr<store::IAPStore>& store,
-             const std::shared_ptr<OfferSystemController>& system) {
+void GrowingAddStep(platform::GameObject& content, GrowingOfferUIManager& manager, int index,
+                    const std::shared_ptr<ui::popups::PopupManager>& popupManager,
+                    const std::shared_ptr<GrowingController>& controller, const std::shared_ptr<store::IAPStore>& store,
+                    const std::shared_ptr<OfferSystemController>& system) {
     const float left = 0.04f + 0.32f * static_cast<float>(index);
-    auto& stepObject = content.createChild(std::string(Names::Step) + std::to_string(index));
+    auto& stepObject = content.createChild(std::string(GrowingNames::Step) + std::to_string(index));
     ombrix::ui::AnchorScreenPart(stepObject, {left, 0.2f}, {left + 0.28f, 0.76f});
     auto& step = stepObject.addComponent<OffersStepViewUI>();
     step.stepIndex = index;
@@ -216,11 +218,13 @@ void AddStep(platform::GameObject& content, GrowingOfferUIManager& manager, int 
 
     // Under everything: the step's background button (it takes taps only while locked) and the
     // look of a bought step; the particle marks the step to buy next.
-    auto& background = LabelButton(stepObject, Names::Background, "", {0, 0}, {1, 1}, kStep);
+    auto& background = GrowingLabelButton(stepObject, GrowingNames::Background, "", {0, 0}, {1, 1}, GrowingkStep);
     step.backgroundButton = background.getComponent<platform::Button>();
-    auto& claimedBackground = Part(stepObject, Names::ClaimedBackground, {0, 0}, {1, 1}, kStepClaimed);
+    auto& claimedBackground =
+        GrowingPart(stepObject, GrowingNames::ClaimedBackground, {0, 0}, {1, 1}, GrowingkStepClaimed);
     step.claimedBackground = &claimedBackground;
-    step.currentStepParticle = &Part(stepObject, Names::Particle, {-0.04f, -0.03f}, {1.04f, 1.03f}, kParticle);
+    step.currentStepParticle =
+        &GrowingPart(stepObject, GrowingNames::Particle, {-0.04f, -0.03f}, {1.04f, 1.03f}, GrowingkParticle);
 
     auto& icon = stepObject.createChild("Icon");
     ombrix::ui::AnchorScreenPart(icon, {0.2f, 0.45f}, {0.8f, 0.9f});
@@ -228,20 +232,21 @@ void AddStep(platform::GameObject& content, GrowingOfferUIManager& manager, int 
     auto& amount = stepObject.createChild("Amount");
     ombrix::ui::AnchorScreenPart(amount, {0.0f, 0.3f}, {1.0f, 0.45f});
     step.offerAmount = &ombrix::ui::ScreenLabel(amount, "", 24.0f, palette::Ink);
-    step.tickObject = &Part(stepObject, Names::Tick, {0.7f, 0.8f}, {0.95f, 0.97f}, kTick);
+    step.tickObject = &GrowingPart(stepObject, GrowingNames::Tick, {0.7f, 0.8f}, {0.95f, 0.97f}, GrowingkTick);
 
-    auto& buy = LabelButton(stepObject, Names::Buy, "Buy", {0.08f, 0.04f}, {0.92f, 0.26f}, palette::Go);
-    auto& claimed = LabelButton(stepObject, Names::Claimed, "Bought", {0.08f, 0.04f}, {0.92f, 0.26f}, kStepClaimed);
+    auto& buy = GrowingLabelButton(stepObject, GrowingNames::Buy, "Buy", {0.08f, 0.04f}, {0.92f, 0.26f}, palette::Go);
+    auto& claimed = GrowingLabelButton(stepObject, GrowingNames::Claimed, "Bought", {0.08f, 0.04f}, {0.92f, 0.26f},
+                                       GrowingkStepClaimed);
     step.buyButton = buy.getComponent<platform::Button>();
     step.claimedButton = claimed.getComponent<platform::Button>();
 
     // Over the step, under its buy button: the lock of a step not reached yet.
-    auto& lock = Part(stepObject, Names::Lock, {0.0f, 0.28f}, {1.0f, 1.0f}, kLock);
+    auto& lock = GrowingPart(stepObject, GrowingNames::Lock, {0.0f, 0.28f}, {1.0f, 1.0f}, GrowingkLock);
     auto& lockCaption = lock.createChild("Label");
     ombrix::ui::AnchorScreenPart(lockCaption, {0, 0.3f}, {1, 0.7f});
     ombrix::ui::ScreenLabel(lockCaption, "Locked", 22.0f, palette::Label);
     auto& animator = lock.addComponent<platform::Animator>();
-    animator.addTrigger(Names::LockShakeTrigger);
+    animator.addTrigger(GrowingNames::LockShakeTrigger);
     step.lockAnimator = &animator;
 
     auto& buying = buy.addComponent<GrowingOfferBuyButtonListener>();
@@ -263,7 +268,7 @@ std::shared_ptr<ui::popups::Popup> MakeGrowingOfferPopup(
     std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<GrowingController> controller,
     std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
     std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
-    auto content = platform::GameObject::createDetached(Names::Content);
+    auto content = platform::GameObject::createDetached(GrowingNames::Content);
     ombrix::ui::AnchorScreenPart(*content, {0.06f, 0.2f}, {0.94f, 0.8f});
     content->addComponent<platform::Image>().setColor(palette::Panel);
     auto& manager = content->addComponent<GrowingOfferUIManager>();
@@ -274,12 +279,13 @@ std::shared_ptr<ui::popups::Popup> MakeGrowingOfferPopup(
     auto& slogan = content->createChild("Slogan");
     ombrix::ui::AnchorScreenPart(slogan, {0.05f, 0.82f}, {0.7f, 0.88f});
     manager.headerSubtitle = &ombrix::ui::ScreenLabel(slogan, "", 22.0f, palette::Ink);
-    auto& timer = content->createChild(Names::Timer);
+    auto& timer = content->createChild(GrowingNames::Timer);
     ombrix::ui::AnchorScreenPart(timer, {0.7f, 0.82f}, {0.95f, 0.88f});
     manager._timerText = &ombrix::ui::ScreenLabel(timer, "", 22.0f, palette::Offer);
-    for (int index = 0; index < Names::Steps; ++index)
-        AddStep(*content, manager, index, popupManager, controller, store, system);
-    auto& close = LabelButton(*content, Names::Close, "Close", {0.35f, 0.03f}, {0.65f, 0.15f}, kClose);
+    for (int index = 0; index < GrowingNames::Steps; ++index)
+        GrowingAddStep(*content, manager, index, popupManager, controller, store, system);
+    auto& close =
+        GrowingLabelButton(*content, GrowingNames::Close, "Close", {0.35f, 0.03f}, {0.65f, 0.15f}, GrowingkClose);
     manager.closeButton = close.getComponent<platform::Button>();
     return ombrix::ui::popups::PopupFrom(OffersPopupNames::OffersGrowingPopupName, std::move(content));
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
+#include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/utility/AppStateListeners.h"
@@ -13,6 +15,7 @@
 #include "offers/views/OfferViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "store/screen/ContentControllers.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -416,6 +419,96 @@ TEST(OfferBuyButtons, TraditionalShowsThePriceAndThePriceBeforeTheDiscount) {
         const std::string before = buy->beforeDiscountPriceText->text;
         EXPECT_EQ(before.empty() ? "-" : before, c.before) << label;
     }
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// Every tier sells 2000 coins and three in-level boosters; tier 1 without a discount, the others
+// at 25 % off.
+std::string PackagedTraditionalRecord() {
+    std::string tiers;
+    for (int tier = 1; tier <= 4; ++tier)
+        tiers += std::string(tier > 1 ? "," : "") + R"({"TierLevel":)" + std::to_string(tier) +
+                 R"(,"OfferBase":{"OffersBase":{"ProductID":{"ProductIdAndroid":")" + TierProduct(tier) +
+                 R"("},"DefaultPrice":4.99,"DiscountPercentage":)" + (tier == 1 ? "0" : "25") +
+                 R"(},"ConsumableData":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":2000},)" +
+                 R"({"_name":"GPBooster1","_amount":3}]}}})";
+    return R"({"DateRange":[{"utcDateRange":{"_start":"2026-12-01 00:00:00","_end":"2027-01-31 00:00:00",)"
+           R"("_isRepeating":false}}],"PopupHeaderLocalizationKey":"Offer_Traditional_Header","version":1,)"
+           R"("TraditionalModelList":[)" +
+           tiers + "]}";
+}
+
+std::shared_ptr<ombrix::economy::flights::ConsumableItemUIHelper> PackageVisuals() {
+    auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<std::string> names{"VirtualCurrency",     "UnlimitedEnergy",     "GPBooster1",
+                                   "GPBooster2",          "GPBooster3",          "GPBooster4",
+                                   "MPPowerUp1",          "MPPowerUp2",          "MPPowerUp3",
+                                   "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"};
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    for (const auto& name : names) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = name;
+        visuals.push_back(visual);
+    }
+    helper->Load(names, visuals);
+    return helper;
+}
+
+platform::GameObject* TraditionalPart(platform::GameObject& root, const std::string& name) {
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        if (root.child(i).name() == name) return &root.child(i);
+        if (auto* found = TraditionalPart(root.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// The texts of the gifts a row made, in order.
+std::vector<std::string> RowGifts(platform::GameObject& row) {
+    std::vector<std::string> texts;
+    for (auto* gift : row.getComponentsInChildren<ombrix::store::InAppGiftObject>(true))
+        texts.push_back(gift->GiftText ? gift->GiftText->text : "?");
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(OfferViews, TraditionalPopupLaysTheTierPackageOutInItsRowsUnderTheDiscountBadge) {
+    world.shipped["TraditionalData"] = PackagedTraditionalRecord();
+    auto& run = StartAt(OfferUtc(2027, 1, 10));
+    PopupStack shown;
+    shown.catalog->Add(
+        ombrix::offers::MakeTraditionalPopup(shown.manager, run.traditional, store, run.system, PackageVisuals()));
+    using Names = ombrix::offers::TraditionalScreenNames;
+    const auto open = [&]() -> platform::GameObject& {
+        shown.manager->OpenPopup(kTraditionalPopup);
+        shown.ui.Step(30);
+        auto* window = shown.manager->ActivePopupObjectInScene();
+        if (!window) throw std::runtime_error("the traditional popup did not open");
+        return *window;
+    };
+    {
+        auto& window = open();
+        EXPECT_EQ(RowGifts(*TraditionalPart(window, Names::FirstContent)), std::vector<std::string>{"2000"});
+        EXPECT_EQ(RowGifts(*TraditionalPart(window, Names::SecondContent)), std::vector<std::string>{"x3"});
+        EXPECT_FALSE(TraditionalPart(window, Names::ThirdContent)->activeSelf());
+        EXPECT_FALSE(TraditionalPart(window, Names::FourthContent)->activeSelf());
+        EXPECT_TRUE(TraditionalPart(window, Names::FirstContent)->activeSelf());
+        // No discount still shows the badge's format, with 0.
+        EXPECT_EQ(TraditionalPart(window, Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%0 Off");
+        EXPECT_EQ(TraditionalPart(window, "Title")->getComponentInChildren<platform::UIText>()->text,
+                  "Offer_Traditional_Header")
+            << "a key the text table lacks shows as itself";
+        shown.manager->ClosePopup(kTraditionalPopup);
+        shown.ui.Step(30);
+    }
+    run.tiers->IncreaseTierLevel(ombrix::offers::TraditionalController::OfferType);
+    ASSERT_EQ(run.tiers->TierLevel(), 2);
+    auto& window = open();
+    EXPECT_EQ(TraditionalPart(window, Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%25 Off");
 }
 
 }  // namespace velmora_test
