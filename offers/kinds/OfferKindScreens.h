@@ -15,6 +15,10 @@ namespace platform {
 class GameObject;
 }  // namespace platform
 
+namespace ombrix::economy::flights {
+class ConsumableItemUIHelper;
+}  // namespace ombrix::economy::flights
+
 namespace ombrix::store {
 class IAPStore;
 }  // namespace ombrix::store
@@ -43,6 +47,9 @@ struct OfferKindScreenNames {
     static constexpr const char* Price = "Price";
     static constexpr const char* Buy = "Buy";
     static constexpr const char* Close = "Close";
+    static constexpr const char* Badge = "Badge";
+    static constexpr const char* FirstContent = "FirstContent";
+    static constexpr const char* SecondContent = "SecondContent";
 };
 
 std::shared_ptr<const platform::GameObject> MakeChooseOneMapButton();
@@ -54,14 +61,16 @@ std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton();
 // The packages a kind's popup offers as it opens; a null entry leaves its row empty.
 using OfferedPackages = std::function<std::vector<std::shared_ptr<IAPOffersProduct>>()>;
 
-std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                      std::shared_ptr<ChooseOneController> controller,
-                                                      std::shared_ptr<store::IAPStore> store,
-                                                      std::shared_ptr<OfferSystemController> system);
-std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                          std::shared_ptr<PickOneBuyAllController> controller,
-                                                          std::shared_ptr<store::IAPStore> store,
-                                                          std::shared_ptr<OfferSystemController> system);
+// Each package's contents under its row (without visuals, no pictures), the header and slogan,
+// and the pick-one popup's discount badge.
+std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<ChooseOneController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
+std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<PickOneBuyAllController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
 
 // The inner tier's product while the current step is a paid one (free steps are the full popup's).
 std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,

@@ -222,10 +222,11 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
         const auto flights = project.tryResolve<economy::flights::InOutAssets>();
         catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system,
                                           flights ? flights->Visuals() : nullptr));
+        const auto visuals = flights ? flights->Visuals() : nullptr;
         if (const auto kind = project.tryResolve<ChooseOneController>())
-            catalog->Add(MakeChooseOnePopup(popups, kind, store, system));
+            catalog->Add(MakeChooseOnePopup(popups, kind, store, system, visuals));
         if (const auto kind = project.tryResolve<PickOneBuyAllController>())
-            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system));
+            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system, visuals));
         if (const auto kind = project.tryResolve<GrowingController>())
             catalog->Add(MakeGrowingOfferPopup(popups, kind, store, system, flights ? flights->Visuals() : nullptr));
         if (const auto kind = project.tryResolve<BuyOneGetTwoController>()) {

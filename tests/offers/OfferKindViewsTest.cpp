@@ -17,10 +17,14 @@
 #include "offers/kinds/ChooseOneOffer.h"
 #include "offers/kinds/GrowingOffer.h"
 #include "offers/kinds/OfferKindScreens.h"
+#include "offers/kinds/PickOneBuyAllOffer.h"
 #include "offers/views/BuyOneGetTwoViews.h"
+#include "offers/views/ChooseOnePickOneViews.h"
 #include "offers/views/GrowingViews.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/UIText.h"
+#include "store/screen/ContentControllers.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/ui/PopupStack.h"
 
@@ -290,6 +294,111 @@ TEST_F(KindViews, AChooseOneBuyWithoutTheStoreReportsItsProductToItsOwnKindThenS
     EXPECT_EQ(clicks, std::vector<std::string>{"chooseone_map|" + Product(1, 1)});
     EXPECT_TRUE(stack.InStack("Popup_NoConnection"));
     EXPECT_TRUE(store->purchases.empty());
+}
+
+using PickOneKind = Kind<PickOneBuyAllController, PickOneBuyAllDataConverter, PickOneBuyAllCurrentDataProvider,
+                         PickOneBuyAllDataProvider>;
+
+std::shared_ptr<ombrix::economy::flights::ConsumableItemUIHelper> EveryVisual() {
+    auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<std::string> names{"VirtualCurrency",     "UnlimitedEnergy",     "GPBooster1",
+                                   "GPBooster2",          "GPBooster3",          "GPBooster4",
+                                   "MPPowerUp1",          "MPPowerUp2",          "MPPowerUp3",
+                                   "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"};
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    for (const auto& name : names) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = name;
+        visuals.push_back(visual);
+    }
+    helper->Load(names, visuals);
+    return helper;
+}
+
+// Per tier four packages: coins and four boosters; four boosters and a power-up; coins; and coins
+// at 40 % off, the only discount.
+std::string PickOneRecord() {
+    const std::vector<std::vector<std::pair<std::string, int>>> packages{
+        {{"VirtualCurrency", 100}, {"GPBooster1", 1}, {"GPBooster2", 1}, {"GPBooster3", 1}, {"GPBooster4", 1}},
+        {{"GPBooster1", 1}, {"GPBooster2", 1}, {"GPBooster3", 1}, {"GPBooster4", 1}, {"MPPowerUp1", 1}},
+        {{"VirtualCurrency", 300}},
+        {{"VirtualCurrency", 400}}};
+    std::string tiers;
+    for (int tier = 1; tier <= 4; ++tier) {
+        std::string list;
+        for (int order = 0; order < 4; ++order)
+            list += std::string(list.empty() ? "" : ",") + R"({"OffersBase":{"ProductID":{"ProductIdAndroid":")" +
+                    Product(tier, order) + R"("},"DefaultPrice":1.99,"DiscountPercentage":)" +
+                    (order == 3 ? "40" : "0") + R"(},"ConsumableData":)" + Items(packages[order]) + "}";
+        tiers += std::string(tiers.empty() ? "" : ",") + R"({"TierLevel":)" + std::to_string(tier) +
+                 R"(,"OfferBase":{"OfferList":[)" + list + "]}}";
+    }
+    return Range() + R"("PickOneBuyAllOfferTierList":[)" + tiers + "]}";
+}
+
+// The gifts a content row made: their template's name and their texts.
+std::vector<std::string> GiftsOf(platform::GameObject& row) {
+    std::vector<std::string> gifts;
+    for (auto* gift : row.getComponentsInChildren<ombrix::store::InAppGiftObject>(true)) {
+        std::string name = gift->gameObject().name();
+        if (const auto copy = name.find("(Clone)"); copy != std::string::npos) name.erase(copy);
+        gifts.push_back(name + ":" + (gift->GiftText ? gift->GiftText->text : "?"));
+    }
+    return gifts;
+}
+
+TEST_F(KindViews, PickOneShowsTheFourthPackagesDiscountAndLaysFiveItemsOnTheBiggerGift) {
+    world.shipped["PickOneBuyAllData"] = PickOneRecord();
+    world.clock->present = OfferUtc(2027, 1, 10);
+    auto& run = world.Start();
+    PickOneKind kind(world, run, PickOneBuyAllRecordRow);
+    ASSERT_TRUE(kind.started);
+    stack.catalog->Add(MakePickOneBuyAllPopup(stack.manager, kind.controller, store, run.system, EveryVisual()));
+    auto& window = Open(OffersPopupNames::OffersPickOnePopupName);
+    EXPECT_EQ(Child(window, OfferKindScreenNames::Badge)->getComponentInChildren<platform::UIText>()->text, "%40 Off");
+
+    const auto second = [&](int order) -> platform::GameObject& {
+        auto* row = Child(window, std::string(OfferKindScreenNames::Row) + std::to_string(order));
+        if (!row) throw std::runtime_error("no row " + std::to_string(order));
+        return *Child(*row, OfferKindScreenNames::SecondContent);
+    };
+    const auto spacing = [](platform::GameObject& row) {
+        return row.getComponent<platform::GridLayoutGroup>()->spacing.y;
+    };
+    auto& four = second(0);
+    EXPECT_EQ(GiftsOf(four), (std::vector<std::string>{"Gift:1", "Gift:1", "Gift:1", "Gift:1"}));
+    EXPECT_EQ(spacing(four), 30.0f);
+    auto& five = second(1);
+    EXPECT_EQ(GiftsOf(five).size(), 5u);
+    EXPECT_EQ(GiftsOf(five)[0].rfind("BiggerGift:", 0), 0u) << GiftsOf(five)[0];
+    EXPECT_EQ(spacing(five), 0.0f);
+    // A package of coins only has no second row, and its first row shows the coins.
+    EXPECT_FALSE(second(2).activeSelf());
+    auto* coins =
+        Child(*Child(window, std::string(OfferKindScreenNames::Row) + "2"), OfferKindScreenNames::FirstContent);
+    EXPECT_EQ(GiftsOf(*coins), std::vector<std::string>{"Gift:300"});
+}
+
+TEST_F(KindViews, AChooseOnePopupKeepsItsPackagesThroughATierChangeAndTheNextOpeningShowsTheNewTiers) {
+    world.shipped["ChooseOneData"] = ListRecord("ChooseOneOfferTierList", 3);
+    world.clock->present = OfferUtc(2027, 1, 10);
+    auto& run = world.Start();
+    ChooseOneKind kind(world, run, ChooseOneRecordRow);
+    ASSERT_TRUE(kind.started);
+    stack.catalog->Add(MakeChooseOnePopup(stack.manager, kind.controller, store, run.system, EveryVisual()));
+    const auto coinsOf = [&](platform::GameObject& window, int order) {
+        auto* row = Child(window, std::string(OfferKindScreenNames::Row) + std::to_string(order));
+        return row ? GiftsOf(*Child(*row, OfferKindScreenNames::FirstContent)) : std::vector<std::string>{};
+    };
+    auto& window = Open(OffersPopupNames::OffersChooseOnePopupName);
+    EXPECT_EQ(coinsOf(window, 1), std::vector<std::string>{"Gift:101"});
+    run.tiers->IncreaseTierLevel(ChooseOneController::OfferType);
+    ASSERT_EQ(run.tiers->TierLevel(), 2);
+    stack.ui.Step(10);
+    EXPECT_EQ(coinsOf(window, 1), std::vector<std::string>{"Gift:101"}) << "the open popup keeps its packages";
+    Close(OffersPopupNames::OffersChooseOnePopupName);
+    auto& again = Open(OffersPopupNames::OffersChooseOnePopupName);
+    EXPECT_EQ(coinsOf(again, 1), std::vector<std::string>{"Gift:201"});
 }
 
 TEST(GrowingTimerText, UnderADayAllThreeFieldsFromADayDaysAndPaddedHours) {
