@@ -214,6 +214,13 @@ std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(
     ombrix::ui::AnchorScreenPart(badgeText, {0, 0}, {1, 1});
     package._badgeText = &ombrix::ui::ScreenLabel(badgeText, "", 24.0f, palette::Label);
 
+    // Outside the map, where the badge's countdown is not on screen, the popup counts down itself.
+    auto& timer = panel->createChild(Names::ShopTimer);
+    ombrix::ui::AnchorScreenPart(timer, {0.76f, 0.73f}, {0.97f, 0.8f});
+    auto& shopTimer = timer.addComponent<TraditionalShopPopupTimer>();
+    shopTimer.Construct(system);
+    shopTimer._timerText = &ombrix::ui::ScreenLabel(timer, "", 20.0f, palette::Offer);
+
     // The package's four rows, each hidden when the package has nothing of its kind.
     const std::shared_ptr<const platform::GameObject> gift = TraditionalGiftTemplate();
     TraditionalContentRow<TraditionalPackageFirstContentController>(*panel, Names::FirstContent, 0, gift);

@@ -42,6 +42,7 @@ struct TraditionalScreenNames {
     static constexpr const char* BeforeDiscount = "BeforeDiscount";
     static constexpr const char* Close = "Close";
     static constexpr const char* Badge = "Badge";
+    static constexpr const char* ShopTimer = "ShopTimer";
     static constexpr const char* FirstContent = "FirstContent";
     static constexpr const char* SecondContent = "SecondContent";
     static constexpr const char* ThirdContent = "ThirdContent";

@@ -4,11 +4,16 @@
 
 #include "foundation/data/ConsumableData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "foundation/utility/SceneManagerEvents.h"
 #include "offers/kinds/TraditionalController.h"
+#include "offers/system/IOfferController.h"
+#include "offers/system/OfferSystemController.h"
 #include "offers/system/TierManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "store/IAPStore.h"
+#include "ui/timers/TimerFormatter.h"
 
 namespace ombrix::offers {
 
@@ -109,6 +114,47 @@ void TraditionalPackageFourthContentController::start() {
     if (!PackageUI) return;
     GiftDictionary = PackageUI->GetMenuPlayBoostersData();
     InitialGiftObjects(GiftDictionary);
+}
+
+void TraditionalShopPopupTimer::onEnable() {
+    if (utility::SceneManagerEvents::ActiveSceneName().find("Map") != std::string::npos) {
+        // The map counts the offer down on its badge.
+        if (auto* scene = gameObject().scene()) scene->destroy(*this);
+        return;
+    }
+    OffersSystemTimerBase::onEnable();
+    InitTimer();
+}
+
+void TraditionalShopPopupTimer::GetValues() {
+    const auto& offer = _offersSystemController ? _offersSystemController->GetActiveOfferController() : nullptr;
+    if (!offer) return;
+    RemainingTime = offer->GetDuration();
+    if (RemainingTime >= 0) return;
+    // The base never finishes a negative start; an offer past its end must still end.
+    RemainingTime = -1;
+    OnTimerFinishActions();
+}
+
+void TraditionalShopPopupTimer::InitTimer() {
+    const auto& offer = _offersSystemController ? _offersSystemController->GetActiveOfferController() : nullptr;
+    if (!offer) return;
+    UpdateText(ui::timers::TimerFormatter::GetFormattedTimerString(offer->GetDuration()));
+}
+
+void TraditionalShopPopupTimer::UpdateText(int64_t remaining) {
+    const auto& offer = _offersSystemController ? _offersSystemController->GetActiveOfferController() : nullptr;
+    if (!offer) return;
+    if (offer->IsAvailable() || remaining <= 0)
+        UpdateText(ui::timers::TimerFormatter::GetFormattedTimerString(remaining));
+}
+
+void TraditionalShopPopupTimer::UpdateText(const std::string& text) {
+    if (auto* label = _timerText.get()) label->text = text;
+}
+
+void TraditionalShopPopupTimer::OnTimerFinishActions() {
+    if (_offersSystemController) _offersSystemController->OnTimerFinished();
 }
 
 }  // namespace ombrix::offers

@@ -3,10 +3,16 @@
 // and the discount badge ("%{0} Off" with the tier's discount, 0 included), and the package in
 // four rows: coins and unlimited lives, the in-level boosters ("x3"), the unlimited pre-level
 // power-ups (their durations) and the pre-level power-ups. A row the package lacks is hidden.
+//
+// TraditionalShopPopupTimer is the active offer's countdown on the popup outside the map (the map
+// has the badge's): on the map it removes itself and never ends anything; elsewhere it counts the
+// active offer down once a second and ends it at zero, and an offer already past its end ends at
+// once. With no active offer it neither writes nor counts.
 #include <memory>
 #include <string>
 
 #include "economy/flights/ConsumableVisuals.h"
+#include "offers/system/OffersSystemTimerBase.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
@@ -19,6 +25,7 @@ class ConsumableData;
 
 namespace ombrix::offers {
 
+class OfferSystemController;
 class TraditionalController;
 
 class TraditionalPackagePopupUI final : public platform::Cloneable<TraditionalPackagePopupUI> {
@@ -88,6 +95,28 @@ class TraditionalPackageFourthContentController final
                                  TraditionalPackageContentControllerAbstract> {
 public:
     void start() override;
+};
+
+class TraditionalShopPopupTimer final : public platform::Cloneable<TraditionalShopPopupTimer, OffersSystemTimerBase> {
+public:
+    void Construct(std::shared_ptr<OfferSystemController> offersSystemController) {
+        _offersSystemController = std::move(offersSystemController);
+    }
+    void InitTimer();
+    // Writes the text as it is.
+    void UpdateText(const std::string& text);
+
+    platform::Ref<platform::UIText> _timerText;
+
+protected:
+    void onCloned(const platform::CloneMap& map) override { _timerText = map.map(_timerText); }
+    void onEnable() override;
+    void GetValues() override;
+    void UpdateText(int64_t remaining) override;
+    void OnTimerFinishActions() override;
+
+private:
+    std::shared_ptr<OfferSystemController> _offersSystemController;
 };
 
 }  // namespace ombrix::offers

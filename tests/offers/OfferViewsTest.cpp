@@ -13,6 +13,7 @@
 #include "offers/kinds/TraditionalScreens.h"
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
+#include "offers/views/TraditionalViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "store/screen/ContentControllers.h"
@@ -509,6 +510,52 @@ TEST_F(OfferViews, TraditionalPopupLaysTheTierPackageOutInItsRowsUnderTheDiscoun
     ASSERT_EQ(run.tiers->TierLevel(), 2);
     auto& window = open();
     EXPECT_EQ(TraditionalPart(window, Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%25 Off");
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+TEST_F(OfferViews, TheShopTimerRemovesItselfOnTheMapAndElsewhereCountsOrEndsALateOffer) {
+    auto& run = StartAt(OfferUtc(2027, 1, 30, 23).AddMinutes(59).AddSeconds(57));
+    ASSERT_EQ(world.ActiveKey(), "TraditionalController");
+    const auto timerOn = [&](const char* scene) -> views::TraditionalShopPopupTimer& {
+        ombrix::utility::SceneManagerEvents::SetActiveSceneName(scene);
+        auto& object = stack.ui.Rect("ShopTimer");
+        object.setActive(false);
+        auto& timer = object.addComponent<views::TraditionalShopPopupTimer>();
+        timer.Construct(run.system);
+        timer._timerText = &object.addComponent<platform::UIText>();
+        object.setActive(true);
+        return timer;
+    };
+    {
+        auto& onMap = timerOn("Map");
+        auto& label = *onMap.gameObject().getComponent<platform::UIText>();
+        stack.ui.Seconds(6);
+        EXPECT_EQ(onMap.gameObject().getComponent<views::TraditionalShopPopupTimer>(), nullptr) << "removed itself";
+        EXPECT_EQ(label.text, "");
+        EXPECT_EQ(ends, 0) << "the map's timer ends nothing";
+    }
+    auto& inGame = timerOn("Game");
+    EXPECT_EQ(inGame._timerText->text, "00:00:03");
+    stack.ui.Seconds(6);
+    EXPECT_EQ(inGame._timerText->text, "00:00:00");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(OfferViews, TheShopTimerEndsAnOfferPastItsFinishAtOnce) {
+    auto& run = StartAt(OfferUtc(2027, 1, 20));
+    ASSERT_EQ(world.ActiveKey(), "TraditionalController");
+    world.clock->present = OfferUtc(2027, 2, 2);
+    ombrix::utility::SceneManagerEvents::SetActiveSceneName("Game");
+    auto& object = stack.ui.Rect("ShopTimer");
+    object.setActive(false);
+    auto& timer = object.addComponent<views::TraditionalShopPopupTimer>();
+    timer.Construct(run.system);
+    object.setActive(true);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(timer.remainingTime(), -1);
 }
 
 }  // namespace velmora_test
