@@ -1,9 +1,9 @@
 #pragma once
-// What the map shows of the kinds beyond the traditional one (choose one, pick one buy all, growing,
-// buy one get two, enchanted path) until their
-// full views come: each kind's map button (a badge of its own colour and caption under the map's
-// offer place) and its popup, with one row per package it offers now (the package's price and a
-// buy button that starts its purchase through the store) and a close button.
+// What the map shows of the kinds beyond the traditional one: each kind's map button (a badge of
+// its own colour and caption under the map's offer place), and the popups of choose one, pick one
+// buy all and the enchanted path, with one row per package it offers now (the package's price and
+// a buy button that starts its purchase through the store) and a close button. The growing and
+// buy-one-get-two popups are offers/views/GrowingViews.h and BuyOneGetTwoViews.h.
 #include <functional>
 #include <memory>
 #include <string>
