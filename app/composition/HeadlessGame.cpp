@@ -472,12 +472,19 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.WatchCampaign(options_.watchCampaign);
     game_->mapPlayer.BuyOffer(options_.buyOffer);
     if (const auto offers = game_->root->Project().tryResolve<ombrix::offers::OfferSystemController>();
-        offers && options_.buyOffer && onOfferPurchase_)
-        offerPurchases_ = offers->OnOfferPurchased.connect([this, weak = std::weak_ptr(offers)] {
+        offers && options_.buyOffer && onOfferPurchase_) {
+        const auto latest = [weak = std::weak_ptr(offers)] {
             const auto system = weak.lock();
             const auto& bought = system ? system->GetLatestPurchasedOfferController() : nullptr;
-            onOfferPurchase_("offer: " + (bought ? bought->GetOfferType() : std::string("none")) + " bought");
+            return bought ? bought->GetOfferType() : std::string("none");
+        };
+        offerPurchases_ =
+            offers->OnOfferPurchased.connect([this, latest] { onOfferPurchase_("offer: " + latest() + " bought"); });
+        offerClaims_ = offers->OnOfferClaimActionsDone.connect([this, latest](bool flew) {
+            onOfferPurchase_("offer: " + latest() +
+                             (flew ? " claimed, the package flew in" : " claimed, nothing flew"));
         });
+    }
     HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);

@@ -162,7 +162,9 @@ public:
     // Hears each reward the rewarded campaign grants ("campaign: <source>, granted <items>"), from
     // the boot on; set before loading.
     void OnCampaignGrant(std::function<void(const std::string&)> heard) { onCampaignGrant_ = std::move(heard); }
-    // With buyOffer: "offer: <kind> bought <product>" for each offer purchase the store grants.
+    // With buyOffer: "offer: <kind> bought" for each offer purchase the store grants, and
+    // "offer: <kind> claimed, the package flew in" (or ", nothing flew") once the claim of its
+    // purchase-complete popup has run the kind's actions.
     void OnOfferPurchase(std::function<void(const std::string&)> heard) { onOfferPurchase_ = std::move(heard); }
     // Hears the display name the headless player set on the map, once saved; set before loading.
     void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
@@ -312,6 +314,7 @@ private:
     std::function<void(const std::string&)> onCampaignGrant_;
     std::function<void(const std::string&)> onOfferPurchase_;
     platform::Connection offerPurchases_;
+    platform::Connection offerClaims_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;
     std::function<void(const std::string&)> onProfileName_;

@@ -1,9 +1,9 @@
 #pragma once
-// What the map shows of the kinds beyond the traditional one (choose one, pick one buy all, growing,
-// buy one get two, enchanted path) until their
-// full views come: each kind's map button (a badge of its own colour and caption under the map's
-// offer place) and its popup, with one row per package it offers now (the package's price and a
-// buy button that starts its purchase through the store) and a close button.
+// What the map shows of the kinds beyond the traditional one: each kind's map button (a badge of
+// its own colour and caption under the map's offer place), and the popups of choose one, pick one
+// buy all and the enchanted path, with one row per package it offers now (the package's price and
+// a buy button that starts its purchase through the store) and a close button. The growing and
+// buy-one-get-two popups are offers/views/GrowingViews.h and BuyOneGetTwoViews.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,10 @@
 namespace platform {
 class GameObject;
 }  // namespace platform
+
+namespace ombrix::economy::flights {
+class ConsumableItemUIHelper;
+}  // namespace ombrix::economy::flights
 
 namespace ombrix::store {
 class IAPStore;
@@ -43,6 +47,9 @@ struct OfferKindScreenNames {
     static constexpr const char* Price = "Price";
     static constexpr const char* Buy = "Buy";
     static constexpr const char* Close = "Close";
+    static constexpr const char* Badge = "Badge";
+    static constexpr const char* FirstContent = "FirstContent";
+    static constexpr const char* SecondContent = "SecondContent";
 };
 
 std::shared_ptr<const platform::GameObject> MakeChooseOneMapButton();
@@ -54,25 +61,17 @@ std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton();
 // The packages a kind's popup offers as it opens; a null entry leaves its row empty.
 using OfferedPackages = std::function<std::vector<std::shared_ptr<IAPOffersProduct>>()>;
 
-std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                      std::shared_ptr<ChooseOneController> controller,
-                                                      std::shared_ptr<store::IAPStore> store,
-                                                      std::shared_ptr<OfferSystemController> system);
-std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                          std::shared_ptr<PickOneBuyAllController> controller,
-                                                          std::shared_ptr<store::IAPStore> store,
-                                                          std::shared_ptr<OfferSystemController> system);
-// The next step of the start tier's row.
-std::shared_ptr<ui::popups::Popup> MakeGrowingPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                    std::shared_ptr<GrowingController> controller,
-                                                    std::shared_ptr<store::IAPStore> store,
-                                                    std::shared_ptr<OfferSystemController> system);
+// Each package's contents under its row (without visuals, no pictures), the header and slogan,
+// and the pick-one popup's discount badge.
+std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<ChooseOneController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
+std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<PickOneBuyAllController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
 
-// The start tier's paid package until it is bought (the free claim is the full popup's).
-std::shared_ptr<ui::popups::Popup> MakeBuyOneGetTwoPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                         std::shared_ptr<BuyOneGetTwoController> controller,
-                                                         std::shared_ptr<store::IAPStore> store,
-                                                         std::shared_ptr<OfferSystemController> system);
 // The inner tier's product while the current step is a paid one (free steps are the full popup's).
 std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                           std::shared_ptr<EnchantedPathController> controller,

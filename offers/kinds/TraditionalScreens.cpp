@@ -7,6 +7,7 @@
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/TierManager.h"
 #include "offers/views/OfferViews.h"
+#include "offers/views/TraditionalViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/PriceBeforeDiscount.h"
+#include "store/screen/ContentControllers.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -152,6 +154,30 @@ platform::GameObject& PopupButton(platform::GameObject& panel, const char* name,
     return button;
 }
 
+std::shared_ptr<const platform::GameObject> TraditionalGiftTemplate() {
+    std::shared_ptr<platform::GameObject> gift = platform::GameObject::createDetached("Gift");
+    ombrix::ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {50.0f, 56.0f});
+    auto& object = gift->addComponent<store::InAppGiftObject>();
+    auto& icon = gift->createChild("Icon");
+    ombrix::ui::AnchorScreenPart(icon, {0.15f, 0.35f}, {0.85f, 1.0f});
+    object.GiftImage = &icon.addComponent<platform::Image>();
+    auto& amount = gift->createChild("Amount");
+    ombrix::ui::AnchorScreenPart(amount, {0.0f, 0.0f}, {1.0f, 0.35f});
+    object.GiftText = &ombrix::ui::ScreenLabel(amount, "", 16.0f, palette::Ink);
+    return gift;
+}
+
+template <class Controller>
+void TraditionalContentRow(platform::GameObject& panel, const char* name, int index,
+                           const std::shared_ptr<const platform::GameObject>& gift) {
+    const float top = 0.78f - 0.08f * static_cast<float>(index);
+    auto& row = panel.createChild(name);
+    ombrix::ui::AnchorScreenPart(row, {0.05f, top - 0.075f}, {0.95f, top});
+    auto& controller = row.addComponent<Controller>();
+    controller.giftObjectPrefab = gift;
+    controller.instantiateTarget = platform::Ref<platform::GameObject>(&row);
+}
+
 }  // namespace
 
 std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton() {
@@ -165,19 +191,46 @@ std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton() {
     return badge;
 }
 
-std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                        std::shared_ptr<TraditionalController> controller,
-                                                        std::shared_ptr<store::IAPStore> store,
-                                                        std::shared_ptr<OfferSystemController> system) {
+std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<TraditionalController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
     auto panel = platform::GameObject::createDetached(Names::Content);
-    ombrix::ui::AnchorScreenPart(*panel, {0.12f, 0.25f}, {0.88f, 0.75f});
+    ombrix::ui::AnchorScreenPart(*panel, {0.08f, 0.15f}, {0.92f, 0.85f});
     panel->addComponent<platform::Image>().setColor(palette::Panel);
+    auto& package = panel->addComponent<TraditionalPackagePopupUI>();
+    package.Construct(controller);
+    package.consumableItemUIHelper = std::move(visuals);
     auto& heading = panel->createChild("Title");
-    ombrix::ui::AnchorScreenPart(heading, {0.05f, 0.75f}, {0.95f, 0.95f});
-    ombrix::ui::ScreenLabel(heading, "Special offer", 34.0f, palette::Offer);
+    ombrix::ui::AnchorScreenPart(heading, {0.05f, 0.86f}, {0.75f, 0.97f});
+    package.headerTitle = &ombrix::ui::ScreenLabel(heading, "", 34.0f, palette::Offer);
+    auto& slogan = panel->createChild("Slogan");
+    ombrix::ui::AnchorScreenPart(slogan, {0.05f, 0.79f}, {0.75f, 0.86f});
+    package.headerSubtitle = &ombrix::ui::ScreenLabel(slogan, "", 22.0f, palette::Ink);
+    auto& badge = panel->createChild(Names::Badge);
+    ombrix::ui::AnchorScreenPart(badge, {0.76f, 0.8f}, {0.97f, 0.97f});
+    badge.addComponent<platform::Image>().setColor(kTraditionalBadge);
+    auto& badgeText = badge.createChild("Label");
+    ombrix::ui::AnchorScreenPart(badgeText, {0, 0}, {1, 1});
+    package._badgeText = &ombrix::ui::ScreenLabel(badgeText, "", 24.0f, palette::Label);
+
+    // Outside the map, where the badge's countdown is not on screen, the popup counts down itself.
+    auto& timer = panel->createChild(Names::ShopTimer);
+    ombrix::ui::AnchorScreenPart(timer, {0.76f, 0.73f}, {0.97f, 0.8f});
+    auto& shopTimer = timer.addComponent<TraditionalShopPopupTimer>();
+    shopTimer.Construct(system);
+    shopTimer._timerText = &ombrix::ui::ScreenLabel(timer, "", 20.0f, palette::Offer);
+
+    // The package's four rows, each hidden when the package has nothing of its kind.
+    const std::shared_ptr<const platform::GameObject> gift = TraditionalGiftTemplate();
+    TraditionalContentRow<TraditionalPackageFirstContentController>(*panel, Names::FirstContent, 0, gift);
+    TraditionalContentRow<TraditionalPackageSecondContentController>(*panel, Names::SecondContent, 1, gift);
+    TraditionalContentRow<TraditionalPackageThirdContentController>(*panel, Names::ThirdContent, 2, gift);
+    TraditionalContentRow<TraditionalPackageFourthContentController>(*panel, Names::FourthContent, 3, gift);
+
     auto& priceObject = panel->createChild(Names::Price);
-    ombrix::ui::AnchorScreenPart(priceObject, {0.1f, 0.45f}, {0.9f, 0.7f});
-    auto& priceText = ombrix::ui::ScreenLabel(priceObject, "", 30.0f, palette::Ink);
+    ombrix::ui::AnchorScreenPart(priceObject, {0.1f, 0.36f}, {0.9f, 0.44f});
+    auto& priceText = ombrix::ui::ScreenLabel(priceObject, "", 26.0f, palette::Ink);
     auto& price = priceObject.addComponent<TraditionalPriceLabel>();
     price.controller = controller;
     price.store = store;
@@ -185,7 +238,7 @@ std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popu
 
     auto& buy = PopupButton(*panel, Names::Buy, "Buy", {0.15f, 0.1f}, {0.5f, 0.35f}, palette::Go);
     auto& before = panel->createChild(Names::BeforeDiscount);
-    ombrix::ui::AnchorScreenPart(before, {0.15f, 0.36f}, {0.5f, 0.45f});
+    ombrix::ui::AnchorScreenPart(before, {0.15f, 0.27f}, {0.5f, 0.35f});
     auto& beforeText = ombrix::ui::ScreenLabel(before, "", 22.0f, palette::Ink);
     auto& buying = buy.addComponent<TraditionalPackageBuyButtonListener>();
     buying.beforeDiscountPriceText = &beforeText;

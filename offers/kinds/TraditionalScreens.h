@@ -1,8 +1,8 @@
 #pragma once
-// What the map shows of the traditional offer until its full views come: its map button (a
-// badge under the map's offer place) and its popup "Popup_LiveOpsOffers_Traditional", with the
-// player's tier package, its price, a buy button (the tier's price) that starts the purchase of
-// the current tier's package through the store, and a close button.
+// The traditional offer's map button (a badge under the map's offer place) and its popup
+// "Popup_LiveOpsOffers_Traditional": the header, slogan and discount badge, the player's tier
+// package in its four rows, its price, a buy button (the tier's price) that starts the purchase
+// of the current tier's package through the store, and a close button.
 #include <memory>
 #include <string>
 
@@ -15,6 +15,10 @@
 namespace platform {
 class GameObject;
 }  // namespace platform
+
+namespace ombrix::economy::flights {
+class ConsumableItemUIHelper;
+}  // namespace ombrix::economy::flights
 
 namespace ombrix::store {
 class IAPStore;
@@ -37,6 +41,12 @@ struct TraditionalScreenNames {
     static constexpr const char* Buy = "Buy";
     static constexpr const char* BeforeDiscount = "BeforeDiscount";
     static constexpr const char* Close = "Close";
+    static constexpr const char* Badge = "Badge";
+    static constexpr const char* ShopTimer = "ShopTimer";
+    static constexpr const char* FirstContent = "FirstContent";
+    static constexpr const char* SecondContent = "SecondContent";
+    static constexpr const char* ThirdContent = "ThirdContent";
+    static constexpr const char* FourthContent = "FourthContent";
 };
 
 // The buy button of the player's tier package: the tier's price and, while the tier carries a
@@ -71,9 +81,10 @@ std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton();
 
 // The popup's services travel in its template, as the map's stack builds windows through the
 // application's container.
-std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                        std::shared_ptr<TraditionalController> controller,
-                                                        std::shared_ptr<store::IAPStore> store,
-                                                        std::shared_ptr<OfferSystemController> system);
+// Without visuals the package's rows show no pictures.
+std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<TraditionalController> controller,
+    std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
 
 }  // namespace ombrix::offers

@@ -66,6 +66,9 @@ public:
     platform::Event<const std::string&> OnOfferTimerChangedAction;
     platform::Event<> OnOfferTestPopupButtonClickedAction;
     platform::Event<> OnAvailabilityControlAction;
+    // A purchase-complete claim's actions are over: true once the package has flown into the
+    // counters, false when nothing flew (not on the map, or no package).
+    platform::Event<bool> OnOfferClaimActionsDone;
 
 protected:
     virtual void OnOnOfferTimerFinished() { OnOfferTimerFinished.raise(); }

@@ -1,6 +1,7 @@
 #include "offers/system/OfferSystemInstaller.h"
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -24,6 +25,8 @@
 #include "offers/system/OffersSequenceDataModel.h"
 #include "offers/system/OffersSequenceSteps.h"
 #include "offers/system/TierManager.h"
+#include "offers/views/BuyOneGetTwoViews.h"
+#include "offers/views/GrowingViews.h"
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
 #include "platform/di/DiContainer.h"
@@ -217,15 +220,24 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
     if (const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>()) {
         const auto store = project.tryResolve<store::IAPStore>();
-        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system));
+        const auto flights = project.tryResolve<economy::flights::InOutAssets>();
+        catalog->Add(MakeTraditionalPopup(popups, project.tryResolve<TraditionalController>(), store, system,
+                                          flights ? flights->Visuals() : nullptr));
+        const auto visuals = flights ? flights->Visuals() : nullptr;
         if (const auto kind = project.tryResolve<ChooseOneController>())
-            catalog->Add(MakeChooseOnePopup(popups, kind, store, system));
+            catalog->Add(MakeChooseOnePopup(popups, kind, store, system, visuals));
         if (const auto kind = project.tryResolve<PickOneBuyAllController>())
-            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system));
+            catalog->Add(MakePickOneBuyAllPopup(popups, kind, store, system, visuals));
         if (const auto kind = project.tryResolve<GrowingController>())
-            catalog->Add(MakeGrowingPopup(popups, kind, store, system));
-        if (const auto kind = project.tryResolve<BuyOneGetTwoController>())
-            catalog->Add(MakeBuyOneGetTwoPopup(popups, kind, store, system));
+            catalog->Add(MakeGrowingOfferPopup(popups, kind, store, system, flights ? flights->Visuals() : nullptr));
+        if (const auto kind = project.tryResolve<BuyOneGetTwoController>()) {
+            BuyOneGetTwoFreeButtonListener::Services claim;
+            claim.defaultInOutController = flights ? flights->Default() : nullptr;
+            claim.visuals = flights ? flights->Visuals() : nullptr;
+            claim.references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>();
+            claim.playerData = project.tryResolve<data::PlayerData>();
+            catalog->Add(MakeBuyOneGetTwoOfferPopup(popups, kind, store, system, std::move(claim)));
+        }
         if (const auto kind = project.tryResolve<EnchantedPathController>())
             catalog->Add(MakeEnchantedPathPopup(popups, kind, store, system));
     }

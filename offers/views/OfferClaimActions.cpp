@@ -35,13 +35,15 @@ void OfferKindClaimActions::PlayInOut() {
     if (!flight_.defaultInOutController || !carrier || !carrier->Data) {
         platform::Log::info("offer claim: no package to fly");
         if (ReopensAfterFlight()) OpenPopup();
+        if (OfferSystemController) OfferSystemController->OnOfferClaimActionsDone.raise(false);
         return;
     }
-    economy::flights::InOutController::EndAction ended;
-    if (ReopensAfterFlight())
-        ended = [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (const auto running = alive.lock(); running && *running) OpenPopup();
-        };
+    economy::flights::InOutController::EndAction ended = [this, alive = std::weak_ptr<bool>(alive_)] {
+        const auto running = alive.lock();
+        if (!running || !*running) return;
+        if (ReopensAfterFlight()) OpenPopup();
+        if (OfferSystemController) OfferSystemController->OnOfferClaimActionsDone.raise(true);
+    };
     flight_.defaultInOutController->StartInoutSequence(*carrier->Data, {0.0f, 0.0f, 0.0f}, ended,
                                                        flight_._controllerReferences, "",
                                                        economy::flights::InOutController::kDefaultLayerOrder);

@@ -165,7 +165,10 @@ void OffersAfterPurchaseCompletePopupClaimButtonClick::ListenTo(platform::Event<
 void OffersAfterPurchaseCompletePopupClaimButtonClick::StartActions() {
     ClosePopup();
     const auto& scene = utility::SceneListener::ActiveSceneName();
-    if (scene && *scene == utility::SceneListener::MAP_SCENE_NAME) PlayInOut();
+    if (scene && *scene == utility::SceneListener::MAP_SCENE_NAME)
+        PlayInOut();
+    else if (OfferSystemController)
+        OfferSystemController->OnOfferClaimActionsDone.raise(false);
 }
 
 void OffersAfterPurchaseCompletePopupClaimButtonClick::ClosePopup() {

@@ -18,6 +18,7 @@ std::shared_ptr<IAPProduct> MakeOfKind(const std::string& kind) {
     if (kind == "single") return std::make_shared<PelltideBlastIAPSingleProductSO>();
     if (kind == "piggybank") return std::make_shared<IAPPiggyBankProductSO>();
     if (kind == "endlesstreasure") return std::make_shared<IAPEndlessTreasureProductSO>();
+    if (kind == "liveopsoffer") return std::make_shared<IAPLiveOpsOfferProductSO>();
     return nullptr;
 }
 
@@ -37,7 +38,9 @@ ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& ent
     };
     if (!entry.is_object()) return refuse("not an object");
     auto product = MakeOfKind(Text(entry, "kind"));
-    if (!product) return refuse("its kind is not \"package\", \"single\", \"piggybank\" or \"endlesstreasure\"");
+    if (!product)
+        return refuse(
+            "its kind is not \"package\", \"single\", \"piggybank\", \"endlesstreasure\" or \"liveopsoffer\"");
 
     ProductID ids;
     if (const auto found = entry.find("_productID"); found != entry.end() && found->is_object()) {

@@ -5,7 +5,8 @@
 // lists them in the order the store registers, finds and shows them.
 //
 // The shipped catalog is the record "PelltideBlastIAPProductCatalog": a list "_productCatalog"
-// of products, each with "kind" "package" or "single" and the fields of IAPProductRecord. It is
+// of products, each with "kind" "package", "single", "piggybank", "endlesstreasure" or
+// "liveopsoffer" and the fields of IAPProductRecord. It is
 // outside input like any record: bounded, and a product that cannot be read is logged and left
 // out, never half-made.
 #include <memory>
@@ -66,11 +67,21 @@ template <class T>
 struct IAPEndlessTreasureProduct : IAPProduct {
     IAPEndlessTreasureProduct() { Kind = IAPProductKind::EndlessTreasure; }
 };
+// A product an offer popup sells with the offer's own package: its purchase completes in the
+// offer purchase-complete popup, whose claim runs the offer's claim actions.
+template <class T>
+struct IAPLiveOpsOfferProduct : IAPProduct {
+    IAPLiveOpsOfferProduct() {
+        Kind = IAPProductKind::LiveOpsOffer;
+        CanIAPProductPackageShownInStore = false;
+    }
+};
 // The game's own asset types of the catalog.
 struct PelltideBlastIAPSingleProductSO final : IAPSingleProduct {};
 struct PelltideBlastIAPPackageProductSO final : IAPPackageProduct {};
 struct IAPPiggyBankProductSO final : IAPPiggyBankProduct<data::ConsumableData> {};
 struct IAPEndlessTreasureProductSO final : IAPEndlessTreasureProduct<data::ConsumableData> {};
+struct IAPLiveOpsOfferProductSO final : IAPLiveOpsOfferProduct<data::ConsumableData> {};
 
 class IAPProductCatalog {
 public:

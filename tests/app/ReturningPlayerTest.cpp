@@ -180,7 +180,7 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
 }
 
 // With --buy-offer the player answers the offer popup the map's step opens by its Buy: the
-// recorded store approves it, the purchase-complete popup's Claim brings the package in, and the
+// recorded store approves it, the offer purchase-complete popup's Claim flies the package in, and the
 // counters the level line reads hold the tier package's 600 coins more than the same run's
 // without the purchase.
 TEST(ReturningPlayer, TheOfferPopupsBuyGoesThroughTheStoreAndItsClaimFliesThePackageIn) {
@@ -192,8 +192,12 @@ TEST(ReturningPlayer, TheOfferPopupsBuyGoesThroughTheStoreAndItsClaimFliesThePac
     ASSERT_EQ(bought.status, 0);
     EXPECT_EQ(Matching(bought, "^map popup: Popup_LiveOpsOffers_Traditional"),
               std::vector<std::string>{"map popup: Popup_LiveOpsOffers_Traditional (OffersMapSequence)"});
-    EXPECT_EQ(Matching(bought, "^offer: "), std::vector<std::string>{"offer: TraditionalController bought"});
-    EXPECT_EQ(Matching(bought, "^map popup: Popup_PurchaseComplete").size(), 1u);
+    // The offer's own purchase-complete popup, whose claim runs the offer's claim actions.
+    EXPECT_EQ(Matching(bought, "^map popup: Popup_Offer_PurchaseComplete_Multiple").size(), 1u);
+    EXPECT_TRUE(Matching(bought, "^map popup: Popup_PurchaseComplete").empty());
+    EXPECT_EQ(Matching(bought, "^offer: "),
+              (std::vector<std::string>{"offer: TraditionalController bought",
+                                        "offer: TraditionalController claimed, the package flew in"}));
     const auto plainLevels = Matching(plain, "^level 13: ");
     const auto boughtLevels = Matching(bought, "^level 13: ");
     ASSERT_EQ(plainLevels.size(), 1u);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
+#include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/utility/AppStateListeners.h"
@@ -11,8 +13,10 @@
 #include "offers/kinds/TraditionalScreens.h"
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
+#include "offers/views/TraditionalViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "store/screen/ContentControllers.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -414,6 +418,142 @@ TEST(OfferBuyButtons, TraditionalShowsThePriceAndThePriceBeforeTheDiscount) {
         const std::string before = buy->beforeDiscountPriceText->text;
         EXPECT_EQ(before.empty() ? "-" : before, c.before) << label;
     }
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// Every tier sells 2000 coins and three in-level boosters; tier 1 without a discount, the others
+// at 25 % off.
+std::string PackagedTraditionalRecord() {
+    std::string tiers;
+    for (int tier = 1; tier <= 4; ++tier)
+        tiers += std::string(tier > 1 ? "," : "") + R"({"TierLevel":)" + std::to_string(tier) +
+                 R"(,"OfferBase":{"OffersBase":{"ProductID":{"ProductIdAndroid":")" + TierProduct(tier) +
+                 R"("},"DefaultPrice":4.99,"DiscountPercentage":)" + (tier == 1 ? "0" : "25") +
+                 R"(},"ConsumableData":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":2000},)" +
+                 R"({"_name":"GPBooster1","_amount":3}]}}})";
+    return R"({"DateRange":[{"utcDateRange":{"_start":"2026-12-01 00:00:00","_end":"2027-01-31 00:00:00",)"
+           R"("_isRepeating":false}}],"PopupHeaderLocalizationKey":"Offer_Traditional_Header","version":1,)"
+           R"("TraditionalModelList":[)" +
+           tiers + "]}";
+}
+
+std::shared_ptr<ombrix::economy::flights::ConsumableItemUIHelper> PackageVisuals() {
+    auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<std::string> names{"VirtualCurrency",     "UnlimitedEnergy",     "GPBooster1",
+                                   "GPBooster2",          "GPBooster3",          "GPBooster4",
+                                   "MPPowerUp1",          "MPPowerUp2",          "MPPowerUp3",
+                                   "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"};
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    for (const auto& name : names) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = name;
+        visuals.push_back(visual);
+    }
+    helper->Load(names, visuals);
+    return helper;
+}
+
+platform::GameObject* TraditionalPart(platform::GameObject& root, const std::string& name) {
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        if (root.child(i).name() == name) return &root.child(i);
+        if (auto* found = TraditionalPart(root.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// The texts of the gifts a row made, in order.
+std::vector<std::string> RowGifts(platform::GameObject& row) {
+    std::vector<std::string> texts;
+    for (auto* gift : row.getComponentsInChildren<ombrix::store::InAppGiftObject>(true))
+        texts.push_back(gift->GiftText ? gift->GiftText->text : "?");
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(OfferViews, TraditionalPopupLaysTheTierPackageOutInItsRowsUnderTheDiscountBadge) {
+    world.shipped["TraditionalData"] = PackagedTraditionalRecord();
+    auto& run = StartAt(OfferUtc(2027, 1, 10));
+    PopupStack shown;
+    shown.catalog->Add(
+        ombrix::offers::MakeTraditionalPopup(shown.manager, run.traditional, store, run.system, PackageVisuals()));
+    using Names = ombrix::offers::TraditionalScreenNames;
+    const auto open = [&]() -> platform::GameObject& {
+        shown.manager->OpenPopup(kTraditionalPopup);
+        shown.ui.Step(30);
+        auto* window = shown.manager->ActivePopupObjectInScene();
+        if (!window) throw std::runtime_error("the traditional popup did not open");
+        return *window;
+    };
+    {
+        auto& window = open();
+        EXPECT_EQ(RowGifts(*TraditionalPart(window, Names::FirstContent)), std::vector<std::string>{"2000"});
+        EXPECT_EQ(RowGifts(*TraditionalPart(window, Names::SecondContent)), std::vector<std::string>{"x3"});
+        EXPECT_FALSE(TraditionalPart(window, Names::ThirdContent)->activeSelf());
+        EXPECT_FALSE(TraditionalPart(window, Names::FourthContent)->activeSelf());
+        EXPECT_TRUE(TraditionalPart(window, Names::FirstContent)->activeSelf());
+        // No discount still shows the badge's format, with 0.
+        EXPECT_EQ(TraditionalPart(window, Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%0 Off");
+        EXPECT_EQ(TraditionalPart(window, "Title")->getComponentInChildren<platform::UIText>()->text,
+                  "Offer_Traditional_Header")
+            << "a key the text table lacks shows as itself";
+        shown.manager->ClosePopup(kTraditionalPopup);
+        shown.ui.Step(30);
+    }
+    run.tiers->IncreaseTierLevel(ombrix::offers::TraditionalController::OfferType);
+    ASSERT_EQ(run.tiers->TierLevel(), 2);
+    auto& window = open();
+    EXPECT_EQ(TraditionalPart(window, Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%25 Off");
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+TEST_F(OfferViews, TheShopTimerRemovesItselfOnTheMapAndElsewhereCountsOrEndsALateOffer) {
+    auto& run = StartAt(OfferUtc(2027, 1, 30, 23).AddMinutes(59).AddSeconds(57));
+    ASSERT_EQ(world.ActiveKey(), "TraditionalController");
+    const auto timerOn = [&](const char* scene) -> views::TraditionalShopPopupTimer& {
+        ombrix::utility::SceneManagerEvents::SetActiveSceneName(scene);
+        auto& object = stack.ui.Rect("ShopTimer");
+        object.setActive(false);
+        auto& timer = object.addComponent<views::TraditionalShopPopupTimer>();
+        timer.Construct(run.system);
+        timer._timerText = &object.addComponent<platform::UIText>();
+        object.setActive(true);
+        return timer;
+    };
+    {
+        auto& onMap = timerOn("Map");
+        auto& label = *onMap.gameObject().getComponent<platform::UIText>();
+        stack.ui.Seconds(6);
+        EXPECT_EQ(onMap.gameObject().getComponent<views::TraditionalShopPopupTimer>(), nullptr) << "removed itself";
+        EXPECT_EQ(label.text, "");
+        EXPECT_EQ(ends, 0) << "the map's timer ends nothing";
+    }
+    auto& inGame = timerOn("Game");
+    EXPECT_EQ(inGame._timerText->text, "00:00:03");
+    stack.ui.Seconds(6);
+    EXPECT_EQ(inGame._timerText->text, "00:00:00");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(OfferViews, TheShopTimerEndsAnOfferPastItsFinishAtOnce) {
+    auto& run = StartAt(OfferUtc(2027, 1, 20));
+    ASSERT_EQ(world.ActiveKey(), "TraditionalController");
+    world.clock->present = OfferUtc(2027, 2, 2);
+    ombrix::utility::SceneManagerEvents::SetActiveSceneName("Game");
+    auto& object = stack.ui.Rect("ShopTimer");
+    object.setActive(false);
+    auto& timer = object.addComponent<views::TraditionalShopPopupTimer>();
+    timer.Construct(run.system);
+    object.setActive(true);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(timer.remainingTime(), -1);
 }
 
 }  // namespace velmora_test

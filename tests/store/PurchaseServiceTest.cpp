@@ -356,6 +356,16 @@ TEST(Catalog, TheShippedCatalogReadsThroughItsAssetTypes) {
     const auto removeAds = catalog->GetProductFromID("pelltide_501_removeads");
     ASSERT_TRUE(removeAds);
     EXPECT_EQ(removeAds->ProductType, 1);
+    // The offer popups sell these ids with the offer's package; their kind opens the offer
+    // purchase-complete popup, and they stay out of the store screen's cards.
+    for (const char* id : {"com.velmora.offer_traditional_t1", "com.velmora.offer_chooseone_t2_o1",
+                           "com.velmora.offer_pickone_t4_o3", "com.velmora.offer_growing_t3_o2",
+                           "com.velmora.offer_buyonegettwo_t1", "com.velmora.offer_enchantedpath_t4"}) {
+        const auto offer = catalog->GetProductFromID(id);
+        ASSERT_TRUE(offer) << id;
+        EXPECT_EQ(offer->Kind, store::IAPProductKind::LiveOpsOffer) << id;
+        EXPECT_FALSE(offer->CanIAPProductPackageShownInStore) << id;
+    }
 }
 
 TEST(Catalog, TheRunningPlatformsIdIsAndroidsAndABadProductIsLeftOut) {
