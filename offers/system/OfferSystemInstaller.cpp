@@ -24,6 +24,7 @@
 #include "offers/system/OffersSequenceDataModel.h"
 #include "offers/system/OffersSequenceSteps.h"
 #include "offers/system/TierManager.h"
+#include "offers/views/EnchantedPathPopup.h"
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
 #include "platform/di/DiContainer.h"
@@ -225,12 +226,11 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
             catalog->Add(MakeGrowingPopup(popups, kind, store, system));
         if (const auto kind = project.tryResolve<BuyOneGetTwoController>())
             catalog->Add(MakeBuyOneGetTwoPopup(popups, kind, store, system));
-        if (const auto kind = project.tryResolve<EnchantedPathController>())
-            catalog->Add(MakeEnchantedPathPopup(popups, kind, store, system));
     }
     OfferMapButtonParts::Register(sceneContainer);
     AddOfferPurchaseCompletePopup(project, sceneContainer, system);
     OffersMapClaimActions::Build(project, sceneContainer);
+    AddEnchantedPathMapViews(project, sceneContainer, mapCanvas);
 
     auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();
     availability->Construct(system);
