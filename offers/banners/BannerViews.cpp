@@ -4,11 +4,13 @@
 #include <sstream>
 #include <utility>
 
+#include "economy/flights/InOutAssets.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
@@ -21,10 +23,13 @@
 #include "offers/system/OffersSourceHelpers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Scene.h"
 #include "store/IAPStore.h"
+#include "store/purchase/InAppProcessPopupController.h"
+#include "store/purchase/PurchaseCompletePopups.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupManager.h"
@@ -328,6 +333,19 @@ std::shared_ptr<const platform::GameObject> BannerBg(const char* name, platform:
 }
 
 }  // namespace
+
+void AddPlayOnBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                                          const BannerClaimServices& claim) {
+    const auto assets = project.tryResolve<economy::flights::InOutAssets>();
+    const store::PurchasePopupServices services{
+        claim.popups, project.tryResolve<store::InAppCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId), nullptr,
+        assets ? assets->Visuals() : nullptr};
+    store::AddCompletePopupFlownBySeller(
+        catalog, store::InAppProcessPopupController::_multiplePlayOnBannersGameCompletePopup, services,
+        [claim](platform::GameObject& button) {
+            button.addComponent<PlayOnBannersPurchaseCompleteButtonListener>().Construct(claim);
+        });
+}
 
 std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBannerServices& services) {
     if (!services.controller || !services.converter) return nullptr;

@@ -34,6 +34,7 @@
 #include "ui/buttons/AbstractButtonListener.h"
 
 namespace platform {
+class DiContainer;
 class SignalBus;
 }  // namespace platform
 
@@ -53,6 +54,7 @@ class HardLevelsBaseSO;
 }  // namespace ombrix::gameplay::loop
 
 namespace ombrix::ui::popups {
+class PopupCatalog;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
@@ -308,6 +310,12 @@ struct PlayOnBannerNames {
     static constexpr const char* Badge = "BannerBadge";
     static constexpr const char* Slogan = "BannerSlogan";
 };
+
+// The level's "Popup_Offer_Banner_PurchaseComplete_Simple_Multiple" with the play-on banner's claim
+// on its button, in place of the store's own claim, which would land the pack in the counters a
+// second time.
+void AddPlayOnBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                                          const BannerClaimServices& claim);
 
 // The play-on banner as the play-on bar shows it above itself: its texts, pack, buy button and,
 // in ordinary levels, its minute. None without the banner system.

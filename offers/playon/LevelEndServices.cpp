@@ -28,6 +28,7 @@
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "offers/banners/BannerViews.h"
+#include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/playon/PlayOnContinue.h"
@@ -250,6 +251,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
          project.tryResolve<ombrix::store::IAPStore>(), sounds_});
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
+    ombrix::offers::AddPlayOnBannerPurchaseCompletePopup(
+        *catalog_, project,
+        {player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()});
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
         catalog_->Add(
