@@ -14,6 +14,7 @@
 #include "foundation/utility/SceneManagerEvents.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/playon/PlayOnRecords.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "offers/banners/BannerViews.h"
@@ -66,7 +67,15 @@ protected:
         controller = std::make_shared<BannersSystemController>(file->Model, hardLevels, world.core);
         converter = std::make_shared<BannersDataConverter>(
             std::make_shared<BannersCurrentDataProvider>(ombrix::config::MakePathData(BannersRecordRow)));
-        moves->Construct(counts, nullptr);
+        // Five moves for each of the first failures.
+        world.shipped["PlayOnConfig"] =
+            R"({"_version":1,"ExtraMoveStartFailCount":3,"ExtraMoveMultiplier":1,"MaxFailPlayOnSequenceCount":3,)"
+            R"("MoveAmountWithCoin":5,"MaxExtraMoveCount":5})";
+        configs = std::make_shared<ombrix::gameplay::integration::PlayOnConfigInitializer>(
+            world.timers, ombrix::gameplay::integration::PlayOnConfigInitializer::DefaultPath(), world.remote);
+        started = configs->InitializeAsync();
+        moves = std::make_shared<ombrix::gameplay::integration::Match3PlayOnExtraMoveController>();
+        moves->Construct(counts, configs);
     }
     // A copy of the bar's banner in the scene, as the bar's window makes it.
     platform::GameObject& ShowBarBanner() {
@@ -96,6 +105,8 @@ protected:
         std::make_shared<ombrix::gameplay::integration::PlayOnCommonDataModel>();
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> moves =
         std::make_shared<ombrix::gameplay::integration::Match3PlayOnExtraMoveController>();
+    std::shared_ptr<ombrix::gameplay::integration::PlayOnConfigInitializer> configs;
+    platform::Task<> started;
     std::shared_ptr<BannersSystemController> controller;
     std::shared_ptr<BannersDataConverter> converter;
 };
@@ -133,10 +144,9 @@ TEST_F(BannerViews, ThePlayOnSloganAndImageShowTheExtraMoves) {
     counts->SetGameFailCount(2);
     counts->SetHasPlayerGetFreePlayOn(true);
     auto& slot = ShowBarBanner();
-    const int expected = moves->GetMoveAmountToAdd(true, 2);
-    EXPECT_EQ(Text(Named(slot, "BannerMoves")), "+" + std::to_string(expected));
-    EXPECT_NE(Text(Named(slot, PlayOnBannerNames::Slogan)).find(std::to_string(expected)), std::string::npos);
-    EXPECT_EQ(Text(Named(slot, PlayOnBannerNames::Slogan)).find("{0}"), std::string::npos);
+    ASSERT_EQ(moves->GetMoveAmountToAdd(true, 2), 5);
+    EXPECT_EQ(Text(Named(slot, "BannerMoves")), "+5");
+    EXPECT_EQ(Text(Named(slot, PlayOnBannerNames::Slogan)), "Banner_Slogan 5") << "the key's own text, filled";
 }
 
 TEST_F(BannerViews, InAnOrdinaryLevelTheBannerCountsAMinuteDownAndGoesAHardLevelKeepsIt) {
@@ -181,6 +191,7 @@ TEST_F(BannerViews, TheBarBannerAndTheCarouselPageWaitForTheFreePlayOnToBeTaken)
 TEST_F(BannerViews, APlayOnBannerClaimMarksItBoughtOnceAndTellsThePlayOnEachTime) {
     Build(0.0f);
     auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::gameplay::match3::SignalPlayOnBannerPurchaseSuccess>();
     int heard = 0;
     auto subscription = bus->Subscribe<ombrix::gameplay::match3::SignalPlayOnBannerPurchaseSuccess>(
         [&](const ombrix::gameplay::match3::SignalPlayOnBannerPurchaseSuccess& signal) {

@@ -165,11 +165,17 @@ public:
 };
 
 struct PackAnalytics {
-    explicit PackAnalytics(const std::shared_ptr<WelcomePackController>& controller) : handler(bus, controller) {
+    explicit PackAnalytics(const std::shared_ptr<WelcomePackController>& controller)
+        : handler(Declared(bus), controller) {
         opens = bus->Subscribe<ombrix::signals::IAnalyticPopupEvents::PopupOpen>(
             [this](const ombrix::signals::IAnalyticPopupEvents::PopupOpen& open) { Note("popup_open", open); });
         clicks = bus->Subscribe<ombrix::signals::IAnalyticPopupEvents::PopupClick>(
             [this](const ombrix::signals::IAnalyticPopupEvents::PopupClick& click) { Note("popup_click", click); });
+    }
+    static std::shared_ptr<platform::SignalBus> Declared(const std::shared_ptr<platform::SignalBus>& bus) {
+        bus->DeclareSignal<ombrix::signals::IAnalyticPopupEvents::PopupOpen>();
+        bus->DeclareSignal<ombrix::signals::IAnalyticPopupEvents::PopupClick>();
+        return bus;
     }
     void Note(const std::string& name, const ombrix::signals::IAnalyticPopupEvents::EventBase& event) {
         std::string line = name;
