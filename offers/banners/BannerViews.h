@@ -171,9 +171,6 @@ private:
 
 class NormalBannerDurationTimer final : public platform::Cloneable<NormalBannerDurationTimer, OffersSystemTimerBase> {
 public:
-    NormalBannerDurationTimer() = default;
-    NormalBannerDurationTimer(const NormalBannerDurationTimer& other) : Cloneable(other), timerText(other.timerText) {}
-
     // Starts the minute now; a copy starts its own minute when it is made.
     void Construct(std::shared_ptr<BannersSystemController> controller,
                    std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock);

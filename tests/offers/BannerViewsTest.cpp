@@ -41,7 +41,7 @@ public:
 };
 
 // Every (kind, tier) pair with the discount and the slogan key given for the play-on kinds.
-std::string BannerRecord(float discount, const std::string& slogan) {
+std::string BannerRecord(float discount, const std::string& slogan, int version) {
     std::string list;
     for (const auto& [type, price] :
          std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}}) {
@@ -52,7 +52,7 @@ std::string BannerRecord(float discount, const std::string& slogan) {
                 std::to_string(price) + R"("},"DefaultPrice":2.99,"DiscountPercentage":)" + std::to_string(discount) +
                 R"(},"ConsumableData":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":100}]}})";
     }
-    return R"({"version":1,"BannersList":[)" + list + "]}";
+    return R"({"version":)" + std::to_string(version) + R"(,"BannersList":[)" + list + "]}";
 }
 
 class BannerViews : public ::testing::Test {
@@ -62,7 +62,8 @@ protected:
         ombrix::utility::SceneManagerEvents::Reset();
     }
     void Build(float discount, const std::string& slogan = "Banner_Slogan {0}") {
-        world.shipped["BannersData"] = BannerRecord(discount, slogan);
+        // Each build a newer record: the one copied for an earlier build would win otherwise.
+        world.shipped["BannersData"] = BannerRecord(discount, slogan, ++version);
         world.core->SetCurrentLevel(30);
         controller = std::make_shared<BannersSystemController>(file->Model, hardLevels, world.core);
         converter = std::make_shared<BannersDataConverter>(
@@ -109,6 +110,7 @@ protected:
     platform::Task<> started;
     std::shared_ptr<BannersSystemController> controller;
     std::shared_ptr<BannersDataConverter> converter;
+    int version = 0;
 };
 
 }  // namespace
@@ -161,7 +163,9 @@ TEST_F(BannerViews, InAnOrdinaryLevelTheBannerCountsAMinuteDownAndGoesAHardLevel
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->activeSelf(), !hard);
         for (int frame = 0; frame < 100 && Text(timer).empty(); ++frame) stack.ui.Step(1);
-        if (!hard) EXPECT_EQ(Text(timer), "01:00") << "the first tick";
+        if (!hard) {
+            EXPECT_EQ(Text(timer), "01:00") << "the first tick";
+        }
         for (int second = 0; second < 62; ++second) {
             world.clock->present = world.clock->present.AddSeconds(1);
             stack.ui.Seconds(1.0f);

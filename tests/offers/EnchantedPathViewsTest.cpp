@@ -19,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/offers/OfferWorld.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
 
@@ -93,6 +94,7 @@ public:
 class EnchantedPathViews : public ::testing::Test {
 protected:
     void Build(const std::vector<PathStep>& steps) {
+        AddItems(*player->consumableData(), {{"VirtualCurrency", 0}, {"Energy", 5}});
         world.core->SetCurrentLevel(25);
         world.shipped["EnchantedPathData"] = PathRecordText(steps);
         auto& run = world.Start();
