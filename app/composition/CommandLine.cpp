@@ -44,7 +44,7 @@ const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
-           "               [--claim-shop-reward] [--buy-offer]\n"
+           "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -86,6 +86,9 @@ const char* CommandLine::Usage() {
            "                  store page and taps the daily rewards row's free step when it is the\n"
            "                  step to claim (the row shows from the level of its walk-through); each\n"
            "                  attempt is a line \"shop rewards: ...\"\n"
+           "  --claim-offer-step  headless: the enchanted path popup the map opens has its current\n"
+           "                  free step claimed first, once per opening; each claim is a line\n"
+           "                  \"offer: enchanted path step claimed, progress <p>\"\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -155,6 +158,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.options.utcNowUnixSeconds = seconds;
         } else if (argument == "--claim-shop-reward") {
             line.options.claimShopReward = true;
+        } else if (argument == "--claim-offer-step") {
+            line.options.claimOfferStep = true;
         } else if (argument == "--buy-offer") {
             line.options.buyOffer = true;
         } else if (argument == "--watch-campaign") {
@@ -271,6 +276,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
+    game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';

@@ -50,6 +50,7 @@
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "offers/system/OfferSystemController.h"
@@ -485,6 +486,13 @@ bool HeadlessGame::Compose() {
                              (flew ? " claimed, the package flew in" : " claimed, nothing flew"));
         });
     }
+    game_->mapPlayer.ClaimOfferStep(options_.claimOfferStep);
+    if (options_.claimOfferStep && onOfferStepClaim_)
+        game_->mapPlayer.OnOfferStepClaim([this] {
+            const auto path = game_->root->Project().tryResolve<ombrix::offers::EnchantedPathDataModel>();
+            onOfferStepClaim_("offer: enchanted path step claimed, progress " +
+                              (path ? std::to_string(path->CurrentStepProgress()) : std::string("none")));
+        });
     HearCampaignGrants();
     game_->onBootFrame = onBootFrame_;
     game_->mapPlayer.OnPlacement(onMapPlacement_);

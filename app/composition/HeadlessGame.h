@@ -66,6 +66,9 @@ struct GameOptions {
     // The offer popup the map opens is answered by its first Buy, and its purchase-complete popup
     // by Claim; each purchase and claim of an offer is a line "offer: ...".
     bool buyOffer = false;
+    // The enchanted path popup the map opens has its current free step claimed first, once per
+    // opening; each claim is a line "offer: enchanted path step claimed, progress <p>".
+    bool claimOfferStep = false;
     // Back on the map after a level: claim the daily rewards row's free step (ClaimShopReward).
     bool claimShopReward = false;
     // A player short of coins at a play-on bar pays it all the same: the bar sends them to the
@@ -166,6 +169,8 @@ public:
     // "offer: <kind> claimed, the package flew in" (or ", nothing flew") once the claim of its
     // purchase-complete popup has run the kind's actions.
     void OnOfferPurchase(std::function<void(const std::string&)> heard) { onOfferPurchase_ = std::move(heard); }
+    // With claimOfferStep: the line of each enchanted path step the player claims.
+    void OnOfferStepClaim(std::function<void(const std::string&)> heard) { onOfferStepClaim_ = std::move(heard); }
     // Hears the display name the headless player set on the map, once saved; set before loading.
     void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
@@ -313,6 +318,7 @@ private:
     std::function<void(int32_t)> onEndlessTreasureClaim_;
     std::function<void(const std::string&)> onCampaignGrant_;
     std::function<void(const std::string&)> onOfferPurchase_;
+    std::function<void(const std::string&)> onOfferStepClaim_;
     platform::Connection offerPurchases_;
     platform::Connection offerClaims_;
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";

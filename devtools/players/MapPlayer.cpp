@@ -255,6 +255,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (claimOfferStep_ && active->name() == OfferPathPopup && ClaimOfferPathStep(*window)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     auto buttons = AnswerButtons(*window);
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
@@ -320,6 +324,23 @@ bool MapPlayer::ClaimEndlessTreasureStep(platform::GameObject& window) {
     treasureClaimedIn_ = &window;
     button->OnPointerClick({});
     if (!listener->AvailableToClaim() && treasureClaimed_) treasureClaimed_(first->StepOrder() + 1);
+    return true;
+}
+
+bool MapPlayer::ClaimOfferPathStep(platform::GameObject& window) {
+    if (offerStepClaimedIn_.get() == &window) return false;
+    platform::Button* claim = nullptr;
+    for (auto* button : window.getComponentsInChildren<platform::Button>(true))
+        if (button->gameObject().name() == OfferPathFreeClaim && button->gameObject().activeInHierarchy()) {
+            claim = button;
+            break;
+        }
+    if (!claim) return false;
+    // The step's button takes taps from the frame after the row was built: the player waits.
+    if (!Pressable(claim)) return true;
+    offerStepClaimedIn_ = &window;
+    claim->OnPointerClick({});
+    if (offerStepClaimed_) offerStepClaimed_();
     return true;
 }
 

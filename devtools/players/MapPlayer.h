@@ -133,6 +133,12 @@ public:
     static constexpr const char* OfferCompletePopup = "Popup_Offer_PurchaseComplete_Multiple";
     static constexpr const char* OfferClaimButton = "Claim";
     static constexpr const char* CampaignWatchButton = "Watch";
+    // The enchanted path popup the map opens has its current free step claimed first, once a
+    // window; each claim pressed is heard.
+    void ClaimOfferStep(bool claim) { claimOfferStep_ = claim; }
+    void OnOfferStepClaim(std::function<void()> heard) { offerStepClaimed_ = std::move(heard); }
+    static constexpr const char* OfferPathPopup = "Popup_LiveOpsOffers_EnchantedPath";
+    static constexpr const char* OfferPathFreeClaim = "FreeClaim";
     static constexpr const char* OneDayStartPopup = "Popup_TE1D_Start";
     static constexpr const char* OneDayPlayButton = "Play";
     static constexpr const char* ChallengeStartPopup = "Popup_C7L1D_Start";
@@ -173,6 +179,9 @@ private:
     // In an endless-treasure chain popup: presses the current free step's claim once per window;
     // true when it pressed.
     bool ClaimEndlessTreasureStep(platform::GameObject& window);
+    // In the enchanted path popup: presses the current free step's claim once per window; true
+    // when it pressed or waits for the button to take taps.
+    bool ClaimOfferPathStep(platform::GameObject& window);
 
     IGameRun& root_;
     std::function<void(const MapPopup&)> heard_;
@@ -181,6 +190,9 @@ private:
     std::function<void(int32_t)> claimed_;
     std::function<void(int32_t)> treasureClaimed_;
     platform::Ref<platform::GameObject> treasureClaimedIn_;
+    bool claimOfferStep_ = false;
+    std::function<void()> offerStepClaimed_;
+    platform::Ref<platform::GameObject> offerStepClaimedIn_;
     std::vector<MapPlacement> placements_;
     int64_t confirmedAt_ = -1;
     int64_t slidBackAt_ = -1;

@@ -94,7 +94,7 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.offersAvailabilityControlSequenceNew = named("OffersAvailabilityControl");
     steps.offersSequenceControllerNew = named("OffersMapSequence");
     steps.c7L1DMapSequence = named("C7L1DMapSequence");
-    steps.welcomePackSequenceController = empty("WelcomePack");
+    steps.welcomePackSequenceController = named("WelcomePack");
     container.bindInstance(flyer);
 
     auto controller =

@@ -12,6 +12,7 @@
 #include "foundation/qa/QAReadPorts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "gameplay/loop/GameWinInstallers.h"
@@ -26,6 +27,9 @@
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
+#include "offers/banners/BannerViews.h"
+#include "offers/banners/BannersDataModel.h"
+#include "offers/banners/BannersSystemController.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
@@ -35,6 +39,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "store/IAPStore.h"
 #include "store/ads/PlayOnRewardedManager.h"
 #include "store/ads/PrePlayBarUI.h"
 #include "store/campaigns/RemoveAdsRows.h"
@@ -216,7 +221,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
             sceneContainer.tryResolve<gl::AdsController>());
         sceneContainer.bindInstance<ombrix::store::PlayOnRewardedManager>(rewardedPlayOn);
     }
-    const ombrix::playon::PlayOnBarServices bar{
+    ombrix::playon::PlayOnBarServices bar{
         session.bus,
         playOnMoves_,
         playOnCounts,
@@ -240,7 +245,15 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
         project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>(),
         project.tryResolve<ombrix::playon::IPlayOnWinStreak>()};
+    bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
+        {project.tryResolve<ombrix::offers::BannersSystemController>(),
+         project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
+         project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
+         project.tryResolve<ombrix::store::IAPStore>(), sounds_});
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
+    ombrix::offers::AddPlayOnBannerPurchaseCompletePopup(
+        *catalog_, project,
+        {player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()});
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
         catalog_->Add(

@@ -408,6 +408,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
 
     auto popup = ombrix::ui::popups::PopupFrom(name, panel);
     popup->Additionals.push_back(TapToReturnPart(services));
+    if (services.playOnBanner) popup->Additionals.push_back(services.playOnBanner);
     return popup;
 }
 

@@ -84,6 +84,9 @@ struct PlayOnBarServices {
     std::shared_ptr<ombrix::playon::IPlayOnTournamentMultiplier> tournament;
     // The win streak's lives and lanterns; none shows no win-streak item.
     std::shared_ptr<ombrix::playon::IPlayOnWinStreak> winStreak;
+    // The play-on offer banner shown above the normal bars (hidden while the play-on is the free
+    // first one); none shows no banner.
+    std::shared_ptr<const platform::GameObject> playOnBanner;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

@@ -26,6 +26,7 @@
 #include "offers/system/OffersSequenceSteps.h"
 #include "offers/system/TierManager.h"
 #include "offers/views/BuyOneGetTwoViews.h"
+#include "offers/views/EnchantedPathPopup.h"
 #include "offers/views/GrowingViews.h"
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
@@ -238,12 +239,11 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
             claim.playerData = project.tryResolve<data::PlayerData>();
             catalog->Add(MakeBuyOneGetTwoOfferPopup(popups, kind, store, system, std::move(claim)));
         }
-        if (const auto kind = project.tryResolve<EnchantedPathController>())
-            catalog->Add(MakeEnchantedPathPopup(popups, kind, store, system));
     }
     OfferMapButtonParts::Register(sceneContainer);
     AddOfferPurchaseCompletePopup(project, sceneContainer, system);
     OffersMapClaimActions::Build(project, sceneContainer);
+    AddEnchantedPathMapViews(project, sceneContainer, mapCanvas);
 
     auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();
     availability->Construct(system);

@@ -5,13 +5,16 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "foundation/data/CoreDataModel.h"
+#include "offers/welcome_pack/WelcomePackBuyButton.h"
 #include "offers/welcome_pack/WelcomePackController.h"
 #include "offers/welcome_pack/WelcomePackDataModel.h"
 #include "offers/welcome_pack/WelcomePackHelper.h"
+#include "offers/welcome_pack/WelcomePackSequence.h"
 #include "offers/welcome_pack/WelcomePackViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
@@ -47,9 +50,9 @@ public:
         const auto pack = controller.lock();
         const auto manager = popups.lock();
         if (!pack || !manager) return;
+        manager->OpenPopup(std::string(WelcomePackHelper::PopupName));
         pack->SetSource("map");
         pack->SendPopupOpenEvent();
-        manager->OpenPopup(std::string(WelcomePackHelper::PopupName));
     }
 };
 
@@ -94,10 +97,13 @@ std::shared_ptr<ui::popups::Popup> MakeWelcomePackPopup(platform::DiContainer& p
         ScreenLabel(AnchoredScreenPart(*panel, "Contents", {0.05f, 0.28f}, {0.95f, 0.4f}), "", 22.0f, palette::Ink);
 
     auto& buy = WelcomePopupButton(*panel, "Buy", "", {0.08f, 0.05f}, {0.55f, 0.24f}, palette::Go);
-    auto& buying = buy.addComponent<store::InAppBuyButtonListener>();
-    buying.Construct(popups, project.tryResolve<store::IAPStore>());
+    auto& buying = buy.addComponent<WelcomePackBuyButtonListener>();
+    buying.store::InAppBuyButtonListener::Construct(popups, project.tryResolve<store::IAPStore>());
     buying.priceText = platform::Ref<platform::UIText>(buy.getComponentInChildren<platform::UIText>());
-    buying.SetProduct(product, product->DefaultPrice);
+    buying.beforeDiscountPriceText = platform::Ref<platform::UIText>(&ScreenLabel(
+        AnchoredScreenPart(*panel, "BeforeDiscount", {0.08f, 0.24f}, {0.55f, 0.3f}), "", 20.0f, palette::Muted));
+    buying.offerProduct = product;
+    buying.Construct(project.tryResolve<WelcomePackController>());
     auto& close = WelcomePopupButton(*panel, "Close", "Close", {0.6f, 0.05f}, {0.92f, 0.24f}, palette::Muted);
     close.addComponent<WelcomePackCloseButtonListener>().popups = popups;
 
@@ -121,9 +127,13 @@ void WelcomePackProjectInstaller::InstallBindings(platform::DiContainer& contain
     const auto provider = std::make_shared<WelcomePackDataProvider>();
     container.bindInstance(provider);
     container.bindInstance(provider->Model);
-    container.bindInstance(
+    const auto controller =
         std::make_shared<WelcomePackController>(WelcomePackHelper::StartLevel, WelcomePackHelper::FinishLevel,
-                                                container.resolve<data::CoreDataModel>(), provider->Model));
+                                                container.resolve<data::CoreDataModel>(), provider->Model);
+    container.bindInstance(controller);
+    // Made at once: the pack's popups may open before anyone asks for the handler.
+    container.bindInstance(
+        std::make_shared<WelcomePackEventHandler>(container.tryResolve<platform::SignalBus>(), controller));
     // The store's stand-in said "never"; the pack answers from now on.
     if (container.hasBinding<store::IWelcomePackController>()) container.unbind<store::IWelcomePackController>();
     container.bindAlias<store::IWelcomePackController, WelcomePackController>();
@@ -145,6 +155,9 @@ void WelcomePackMapRow::Build(platform::GameObject& mapCanvas, platform::DiConta
     auto& listener = button.addComponent<WelcomePackMapButtonListener>();
     listener.popups = popups;
     listener.controller = controller;
+    auto step = std::make_shared<WelcomePackSequenceController>();
+    step->Construct(controller, popups, project.tryResolve<WelcomePackDataModel>());
+    sceneContainer.bindInstance<map::sequence::NewSequenceElement>(step, WelcomePackSequenceController::StepName);
     auto& holder = mapCanvas.createChild(ControllerName);
     auto& visibility = holder.addComponent<WelcomePackMapButtonController>();
     visibility.welcomePackMapButtonParent = platform::Ref<platform::GameObject>(&parent);

@@ -180,6 +180,9 @@ TEST_F(BoosterBoxRoad, BackOnTheMapAfterALevelThePopupOpensAgainWithItsBoosterBo
     ASSERT_TRUE(game.root->InMapScene());
     Frames(60);
     EXPECT_EQ(log.count(platform::LogLevel::Exception), 0u);
+    // A player at level 7 who never bought meets the welcome pack in the map's run on the way
+    // back: the run is played to its end, its popups answered, before the player taps Play.
+    ASSERT_TRUE(game.mapPlayer.PassMap([&] { game.Frame(); }, 3000));
     OpenLevelPlay();
     EXPECT_NE(Find("BoosterBox"), nullptr);
     EXPECT_NE(Find("PowerUp_Rocket"), nullptr);

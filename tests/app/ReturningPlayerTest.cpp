@@ -244,3 +244,26 @@ TEST(ReturningPlayer, TheRewardedCampaignOpensFromTheMapsListsAndItsWatchGrantsI
     EXPECT_EQ(mapShown[0], "map popup: Popup_RewardedCampaign (RewardedCampaignMapSequence)");
     EXPECT_EQ(Matching(first, granted).size(), 1u);
 }
+
+// On a day of the shipped enchanted path's period the path is the offer: the "Map" list after a
+// won level opens its popup, and with --claim-offer-step the player claims its free first step,
+// which the status line reports with the path's new position.
+TEST(ReturningPlayer, TheEnchantedPathPopupOpensAfterALevelAndItsFreeStepIsClaimed) {
+    velmora_test::StartAsNewPlayer();
+    const GameRun run =
+        Play({"--level", "13", "--levels", "2", "--utc-now", "2025-05-15T12:00:00Z", "--claim-offer-step"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Matching(run, "^map popup: Popup_LiveOpsOffers_EnchantedPath"),
+              std::vector<std::string>{"map popup: Popup_LiveOpsOffers_EnchantedPath (OffersMapSequence)"});
+    EXPECT_EQ(Matching(run, "^offer: enchanted path"),
+              std::vector<std::string>{"offer: enchanted path step claimed, progress 1"});
+}
+
+// A new player at level 7, who never bought, meets the welcome pack's map step after a level.
+TEST(ReturningPlayer, ANewPlayerAtLevelSevenMeetsTheWelcomePackStep) {
+    velmora_test::StartAsNewPlayer();
+    const GameRun run = Play({"--level", "7", "--levels", "2"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Matching(run, "^map popup: Popup_WelcomePack"),
+              std::vector<std::string>{"map popup: Popup_WelcomePack (WelcomePack)"});
+}

@@ -5,15 +5,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "analytics/EventAnalyticAdditionalParameters.h"
+#include "foundation/analytics/EventListsData.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/signals/GameSignals.h"
+#include "offers/welcome_pack/WelcomePackBuyButton.h"
 #include "offers/welcome_pack/WelcomePackController.h"
 #include "offers/welcome_pack/WelcomePackDataModel.h"
 #include "offers/welcome_pack/WelcomePackHelper.h"
+#include "offers/welcome_pack/WelcomePackSequence.h"
 #include "offers/welcome_pack/WelcomePackViews.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
+#include "store/IAPStore.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -134,6 +143,163 @@ TEST(WelcomePack, TheSourceAndTheBadgeText) {
     EXPECT_EQ(opened, "welcomepack_map");
     // Without a localized text the key itself is filled in.
     EXPECT_EQ(WelcomePackPopupUI::BadgeText(), "%90 Off");
+}
+
+// --- the map step, the analytics and the buy button ---
+
+// A store whose readiness and price text the test sets; it notes the purchases started.
+class PackStore final : public ombrix::store::IAPStore {
+public:
+    bool initialized = true;
+    std::string localized = "4.99 USD";
+    std::vector<std::string> purchases;
+    bool IsInitialized() const override { return initialized; }
+    std::string GetProductPriceString(const ombrix::store::IAPProduct&) const override { return localized; }
+    bool GetProductDefaultPrice(const std::string&, float& price) const override {
+        price = 1.99f;
+        return true;
+    }
+    void OnPurchaseClicked(const ProductPtr&) override {}
+    void OnPurchaseClicked(const std::string& productId, PackagePtr) override { purchases.push_back(productId); }
+    bool DeliveryGranted() const override { return true; }
+};
+
+struct PackAnalytics {
+    explicit PackAnalytics(const std::shared_ptr<WelcomePackController>& controller)
+        : handler(Declared(bus), controller) {
+        opens = bus->Subscribe<ombrix::signals::IAnalyticPopupEvents::PopupOpen>(
+            [this](const ombrix::signals::IAnalyticPopupEvents::PopupOpen& open) { Note("popup_open", open); });
+        clicks = bus->Subscribe<ombrix::signals::IAnalyticPopupEvents::PopupClick>(
+            [this](const ombrix::signals::IAnalyticPopupEvents::PopupClick& click) { Note("popup_click", click); });
+    }
+    static std::shared_ptr<platform::SignalBus> Declared(const std::shared_ptr<platform::SignalBus>& bus) {
+        bus->DeclareSignal<ombrix::signals::IAnalyticPopupEvents::PopupOpen>();
+        bus->DeclareSignal<ombrix::signals::IAnalyticPopupEvents::PopupClick>();
+        return bus;
+    }
+    void Note(const std::string& name, const ombrix::signals::IAnalyticPopupEvents::EventBase& event) {
+        std::string line = name;
+        for (const auto& [key, value] : *event.EventListsData->Parameters()) line += " " + key + "=" + value;
+        events.push_back(line);
+    }
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    WelcomePackEventHandler handler;
+    std::vector<std::string> events;
+    platform::SignalSubscription opens, clicks;
+};
+
+std::string Staged() {
+    std::string line;
+    const auto& texts = ombanalytics::EventAnalyticAdditionalParameters::Staged().Parameters();
+    if (texts)
+        for (const auto& [key, value] : *texts) line += (line.empty() ? "" : " ") + key + "=" + value;
+    return line;
+}
+
+void ClearStaged() {
+    using Lists = ombrix::systems::analytics::analyticsevent::EventListsData;
+    ombanalytics::EventAnalyticAdditionalParameters::SetAdditionalParameters(
+        Lists(std::make_shared<Lists::TextList>(), std::make_shared<Lists::LongList>(),
+              std::make_shared<Lists::DoubleList>()));
+}
+
+const std::string kPairs = std::string(" item_id=") + WelcomePackHelper::ProductID;
+
+TEST(WelcomePack, TheMapStepOpensThePopupAsAReminderAndEndsWhenItCloses) {
+    TempDataFolder folder;
+    PackRun run(Progress(7));
+    PackAnalytics analytics(run.controller);
+    PopupStack stack;
+    stack.Add(WelcomePackHelper::PopupName);
+    WelcomePackSequenceController step;
+    step.Construct(run.controller, stack.manager, run.file->Model);
+    ASSERT_TRUE(step.HasAction());
+    auto task = step.StartTaskAsync({});
+    stack.ui.Step(3);
+    EXPECT_TRUE(stack.InStack(WelcomePackHelper::PopupName));
+    EXPECT_TRUE(run.file->Model->PopupShown());
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"popup_open" + kPairs +
+                                                          " popup_source=welcomepack_reminder popup_name=WelcomePack "
+                                                          "type=inapp FeatureType=Default"}));
+    EXPECT_FALSE(task.isCompleted());
+    stack.manager->ClosePopup(WelcomePackHelper::PopupName);
+    stack.ui.Step(5);
+    EXPECT_TRUE(task.isCompleted());
+    EXPECT_FALSE(step.HasAction()) << "shown in this run";
+}
+
+TEST(WelcomePack, TheBuyButtonReportsItsClickBeforeTheStoreCheckAndStagesThePurchaseOnlyOnline) {
+    TempDataFolder folder;
+    PackRun run(Progress(8));
+    PackAnalytics analytics(run.controller);
+    PopupStack stack;
+    stack.Add("Popup_NoConnection");
+    auto store = std::make_shared<PackStore>();
+    auto product = std::make_shared<ombrix::store::IAPProduct>();
+    product->ProductID = WelcomePackHelper::ProductID;
+    product->DefaultPrice = 1.99f;
+    auto& object = stack.ui.Rect("Buy");
+    auto& buy = object.addComponent<WelcomePackBuyButtonListener>();
+    buy.ombrix::store::InAppBuyButtonListener::Construct(stack.manager, store);
+    buy.offerProduct = product;
+    buy.Construct(run.controller);
+    run.controller->SetSource("map");
+
+    ClearStaged();
+    store->initialized = false;
+    buy.OnClickListener();
+    stack.ui.Step(3);
+    EXPECT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events.at(0).rfind("popup_click" + kPairs + " popup_source=welcomepack_map", 0), 0u);
+    EXPECT_TRUE(stack.InStack("Popup_NoConnection"));
+    EXPECT_TRUE(store->purchases.empty());
+    EXPECT_EQ(Staged(), "") << "offline nothing is staged";
+
+    store->initialized = true;
+    buy.OnClickListener();
+    EXPECT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(store->purchases, (std::vector<std::string>{WelcomePackHelper::ProductID}));
+    EXPECT_EQ(Staged(), "popup_source=welcomepack_map popup_name=WelcomePack FeatureType=Default");
+
+    // The store's copy: no click event, its own source.
+    buy._isInStore = true;
+    buy._source = "store";
+    buy.OnClickListener();
+    EXPECT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(Staged(), "popup_source=welcomepack_store popup_name=WelcomePack FeatureType=Default");
+    ClearStaged();
+}
+
+TEST(WelcomePack, ThePriceBeforeTheNinetyPercentOff) {
+    TempDataFolder folder;
+    PackRun run(Progress(8));
+    UiScene ui;
+    struct Case {
+        bool storeUp;
+        float defaultPrice;
+        float discount;
+        std::string before;
+    };
+    for (const auto& c :
+         {Case{true, 4.99f, 90.0f, "48.99USD"}, Case{false, 1.99f, 90.0f, "$18.99"}, Case{false, 2.0f, 90.0f, "$18.99"},
+          Case{true, 4.99f, WelcomePackBuyButtonListener::NoDiscount, "as set"},
+          Case{false, 1.99f, WelcomePackBuyButtonListener::NoDiscount, "as set"}}) {
+        auto store = std::make_shared<PackStore>();
+        store->initialized = c.storeUp;
+        auto product = std::make_shared<ombrix::store::IAPProduct>();
+        product->ProductID = WelcomePackHelper::ProductID;
+        product->DefaultPrice = c.defaultPrice;
+        auto& object = ui.Rect("Buy");
+        auto& label = ui.Rect("Before", &object).addComponent<platform::UIText>();
+        label.text = "as set";
+        auto& buy = object.addComponent<WelcomePackBuyButtonListener>();
+        buy.ombrix::store::InAppBuyButtonListener::Construct(nullptr, store);
+        buy.beforeDiscountPriceText = &label;
+        buy.offerProduct = product;
+        buy.discountPercentage = c.discount;
+        buy.SetOfferProduct();
+        EXPECT_EQ(label.text, c.before) << c.defaultPrice << " store " << c.storeUp << " discount " << c.discount;
+    }
 }
 
 }  // namespace

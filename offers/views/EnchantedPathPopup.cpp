@@ -1,0 +1,675 @@
+#include "offers/views/EnchantedPathPopup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "foundation/audio/AudioController.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "offers/kinds/EnchantedPathOffer.h"
+#include "offers/system/OfferSystemController.h"
+#include "offers/system/OffersPopupNames.h"
+#include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
+#include "store/IAPStore.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
+#include "ui/slider/ISliderMenuController.h"
+#include "ui/texts/FloatingText.h"
+
+namespace ombrix::offers {
+
+namespace {
+
+namespace palette = ui::palette;
+using PathParts = EnchantedPathPopupNames;
+
+constexpr platform::Color PathLock{0.22f, 0.2f, 0.32f, 0.92f};
+constexpr platform::Color PathCover{0.3f, 0.5f, 0.35f, 0.95f};
+constexpr platform::Color PathIcon{0.96f, 0.94f, 0.82f, 1.0f};
+constexpr platform::Color PathChest{0.62f, 0.4f, 0.22f, 1.0f};
+constexpr platform::Color PathBuy{0.85f, 0.35f, 0.55f, 1.0f};
+constexpr platform::Color PathTick{0.2f, 0.75f, 0.35f, 1.0f};
+
+void PathShow(const platform::Ref<platform::GameObject>& part, bool shown) {
+    if (part) part->setActive(shown);
+}
+
+platform::Color PathLerp(platform::Color from, platform::Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+platform::GameObject& PathPart(platform::GameObject& parent, const char* name, platform::Vector2 min,
+                               platform::Vector2 max, platform::Color colour) {
+    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
+    part.addComponent<platform::Image>().setColor(colour);
+    return part;
+}
+
+platform::Animator& PathAnimated(platform::GameObject& part, std::initializer_list<const char*> triggers) {
+    auto& animator = part.addComponent<platform::Animator>();
+    for (const char* trigger : triggers) animator.addTrigger(trigger);
+    return animator;
+}
+
+}  // namespace
+
+// --- tweens ------------------------------------------------------------------------------------
+
+std::shared_ptr<platform::Tween> EnchantedPathTweens::Keep(std::shared_ptr<platform::Tween> tween) {
+    std::erase_if(tweens_, [](const std::shared_ptr<platform::Tween>& kept) { return !kept || kept->isKilled(); });
+    tweens_.push_back(tween);
+    return tween;
+}
+
+void EnchantedPathTweens::After(float seconds, std::function<void()> then) {
+    auto clock = std::make_shared<float>(0.0f);
+    auto tween = platform::TweenManager::main().to<float>(
+        [clock] { return *clock; }, [clock](const float& value) { *clock = value; }, 1.0f, std::max(seconds, 0.0f));
+    tween->onComplete(std::move(then));
+    Keep(tween);
+}
+
+void EnchantedPathTweens::KillAll() {
+    const auto tweens = std::move(tweens_);
+    tweens_.clear();
+    for (const auto& tween : tweens)
+        if (tween) tween->kill();
+}
+
+// --- rewards -----------------------------------------------------------------------------------
+
+std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> EnchantedPathRewardsContent::DistributeItems(
+    const data::ConsumableData& consumableData) {
+    std::vector<std::shared_ptr<data::ConsumableItem>> items;
+    for (const auto& item : consumableData.ConsumableItems)
+        if (item) items.push_back(item);
+    std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> slots(MaxSlots);
+    const size_t n = items.size();
+    size_t next = 0;
+    const auto take = [&](size_t slot, size_t count) {
+        for (size_t k = 0; k < count && next < n; ++k) slots[slot].push_back(items[next++]);
+    };
+    if (n <= 3) {
+        for (size_t k = 0; k < n; ++k) take(k, 1);
+    } else if (n <= 6) {
+        take(0, 1);
+        take(1, 1);
+        take(2, n - 2);
+    } else {
+        const size_t first = (n == 7 || n == 8) ? 1 : (n % ChestCapacity == 0 ? ChestCapacity : n % ChestCapacity);
+        take(0, first);
+        take(1, ChestCapacity);
+        take(2, ChestCapacity);
+    }
+    return slots;
+}
+
+float EnchantedPathRewardsContent::GetScaleMultiplier(int slotCount) const {
+    if (!shouldAdjustScale) return 1.0f;
+    if (slotCount == 2) return 0.8f;
+    if (slotCount == 3) return 0.6f;
+    return 1.0f;
+}
+
+platform::GameObject& EnchantedPathRewardsContent::MakeSlot(const char* name, platform::Color colour,
+                                                            float scaleMultiplier, size_t slot, size_t slots) {
+    const float width = 1.0f / static_cast<float>(std::max<size_t>(slots, 1));
+    auto& part = PathPart(gameObject(), name, {width * static_cast<float>(slot), 0.0f},
+                          {width * static_cast<float>(slot + 1), 1.0f}, colour);
+    if (shouldAdjustScale && std::abs(scaleMultiplier - 1.0f) > 1e-4f)
+        part.transform().setLocalScale({scaleMultiplier, scaleMultiplier, 0.0f});
+    claimList_.emplace_back(&part);
+    return part;
+}
+
+void EnchantedPathRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int) {
+    const auto slots = DistributeItems(consumableData);
+    const auto used =
+        static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
+    const float m = GetScaleMultiplier(static_cast<int>(used));
+    size_t place = 0;
+    for (const auto& slot : slots) {
+        if (slot.empty()) continue;
+        if (slot.size() == 1) {
+            auto& icon = MakeSlot("EnchantedPathRewardIcon", PathIcon, m, place, used);
+            ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.4f}),
+                            "+" + std::to_string(slot.front()->amount()), 18.0f, palette::Ink);
+            ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Item", {0.0f, 0.4f}, {1.0f, 1.0f}), slot.front()->name(),
+                            12.0f, palette::TitleInk);
+        } else {
+            auto& chest = MakeSlot("EnchantedPathChest", PathChest, m, place, used);
+            ui::ScreenLabel(ui::AnchoredScreenPart(chest, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}),
+                            "x" + std::to_string(slot.size()), 18.0f, palette::Label);
+        }
+        slotSizes_.push_back(slot.size());
+        ++place;
+    }
+}
+
+// --- step views --------------------------------------------------------------------------------
+
+void EnchantedPathStepUIBase::PlaySound(const char* name) const {
+    if (services_.audioController) services_.audioController->PlayOneShot(EnchantedPathTexts::SoundBank, name);
+}
+
+const EnchantedPathOfferTierModel* EnchantedPathStepUIBase::StepModel(int32_t stepNumber) const {
+    const auto& controller = services_.enchantedPathController;
+    return controller ? controller->converter()->GetOfferStep(stepNumber) : nullptr;
+}
+
+bool EnchantedPathStepUIBase::IsCurrent(int32_t stepNumber) const {
+    const auto& controller = services_.enchantedPathController;
+    return controller && stepNumber == controller->model()->CurrentStepProgress();
+}
+
+void EnchantedPathStepUIBase::PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor) {
+    if (!animator) return;
+    animator->SetTrigger(trigger);
+    platform::Ref<platform::Animator> held(animator);
+    const std::string name = trigger;
+    tweens_.After(waitFor, [held, name] {
+        if (auto* kept = held.get()) kept->ResetTrigger(name);
+    });
+}
+
+void EnchantedPathStepUIBase::StepLockState(bool lockState) {
+    if (auto* lock = lockObjectAnimator.get()) lock->gameObject().setActive(!lockState);
+}
+
+void EnchantedPathStepUIBase::ShowCover(bool shown) {
+    if (auto* cover = coveredAnimator.get()) cover->gameObject().setActive(shown);
+}
+
+void EnchantedPathStepUIBase::UnlockAnimation() {
+    PlaySound("PadlockUnlock");
+    PlayAnimation(lockObjectAnimator.get(), "Unlock", 1.0f);
+    StepLockState(true);
+}
+
+void EnchantedPathStepUIBase::PlayRewardCoveredObjectOpenSound() const { PlaySound("x3Blind"); }
+
+void EnchantedPathStepUIBase::SetStepClaimButtonInteractable(bool interactable) {
+    if (auto* button = claimButton.get()) button->interactable = interactable;
+}
+
+void EnchantedPathStepUIBase::SetBgColor(platform::Color colour) {
+    if (auto* bg = stepBg.get()) bg->setColor(colour);
+}
+
+void EnchantedPathStepUIBase::ShiftBgColor(platform::Color colour, float seconds) {
+    platform::Ref<platform::Image> bg = stepBg;
+    if (!bg) return;
+    const platform::Color from = bg->color();
+    auto share = std::make_shared<float>(0.0f);
+    tweens_.Keep(platform::TweenManager::main().to<float>([share] { return *share; },
+                                                          [bg, share, from, colour](const float& value) {
+                                                              *share = value;
+                                                              if (auto* image = bg.get())
+                                                                  image->setColor(PathLerp(from, colour, value));
+                                                          },
+                                                          1.0f, seconds));
+}
+
+void EnchantedPathStepUIBase::Move(platform::Vector2 target, float seconds) {
+    SetStepClaimButtonInteractable(false);
+    auto* rect = gameObject().getComponent<platform::RectTransform>();
+    if (!rect) return;
+    const platform::Vector2 from = rect->anchoredPosition;
+    platform::Ref<platform::RectTransform> held(rect);
+    auto share = std::make_shared<float>(0.0f);
+    tweens_.Keep(platform::TweenManager::main().to<float>(
+        [share] { return *share; },
+        [held, share, from, target](const float& value) {
+            *share = value;
+            if (auto* place = held.get())
+                place->anchoredPosition = {from.x + (target.x - from.x) * value, from.y + (target.y - from.y) * value};
+        },
+        1.0f, seconds));
+}
+
+void EnchantedPathStepUIBase::ScaleUp(float seconds) {
+    platform::Ref<platform::GameObject> self(&gameObject());
+    tweens_.Keep(
+        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
+                                                 [self](const float& value) {
+                                                     if (self) self->transform().setLocalScale({value, value, value});
+                                                 },
+                                                 1.0f, seconds));
+}
+
+void EnchantedPathStepUIBase::StartScaleDownAndDelete(float seconds) {
+    platform::Ref<platform::GameObject> self(&gameObject());
+    auto tween =
+        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
+                                                 [self](const float& value) {
+                                                     if (self) self->transform().setLocalScale({value, value, value});
+                                                 },
+                                                 0.0f, seconds);
+    tween->onComplete([self] {
+        if (self) self->destroy();
+    });
+    tweens_.Keep(tween);
+}
+
+void EnchantedPathStepUIBase::StartClaimAnimations(std::function<void()> done) {
+    SetStepClaimButtonInteractable(false);
+    platform::Ref<platform::GameObject> button = claimButtonObject;
+    platform::Ref<platform::GameObject> tick = tickObject;
+    const auto audio = services_.audioController;
+    if (button) {
+        auto shrink = platform::TweenManager::main().to<float>(
+            [button] { return button ? button->transform().localScale().x : 0.0f; },
+            [button](const float& value) {
+                if (button) button->transform().setLocalScale({value, value, value});
+            },
+            0.0f, TickSeconds);
+        shrink->onComplete([button, tick, audio] {
+            PathShow(button, false);
+            PathShow(tick, true);
+            if (audio) audio->PlayOneShot(EnchantedPathTexts::SoundBank, "InOutAndTick");
+        });
+        tweens_.Keep(shrink);
+    }
+    // No tick particles here: the claim ends with the tick, the rewards' last routine.
+    tweens_.After(TickSeconds, std::move(done));
+}
+
+void EnchantedPathFreeStepUI::InitPopup(int32_t stepNumber) {
+    stepNumber_ = stepNumber;
+    const auto* step = StepModel(stepNumber);
+    const bool current = IsCurrent(stepNumber);
+    if (auto* listener = _enchantedPathFreeButton.get()) {
+        if (step) listener->SetEndlessTreasureStepDataModel(*step);
+        listener->SetOnClickListener(current && step);
+    }
+    if (auto* content = rewardsContent.get(); content && step && step->ConsumableData)
+        content->SetRewardContent(*step->ConsumableData, stepNumber);
+    StepLockState(current);
+    if (!current) ShowCover(step && step->IsItCovered);
+    if (auto* button = claimButtonObject.get()) button->setName(current ? PathParts::FreeClaim : PathParts::StepClaim);
+}
+
+void EnchantedPathFreeStepUI::StartUnlockAnimations() {
+    _unlocked = true;
+    UnlockAnimation();
+    PlayAnimation(coveredAnimator.get(), "OpenCoverObject", 1.0f);
+    ShowCover(false);
+    PlayRewardCoveredObjectOpenSound();
+}
+
+void EnchantedPathFreeStepUI::SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) {
+    if (auto* listener = _enchantedPathFreeButton.get()) listener->SetOnClickListener(availableToClaim);
+    if (auto* button = claimButtonObject.get())
+        button->setName(availableToClaim ? PathParts::FreeClaim : PathParts::StepClaim);
+}
+
+bool EnchantedPathFreeStepUI::AvailableToClaim() const {
+    return _enchantedPathFreeButton && _enchantedPathFreeButton->AvailableToClaim();
+}
+
+void EnchantedPathFreeStepUI::Move(platform::Vector2 target, float seconds) {
+    EnchantedPathStepUIBase::Move(target, seconds);
+    if (!_unlocked) PlayAnimation(coveredAnimator.get(), "ShakeCoverObject", 1.0f);
+}
+
+void EnchantedPathIAPStepUI::InitPopup(int32_t stepNumber) {
+    stepNumber_ = stepNumber;
+    const auto* step = StepModel(stepNumber);
+    const bool current = IsCurrent(stepNumber);
+    if (auto* listener = _enchantedPathIAPButtonListener.get()) {
+        if (step) listener->SetEnchantedPathStepDataModel(step->TieredOffer.TierLevel);
+        listener->SetOnClickListener(current && step);
+    }
+    if (auto* content = rewardsContent.get(); content && step && step->ConsumableData)
+        content->SetRewardContent(*step->ConsumableData, stepNumber);
+    StepLockState(current);
+    if (auto* button = claimButtonObject.get()) button->setName(current ? PathParts::Buy : PathParts::StepBuy);
+}
+
+void EnchantedPathIAPStepUI::StartUnlockAnimations() { UnlockAnimation(); }
+
+void EnchantedPathIAPStepUI::SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) {
+    if (auto* listener = _enchantedPathIAPButtonListener.get()) listener->SetOnClickListener(availableToClaim);
+    if (auto* button = claimButtonObject.get()) button->setName(availableToClaim ? PathParts::Buy : PathParts::StepBuy);
+}
+
+bool EnchantedPathIAPStepUI::AvailableToClaim() const {
+    return _enchantedPathIAPButtonListener && _enchantedPathIAPButtonListener->AvailableToClaim();
+}
+
+// --- the popup ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr platform::Vector2 kStepSize{150.0f, 230.0f};
+constexpr float kStepFont = 20.0f;
+
+template <class View>
+View& PathStepParts(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at,
+                    const EnchantedPathButtonServices& services, platform::GameObject*& buttonObject) {
+    auto& object = ui::ScreenPart(group, "EnchantedPathStep_" + std::to_string(stepNumber), at, kStepSize);
+    auto& view = object.addComponent<View>();
+    view.Construct(services);
+    view.stepBg = &object.addComponent<platform::Image>();
+    auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
+    view.rewardsContent = &rewards.addComponent<EnchantedPathRewardsContent>();
+    auto& button = PathPart(object, PathParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
+    view.claimButtonObject = &button;
+    view.claimButton = &button.addComponent<platform::Button>();
+    auto& tick = PathPart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, PathTick);
+    ui::ScreenLabel(tick, "OK", kStepFont, palette::Label);
+    tick.setActive(false);
+    view.tickObject = &tick;
+    buttonObject = &button;
+    return view;
+}
+
+void PathLockAndCover(EnchantedPathStepUIBase& view, platform::GameObject& object, bool cover) {
+    if (cover) {
+        auto& covering = PathPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, PathCover);
+        ui::ScreenLabel(covering, "?", 40.0f, palette::Label);
+        view.coveredAnimator = &PathAnimated(covering, {"OpenCoverObject", "ShakeCoverObject"});
+        covering.setActive(false);
+    }
+    auto& lock = PathPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, PathLock);
+    ui::ScreenLabel(lock, "lock", 14.0f, palette::Label);
+    view.lockObjectAnimator = &PathAnimated(lock, {"Unlock", EnchantedPathTexts::LockShake});
+}
+
+void PathListenerParts(EnchantedPathStepButtonState& state, EnchantedPathStepUIBase& view) {
+    state.animationTextPosition = &view.gameObject().transform();
+    state.lockObjectAnimator = view.lockObjectAnimator;
+    if (auto* lock = view.lockObjectAnimator.get()) state.lockObjectAnimationParent = &lock->gameObject();
+}
+
+}  // namespace
+
+void EnchantedPathPopupUI::Construct(EnchantedPathViewServices services) {
+    services_ = std::move(services);
+    InitEndlessTreasurePopupUI();
+    ControlCloseButtonState();
+    if (isActiveAndEnabled()) onEnable();
+}
+
+const EnchantedPathShiftAnimationDurationHelper& EnchantedPathPopupUI::Durations() const {
+    static const EnchantedPathShiftAnimationDurationHelper defaults;
+    return services_.durations ? *services_.durations : defaults;
+}
+
+int32_t EnchantedPathPopupUI::CurrentStepProgress() const {
+    const auto& controller = services_.buttons.enchantedPathController;
+    return controller ? controller->model()->CurrentStepProgress() : 0;
+}
+
+std::vector<platform::Color> EnchantedPathPopupUI::BgColorsList() const {
+    std::vector<platform::Color> colours;
+    if (const auto& controller = services_.buttons.enchantedPathController)
+        for (const auto& colour : controller->converter()->GetEnchantedPathStepBgColorsList())
+            colours.push_back({colour.r, colour.g, colour.b, colour.a});
+    return colours;
+}
+
+void EnchantedPathPopupUI::onEnable() {
+    claimed_.disconnect();
+    if (!services_.buttons.offerSystemController) return;
+    SetHeaderAndSloganLocalization();
+    claimed_ = services_.buttons.offerSystemController->OnOfferClaimedAction.connect([this] { ShiftTreasure(); });
+}
+
+void EnchantedPathPopupUI::SetHeaderAndSloganLocalization() {
+    const auto& converter = services_.buttons.offerSystemController->GetActiveOfferDataConverter();
+    if (!converter) return;
+    using Texts = localization::GetTranslationFromLocalizedTexts;
+    if (auto* header = headerText.get())
+        header->text = Texts::GetLocalizedText(converter->GetOfferLocalizedHeaderKey());
+    if (auto* slogan = sloganText.get())
+        slogan->text = Texts::GetLocalizedText(converter->GetOfferLocalizedSloganKey());
+}
+
+void EnchantedPathPopupUI::ControlCloseButtonState() {
+    const auto& controller = services_.buttons.enchantedPathController;
+    const auto* step = controller ? controller->converter()->GetOfferStep(CurrentStepProgress()) : nullptr;
+    PathShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
+}
+
+EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown) {
+    const auto& controller = services_.buttons.enchantedPathController;
+    const auto* step = controller ? controller->converter()->GetOfferStep(stepNumber) : nullptr;
+    if (!step || !StepGroupTransform) {
+        platform::Log::warning("EnchantedPathPopupUI | no step " + std::to_string(stepNumber) + " on the path");
+        return nullptr;
+    }
+    const platform::Vector2 at = place < StepTransformList.size() ? StepTransformList[place] : platform::Vector2{};
+    platform::GameObject* button = nullptr;
+    EnchantedPathStepUIBase* made = nullptr;
+    if (!step->IsPaid()) {
+        auto& view =
+            PathStepParts<EnchantedPathFreeStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons, button);
+        PathLockAndCover(view, view.gameObject(), true);
+        ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
+        auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
+        listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
+        listener.Construct(services_.buttons);
+        PathListenerParts(listener.state, view);
+        view._enchantedPathFreeButton = &listener;
+        made = &view;
+    } else {
+        auto& view =
+            PathStepParts<EnchantedPathIAPStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons, button);
+        PathLockAndCover(view, view.gameObject(), false);
+        if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
+        auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
+        auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
+        listener.priceText = &price;
+        listener.Construct(services_.buttons);
+        PathListenerParts(listener.state, view);
+        view._enchantedPathIAPButtonListener = &listener;
+        made = &view;
+    }
+    const auto colours = BgColorsList();
+    if (colour < colours.size()) made->SetBgColor(colours[colour]);
+    if (grown) made->gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    made->InitPopup(stepNumber);
+    return made;
+}
+
+void EnchantedPathPopupUI::ShiftTreasure() {
+    if (stepUIBaseList.empty()) return;
+    if (shifting_) {
+        // The list is still moving: this claim's shift follows when the running one ends.
+        ++pendingShifts_;
+        return;
+    }
+    ControlCloseButtonState();
+    shifting_ = true;
+    ShiftTreasureRoutine();
+}
+
+void EnchantedPathPopupUI::EndShift() {
+    if (!stepUIBaseList.empty())
+        if (auto* first = stepUIBaseList.front().get()) first->SetButtonListenerStateAfterShiftAnimation(true);
+    for (const auto& view : stepUIBaseList)
+        if (auto* shown = view.get()) shown->SetStepClaimButtonInteractable(true);
+    shifting_ = false;
+    if (pendingShifts_ > 0) {
+        --pendingShifts_;
+        ShiftTreasure();
+    }
+}
+
+void EnchantedPathThreeLayoutPopupUI::InitEndlessTreasurePopupUI() {
+    const int32_t p = CurrentStepProgress();
+    stepUIBaseList.clear();
+    for (int32_t i = 0; i < 3; ++i)
+        if (auto* step = MakeStep(p + i, static_cast<size_t>(i), static_cast<size_t>(i), false))
+            stepUIBaseList.emplace_back(step);
+}
+
+EnchantedPathStepUIBase* EnchantedPathThreeLayoutPopupUI::InstantiateNewStep() {
+    return MakeStep(CurrentStepProgress() + 2, 3, 2, true);
+}
+
+void EnchantedPathThreeLayoutPopupUI::ShiftTreasureRoutine() {
+    platform::Ref<EnchantedPathStepUIBase> claimed = stepUIBaseList.front();
+    if (!claimed) {
+        EndShift();
+        return;
+    }
+    claimed->StartClaimAnimations([this, claimed] {
+        if (auto* view = claimed.get()) view->StartScaleDownAndDelete(Durations().ScaleDownAndDeleteAnimationDuration);
+        tweens_.After(0.0f, [this] {
+            const auto& unlock = Durations();
+            const auto colours = BgColorsList();
+            if (stepUIBaseList.size() > 1)
+                if (auto* second = stepUIBaseList[1].get()) {
+                    second->StartUnlockAnimations();
+                    if (!colours.empty()) second->ShiftBgColor(colours[0], unlock.ShiftBgColorAnimationDuration);
+                }
+            if (stepUIBaseList.size() > 2 && colours.size() > 1)
+                if (auto* third = stepUIBaseList[2].get())
+                    third->ShiftBgColor(colours[1], unlock.ShiftBgColorAnimationDuration);
+            tweens_.After(unlock.WaitBeforeMoveDuration, [this] {
+                const auto& durations = Durations();
+                stepUIBaseList.erase(stepUIBaseList.begin());
+                if (auto* grown = InstantiateNewStep()) {
+                    stepUIBaseList.emplace_back(grown);
+                    grown->ScaleUp(durations.ScaleUpAnimationDuration);
+                }
+                for (size_t i = 0; i < stepUIBaseList.size() && i < 3; ++i)
+                    if (auto* view = stepUIBaseList[i].get())
+                        view->Move(StepTransformList[i], durations.MoveAnimationDuration);
+                tweens_.After(durations.WaitBeforeMoveDuration, [this] { EndShift(); });
+            });
+        });
+    });
+}
+
+// --- the catalog and the wiring --------------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<ui::popups::Popup> PathPopupTemplate() {
+    ui::popups::TitledPopupSpec spec;
+    spec.name = OffersPopupNames::OffersEnchantedPathPopupName;
+    spec.contentName = std::string("Content_") + OffersPopupNames::OffersEnchantedPathPopupName;
+    spec.title = "";
+    spec.panelSize = {560.0f, 520.0f};
+    spec.titleAt = {0.0f, 215.0f};
+    spec.titleSize = {480.0f, 50.0f};
+    spec.titleFont = 32.0f;
+    spec.titleColour = palette::TitleInk;
+    spec.buttonName = PathParts::Close;
+    spec.buttonLabel = "X";
+    spec.buttonAt = {245.0f, 225.0f};
+    spec.buttonSize = {52.0f, 52.0f};
+    spec.buttonColour = palette::Muted;
+    return ui::popups::MakeTitledPopup(spec);
+}
+
+platform::GameObject* PathChildNamed(platform::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (size_t i = 0; i < root.childCount(); ++i)
+        if (auto* found = PathChildNamed(root.child(i), name)) return found;
+    return nullptr;
+}
+
+// Builds the steps into each window of the path popup as it opens.
+class EnchantedPathPopupWiring final : public platform::Cloneable<EnchantedPathPopupWiring> {
+public:
+    EnchantedPathPopupWiring() = default;
+    EnchantedPathPopupWiring(const EnchantedPathPopupWiring& other) : Cloneable(other) {}
+
+    void Construct(EnchantedPathViewServices services) {
+        services_ = std::move(services);
+        opened_ =
+            services_.buttons.popups->PopupOpened.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
+                auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+                if (window && popup->name() == OffersPopupNames::OffersEnchantedPathPopupName) Opened(*window);
+            });
+    }
+
+protected:
+    void onDestroy() override { opened_.disconnect(); }
+
+private:
+    void Opened(platform::GameObject& window) {
+        if (window.getComponentInChildren<EnchantedPathPopupUI>(true)) return;
+        auto* close = PathChildNamed(window, PathParts::Close);
+        auto& panel = close && close->transform().parent() ? close->transform().parent()->gameObject() : window;
+        auto& ui = panel.addComponent<EnchantedPathThreeLayoutPopupUI>();
+        if (auto* title = PathChildNamed(panel, "Title")) ui.headerText = title->getComponent<platform::UIText>();
+        auto& slogan = ui::ScreenPart(panel, "Slogan", {0.0f, 170.0f}, {500.0f, 40.0f});
+        ui.sloganText = &ui::ScreenLabel(slogan, "", 20.0f, palette::Ink);
+        if (close) {
+            ui.enchantedPathPopupCloseButtonObject = close;
+            const std::weak_ptr<ui::popups::PopupManager> popups = services_.buttons.popups;
+            if (auto* button = close->getComponent<platform::Button>())
+                button->onClick.AddListener([popups] {
+                    if (const auto held = popups.lock())
+                        held->ClosePopup(OffersPopupNames::OffersEnchantedPathPopupName);
+                });
+        }
+        auto& group = ui::ScreenPart(panel, PathParts::StepGroup, {0.0f, -30.0f}, {520.0f, 300.0f});
+        ui.StepGroupTransform = &group;
+        constexpr float gap = 170.0f;
+        for (int i = 0; i <= 3; ++i) ui.StepTransformList.push_back({-gap + gap * static_cast<float>(i), 0.0f});
+        ui.Construct(services_);
+    }
+
+    EnchantedPathViewServices services_;
+    platform::Connection opened_;
+};
+
+}  // namespace
+
+void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
+                           const EnchantedPathViewServices& services) {
+    catalog.Add(PathPopupTemplate());
+    if (services.buttons.popups && services.buttons.enchantedPathController)
+        host.addComponent<EnchantedPathPopupWiring>().Construct(services);
+}
+
+void AddEnchantedPathMapViews(platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                              platform::GameObject& host) {
+    const auto controller = project.tryResolve<EnchantedPathController>();
+    const auto system = project.tryResolve<OfferSystemController>();
+    const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
+    const auto catalog = sceneContainer.tryResolve<ui::popups::PopupCatalog>();
+    if (!controller || !system || !popups || !catalog) return;
+    EnchantedPathViewServices services;
+    services.buttons.offerSystemController = system;
+    services.buttons.enchantedPathController = controller;
+    services.buttons.playerData = project.tryResolve<data::PlayerData>();
+    services.buttons.audioController = project.tryResolve<audio::AudioController>();
+    services.buttons.connection = project.tryResolve<utilities::connectivity::INetworkConnectionChecker>();
+    services.buttons.store = project.tryResolve<store::IAPStore>();
+    services.buttons.popups = popups;
+    if (auto* layer = popups->PopupParent()) {
+        auto settings = std::make_shared<ui::texts::FloatingTextSettings>();
+        std::shared_ptr<platform::GameObject> label = platform::GameObject::createDetached("EnchantedPathFlyText");
+        ui::PlaceScreenPart(*label, {0.0f, -40.0f}, {420.0f, 60.0f});
+        ui::ScreenLabel(*label, "", 24.0f, palette::TitleInk);
+        label->addComponent<ui::texts::FloatingTextUI>();
+        settings->text = label;
+        settings->moveDistance = 60.0f;
+        services.buttons.floatingTextProvider =
+            std::make_shared<ui::texts::FloatingTextProvider>(settings, *layer, project);
+    }
+    services.durations = std::make_shared<EnchantedPathShiftAnimationDurationHelper>();
+    AddEnchantedPathPopup(*catalog, host, services);
+    sceneContainer.bindInstance(std::make_shared<EnchantedPathAfterPurchaseCompleteClaimActions>(
+        popups, system, sceneContainer.tryResolve<ui::slider::ISliderMenuController>(), controller));
+}
+
+}  // namespace ombrix::offers

@@ -1,0 +1,247 @@
+#pragma once
+// The enchanted path popup ("Popup_LiveOpsOffers_EnchantedPath"): three steps side by side from
+// the current one on, the offer's header and slogan, and a close button that a current step may
+// hide (DontShowTheCloseButton). The steps are built from the saved position each time the
+// popup's window is made, so a claim made while the popup was closed shows at the next opening.
+//
+// A step shows its bundle in up to three slots (one item an icon, several a chest), a padlock
+// on every step after the current one, a cover over the rewards of covered free steps that are
+// not current, its claim (free) or buy (paid) button and, once taken, a tick.
+//
+// After each claim, while the popup is open (W = WaitBeforeMoveDuration, default 0.9 s):
+//   the first step's claim button shrinks to nothing in 0.25 s and the tick replaces it; the
+//   step shrinks away; the second unlocks (a free one also opens its cover, "OpenCoverObject"
+//   and "x3Blind") and the second and third tween to colours 0 and 1; W; the new third step
+//   grows in at the entry place while the three move to their places (a step not yet unlocked
+//   shakes its cover, "ShakeCoverObject"); W; only then may the new first step be taken and
+//   do the claim buttons take taps again. A claim heard while a shift runs waits for its end.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "offers/views/EnchantedPathButtons.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "ui/popups/PopupAssets.h"
+
+namespace platform {
+class DiContainer;
+class Tween;
+}  // namespace platform
+
+namespace ombrix::data {
+class ConsumableItem;
+}  // namespace ombrix::data
+
+namespace ombrix::offers {
+
+struct EnchantedPathShiftAnimationDurationHelper {
+    float ClaimAnimationDuration = 1.0f;
+    float ScaleDownAndDeleteAnimationDuration = 1.0f;
+    float ShiftBgColorAnimationDuration = 1.0f;
+    float ScaleUpAnimationDuration = 1.0f;
+    float MoveAnimationDuration = 1.0f;
+    float WaitBeforeMoveDuration = 0.9f;
+};
+
+// The tweens and waits of one object, killed with it.
+class EnchantedPathTweens {
+public:
+    ~EnchantedPathTweens() { KillAll(); }
+    std::shared_ptr<platform::Tween> Keep(std::shared_ptr<platform::Tween> tween);
+    // Runs `then` after `seconds` of play.
+    void After(float seconds, std::function<void()> then);
+    void KillAll();
+
+private:
+    std::vector<std::shared_ptr<platform::Tween>> tweens_;
+};
+
+// The reward area of a step: at most three slots, one item as an icon, several as a chest.
+class EnchantedPathRewardsContent final : public platform::Cloneable<EnchantedPathRewardsContent> {
+public:
+    static constexpr size_t ChestCapacity = 4;
+    static constexpr size_t MaxSlots = 3;
+
+    EnchantedPathRewardsContent() = default;
+    EnchantedPathRewardsContent(const EnchantedPathRewardsContent& other)
+        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
+
+    bool shouldAdjustScale = true;
+
+    // The three slots of the bundle's items; items past the third slot are neither shown nor
+    // flown.
+    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
+        const data::ConsumableData& consumableData);
+    float GetScaleMultiplier(int slotCount) const;
+    void SetRewardContent(const data::ConsumableData& consumableData, int stepNumber);
+    // The icons and chests made, in slot order.
+    const std::vector<platform::Ref<platform::GameObject>>& pathTreasureClaimList() const { return claimList_; }
+    // How many items each element holds, in slot order.
+    const std::vector<size_t>& slotSizes() const { return slotSizes_; }
+
+private:
+    platform::GameObject& MakeSlot(const char* name, platform::Color colour, float scaleMultiplier, size_t slot,
+                                   size_t slots);
+
+    std::vector<platform::Ref<platform::GameObject>> claimList_;
+    std::vector<size_t> slotSizes_;
+};
+
+class EnchantedPathStepUIBase : public platform::Component {
+public:
+    EnchantedPathStepUIBase() = default;
+    EnchantedPathStepUIBase(const EnchantedPathStepUIBase& other) : platform::Component(other) {}
+
+    void Construct(EnchantedPathButtonServices services) { services_ = std::move(services); }
+
+    platform::Ref<platform::Animator> lockObjectAnimator;
+    platform::Ref<platform::Image> stepBg;
+    platform::Ref<EnchantedPathRewardsContent> rewardsContent;
+    platform::Ref<platform::GameObject> claimButtonObject;
+    platform::Ref<platform::GameObject> tickObject;
+    platform::Ref<platform::Button> claimButton;
+    // The cover over a free step's rewards; none for a paid step.
+    platform::Ref<platform::Animator> coveredAnimator;
+
+    virtual void Move(platform::Vector2 target, float seconds);
+    virtual void InitPopup(int32_t stepNumber) = 0;
+    virtual void StartUnlockAnimations() = 0;
+    virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
+    virtual bool AvailableToClaim() const = 0;
+    // The free step's button; none on a paid step.
+    virtual EnchantedPathFreeButtonListener* FreeListener() const { return nullptr; }
+
+    void SetBgColor(platform::Color colour);
+    void ShiftBgColor(platform::Color colour, float seconds);
+    // The claim button shrinks to (0, 0, 0) in 0.25 s, then the tick shows; `done` runs then.
+    void StartClaimAnimations(std::function<void()> done);
+    void StartScaleDownAndDelete(float seconds);
+    void ScaleUp(float seconds);
+    // The padlock shows while the argument is false.
+    void StepLockState(bool lockState);
+    void UnlockAnimation();
+    void SetStepClaimButtonInteractable(bool interactable);
+    void PlayRewardCoveredObjectOpenSound() const;
+    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
+    int32_t StepNumber() const { return stepNumber_; }
+
+    static constexpr float TickSeconds = 0.25f;
+
+protected:
+    void onDestroy() override { tweens_.KillAll(); }
+    void PlaySound(const char* name) const;
+    void ShowCover(bool shown);
+    const EnchantedPathOfferTierModel* StepModel(int32_t stepNumber) const;
+    bool IsCurrent(int32_t stepNumber) const;
+
+    EnchantedPathButtonServices services_;
+    EnchantedPathTweens tweens_;
+    int32_t stepNumber_ = 0;
+};
+
+class EnchantedPathFreeStepUI final : public platform::Cloneable<EnchantedPathFreeStepUI, EnchantedPathStepUIBase> {
+public:
+    void InitPopup(int32_t stepNumber) override;
+    void StartUnlockAnimations() override;
+    void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
+    bool AvailableToClaim() const override;
+    void Move(platform::Vector2 target, float seconds) override;
+    EnchantedPathFreeButtonListener* FreeListener() const override { return _enchantedPathFreeButton.get(); }
+
+    platform::Ref<EnchantedPathFreeButtonListener> _enchantedPathFreeButton;
+    bool _unlocked = false;
+};
+
+class EnchantedPathIAPStepUI final : public platform::Cloneable<EnchantedPathIAPStepUI, EnchantedPathStepUIBase> {
+public:
+    void InitPopup(int32_t stepNumber) override;
+    void StartUnlockAnimations() override;
+    void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
+    bool AvailableToClaim() const override;
+
+    platform::Ref<EnchantedPathIAPButtonListener> _enchantedPathIAPButtonListener;
+};
+
+struct EnchantedPathViewServices {
+    EnchantedPathButtonServices buttons;
+    std::shared_ptr<const EnchantedPathShiftAnimationDurationHelper> durations;
+};
+
+class EnchantedPathPopupUI : public platform::Component {
+public:
+    EnchantedPathPopupUI() = default;
+    EnchantedPathPopupUI(const EnchantedPathPopupUI& other) : platform::Component(other) {}
+
+    void Construct(EnchantedPathViewServices services);
+
+    platform::Ref<platform::UIText> headerText;
+    platform::Ref<platform::UIText> sloganText;
+    platform::Ref<platform::GameObject> enchantedPathPopupCloseButtonObject;
+    platform::Ref<platform::GameObject> StepGroupTransform;
+    // The three places, then the entry place of a new step.
+    std::vector<platform::Vector2> StepTransformList;
+    std::vector<platform::Ref<EnchantedPathStepUIBase>> stepUIBaseList;
+
+    std::vector<platform::Color> BgColorsList() const;
+    virtual void InitEndlessTreasurePopupUI() = 0;
+    virtual void ShiftTreasureRoutine() = 0;
+    virtual EnchantedPathStepUIBase* InstantiateNewStep() = 0;
+
+    void ShiftTreasure();
+    void ControlCloseButtonState();
+    void SetHeaderAndSloganLocalization();
+    bool Shifting() const { return shifting_; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override { claimed_.disconnect(); }
+    void onDestroy() override { tweens_.KillAll(); }
+    // A step view of the kind of step `stepNumber` at the place, in the colour.
+    EnchantedPathStepUIBase* MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown);
+    void EndShift();
+    const EnchantedPathShiftAnimationDurationHelper& Durations() const;
+    int32_t CurrentStepProgress() const;
+
+    EnchantedPathViewServices services_;
+    EnchantedPathTweens tweens_;
+    bool shifting_ = false;
+    // Claims heard while a shift ran, played one after another.
+    int pendingShifts_ = 0;
+    platform::Connection claimed_;
+};
+
+class EnchantedPathThreeLayoutPopupUI final
+    : public platform::Cloneable<EnchantedPathThreeLayoutPopupUI, EnchantedPathPopupUI> {
+public:
+    void InitEndlessTreasurePopupUI() override;
+    void ShiftTreasureRoutine() override;
+    EnchantedPathStepUIBase* InstantiateNewStep() override;
+};
+
+struct EnchantedPathPopupNames {
+    static constexpr const char* Close = "Close";
+    static constexpr const char* StepGroup = "EnchantedPathSteps";
+    // The current step's buttons, the names the headless player presses; the others' names.
+    static constexpr const char* FreeClaim = "FreeClaim";
+    static constexpr const char* StepClaim = "StepClaim";
+    static constexpr const char* Buy = "Buy";
+    static constexpr const char* StepBuy = "StepBuy";
+};
+
+// The popup in the map's catalog, and the wiring that builds its steps into each window as it
+// opens.
+void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
+                           const EnchantedPathViewServices& services);
+
+// The popup with the project's services for the map scene, and the after-claim actions of its
+// purchase in the scene's container; nothing without the enchanted path offer.
+void AddEnchantedPathMapViews(platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                              platform::GameObject& host);
+
+}  // namespace ombrix::offers

@@ -1,0 +1,68 @@
+// The play-on banner as the window draws it, off-screen: a player who has had the free play-on
+// and fails again sees the banner above the play-on bar, with its header, its discount badge, its
+// extra moves and its minute counting down from "01:00".
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/composition/GameComposition.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "offers/banners/BannerViews.h"
+#include "platform/canvas/CanvasDrawList.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/scene/GameObject.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
+#include "ui/popups/Popup.h"
+
+namespace velmora_test {
+namespace {
+
+struct PlayOnBannerDrawing : OffScreenGameTest {
+    std::optional<std::string> TextDrawnUnder(const platform::GameObject& root) {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game->game().composition().scene))
+            for (const platform::GameObject* at = item.object; at; at = at->parent())
+                if (at == &root && item.kind == platform::CanvasDrawKind::Text && !item.text.empty()) return item.text;
+        return std::nullopt;
+    }
+    bool ImageDrawnOn(const platform::GameObject& object) {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game->game().composition().scene))
+            if (item.object == &object && item.kind == platform::CanvasDrawKind::Image) return true;
+        return false;
+    }
+};
+
+TEST_F(PlayOnBannerDrawing, APaidFailureShowsTheBannerAboveTheBarWithItsMinute) {
+    auto& composition = game->game().composition();
+    WaitFor([&] { return !CoverOn(); });
+    const auto counts = Root().Project().resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>();
+    counts->SetHasPlayerGetFreePlayOn(true);
+    counts->SetGameFailCount(2);
+    composition.popups->OpenPopup("Bar_PlayOn");
+    ASSERT_TRUE(WaitFor([&] {
+        const auto bar = composition.popups->ActivePopup();
+        return bar && bar->name() == "Bar_PlayOn" && bar->ObjectInScene;
+    }));
+    Seconds(1.5f);
+    auto* window = composition.popups->ActivePopup()->ObjectInScene.get();
+    auto* banner = FindActiveNamedObject(*window, ombrix::offers::PlayOnBannerNames::Banner);
+    ASSERT_NE(banner, nullptr) << "no banner above the bar";
+    EXPECT_TRUE(ImageDrawnOn(*banner));
+    auto* badge = FindActiveNamedObject(*banner, ombrix::offers::PlayOnBannerNames::Badge);
+    ASSERT_NE(badge, nullptr) << "the shipped packs carry a discount";
+    const auto badgeText = TextDrawnUnder(*badge);
+    ASSERT_TRUE(badgeText.has_value());
+    EXPECT_NE(badgeText->find("50"), std::string::npos) << *badgeText;
+    auto* timer = FindActiveNamedObject(*banner, ombrix::offers::PlayOnBannerNames::Timer);
+    ASSERT_NE(timer, nullptr) << "an ordinary level counts the banner's minute";
+    const auto minute = TextDrawnUnder(*timer);
+    ASSERT_TRUE(minute.has_value());
+    EXPECT_TRUE(*minute == "01:00" || minute->rfind("00:5", 0) == 0) << *minute;
+    auto* buy = FindActiveNamedObject(*banner, ombrix::offers::PlayOnBannerNames::Buy);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(TextDrawnUnder(*buy).has_value()) << "the buy button shows a price";
+}
+
+}  // namespace
+}  // namespace velmora_test
