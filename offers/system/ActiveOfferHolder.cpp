@@ -105,11 +105,11 @@ void ActiveOfferHolder::ControlDecreaseTierLevel(const std::string& offerType) {
     services_.tierManager->TryDecreaseTierLevel(offerType);
 }
 
-void ActiveOfferHolder::SetOfferViaTestPopup(const std::string& offerType) {
+bool ActiveOfferHolder::SetOfferViaTestPopup(const std::string& offerType) {
     const auto found = kinds_.find(offerType);
     if (found == kinds_.end() || !found->second.ActiveOfferController || !found->second.ActiveOfferDataConverter) {
         platform::Log::error("ActiveOfferHolder (SetOfferViaTestPopup) | No offer kind \"" + offerType + "\".");
-        return;
+        return false;
     }
     ResetSessionFlags();
     active_ = found->second;
@@ -117,6 +117,7 @@ void ActiveOfferHolder::SetOfferViaTestPopup(const std::string& offerType) {
     active_.ActiveOfferController->Initialize(true);
     active_.ActiveOfferController->ResetViaTestPopup();
     active_.ActiveOfferController->Reset();
+    return true;
 }
 
 void ActiveOfferHolder::ResetOfferSequenceDataModel() { services_.offersSequenceDataModel->ResetData(); }

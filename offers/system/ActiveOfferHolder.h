@@ -78,8 +78,8 @@ public:
     bool ControlAvailability();
     void OnTimerFinished();
     // Makes the kind the offer from a day ago to five days on, with no tier control and no popup
-    // flag reset. An unknown key is logged and changes nothing.
-    void SetOfferViaTestPopup(const std::string& offerType);
+    // flag reset. An unknown key is logged, changes nothing and answers false.
+    bool SetOfferViaTestPopup(const std::string& offerType);
     void ResetOfferSequenceDataModel();
 
 private:
