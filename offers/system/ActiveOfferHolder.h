@@ -91,6 +91,8 @@ private:
     // Steps 1 and 2: keeps the running offer, else chooses a new one.
     void ChooseOffer();
     void StartNewOffer(const ActiveOfferModel& kind);
+    // The kind (or none) becomes the active one; the kind it replaces is marked not active.
+    void MakeActive(const ActiveOfferModel& kind);
     void ControlDecreaseTierLevel(const std::string& offerType);
     void ResetSessionFlags();
 

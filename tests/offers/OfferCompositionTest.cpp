@@ -364,15 +364,18 @@ private:
 };
 
 TEST_F(OfferTestPanel, TypingThreeAndChoosingTheTraditionalOfferMakesItTheOfferForFiveDaysAtTierThree) {
+    field->setText("1");
+    ASSERT_TRUE(panel.SetCurrentOffer("ChooseOneController"));
     field->setText("3");
     ASSERT_TRUE(panel.SetCurrentOffer("TraditionalController"));
+    EXPECT_FALSE(offers.Get<offers::ChooseOneController>()->IsActive()) << "the kind it replaced is still active";
     EXPECT_EQ(Tier(), 3);
     EXPECT_EQ(ActiveKind(), "TraditionalController");
     const auto traditional = offers.Get<offers::TraditionalController>();
     EXPECT_TRUE(traditional->IsActive());
     EXPECT_EQ(offers::OfferController::ToUnixSeconds(traditional->FinishDate()) - offers.clock->utcNowTimestamp(),
               5 * offers::OfferController::DaySeconds);
-    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(rebuilds, 2);
     traditional->SendPopupOpenEvent("traditional_map", "");
     ASSERT_EQ(offers.heard.size(), 1u);
     EXPECT_EQ(offers.heard[0].texts[0].second, "com.velmora.offer_traditional_t3");
