@@ -3,12 +3,17 @@
 #include <charconv>
 #include <limits>
 #include <ostream>
+#include <set>
+#include <string>
 #include <string_view>
 
+#include "app/composition/GameComposition.h"
+#include "app/composition/GameRoot.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Settings.h"
 #include "platform/base/TimeSpan.h"
+#include "platform/services/AnalyticsSdk.h"
 
 namespace velmora::app {
 
@@ -252,6 +257,27 @@ int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ost
     return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
 }
 
+// The analytics events of the offer and banner popups so far, one line each with its text pairs
+// in their order: "offer analytics: popup_open item_id=... popup_source=... ...".
+void WriteOfferAnalytics(const platform::services::RecordedAnalyticsSdk& sdk, std::ostream& out) {
+    static const std::set<std::string> popupNames = {"BuyOneGetTwo",  "ChooseOne",   "EnchantedPath", "Growing",
+                                                     "PickOneBuyAll", "Traditional", "BannerPacks"};
+    for (const auto& call : sdk.record().calls("logEvent")) {
+        const auto name = call.value("name", std::string());
+        if ((name != "popup_open" && name != "popup_click") || !call.contains("parameters")) continue;
+        std::string pairs;
+        bool offer = false;
+        for (const auto& parameter : call["parameters"]) {
+            if (!parameter.contains("value") || !parameter["value"].is_string()) continue;
+            const auto key = parameter.value("name", std::string());
+            const auto value = parameter["value"].get<std::string>();
+            if (key == "popup_name" && popupNames.count(value)) offer = true;
+            pairs += " " + key + "=" + value;
+        }
+        if (offer) out << "offer analytics: " << name << pairs << '\n';
+    }
+}
+
 }  // namespace
 
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -332,6 +358,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }
+    WriteOfferAnalytics(*game.composition().root->Devices().analytics, out);
     if (line.levels > 1)
         out << "game scenes: " << game.composition().gameScenesBuilt << " built, "
             << game.composition().gameScenesDisposed << " disposed\n";

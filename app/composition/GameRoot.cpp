@@ -67,6 +67,7 @@
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "offers/banners/BannerSystemInstaller.h"
+#include "offers/composition/TierSystemProjectInstaller.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
 #include "offers/welcome_pack/WelcomePackInstaller.h"
@@ -199,7 +200,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombrix::features::liveevents::LevelResultsInstaller>());
     list.push_back(std::make_unique<ombrix::features::challenges::LevelReachSystemInstaller>());
     // The offer system, after the store whose purchases it hears and the tutorial schedule of its
-    // level gate.
+    // level gate; the player's tier before it, which its controllers and analytics take.
+    list.push_back(std::make_unique<ombrix::offers::TierSystemProjectInstaller>());
     list.push_back(std::make_unique<ombrix::offers::OfferSystemProjectInstaller>());
     // The welcome pack answers the store screen's question in place of the store's stand-in.
     list.push_back(std::make_unique<ombrix::offers::WelcomePackProjectInstaller>());

@@ -12,7 +12,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/notifications/NotificationInstallers.h"
-#include "offers/kinds/TraditionalNotification.h"
+#include "offers/composition/OfferKindNotifications.h"
 #include "offers/system/OffersDataModel.h"
 #include "offers/system/OffersNotificationDataModel.h"
 #include "platform/base/Log.h"
@@ -216,18 +216,44 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
         else
             refused(EndlessTreasureAsset, why);
     }
-    // The traditional offer's notice; the offer system it asks is bound later in the same container.
-    if (const auto json = load(TraditionalOfferAsset)) {
-        std::string why;
-        if (auto content = ReadContent(*json, why))
-            notifications::SingleLocalNotificationInstaller<
-                ombrix::offers::TraditionalNotification, notifications::INotificationSwitch,
-                ombrix::offers::OffersDataModel, ombrix::offers::OffersNotificationDataModel,
-                ombrix::data::CoreDataModel, ombrix::utilities::common::IDateTimeNowProvider,
-                ombrix::offers::TraditionalController>(std::move(content))
-                .InstallBindings(container);
-        else
-            refused(TraditionalOfferAsset, why);
+    // The six offer reminders, in the kinds' order; the offer system they ask is bound later in
+    // the same container.
+    {
+        namespace offers = ombrix::offers;
+        using Content = std::shared_ptr<const notifications::LocalNotificationContentBaseSo>;
+        const std::pair<const char*, void (*)(Content, platform::DiContainer&)> offerReminders[] = {
+            {BuyOneGetTwoOfferAsset,
+             [](Content content, platform::DiContainer& into) {
+                 offers::BuyOneGetTwoNotificationInstaller(std::move(content)).InstallBindings(into);
+             }},
+            {ChooseOneOfferAsset,
+             [](Content content, platform::DiContainer& into) {
+                 offers::ChooseOneNotificationInstaller(std::move(content)).InstallBindings(into);
+             }},
+            {EnchantedPathOfferAsset,
+             [](Content content, platform::DiContainer& into) {
+                 offers::EnchantedPathNotificationInstaller(std::move(content)).InstallBindings(into);
+             }},
+            {GrowingOfferAsset,
+             [](Content content, platform::DiContainer& into) {
+                 offers::GrowingNotificationInstaller(std::move(content)).InstallBindings(into);
+             }},
+            {PickOneBuyAllOfferAsset,
+             [](Content content, platform::DiContainer& into) {
+                 offers::PickOneBuyAllNotificationInstaller(std::move(content)).InstallBindings(into);
+             }},
+            {TraditionalOfferAsset, [](Content content, platform::DiContainer& into) {
+                 offers::TraditionalNotificationInstaller(std::move(content)).InstallBindings(into);
+             }}};
+        for (const auto& [key, install] : offerReminders) {
+            const auto json = load(key);
+            if (!json) continue;
+            std::string why;
+            if (auto content = ReadContent(*json, why))
+                install(std::move(content), container);
+            else
+                refused(key, why);
+        }
     }
     if (const auto json = load(WelcomeBackAsset)) {
         std::string why;

@@ -52,6 +52,12 @@ public:
     static constexpr const char* BattlePassStartAsset = "LocalNotificationBattlePassStart";
     // The piggy bank's one: four hours after the week's end.
     static constexpr const char* PiggyBankAsset = "LocalNotificationPiggyBank";
+    // The offer reminders, one per offer kind, in the kinds' order.
+    static constexpr const char* BuyOneGetTwoOfferAsset = "LocalNotificationBuyOneGetTwoOffer";
+    static constexpr const char* ChooseOneOfferAsset = "LocalNotificationChooseOneOffer";
+    static constexpr const char* EnchantedPathOfferAsset = "LocalNotificationEnchantedPathOffer";
+    static constexpr const char* GrowingOfferAsset = "LocalNotificationGrowingOffer";
+    static constexpr const char* PickOneBuyAllOfferAsset = "LocalNotificationPickOneBuyAllOffer";
     static constexpr const char* TraditionalOfferAsset = "LocalNotificationTraditionalOffer";
     static constexpr const char* WinStreakAsset = "LocalNotificationWinStreak";
     // The endless treasure's pair: six hours after the default treasure's end, and a week later.

@@ -7,8 +7,15 @@
 // line shows where the interstitial pacing stands (the ads' timer text). On the map it also has a
 // button that opens the testers' campaign popup for one campaign of the developer list: each press
 // opens the campaign its label names, and the label moves on to the next one.
+//
+// In both places it carries the testers' offer and banner switches: a tier field and a button
+// that names an offer kind (each press names the next) beside "Set", which makes that kind the
+// offer at the typed tier; and a button that names a banner type and price (each press the next)
+// beside "Force", which makes every later banner show it.
+#include <cstddef>
 #include <memory>
 
+#include "offers/composition/OffersTestPanelFunctions.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Ref.h"
 #include "ui/popups/Popup.h"
@@ -29,6 +36,11 @@ public:
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
     static constexpr const char* campaignTestButton = "CampaignTest";
+    static constexpr const char* offerTierField = "OfferTier";
+    static constexpr const char* offerKindButton = "OfferKind";
+    static constexpr const char* setOfferButton = "SetOffer";
+    static constexpr const char* bannerKindButton = "BannerKind";
+    static constexpr const char* forceBannerButton = "ForceBanner";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -51,12 +63,17 @@ private:
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
     // The map's button to the testers' campaign popup.
     void AddCampaignTest(platform::GameObject& panel);
+    // The testers' offer and banner switches.
+    void AddOfferSwitches(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
     platform::DiContainer* project_;
     Place place_;
     size_t campaignTest_ = 0;
+    size_t offerKind_ = 0;
+    size_t bannerKind_ = 0;
+    ombrix::offers::OffersTestPanelFunctions offerSwitches_;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
     platform::Connection opened_;
     platform::Ref<platform::GameObject> wired_;

@@ -308,6 +308,10 @@ void WindowGame::Step() {
         // Between two levels (the map, the way into the next) nobody plays, but the game goes on.
         if (persistentGraphics_) {
             input_.BeginFrame();
+            // A field on the map (the testers' tier, a name) takes what was typed too.
+            const std::string typed = input_.inputString();
+            for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
+                if (pointer) pointer->Type(typed);
             game_.composition().Frame();
         }
         return;

@@ -8,7 +8,9 @@
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersRecords.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/composition/BannerSystemEventHandler.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 
 namespace ombrix::offers {
 
@@ -26,15 +28,23 @@ void BannerSystemProjectInstaller::InstallBindings(platform::DiContainer& contai
     container.bindInstance(file->Model);
     container.bindInstance<playon::IPlayOnBannerViews>(file->Model);
     container.bindInstance<offers::BannersDataModel>(std::make_shared<banners::BannersBoughtState>(file->Model));
+    container.bindFactory<BannersDataConverter>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<BannersDataConverter>(owner.resolve<BannersCurrentDataProvider>());
+        },
+        eager);
     container.bindFactory<BannersSystemController>(
         [model = file->Model](platform::DiContainer& owner) {
             return std::make_shared<BannersSystemController>(
                 model, owner.tryResolve<gameplay::loop::HardLevelsBaseSO>(), owner.tryResolve<data::CoreDataModel>());
         },
         eager);
-    container.bindFactory<BannersDataConverter>(
+    // Hears the banners from the application's start.
+    container.bindFactory<BannerSystemEventHandler>(
         [](platform::DiContainer& owner) {
-            return std::make_shared<BannersDataConverter>(owner.resolve<BannersCurrentDataProvider>());
+            return std::make_shared<BannerSystemEventHandler>(owner.resolve<platform::SignalBus>(),
+                                                              owner.resolve<BannersSystemController>(),
+                                                              owner.resolve<BannersDataConverter>());
         },
         eager);
 }

@@ -3,7 +3,8 @@
 // awaited by nobody) and its own record copy, the player's banner state ("bandm", read at once),
 // which the play-on bar counts and reads through its banner port and whose bought flag the
 // user-property bridge hears, the banner rules over the run's hard-level lists (none marks no
-// level hard) and the catalogue's lookup.
+// level hard), the catalogue's lookup and the banners' analytics handler, which hears the
+// banners from then on.
 #include "platform/di/Installer.h"
 
 namespace ombrix::offers {

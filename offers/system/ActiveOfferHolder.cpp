@@ -51,7 +51,7 @@ const ActiveOfferModel* ActiveOfferHolder::Scan() {
 void ActiveOfferHolder::ChooseOffer() {
     if (IsStoredOfferRunning()) {
         if (const auto* stored = StoredKind()) {
-            active_ = *stored;
+            MakeActive(*stored);
             active_.ActiveOfferController->Initialize(true);
             return;
         }
@@ -63,9 +63,17 @@ void ActiveOfferHolder::ChooseOffer() {
 }
 
 void ActiveOfferHolder::StartNewOffer(const ActiveOfferModel& kind) {
-    active_ = kind;
+    MakeActive(kind);
     active_.ActiveOfferController->Initialize(false);
     active_.ActiveOfferController->Reset();
+}
+
+void ActiveOfferHolder::MakeActive(const ActiveOfferModel& kind) {
+    // A kind that is no longer the offer stops answering that it may be shown, so its reminder
+    // (which asks only its own kind) stays silent beside the new offer's.
+    const auto& previous = active_.ActiveOfferController;
+    if (previous && previous != kind.ActiveOfferController) previous->SetIsActive(false);
+    active_ = kind;
 }
 
 void ActiveOfferHolder::ResetSessionFlags() {
@@ -75,7 +83,7 @@ void ActiveOfferHolder::ResetSessionFlags() {
 }
 
 void ActiveOfferHolder::OnTimerFinished() {
-    active_ = {};
+    MakeActive({});
     ChooseOffer();
 }
 
@@ -105,18 +113,19 @@ void ActiveOfferHolder::ControlDecreaseTierLevel(const std::string& offerType) {
     services_.tierManager->TryDecreaseTierLevel(offerType);
 }
 
-void ActiveOfferHolder::SetOfferViaTestPopup(const std::string& offerType) {
+bool ActiveOfferHolder::SetOfferViaTestPopup(const std::string& offerType) {
     const auto found = kinds_.find(offerType);
     if (found == kinds_.end() || !found->second.ActiveOfferController || !found->second.ActiveOfferDataConverter) {
         platform::Log::error("ActiveOfferHolder (SetOfferViaTestPopup) | No offer kind \"" + offerType + "\".");
-        return;
+        return false;
     }
     ResetSessionFlags();
-    active_ = found->second;
+    MakeActive(found->second);
     active_.ActiveOfferDataConverter->ResetData();
     active_.ActiveOfferController->Initialize(true);
     active_.ActiveOfferController->ResetViaTestPopup();
     active_.ActiveOfferController->Reset();
+    return true;
 }
 
 void ActiveOfferHolder::ResetOfferSequenceDataModel() { services_.offersSequenceDataModel->ResetData(); }

@@ -78,8 +78,8 @@ public:
     bool ControlAvailability();
     void OnTimerFinished();
     // Makes the kind the offer from a day ago to five days on, with no tier control and no popup
-    // flag reset. An unknown key is logged and changes nothing.
-    void SetOfferViaTestPopup(const std::string& offerType);
+    // flag reset. An unknown key is logged, changes nothing and answers false.
+    bool SetOfferViaTestPopup(const std::string& offerType);
     void ResetOfferSequenceDataModel();
 
 private:
@@ -91,6 +91,8 @@ private:
     // Steps 1 and 2: keeps the running offer, else chooses a new one.
     void ChooseOffer();
     void StartNewOffer(const ActiveOfferModel& kind);
+    // The kind (or none) becomes the active one; the kind it replaces is marked not active.
+    void MakeActive(const ActiveOfferModel& kind);
     void ControlDecreaseTierLevel(const std::string& offerType);
     void ResetSessionFlags();
 

@@ -1,5 +1,7 @@
 #include "offers/system/OfferSystemInstaller.h"
 
+#include <stdexcept>
+
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/config/ConfigRecordRecipe.h"
@@ -9,6 +11,8 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "map/sequence/NewSequenceElement.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "offers/composition/EventHandlerResolver.h"
+#include "offers/composition/OffersEventHandlers.h"
 #include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
 #include "offers/kinds/EnchantedPathOffer.h"
@@ -31,6 +35,7 @@
 #include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
 #include "store/purchase/PurchaseCompletePopups.h"
@@ -63,44 +68,77 @@ OfferControllerServices ControllerServices(platform::DiContainer& owner) {
             owner.resolve<OffersNotificationDataModel>()};
 }
 
-void BindTraditionalKind(platform::DiContainer& container) {
-    config::BindConfigRecord<TraditionalInitializer>(container, TraditionalRecordRow);
-    container.bindFactory<TraditionalCurrentDataProvider>(
-        [](platform::DiContainer&) {
-            return std::make_shared<TraditionalCurrentDataProvider>(config::MakePathData(TraditionalRecordRow));
-        },
-        kEagerSingle);
-    container.bindFactory<TraditionalDataConverter>(
-        [](platform::DiContainer& owner) {
-            return std::make_shared<TraditionalDataConverter>(owner.resolve<TraditionalCurrentDataProvider>(),
-                                                              MakeTraditionalMapButton());
-        },
-        kEagerSingle);
-    BindOfferFile<TraditionalDataProvider>(container);
-    container.bindFactory<TraditionalController>(
-        [](platform::DiContainer& owner) {
-            return std::make_shared<TraditionalController>(ControllerServices(owner),
-                                                           owner.resolve<TraditionalDataConverter>(),
-                                                           owner.resolve<TraditionalDataModel>());
-        },
-        kEagerSingle);
-}
-
-// One list-selling kind: its record's loader, its own record copy, converter (with its map
-// button), saved model and controller.
-template <class Initializer, class CurrentProvider, class Converter, class FileProvider, class Model, class Controller>
-void BindOrderListKind(platform::DiContainer& container, const config::ConfigRecordRow& row,
-                       std::shared_ptr<const platform::GameObject> (*mapButton)()) {
+// One kind's record: its loader (started now, awaited by nobody) and its own record copy, which
+// writes the copy from the shipped record on a first start.
+template <class Initializer, class CurrentProvider>
+void BindKindRecord(platform::DiContainer& container, const config::ConfigRecordRow& row) {
     config::BindConfigRecord<Initializer>(container, row);
     container.bindFactory<CurrentProvider>(
         [row](platform::DiContainer&) { return std::make_shared<CurrentProvider>(config::MakePathData(row)); },
         kEagerSingle);
+}
+
+void BindRemoteData(platform::DiContainer& container) {
+    BindKindRecord<BuyOneGetTwoInitializer, BuyOneGetTwoCurrentDataProvider>(container, BuyOneGetTwoRecordRow);
+    BindKindRecord<ChooseOneInitializer, ChooseOneCurrentDataProvider>(container, ChooseOneRecordRow);
+    BindKindRecord<EnchantedPathInitializer, EnchantedPathCurrentDataProvider>(container, EnchantedPathRecordRow);
+    BindKindRecord<GrowingInitializer, GrowingCurrentDataProvider>(container, GrowingRecordRow);
+    BindKindRecord<PickOneBuyAllInitializer, PickOneBuyAllCurrentDataProvider>(container, PickOneBuyAllRecordRow);
+    BindKindRecord<TraditionalInitializer, TraditionalCurrentDataProvider>(container, TraditionalRecordRow);
+}
+
+// Each model is the very object its provider loaded and saves.
+void BindModels(platform::DiContainer& container) {
+    BindOfferFile<OffersDataProvider>(container);
+    BindOfferFile<OffersNotificationDataProvider>(container);
+    BindOfferFile<OffersSequenceDataProvider>(container);
+    BindOfferFile<BuyOneGetTwoDataProvider>(container);
+    BindOfferFile<ChooseOneDataProvider>(container);
+    BindOfferFile<EnchantedPathDataProvider>(container);
+    BindOfferFile<GrowingDataProvider>(container);
+    BindOfferFile<PickOneBuyAllDataProvider>(container);
+    BindOfferFile<TraditionalDataProvider>(container);
+}
+
+// Before the holder: a start from the offer notification is counted before the run's offer is
+// chosen.
+void BindLocalNotificationOffersManager(platform::DiContainer& container) {
+    container.bindFactory<LocalNotificationOffersManager>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<LocalNotificationOffersManager>(
+                owner.resolve<Clock>(), owner.resolve<OffersNotificationDataModel>(),
+                owner.tryResolve<notifications::INotificationCenter>());
+        },
+        kEagerSingle);
+}
+
+template <class Converter, class CurrentProvider>
+void BindConverter(platform::DiContainer& container, std::shared_ptr<const platform::GameObject> (*mapButton)()) {
     container.bindFactory<Converter>(
         [mapButton](platform::DiContainer& owner) {
             return std::make_shared<Converter>(owner.resolve<CurrentProvider>(), mapButton());
         },
         kEagerSingle);
-    BindOfferFile<FileProvider>(container);
+}
+
+void BindDataConverters(platform::DiContainer& container) {
+    BindConverter<BuyOneGetTwoDataConverter, BuyOneGetTwoCurrentDataProvider>(container, &MakeBuyOneGetTwoMapButton);
+    BindConverter<ChooseOneDataConverter, ChooseOneCurrentDataProvider>(container, &MakeChooseOneMapButton);
+    // The enchanted path's converter reads the start tier from the kind's saved model.
+    container.bindFactory<EnchantedPathDataConverter>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<EnchantedPathDataConverter>(owner.resolve<EnchantedPathCurrentDataProvider>(),
+                                                                owner.resolve<EnchantedPathDataModel>(),
+                                                                MakeEnchantedPathMapButton());
+        },
+        kEagerSingle);
+    BindConverter<GrowingDataConverter, GrowingCurrentDataProvider>(container, &MakeGrowingMapButton);
+    BindConverter<PickOneBuyAllDataConverter, PickOneBuyAllCurrentDataProvider>(container, &MakePickOneBuyAllMapButton);
+    BindConverter<TraditionalDataConverter, TraditionalCurrentDataProvider>(container, &MakeTraditionalMapButton);
+}
+
+template <class Controller, class Converter, class Model>
+void BindController(platform::DiContainer& container) {
     container.bindFactory<Controller>(
         [](platform::DiContainer& owner) {
             return std::make_shared<Controller>(ControllerServices(owner), owner.resolve<Converter>(),
@@ -109,29 +147,13 @@ void BindOrderListKind(platform::DiContainer& container, const config::ConfigRec
         kEagerSingle);
 }
 
-// The enchanted path's converter reads the start tier from the kind's saved model.
-void BindEnchantedPathKind(platform::DiContainer& container) {
-    config::BindConfigRecord<EnchantedPathInitializer>(container, EnchantedPathRecordRow);
-    container.bindFactory<EnchantedPathCurrentDataProvider>(
-        [](platform::DiContainer&) {
-            return std::make_shared<EnchantedPathCurrentDataProvider>(config::MakePathData(EnchantedPathRecordRow));
-        },
-        kEagerSingle);
-    BindOfferFile<EnchantedPathDataProvider>(container);
-    container.bindFactory<EnchantedPathDataConverter>(
-        [](platform::DiContainer& owner) {
-            return std::make_shared<EnchantedPathDataConverter>(owner.resolve<EnchantedPathCurrentDataProvider>(),
-                                                                owner.resolve<EnchantedPathDataModel>(),
-                                                                MakeEnchantedPathMapButton());
-        },
-        kEagerSingle);
-    container.bindFactory<EnchantedPathController>(
-        [](platform::DiContainer& owner) {
-            return std::make_shared<EnchantedPathController>(ControllerServices(owner),
-                                                             owner.resolve<EnchantedPathDataConverter>(),
-                                                             owner.resolve<EnchantedPathDataModel>());
-        },
-        kEagerSingle);
+void BindControllers(platform::DiContainer& container) {
+    BindController<BuyOneGetTwoController, BuyOneGetTwoDataConverter, BuyOneGetTwoDataModel>(container);
+    BindController<ChooseOneController, ChooseOneDataConverter, ChooseOneDataModel>(container);
+    BindController<EnchantedPathController, EnchantedPathDataConverter, EnchantedPathDataModel>(container);
+    BindController<GrowingController, GrowingDataConverter, GrowingDataModel>(container);
+    BindController<PickOneBuyAllController, PickOneBuyAllDataConverter, PickOneBuyAllDataModel>(container);
+    BindController<TraditionalController, TraditionalDataConverter, TraditionalDataModel>(container);
 }
 
 template <class Controller, class Converter>
@@ -156,36 +178,7 @@ void AddOfferPurchaseCompletePopup(platform::DiContainer& project, platform::DiC
         });
 }
 
-}  // namespace
-
-void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
-    if (container.hasBinding<OfferSystemController>()) return;
-    BindOfferFile<OffersDataProvider>(container);
-    BindOfferFile<OffersNotificationDataProvider>(container);
-    BindOfferFile<OffersSequenceDataProvider>(container);
-    BindOfferFile<TierDataProvider>(container);
-    container.bindInstance(std::make_shared<TierManager>(container.resolve<TierDataModel>()));
-    BindTraditionalKind(container);
-    BindOrderListKind<BuyOneGetTwoInitializer, BuyOneGetTwoCurrentDataProvider, BuyOneGetTwoDataConverter,
-                      BuyOneGetTwoDataProvider, BuyOneGetTwoDataModel, BuyOneGetTwoController>(
-        container, BuyOneGetTwoRecordRow, &MakeBuyOneGetTwoMapButton);
-    BindEnchantedPathKind(container);
-    BindOrderListKind<ChooseOneInitializer, ChooseOneCurrentDataProvider, ChooseOneDataConverter, ChooseOneDataProvider,
-                      ChooseOneDataModel, ChooseOneController>(container, ChooseOneRecordRow, &MakeChooseOneMapButton);
-    BindOrderListKind<PickOneBuyAllInitializer, PickOneBuyAllCurrentDataProvider, PickOneBuyAllDataConverter,
-                      PickOneBuyAllDataProvider, PickOneBuyAllDataModel, PickOneBuyAllController>(
-        container, PickOneBuyAllRecordRow, &MakePickOneBuyAllMapButton);
-    BindOrderListKind<GrowingInitializer, GrowingCurrentDataProvider, GrowingDataConverter, GrowingDataProvider,
-                      GrowingDataModel, GrowingController>(container, GrowingRecordRow, &MakeGrowingMapButton);
-    // Before the holder: a start from the offer notification is counted before the run's offer
-    // is chosen.
-    container.bindFactory<LocalNotificationOffersManager>(
-        [](platform::DiContainer& owner) {
-            return std::make_shared<LocalNotificationOffersManager>(
-                owner.resolve<Clock>(), owner.resolve<OffersNotificationDataModel>(),
-                owner.tryResolve<notifications::INotificationCenter>());
-        },
-        kEagerSingle);
+void BindManagers(platform::DiContainer& container) {
     container.bindFactory<ActiveOfferHolder>(
         [](platform::DiContainer& owner) {
             ActiveOfferHolder::Kinds kinds;
@@ -212,6 +205,50 @@ void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& contain
                                                            owner.resolve<OffersDataModel>());
         },
         kEagerSingle);
+}
+
+template <class Handler, class... Services>
+void BindEventHandler(platform::DiContainer& container) {
+    container.bindFactory<Handler>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<Handler>(owner.resolve<platform::SignalBus>(), owner.resolve<TierManager>(),
+                                             owner.resolve<Services>()...);
+        },
+        kEagerSingle);
+}
+
+// The six handlers are made here, during the binding, so they hear their controllers from the
+// application's start, before any map exists.
+void BindEventHandlers(platform::DiContainer& container) {
+    BindEventHandler<BuyOneGetTwoEventHandler, BuyOneGetTwoController, BuyOneGetTwoDataConverter,
+                     BuyOneGetTwoDataModel>(container);
+    BindEventHandler<ChooseOneEventHandler, ChooseOneController, ChooseOneDataConverter>(container);
+    BindEventHandler<EnchantedPathEventHandler, EnchantedPathController, EnchantedPathDataConverter,
+                     EnchantedPathDataModel>(container);
+    BindEventHandler<GrowingEventHandler, GrowingController, GrowingDataConverter, GrowingDataModel>(container);
+    BindEventHandler<PickOneBuyAllEventHandler, PickOneBuyAllController, PickOneBuyAllDataConverter>(container);
+    BindEventHandler<TraditionalEventHandler, TraditionalController, TraditionalDataConverter>(container);
+    EventHandlerResolver(container);
+}
+
+void BindMainGroup(platform::DiContainer& container) {
+    BindDataConverters(container);
+    BindControllers(container);
+    BindManagers(container);
+    BindEventHandlers(container);
+}
+
+}  // namespace
+
+void OfferSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
+    if (container.hasBinding<OfferSystemController>()) return;
+    // The controllers and the analytics handlers take the player's tier.
+    if (!container.hasBinding<TierManager>())
+        throw std::logic_error("OfferSystemProjectInstaller | TierSystemProjectInstaller must run before it");
+    BindRemoteData(container);
+    BindModels(container);
+    BindLocalNotificationOffersManager(container);
+    BindMainGroup(container);
 }
 
 void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer& project,
