@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 #include "features/live_events/endless_treasure/RewardedAdTreasure.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Graphic.h"
 #include "tests/features/live_events/endless_treasure/EndlessTreasureFixture.h"
 #include "tests/support/Inventory.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
@@ -176,6 +178,55 @@ TEST(EndlessTreasureRewards, AClaimWithoutAFlightPutsEveryItemOnTheCountersInclu
     }
     EXPECT_EQ(total, 13 * 14 / 2) << "the four items no slot shows are still granted";
     EXPECT_EQ(copy["VirtualCurrency"]->amount(), 1 + 10);
+}
+
+// A flight that notes its starts and kills.
+class NotedFlight final : public ombrix::economy::flights::InOutController {
+public:
+    void StartInoutSequence(const ombrix::data::ConsumableData&, platform::Vector3, EndAction&,
+                            std::shared_ptr<ombrix::economy::flights::InOutControllerReferences>, const std::string&,
+                            int layerOrder) override {
+        layers.push_back(layerOrder);
+    }
+    void KillSequence(ombrix::utilities::common::CoroutineRunner*) override { ++kills; }
+
+    std::vector<int> layers;
+    int kills = 0;
+};
+
+TEST(EndlessTreasureRewards, OnlyTheChainPopupClosingFirstAfterAClaimStopsItsFlights) {
+    for (const bool otherFirst : {false, true}) {
+        SCOPED_TRACE(otherFirst);
+        TreasureRig rig;
+        PopupStack stack;
+        stack.Add(live::EndlessTreasurePopupNames::Three);
+        stack.Add("Other");
+        const auto flight = std::make_shared<NotedFlight>();
+        live::EndlessTreasureViewServices services;
+        services.buttons.systemController = rig.sharedRules();
+        services.buttons.popups = stack.manager;
+        services.rewards.floatInOutController = flight;
+        services.rewards.references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
+        auto& content =
+            stack.ui.Rect("Rewards", nullptr, {300, 120}, false).addComponent<live::EndlessTreasureRewardsContent>();
+        content.Construct(services);
+        content.SetRewardContent(Rewards(4), 0);
+        stack.manager->OpenPopup(live::EndlessTreasurePopupNames::Three, true);
+        stack.ui.Step(30);
+        if (otherFirst) {
+            stack.manager->OpenPopup("Other", true);
+            stack.ui.Step(30);
+        }
+        content.RewardContentClaimAnimation();
+        EXPECT_EQ(flight->layers, (std::vector<int>{20, 20, 20})) << "two icons and a chest fly";
+        if (otherFirst) {
+            stack.manager->ClosePopup("Other");
+            stack.ui.Step(30);
+        }
+        stack.manager->ClosePopup(live::EndlessTreasurePopupNames::Three);
+        stack.ui.Step(30);
+        EXPECT_EQ(flight->kills, otherFirst ? 0 : 3);
+    }
 }
 
 // The row of a "Three" treasure whose steps are all covered, built on a panel.
