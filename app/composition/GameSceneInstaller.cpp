@@ -640,7 +640,8 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     // and the scene's clock of its time transitions.
     if (auto* layer = popups ? popups->PopupParent() : nullptr) {
         ombrix::features::challenges::C7L1DGameInstaller(&layer->gameObject()).InstallBindings(sceneContainer);
-        if (const auto services = ombrix::features::challenges::C7L1DServicesOf(root_.Project(), popups))
+        if (const auto services =
+                ombrix::features::challenges::C7L1DServicesOf(root_.Project(), popups, &sceneContainer))
             ombrix::features::challenges::AddC7L1DScreens(*popupCatalog, layer->gameObject(), *services);
     }
     WinCoinOfferInstaller(sceneContainer);

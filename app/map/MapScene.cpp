@@ -467,6 +467,14 @@ void EndlessTreasureRow(MapRows& rows) {
             std::make_shared<ombrix::ui::texts::FloatingTextProvider>(settings, *layer, rows.project);
     }
     services.durations = std::make_shared<live::EndlessTreasureShiftAnimationDurationHelper>();
+    const auto flightAssets = FlightAssets(rows.project);
+    services.rewards.visuals = flightAssets->Visuals();
+    services.rewards.floatInOutController = flightAssets->Float();
+    services.rewards.references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
+    services.rewards.popovers = rows.sceneContainer.tryResolve<ombrix::ui::popovers::PopoverProvider>();
+    services.rewards.uiPlayerData =
+        rows.project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
+    services.rewards.chests = live::ShippedEndlessTreasureChests();
     live::BuildEndlessTreasureMapRow(*canvas, *catalog, rows.sceneContainer, services);
 }
 

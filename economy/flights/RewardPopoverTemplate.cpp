@@ -1,5 +1,6 @@
 #include "economy/flights/RewardPopoverTemplate.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/flights/PopoverItemVisuals.h"
@@ -28,8 +29,10 @@ platform::Image& PopoverFill(GameObject& object, platform::Color colour) {
 }  // namespace
 
 ui::popovers::PopoverUI& MakeRewardPopoverTemplate(GameObject& panel,
-                                                   const std::shared_ptr<const ConsumableItemUIHelper>& visuals) {
-    auto& bubble = ui::ScreenPart(panel, "PopoverTemplate", {0.0f, 0.0f}, {300.0f, 110.0f});
+                                                   const std::shared_ptr<const ConsumableItemUIHelper>& visuals,
+                                                   int slots) {
+    slots = std::max(slots, 1);
+    auto& bubble = ui::ScreenPart(panel, "PopoverTemplate", {0.0f, 0.0f}, {100.0f * static_cast<float>(slots), 110.0f});
     bubble.setActive(false);
     PopoverFill(bubble, palette::Panel);
     auto& fade = bubble.addComponent<platform::CanvasGroup>();
@@ -37,9 +40,11 @@ ui::popovers::PopoverUI& MakeRewardPopoverTemplate(GameObject& panel,
     auto& text = ui::ScreenLabel(textGroup, "", 20.0f, palette::Ink);
     auto& rewards = AnchoredScreenPart(bubble, "Rewards", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& popover = bubble.addComponent<ui::popovers::PopoverUI>();
-    for (int slot = 0; slot < 3; ++slot) {
-        const float left = 0.05f + 0.31f * static_cast<float>(slot);
-        auto& place = AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + 0.28f, 0.9f});
+    const float step = 0.93f / static_cast<float>(slots);
+    for (int slot = 0; slot < slots; ++slot) {
+        const float left = 0.05f + step * static_cast<float>(slot);
+        auto& place =
+            AnchoredScreenPart(rewards, "Reward" + std::to_string(slot), {left, 0.1f}, {left + step * 0.9f, 0.9f});
         auto& icon =
             PopoverFill(AnchoredScreenPart(place, "Icon", {0.15f, 0.3f}, {0.85f, 1.0f}), platform::Color::white());
         auto& amount =

@@ -16,8 +16,10 @@ namespace ombrix::economy::flights {
 
 class ConsumableItemUIHelper;
 
-// Under `panel`, named "PopoverTemplate"; without visuals the reward row shows no pictures.
+// Under `panel`, named "PopoverTemplate"; without visuals the reward row shows no pictures. The
+// row has `slots` places (a chest of four items needs four); the bubble widens with them.
 ui::popovers::PopoverUI& MakeRewardPopoverTemplate(platform::GameObject& panel,
-                                                   const std::shared_ptr<const ConsumableItemUIHelper>& visuals);
+                                                   const std::shared_ptr<const ConsumableItemUIHelper>& visuals,
+                                                   int slots = 3);
 
 }  // namespace ombrix::economy::flights

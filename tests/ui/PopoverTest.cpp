@@ -122,6 +122,15 @@ protected:
     PopoverUI* templateUI = nullptr;
 };
 
+TEST_F(PopoverTest, AHiddenTemplatesCopyIsShown) {
+    // Windows keep their popover template hidden inside them.
+    popoverTemplate->setActive(false);
+    PopoverUI* shown = provider().CreatePopover(*templateUI, true, "hidden", parent->transform(), 10);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->gameObject().activeInHierarchy());
+    EXPECT_FALSE(popoverTemplate->activeSelf()) << "the template stays hidden";
+}
+
 TEST_F(PopoverTest, ASecondPopoverReplacesTheFirst) {
     PopoverUI* first = provider().CreatePopover(*templateUI, true, "first", parent->transform(), 10);
     ui.Step();

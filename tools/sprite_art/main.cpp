@@ -1324,6 +1324,69 @@ int main(int argc, char** argv) {
                                t.Paint(Box(0, -0.7f, 0.3f, 0.06f, 0.02f), Rgba{90, 60, 30, 255});
                                return t;
                            }});
+    // The endless treasure's steps: three chests growing richer along the chain (wood, silver,
+    // gold), the padlock of a later step and the striped blind that covers its rewards.
+    const std::array<std::pair<Rgba, Rgba>, 3> treasureChests = {{{{140, 90, 45, 255}, {200, 150, 70, 255}},
+                                                                  {{150, 160, 175, 255}, {225, 230, 240, 255}},
+                                                                  {{215, 160, 30, 255}, {255, 225, 90, 255}}}};
+    for (size_t rank = 0; rank < treasureChests.size(); ++rank)
+        sprites.push_back(
+            {"EndlessTreasure_Chest_" + std::to_string(rank + 1), [chest = treasureChests[rank], rank] {
+                 Tile t;
+                 t.Paint(Box(0, -0.25f, 0.8f, 0.45f, 0.1f), chest.first);
+                 t.Paint(Box(0, 0.35f, 0.82f, 0.22f, 0.2f), Shade(chest.first, 1.15f));
+                 t.Paint(Box(0, 0.12f, 0.84f, 0.05f, 0.01f), chest.second);
+                 t.Paint(Box(0, -0.25f, 0.07f, 0.45f, 0.02f), chest.second);
+                 t.Paint(Box(0, 0.0f, 0.14f, 0.16f, 0.04f), chest.second);
+                 for (size_t gem = 0; gem <= rank; ++gem)
+                     t.Paint(Circle(-0.5f + 0.5f * static_cast<float>(gem), -0.5f, 0.09f), Rgba{120, 220, 255, 230});
+                 return t;
+             }});
+    sprites.push_back({"EndlessTreasure_Padlock", [] {
+                           Tile t;
+                           t.Paint(Ring(0.34f, 0.13f), Rgba{200, 170, 60, 255});
+                           t.Paint(Box(0, -0.32f, 0.62f, 0.48f, 0.12f), Rgba{230, 190, 50, 255});
+                           t.Paint(Box(0, -0.32f, 0.52f, 0.38f, 0.08f), Rgba{250, 215, 90, 255});
+                           t.Paint(Circle(0, -0.24f, 0.11f), Rgba{80, 55, 20, 255});
+                           t.Paint(Box(0, -0.45f, 0.04f, 0.14f, 0.02f), Rgba{80, 55, 20, 255});
+                           return t;
+                       }});
+    sprites.push_back({"EndlessTreasure_Cover", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.95f, 0.95f, 0.12f), Rgba{120, 70, 40, 255});
+                           for (int slat = 0; slat < 5; ++slat)
+                               t.Paint(Box(0, 0.72f - 0.36f * static_cast<float>(slat), 0.88f, 0.13f, 0.05f),
+                                       slat % 2 == 0 ? Rgba{175, 110, 60, 255} : Rgba{155, 95, 50, 255});
+                           t.Paint(Circle(0, 0, 0.22f), Rgba{250, 230, 170, 255});
+                           t.Paint(Box(0, 0.05f, 0.05f, 0.1f, 0.02f), Rgba{120, 70, 40, 255});
+                           t.Paint(Circle(0, -0.1f, 0.04f), Rgba{120, 70, 40, 255});
+                           return t;
+                       }});
+    // The seven-level challenge: the prize's pile of coins, and the main screen's backdrop, a
+    // sunny sea while a run is being played and a dusky one otherwise.
+    sprites.push_back({"C7L1D_Reward", [] {
+                           Tile t;
+                           for (int coin = 0; coin < 3; ++coin) {
+                               const float x = -0.4f + 0.4f * static_cast<float>(coin);
+                               const float y = coin == 1 ? 0.1f : -0.25f;
+                               t.Paint(Circle(x, y, 0.42f), Rgba{190, 130, 20, 255});
+                               t.Paint(Circle(x, y, 0.34f), Rgba{250, 200, 50, 255});
+                               t.Paint(Box(x, y, 0.06f, 0.2f, 0.02f), Rgba{190, 130, 20, 255});
+                           }
+                           return t;
+                       }});
+    for (const bool playing : {true, false})
+        sprites.push_back(
+            {playing ? "C7L1D_EventBackground" : "C7L1D_DefaultBackground", [playing] {
+                 Tile t;
+                 t.Paint(Box(0, 0.35f, 1.0f, 0.65f, 0.0f), playing ? Rgba{130, 200, 245, 255} : Rgba{90, 90, 140, 255});
+                 t.Paint(Circle(0.6f, 0.6f, 0.2f), playing ? Rgba{255, 230, 90, 255} : Rgba{230, 230, 250, 255});
+                 t.Paint(Box(0, -0.65f, 1.0f, 0.35f, 0.0f), playing ? Rgba{40, 130, 200, 255} : Rgba{40, 60, 110, 255});
+                 for (int wave = 0; wave < 4; ++wave)
+                     t.Paint(Box(-0.75f + 0.5f * static_cast<float>(wave), -0.45f, 0.15f, 0.025f, 0.02f),
+                             Rgba{255, 255, 255, 150});
+                 return t;
+             }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the seven-level challenge's main screen tells the UI haptics: an avatar landed on the next
-// platform, or a losing avatar fell. The screen itself belongs to the challenge feature above.
+// What the seven-level challenge's screens tell the UI haptics: on the main screen an avatar
+// landed on the next platform or a losing avatar fell; on the lobby the shown count of joined
+// players grew. The screens themselves belong to the challenge feature above.
 #include "platform/base/Event.h"
 
 namespace ombrix::ui::haptics {
@@ -10,6 +11,12 @@ public:
     virtual ~IChallengeMainScreenEvents() = default;
     virtual platform::Event<>& OnPlayerJump() = 0;
     virtual platform::Event<>& OnLoserFall() = 0;
+};
+
+class IChallengeLobbyEvents {
+public:
+    virtual ~IChallengeLobbyEvents() = default;
+    virtual platform::Event<>& OnLobbyCountIncremented() = 0;
 };
 
 }  // namespace ombrix::ui::haptics

@@ -95,4 +95,15 @@ void C7L1DMainScreenUIHaptic::onEnable() {
 
 void C7L1DMainScreenUIHaptic::onDisable() { connections_.clear(); }
 
+C7L1DPlayerCounterUIHaptic::C7L1DPlayerCounterUIHaptic(const C7L1DPlayerCounterUIHaptic& other)
+    : Cloneable<C7L1DPlayerCounterUIHaptic, UIHapticConstantRunner>(other), lobbyScreenUI(other.lobbyScreenUI) {}
+
+void C7L1DPlayerCounterUIHaptic::onEnable() {
+    connection_.disconnect();
+    if (!lobbyScreenUI) return;
+    connection_ = lobbyScreenUI->OnLobbyCountIncremented().connect([this] { StartConstant(); });
+}
+
+void C7L1DPlayerCounterUIHaptic::onDisable() { connection_.disconnect(); }
+
 }  // namespace ombrix::ui::haptics

@@ -1,9 +1,9 @@
 #pragma once
 // Short vibration patterns of the interface: a button's click, a toggle's flip, the pre-win
-// screen and the challenge screen's jumps and falls. A runner plays its pattern only while the
-// player has vibration on and no other UI pattern is playing: overlapping requests never queue,
-// the later one is lost. The vibration switch is read when a pattern starts, so switching it
-// off mid-pattern does not cut the pattern short.
+// screen, the challenge screen's jumps and falls and the challenge lobby's count. A runner plays
+// its pattern only while the player has vibration on and no other UI pattern is playing:
+// overlapping requests never queue, the later one is lost. The vibration switch is read when a
+// pattern starts, so switching it off mid-pattern does not cut the pattern short.
 //
 // The pattern runs on the shared routine runner, not on the component, so a component disabled
 // or destroyed after starting it does not cut it short; the routine holds the pattern until it
@@ -115,6 +115,23 @@ protected:
 
 private:
     platform::ConnectionList connections_;
+};
+
+// Vibrates at each step of the challenge lobby's player count while the component is enabled.
+class C7L1DPlayerCounterUIHaptic final
+    : public platform::Cloneable<C7L1DPlayerCounterUIHaptic, UIHapticConstantRunner> {
+public:
+    C7L1DPlayerCounterUIHaptic() = default;
+    C7L1DPlayerCounterUIHaptic(const C7L1DPlayerCounterUIHaptic& other);
+
+    std::shared_ptr<IChallengeLobbyEvents> lobbyScreenUI;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    platform::Connection connection_;
 };
 
 }  // namespace ombrix::ui::haptics

@@ -33,6 +33,8 @@ PopoverUI* PopoverProvider::Create(const PopoverUI& popover, bool topPopover,
     PopoverUI& made = extentionsassembly::ContainerExtensions::InstantiatePrefab(*_instantiator, popover, *scene,
                                                                                  &parent.gameObject());
     made.Construct(topPopover, std::move(data), text, isTextPopover, x);
+    // Templates are kept hidden in their windows: the shown copy is woken here, once filled.
+    if (!made.gameObject().activeSelf()) made.gameObject().setActive(true);
     _currentPopoverUI = &made;
     touchesBegunAtOpening_ = platform::Input::touchesBegun();
     return &made;

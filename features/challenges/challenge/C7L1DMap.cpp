@@ -8,15 +8,18 @@
 #include "features/challenges/challenge/C7L1DTimers.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "map/sequence/PopupOpening.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -157,7 +160,8 @@ void C7L1DMapSequence::Complete() {
 }
 
 std::optional<C7L1DScreenServices> C7L1DServicesOf(platform::DiContainer& project,
-                                                   std::weak_ptr<ui::popups::PopupManager> popups) {
+                                                   std::weak_ptr<ui::popups::PopupManager> popups,
+                                                   platform::DiContainer* sceneContainer) {
     C7L1DScreenServices services;
     services.controller = project.tryResolve<C7L1DSystemController>();
     services.random = project.tryResolve<C7L1DRandom>();
@@ -167,13 +171,21 @@ std::optional<C7L1DScreenServices> C7L1DServicesOf(platform::DiContainer& projec
     services.playerData = project.tryResolve<data::PlayerData>();
     services.uiPlayerData = project.tryResolve<data::PlayerData>("UIPlayerData");
     services.popups = std::move(popups);
+    if (sceneContainer) services.popovers = sceneContainer->tryResolve<ui::popovers::PopoverProvider>();
+    services.settings = project.tryResolve<data::SettingsDataModel>();
+    services.haptics = project.tryResolve<platform::Haptics>();
+    // This machine has no motor: the recording one notes what would have vibrated.
+    if (!services.haptics) services.haptics = std::make_shared<platform::RecordingHaptics>();
+    const auto shipped = platform::ContentStore::shipped();
+    services.mainScreenPattern = ui::haptics::LoadHapticPattern(*shipped, C7L1DHapticPatterns::MainScreen);
+    services.lobbyCounterPattern = ui::haptics::LoadHapticPattern(*shipped, C7L1DHapticPatterns::LobbyCounter);
     return services;
 }
 
 void BuildC7L1DMapParts(platform::GameObject& canvas, platform::DiContainer& project,
                         platform::DiContainer& sceneContainer) {
     const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
-    const auto services = C7L1DServicesOf(project, popups);
+    const auto services = C7L1DServicesOf(project, popups, &sceneContainer);
     if (!services) return;
     const auto& controller = services->controller;
     namespace palette = ui::palette;

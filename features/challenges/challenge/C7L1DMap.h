@@ -113,9 +113,11 @@ struct C7L1DMapNames {
     static constexpr const char* Timer = "C7L1DWhileActiveDurationTimer";
 };
 
-// The screens' services as the project binds them; none when the challenge is not bound.
+// The screens' services as the project binds them, the scene's popovers from `sceneContainer`
+// when one is given; none when the challenge is not bound.
 std::optional<C7L1DScreenServices> C7L1DServicesOf(platform::DiContainer& project,
-                                                   std::weak_ptr<ui::popups::PopupManager> popups);
+                                                   std::weak_ptr<ui::popups::PopupManager> popups,
+                                                   platform::DiContainer* sceneContainer = nullptr);
 
 // Builds the button under `canvas`, the six popups in the scene's catalog, the map's timer and
 // the map step (bound in the scene's container under its name); nothing without the challenge.

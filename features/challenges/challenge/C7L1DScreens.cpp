@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/challenges/challenge/C7L1DActivation.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/challenge/C7L1DTimers.h"
+#include "features/challenges/challenge/C7L1DViews.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/Transaction.h"
@@ -21,8 +25,10 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
+#include "ui/haptics/UIHaptics.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -49,18 +55,11 @@ std::string Loc(const std::string& key) {
     return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
 }
 
-// "{0}" of a designer's text replaced by the value.
 std::string WithArgument(std::string text, const std::string& value) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
+    return C7L1DWithArgument(std::move(text), value);
 }
 
-// Group separators, no decimals ("N0").
-std::string N0(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
-}
+std::string N0(int64_t value) { return C7L1DNumberText(value); }
 
 platform::GameObject* ChildNamed(platform::GameObject& window, const std::string& name) {
     for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
@@ -669,8 +668,10 @@ std::shared_ptr<ui::popups::Popup> StartPopup(const C7L1DPopupNamesSO& names) {
     auto content = Window(names.StartPopupName, {460.0f, 340.0f});
     Label(*content, "Title", {0.0f, 130.0f}, {420.0f, 50.0f}, 32.0f);
     Label(*content, "Description", {0.0f, 60.0f}, {420.0f, 70.0f}, 20.0f);
-    Block(*content, "C7L1DReward", {0.0f, -10.0f}, {200.0f, 50.0f}, ChallengeGold);
-    Label(*content, "Reward", {0.0f, -10.0f}, {200.0f, 50.0f}, 22.0f, palette::Ink);
+    auto& reward = Block(*content, "C7L1DReward", {0.0f, -10.0f}, {240.0f, 56.0f}, ChallengeGold);
+    Block(reward, "RewardIcon", {-90.0f, 0.0f}, {48.0f, 48.0f}, platform::Color::white());
+    Label(reward, "RewardTitle", {25.0f, 14.0f}, {180.0f, 24.0f}, 16.0f, palette::Ink);
+    Label(reward, "Reward", {25.0f, -12.0f}, {180.0f, 30.0f}, 22.0f, palette::Ink);
     Label(*content, "Timer", {0.0f, -60.0f}, {300.0f, 30.0f}, 20.0f);
     ButtonPart(*content, C7L1DScreenNames::StartButton, "Start", {-80.0f, -120.0f}, {140.0f, 56.0f}, palette::Go);
     ButtonPart(*content, C7L1DScreenNames::CloseButton, "Close", {80.0f, -120.0f}, {140.0f, 56.0f}, palette::Muted);
@@ -702,7 +703,13 @@ std::shared_ptr<ui::popups::Popup> MainPopup(const C7L1DPopupNamesSO& names) {
     Label(top, "Levels", {-200.0f, -40.0f}, {200.0f, 36.0f}, 24.0f, ChallengeGold);
     Label(top, "Players", {200.0f, -40.0f}, {200.0f, 36.0f}, 24.0f, ChallengeGold);
     auto& stage = ui::ScreenPart(*content, C7L1DScreenNames::Stage, {0.0f, -60.0f}, {980.0f, 320.0f});
+    Block(stage, C7L1DScreenNames::Backdrop, {0.0f, 0.0f}, {980.0f, 320.0f}, platform::Color::white());
     Block(stage, "C7L1DWater", {0.0f, -110.0f}, {980.0f, 100.0f}, ChallengeSea);
+    // The pot waits over the last platform.
+    auto& prize = Block(stage, C7L1DScreenNames::Prize,
+                        PlatformPosition(C7L1DScreenNames::PlatformCount - 1) + Vector2{0.0f, 70.0f}, {56.0f, 56.0f},
+                        platform::Color::white());
+    Label(prize, "PrizeAmount", {0.0f, -38.0f}, {120.0f, 22.0f}, 16.0f, ChallengeGold);
     for (int i = 0; i < C7L1DScreenNames::PlatformCount; ++i)
         Block(stage, C7L1DScreenNames::Platform + std::to_string(i), PlatformPosition(i), {100.0f, 24.0f},
               i == 0 ? ChallengeStartPlatform : (i == 7 ? ChallengeGold : ChallengePlatform));
@@ -746,11 +753,89 @@ std::shared_ptr<ui::popups::Popup> InfoPopup(const C7L1DPopupNamesSO& names) {
     return ui::popups::PopupFrom(names.InfoScreenName, content);
 }
 
+// The screens' events as the UI haptics hear them. Each lives on the screen's own window, with
+// the haptic component that asks for the events when it is enabled.
+class C7L1DMainScreenHapticEvents final : public ui::haptics::IChallengeMainScreenEvents {
+public:
+    explicit C7L1DMainScreenHapticEvents(C7L1DMainScreenUI& screen) : screen_(screen) {}
+    platform::Event<>& OnPlayerJump() override { return screen_.OnPlayerJump; }
+    platform::Event<>& OnLoserFall() override { return screen_.OnLoserFall; }
+
+private:
+    C7L1DMainScreenUI& screen_;
+};
+
+class C7L1DLobbyHapticEvents final : public ui::haptics::IChallengeLobbyEvents {
+public:
+    explicit C7L1DLobbyHapticEvents(C7L1DLobbyScreenUI& lobby) : lobby_(lobby) {}
+    platform::Event<>& OnLobbyCountIncremented() override { return lobby_.OnLobbyCountIncremented; }
+
+private:
+    C7L1DLobbyScreenUI& lobby_;
+};
+
+// A haptic component of the window, enabled once it has its pattern, its services and its events.
+template <class Haptic, class Events, class Screen>
+Haptic& AddHaptic(platform::GameObject& window, Screen& screen, const C7L1DScreenServices& services,
+                  std::shared_ptr<const ui::haptics::UIHapticConstantScriptableObject> pattern,
+                  utilities::common::CoroutineRunner* runner) {
+    auto& haptic = window.addComponent<Haptic>();
+    haptic.setEnabled(false);
+    haptic.hapticConstantScriptableObject = std::move(pattern);
+    haptic.Construct(services.settings, runner, services.haptics);
+    if constexpr (std::is_same_v<Events, C7L1DLobbyHapticEvents>)
+        haptic.lobbyScreenUI = std::make_shared<Events>(screen);
+    else
+        haptic.mainScreenUI = std::make_shared<Events>(screen);
+    haptic.setEnabled(true);
+    return haptic;
+}
+
+// The pot's label: its picture, amount and title from the record.
+C7L1DRewardLabelUI& AddRewardLabel(platform::GameObject& object, const C7L1DScreenServices& services,
+                                   platform::GameObject* icon, platform::UIText* count, platform::UIText* title) {
+    auto& label = object.addComponent<C7L1DRewardLabelUI>();
+    label.rewardSprite = platform::Sprite{C7L1DScreenNames::RewardIcon};
+    if (icon) label.rewardImage = icon->getComponent<platform::Image>();
+    label.rewardCountText = count;
+    label.rewardTitleText = title;
+    label.Construct(services.controller->dataProvider());
+    return label;
+}
+
+// The stage's info bubbles: the player's avatar tells how many players are left, each platform
+// how to reach it, the prize how to win it. Each bubble opens below its element.
+void AddStageBubbles(platform::GameObject& window, const C7L1DScreenServices& services) {
+    if (!services.popovers) return;
+    auto& popover = economy::flights::MakeRewardPopoverTemplate(window, nullptr);
+    const platform::Ref<ui::popovers::PopoverUI> bubble(&popover);
+    const auto add = [&](platform::GameObject* object, C7L1DStepButtonListener::ButtonType type, float below) {
+        if (!object) return;
+        auto* button = object->getComponent<platform::Button>();
+        if (!button) button = &object->addComponent<platform::Button>();
+        auto& anchor = ui::ScreenPart(*object, C7L1DScreenNames::BubbleAnchor, {0.0f, -below}, {1.0f, 1.0f});
+        auto& listener = object->addComponent<C7L1DStepButtonListener>();
+        listener.popoverPrefab = bubble;
+        listener.parentTransform = &anchor.transform();
+        listener.buttonType = type;
+        listener.popoverButton = button;
+        listener.Construct(services.controller, services.popovers);
+    };
+    using Type = C7L1DStepButtonListener::ButtonType;
+    add(ChildNamed(window, C7L1DScreenNames::Avatar + std::string("0")), Type::Avatar, 80.0f);
+    for (int i = 0; i < C7L1DScreenNames::PlatformCount; ++i)
+        add(ChildNamed(window, C7L1DScreenNames::Platform + std::to_string(i)), Type::Step, 80.0f);
+    add(ChildNamed(window, C7L1DScreenNames::Prize), Type::Reward, 100.0f);
+}
+
 // Gives each opened challenge popup its view and its buttons' handlers.
 class C7L1DScreensWiring final : public platform::Cloneable<C7L1DScreensWiring> {
 public:
     C7L1DScreensWiring() = default;
     C7L1DScreensWiring(const C7L1DScreensWiring& other) : Cloneable(other) {}
+
+    // The routine runner of the screens' vibrations, which outlives each window.
+    platform::Ref<utilities::common::CoroutineRunner> runner;
 
     void Construct(C7L1DScreenServices services) {
         services_ = std::move(services);
@@ -776,8 +861,9 @@ private:
             if (model.CanStartPopupOpenAutomatically()) model.PopupAutomaticallyShown(false);
             if (auto* title = TextNamed(*window, "Title")) title->text = Loc(keys.Challenge7Level1DHeaderText);
             if (auto* text = TextNamed(*window, "Description")) text->text = Loc(keys.StartScreenDescriptionText);
-            if (auto* text = TextNamed(*window, "Reward"))
-                text->text = N0(services_.controller->dataProvider()->GetTotalReward());
+            if (auto* reward = ChildNamed(*window, "C7L1DReward"))
+                AddRewardLabel(*reward, services_, ChildNamed(*reward, "RewardIcon"), TextNamed(*reward, "Reward"),
+                               TextNamed(*reward, "RewardTitle"));
             if (auto* text = TextNamed(*window, "Timer")) {
                 auto& timer = text->gameObject().addComponent<C7L1DTimerUI>();
                 timer.timerText = text;
@@ -804,6 +890,8 @@ private:
                 if (const auto popups = services.popups.lock())
                     popups->CloseThenOpenPopup(names.LobbyScreenName, names.MainScreeName, false);
             });
+            AddHaptic<ui::haptics::C7L1DPlayerCounterUIHaptic, C7L1DLobbyHapticEvents>(
+                *window, lobby, services_, services_.lobbyCounterPattern, runner.get());
             lobby.Open();
         } else if (name == names.MainScreeName) {
             if (window->getComponentInChildren<C7L1DMainScreenUI>()) return;
@@ -827,6 +915,18 @@ private:
             }
             for (int i = 0; i < C7L1DScreenNames::AvatarCount; ++i)
                 screen.avatars.emplace_back(ChildNamed(*window, C7L1DScreenNames::Avatar + std::to_string(i)));
+            if (auto* backdrop = ChildNamed(*window, C7L1DScreenNames::Backdrop)) {
+                auto& background = backdrop->addComponent<C7L1DBackgroundController>();
+                background.eventBackground = platform::Sprite{C7L1DScreenNames::EventBackground};
+                background.defaultBackground = platform::Sprite{C7L1DScreenNames::DefaultBackground};
+                background.SetBackgroundComponent(backdrop->getComponent<platform::Image>());
+                background.Construct(services_.controller, services_.controller->model());
+            }
+            if (auto* prize = ChildNamed(*window, C7L1DScreenNames::Prize))
+                AddRewardLabel(*prize, services_, prize, TextNamed(*prize, "PrizeAmount"), nullptr);
+            AddStageBubbles(*window, services_);
+            AddHaptic<ui::haptics::C7L1DMainScreenUIHaptic, C7L1DMainScreenHapticEvents>(
+                *window, screen, services_, services_.mainScreenPattern, runner.get());
             screen.Open();
         } else if (name == names.WinScreenName) {
             if (window->getComponentInChildren<C7L1DWinScreenUI>()) return;
@@ -880,7 +980,9 @@ void AddC7L1DScreens(ui::popups::PopupCatalog& catalog, platform::GameObject& ow
     catalog.Add(WinPopup(names));
     catalog.Add(WaitingPopup(names));
     catalog.Add(InfoPopup(names));
-    owner.addComponent<C7L1DScreensWiring>().Construct(std::move(services));
+    auto& wiring = owner.addComponent<C7L1DScreensWiring>();
+    wiring.runner = &owner.addComponent<utilities::common::CoroutineRunner>();
+    wiring.Construct(std::move(services));
 }
 
 }  // namespace ombrix::features::challenges

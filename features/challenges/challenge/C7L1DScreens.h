@@ -29,6 +29,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "ui/haptics/HapticPattern.h"
 
 namespace platform {
 class Button;
@@ -50,6 +51,18 @@ class PopupCatalog;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
+namespace ombrix::ui::popovers {
+class PopoverProvider;
+}  // namespace ombrix::ui::popovers
+
+namespace ombrix::data {
+class SettingsDataModel;
+}  // namespace ombrix::data
+
+namespace platform {
+class Haptics;
+}  // namespace platform
+
 namespace ombrix::features::challenges {
 
 class C7L1DRandom;
@@ -64,6 +77,12 @@ struct C7L1DScreenNames {
     static constexpr const char* Stage = "C7L1DStage";
     static constexpr const char* Avatar = "C7L1DAvatar";
     static constexpr const char* Platform = "C7L1DPlatform";
+    static constexpr const char* Backdrop = "C7L1DBackdrop";
+    static constexpr const char* Prize = "C7L1DPrize";
+    static constexpr const char* RewardIcon = "C7L1D_Reward";
+    static constexpr const char* EventBackground = "C7L1D_EventBackground";
+    static constexpr const char* DefaultBackground = "C7L1D_DefaultBackground";
+    static constexpr const char* BubbleAnchor = "C7L1DBubbleAnchor";
     static constexpr const char* Sounds = "Challenge7Level1DSounds";
     static constexpr int PlatformCount = 8;
     static constexpr int AvatarCount = 10;
@@ -77,6 +96,19 @@ struct C7L1DScreenServices {
     std::shared_ptr<data::PlayerData> uiPlayerData;
     std::shared_ptr<C7L1DRandom> random;
     std::weak_ptr<ui::popups::PopupManager> popups;
+    // Optional: without a provider the main screen's info bubbles stay shut.
+    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
+    // The screens' vibrations: the switch in the settings, the motor (the recording one on this
+    // machine) and the two patterns; none of them set, nothing vibrates.
+    std::shared_ptr<data::SettingsDataModel> settings;
+    std::shared_ptr<platform::Haptics> haptics;
+    std::shared_ptr<const ui::haptics::UIHapticConstantScriptableObject> mainScreenPattern;
+    std::shared_ptr<const ui::haptics::UIHapticConstantScriptableObject> lobbyCounterPattern;
+};
+
+struct C7L1DHapticPatterns {
+    static constexpr const char* MainScreen = "UIHaptic_C7L1DMainScreen";
+    static constexpr const char* LobbyCounter = "UIHaptic_C7L1DLobbyCounter";
 };
 
 // Durations and eases of the main screen (the designer's asset values).

@@ -6,6 +6,7 @@
 #include "features/live_events/FirebaseLiveEventProvider.h"
 #include "features/live_events/endless_treasure/EndlessTreasureOutsideServices.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
+#include "features/live_events/endless_treasure/RewardedAdTreasure.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
@@ -78,6 +79,14 @@ void EndlessTreasureSystemControllerInstaller::InstallBindings(platform::DiConta
                 owner.tryResolve<platform::SignalBus>());
         },
         TreasureEager);
+    // Made only when something asks for it: the steps show their ads through the watch-ad button.
+    container.bindFactory<RewardedAdTreasure>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<RewardedAdTreasure>(owner.resolve<gameplay::loop::AdsController>(),
+                                                        owner.resolve<utilities::common::IDateTimeNowProvider>(),
+                                                        owner.resolve<EndlessTreasureSystemController>());
+        },
+        platform::BindOptions{{}, platform::BindLifetime::Single, false});
 }
 
 }  // namespace ombrix::features::liveevents

@@ -6,7 +6,9 @@
 //                                            "EndlessTreasureLiveEventProvider" (its loading
 //                                            started unawaited), then its reader
 //   EndlessTreasureInstaller                 the schedule and chain
-//   EndlessTreasureSystemControllerInstaller the rules and the analytics handler
+//   EndlessTreasureSystemControllerInstaller the rules and the analytics handler, and the
+//                                            rewarded placement RewardedAdTreasure (made when
+//                                            first asked for)
 #include "platform/di/Installer.h"
 
 namespace ombrix::features::liveevents {

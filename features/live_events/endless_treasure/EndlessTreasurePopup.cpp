@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <utility>
 
+#include "economy/flights/ConsumableVisuals.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Screen.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/TitledPopup.h"
 
 namespace ombrix::features::liveevents {
@@ -116,8 +126,17 @@ float EndlessTreasureRewardsContent::GetScaleMultiplier(int slotCount) const {
     return 1.0f;
 }
 
-void EndlessTreasureRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int) {
+void EndlessTreasureRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int stepProgress) {
     const auto slots = DistributeItems(consumableData);
+    size_t shown = 0;
+    for (const auto& slot : slots) shown += slot.size();
+    // What the slots cannot show is still paid; the claim puts it straight on the counters.
+    unshown_.ConsumableItems.clear();
+    size_t seen = 0;
+    for (const auto& item : consumableData.ConsumableItems) {
+        if (!item) continue;
+        if (seen++ >= shown) unshown_.ConsumableItems.push_back(item);
+    }
     const auto used =
         static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
     const float m = GetScaleMultiplier(static_cast<int>(used));
@@ -129,38 +148,180 @@ void EndlessTreasureRewardsContent::SetRewardContent(const data::ConsumableData&
         } else {
             data::ConsumableData chest;
             chest.ConsumableItems = slot;
-            InstantiateAndSetChestConsumableLayout(chest, m, place, used);
+            InstantiateAndSetChestConsumableLayout(chest, m, place, used, stepProgress);
         }
         ++place;
     }
+}
+
+void EndlessTreasureRewardsContent::RewardContentClaimAnimation() {
+    for (const auto& entry : claimList_)
+        if (auto* claimable = entry.get()) claimable->StartTreasureClaimAnimation();
+    if (unshown_.ConsumableItems.empty()) return;
+    const auto& copy = services_.rewards.uiPlayerData;
+    if (copy && copy->consumableData()) copy->consumableData()->Add(unshown_);
 }
 
 void EndlessTreasureRewardsContent::InstantiateDefaultConsumableLayout(const data::ConsumableItem& item,
                                                                        float scaleMultiplier, size_t slot,
                                                                        size_t slots) {
     const float width = 1.0f / static_cast<float>(std::max<size_t>(slots, 1));
-    auto& icon = TreasurePart(gameObject(), "EndlessTreasureRewardIcon", {width * static_cast<float>(slot), 0.0f},
-                              {width * static_cast<float>(slot + 1), 1.0f}, TreasureIcon);
-    auto& amount = ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.4f});
-    ui::ScreenLabel(amount, "+" + std::to_string(item.amount()), 18.0f, palette::Ink);
-    auto& name = ui::AnchoredScreenPart(icon, "Item", {0.0f, 0.4f}, {1.0f, 1.0f});
-    ui::ScreenLabel(name, item.name(), 12.0f, palette::TitleInk);
+    auto& icon =
+        ui::AnchoredScreenPart(gameObject(), "EndlessTreasureRewardIcon", {width * static_cast<float>(slot), 0.0f},
+                               {width * static_cast<float>(slot + 1), 1.0f});
+    auto& view = icon.addComponent<EndlessTreasureRewardIcon>();
+    view.Construct(services_);
+    auto& picture = ui::AnchoredScreenPart(icon, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f});
+    view._image = &picture.addComponent<platform::Image>();
+    view._image->setColor(TreasureIcon);
+    auto& amount = ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f});
+    view._amountText = &ui::ScreenLabel(amount, "", 18.0f, palette::Ink);
+    data::ConsumableData bundle;
+    bundle.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(item));
+    view.InitEndlessTreasureConsumableData(bundle);
+    std::string text = std::to_string(item.amount());
+    if (const auto& visuals = services_.rewards.visuals) {
+        try {
+            const auto entries = visuals->GetConsumableItemByDataString(bundle);
+            if (!entries.empty()) {
+                if (entries.front().first) view.SetPowerUpIcon(entries.front().first->sprite);
+                text = entries.front().second;
+            }
+        } catch (const std::exception& cause) {
+            platform::Log::error("EndlessTreasureRewardIcon | " + item.name() + " has no picture: " + cause.what());
+        }
+    }
+    view.SetAmountText(text);
     if (shouldAdjustScale && std::abs(scaleMultiplier - 1.0f) > 1e-4f)
         icon.transform().setLocalScale({scaleMultiplier, scaleMultiplier, 0.0f});
-    claimList_.emplace_back(&icon);
+    claimList_.emplace_back(&view);
 }
 
 void EndlessTreasureRewardsContent::InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest,
                                                                            float scaleMultiplier, size_t slot,
-                                                                           size_t slots) {
+                                                                           size_t slots, int stepProgress) {
     const float width = 1.0f / static_cast<float>(std::max<size_t>(slots, 1));
-    auto& box = TreasurePart(gameObject(), "EndlessTreasureChest", {width * static_cast<float>(slot), 0.0f},
-                             {width * static_cast<float>(slot + 1), 1.0f}, TreasureChest);
-    auto& count = ui::AnchoredScreenPart(box, "Count", {0.0f, 0.0f}, {1.0f, 1.0f});
-    ui::ScreenLabel(count, "x" + std::to_string(chest.ConsumableItems.size()), 18.0f, palette::Label);
+    auto& box = ui::AnchoredScreenPart(gameObject(), "EndlessTreasureChest", {width * static_cast<float>(slot), 0.0f},
+                                       {width * static_cast<float>(slot + 1), 1.0f});
+    auto& view = box.addComponent<EndlessTreasureChest>();
+    view.Construct(services_);
+    auto& picture = ui::AnchoredScreenPart(box, "Picture", {0.05f, 0.2f}, {0.95f, 1.0f});
+    view.endlessTreasureChestImage = &picture.addComponent<platform::Image>();
+    view.endlessTreasureChestImage->setColor(TreasureChest);
+    auto& count = ui::AnchoredScreenPart(box, "Count", {0.0f, 0.0f}, {1.0f, 0.25f});
+    ui::ScreenLabel(count, "x" + std::to_string(chest.ConsumableItems.size()), 16.0f, palette::Ink);
+    auto& info = ui::AnchoredScreenPart(box, "ChestInfo", {0.68f, 0.72f}, {0.98f, 1.0f});
+    info.addComponent<platform::Image>().setColor(palette::Action);
+    ui::ScreenLabel(info, "i", 14.0f, palette::Label);
+    view.infoButton = &info.addComponent<platform::Button>();
+    view.popoverArrowPosition = &info.transform();
+    view.chestPopover = chestPopover;
+    view.popoverRightTransform = popoverRightTransform;
+    view.popoverLeftTransform = popoverLeftTransform;
+    // A fresh generator per chest, seeded with the step's order: the picture is the same each time
+    // the row is built, and neighbouring steps may differ.
+    view.SetChestAndChestData(chest, static_cast<uint32_t>(stepProgress) * 2654435761u + static_cast<uint32_t>(slot));
     if (shouldAdjustScale && std::abs(scaleMultiplier - 1.0f) > 1e-4f)
         box.transform().setLocalScale({scaleMultiplier, scaleMultiplier, 0.0f});
-    claimList_.emplace_back(&box);
+    claimList_.emplace_back(&view);
+}
+
+// --- reward icons and chests ------------------------------------------------------------------
+
+platform::Sprite EndlessTreasureChestHelper::GetRandomChestSprite(uint32_t seed) const {
+    if (defaultEndlessTreasureChestList.empty()) return {};
+    std::mt19937 draw(seed);
+    std::uniform_int_distribution<size_t> pick(0, defaultEndlessTreasureChestList.size() - 1);
+    return defaultEndlessTreasureChestList[pick(draw)];
+}
+
+platform::Sprite EndlessTreasureChestHelper::GetChestObject(int32_t stepProgress) const {
+    if (defaultEndlessTreasureChestList.empty()) return {};
+    const size_t index =
+        endlessTreasureChestStep > 0 ? static_cast<size_t>(std::max(stepProgress, 0) / endlessTreasureChestStep) : 0;
+    return defaultEndlessTreasureChestList[std::min(index, defaultEndlessTreasureChestList.size() - 1)];
+}
+
+void EndlessTreasureClaimable::Fly(const data::ConsumableData& items) {
+    if (items.ConsumableItems.empty()) return;
+    const auto& rewards = services_.rewards;
+    if (!rewards.floatInOutController || !rewards.references) {
+        // Without a flight the counters' copy still has to show what was granted.
+        platform::Log::info(NoFlightLog);
+        if (rewards.uiPlayerData && rewards.uiPlayerData->consumableData())
+            rewards.uiPlayerData->consumableData()->Add(items);
+        return;
+    }
+    // The popup's close stops the flight, but only when it is the first popup to close after the
+    // claim; the connection holds itself and ends at that first close whichever popup it is.
+    const auto popups = services_.buttons.popups;
+    const auto rules = services_.buttons.systemController;
+    if (popups && rules) {
+        auto connection = std::make_shared<platform::Connection>();
+        *connection = popups->PopupClosed.connect(
+            [connection, rules, flight = rewards.floatInOutController,
+             references = rewards.references](const ui::popups::PopupManager::PopupPtr& popup) {
+                if (popup && popup->name() == rules->GetCurrentEndlessPopupName())
+                    flight->KillSequence(references ? references->CoroutineRunner.get() : nullptr);
+                connection->disconnect();
+            });
+    }
+    economy::flights::InOutController::EndAction none;
+    auto from = transform().position();
+    from.y += ClaimFlightRaise;
+    rewards.floatInOutController->StartInoutSequence(items, from, none, rewards.references, "", FlightLayerOrder);
+}
+
+void EndlessTreasureRewardIcon::SetAmountText(const std::string& amount) {
+    if (auto* text = _amountText.get()) text->text = "+" + amount;
+}
+
+void EndlessTreasureRewardIcon::SetPowerUpIcon(const platform::Sprite& sprite) {
+    if (auto* image = _image.get()) {
+        image->sprite = sprite;
+        image->setColor(platform::Color::white());
+    }
+}
+
+void EndlessTreasureChest::start() {
+    if (auto* button = infoButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { ShowInfo(); });
+    }
+}
+
+void EndlessTreasureChest::SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed) {
+    _chestConsumableData.ConsumableItems = chestConsumableData.ConsumableItems;
+    const auto& chests = services_.rewards.chests;
+    if (auto* image = endlessTreasureChestImage.get(); image && chests) {
+        image->sprite = chests->GetRandomChestSprite(seed);
+        image->setColor(platform::Color::white());
+    }
+}
+
+void EndlessTreasureChest::SetChestAndChestDataForStep(const data::ConsumableData& chestConsumableData,
+                                                       int32_t stepProgress) {
+    _chestConsumableData.ConsumableItems = chestConsumableData.ConsumableItems;
+    const auto& chests = services_.rewards.chests;
+    if (auto* image = endlessTreasureChestImage.get(); image && chests) {
+        image->sprite = chests->GetChestObject(stepProgress);
+        image->setColor(platform::Color::white());
+    }
+}
+
+bool EndlessTreasureChest::IsThatInfoTransformAtRightOfTheScreen() const {
+    const auto* arrow = popoverArrowPosition.get();
+    if (!arrow) return false;
+    return arrow->position().x >= static_cast<float>(platform::Screen::width() / 2);
+}
+
+void EndlessTreasureChest::ShowInfo() {
+    const auto& provider = services_.rewards.popovers;
+    auto* arrow = popoverArrowPosition.get();
+    auto* parent = IsThatInfoTransformAtRightOfTheScreen() ? popoverLeftTransform.get() : popoverRightTransform.get();
+    if (!provider || !chestPopover || !arrow || !parent) return;
+    provider->CreatePopover(*chestPopover, false, std::make_shared<data::ConsumableData>(_chestConsumableData), *parent,
+                            arrow->position().x);
 }
 
 // --- step views --------------------------------------------------------------------------------
@@ -187,10 +348,29 @@ void EndlessTreasureStepUIBase::ShowCover(bool shown) {
     if (auto* cover = coveredAnimator.get()) cover->gameObject().setActive(shown);
 }
 
+const EndlessTreasureLockAndCoverClips& EndlessTreasureStepUIBase::Clips() const {
+    static const EndlessTreasureLockAndCoverClips defaults;
+    return services_.clips ? *services_.clips : defaults;
+}
+
 void EndlessTreasureStepUIBase::UnlockAnimation() {
     PlaySound(EndlessTreasureTexts::PadlockUnlock);
-    PlayAnimation(lockObjectAnimator.get(), "Unlock", 1.0f);
-    StepLockState(true);
+    auto* lock = lockObjectAnimator.get();
+    if (!lock) return;
+    PlayAnimation(lock, "Unlock", 1.0f);
+    // The padlock opens and fades on its clip, then goes.
+    if (!lock->gameObject().activeInHierarchy()) return;
+    platform::Ref<platform::GameObject> part(&lock->gameObject());
+    tweens_.After(Clips().unlock, [part] { TreasureShow(part, false); });
+}
+
+void EndlessTreasureStepUIBase::OpenCover() {
+    auto* cover = coveredAnimator.get();
+    if (!cover) return;
+    PlayAnimation(cover, "OpenCoverObject", 1.0f);
+    if (!cover->gameObject().activeInHierarchy()) return;
+    platform::Ref<platform::GameObject> part(&cover->gameObject());
+    tweens_.After(Clips().openCover, [part] { TreasureShow(part, false); });
 }
 
 void EndlessTreasureStepUIBase::PlayCoverObjectOpenSound() const {
@@ -280,7 +460,9 @@ void EndlessTreasureStepUIBase::StartClaimAnimations(std::function<void()> done)
         });
         tweens_.Keep(shrink);
     }
-    // The rewards' own flight starts at once; the tick's moment closes the claim.
+    // The rewards fly from their places at once, in slot order; the tick's moment closes the claim.
+    if (FliesRewardsAtClaim())
+        if (auto* content = rewardsContent.get()) content->RewardContentClaimAnimation();
     tweens_.After(TreasureTickSeconds, std::move(done));
 }
 
@@ -303,8 +485,7 @@ void EndlessTreasureFreeStepUI::InitPopup(int32_t stepOrder) {
 void EndlessTreasureFreeStepUI::StartUnlockAnimations() {
     unlocked = true;
     UnlockAnimation();
-    PlayAnimation(coveredAnimator.get(), "OpenCoverObject", 1.0f);
-    ShowCover(false);
+    OpenCover();
     PlayCoverObjectOpenSound();
 }
 
@@ -412,8 +593,7 @@ void EndlessTreasureRewardedStepUI::StartUnlockAnimations() {
     ControlBeforeItBeginsDuration(services_.buttons.systemController->Chain().GetStepViaStepsOrder(stepOrder_),
                                   stepOrder_);
     UnlockAnimation();
-    PlayAnimation(coveredAnimator.get(), "OpenCoverObject", 1.0f);
-    ShowCover(false);
+    OpenCover();
     PlayCoverObjectOpenSound();
     TreasureShow(watchIcon, true);
 }
@@ -444,23 +624,63 @@ TreasureStepLook TreasureLookOf(int32_t layout) {
     return layout == 3 ? TreasureStepLook{{150.0f, 230.0f}, 20.0f} : TreasureStepLook{{112.0f, 200.0f}, 16.0f};
 }
 
-platform::Animator& TreasureAnimated(platform::GameObject& part, std::initializer_list<const char*> triggers) {
+// How a part looks at `k` (0 to 1) through one of its clips.
+using TreasurePose = std::function<void(platform::GameObject&, platform::Image*, float)>;
+
+struct TreasureClipSpec {
+    const char* trigger;
+    float length;
+    TreasurePose pose;
+};
+
+// The part's animator: each trigger plays its clip on the part. The clip's sampler holds the
+// part's image, so a playing clip looks nothing up.
+platform::Animator& TreasureAnimated(platform::GameObject& part, std::initializer_list<TreasureClipSpec> clips) {
+    auto& player = part.addComponent<platform::Animation>();
     auto& animator = part.addComponent<platform::Animator>();
-    for (const char* trigger : triggers) animator.addTrigger(trigger);
+    const platform::Ref<platform::Image> image(part.getComponent<platform::Image>());
+    for (const auto& spec : clips) {
+        const float length = std::max(spec.length, 0.01f);
+        auto clip = std::make_shared<platform::AnimationClip>(spec.trigger, length, platform::WrapMode::Once);
+        clip->sampler = [pose = spec.pose, image, length](platform::GameObject* target, float t) {
+            if (target) pose(*target, image.get(), std::clamp(t / length, 0.0f, 1.0f));
+        };
+        player.addClip(clip, clip->name);
+        animator.addTrigger(spec.trigger, clip->name);
+    }
     return animator;
+}
+
+void TreasureAlpha(platform::Image* image, float alpha) {
+    if (!image) return;
+    auto colour = image->color();
+    colour.a = alpha;
+    image->setColor(colour);
+}
+
+// A wobble about the screen axis that dies away: `degrees` at most, `turns` swings.
+void TreasureWobble(platform::GameObject& part, float k, float degrees, float turns) {
+    constexpr float Pi = 3.14159265f;
+    part.transform().setLocalEulerAngles({0.0f, 0.0f, degrees * std::sin(k * turns * 2.0f * Pi) * (1.0f - k)});
 }
 
 // The parts every step view has; the kind's own parts are added by the caller.
 template <class View>
 View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Vector2 at, int32_t layout,
-                        const EndlessTreasureViewServices& services, platform::GameObject*& buttonObject) {
+                        const EndlessTreasureViewServices& services, const EndlessTreasureChestPopover& popover,
+                        platform::GameObject*& buttonObject) {
     const auto look = TreasureLookOf(layout);
     auto& object = ui::ScreenPart(group, "EndlessTreasureStep_" + std::to_string(order), at, look.size);
     auto& view = object.addComponent<View>();
     view.Construct(services);
     view.stepBg = &object.addComponent<platform::Image>();
     auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
-    view.rewardsContent = &rewards.addComponent<EndlessTreasureRewardsContent>();
+    auto& content = rewards.addComponent<EndlessTreasureRewardsContent>();
+    content.Construct(services);
+    content.chestPopover = popover.chestPopover;
+    content.popoverRightTransform = popover.right;
+    content.popoverLeftTransform = popover.left;
+    view.rewardsContent = &content;
     auto& button = TreasurePart(object, TreasurePopupParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
     view.claimButtonObject = &button;
     view.claimButton = &button.addComponent<platform::Button>();
@@ -472,16 +692,41 @@ View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Ve
     return view;
 }
 
-void TreasureLockAndCover(EndlessTreasureStepUIBase& view, platform::GameObject& object, bool cover) {
+void TreasureLockAndCover(EndlessTreasureStepUIBase& view, platform::GameObject& object, bool cover,
+                          const EndlessTreasureLockAndCoverClips& clips) {
     if (cover) {
         auto& covering = TreasurePart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, TreasureCover);
-        ui::ScreenLabel(covering, "?", 40.0f, palette::Label);
-        view.coveredAnimator = &TreasureAnimated(covering, {"OpenCoverObject", "ShakeCoverObject"});
+        if (auto* image = covering.getComponent<platform::Image>()) {
+            image->sprite = platform::Sprite{"EndlessTreasure_Cover"};
+            image->setColor(platform::Color::white());
+        }
+        view.coveredAnimator = &TreasureAnimated(
+            covering,
+            {{"OpenCoverObject", clips.openCover,
+              [](platform::GameObject& part, platform::Image* image, float k) {
+                  // The cover rolls up like a blind and fades.
+                  part.transform().setLocalScale({1.0f, 1.0f - k, 1.0f});
+                  TreasureAlpha(image, 1.0f - k);
+              }},
+             {"ShakeCoverObject", clips.shakeCover,
+              [](platform::GameObject& part, platform::Image*, float k) { TreasureWobble(part, k, 6.0f, 3.0f); }}});
         covering.setActive(false);
     }
     auto& lock = TreasurePart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, TreasureLock);
-    ui::ScreenLabel(lock, "lock", 14.0f, palette::Label);
-    view.lockObjectAnimator = &TreasureAnimated(lock, {"Unlock", EndlessTreasureTexts::LockShake});
+    if (auto* image = lock.getComponent<platform::Image>()) {
+        image->sprite = platform::Sprite{"EndlessTreasure_Padlock"};
+        image->setColor(platform::Color::white());
+    }
+    view.lockObjectAnimator = &TreasureAnimated(
+        lock, {{"Unlock", clips.unlock,
+                [](platform::GameObject& part, platform::Image* image, float k) {
+                    // The padlock springs open: it swells and fades.
+                    const float grow = 1.0f + 0.35f * k;
+                    part.transform().setLocalScale({grow, grow, 1.0f});
+                    TreasureAlpha(image, 1.0f - k);
+                }},
+               {EndlessTreasureTexts::LockShake, clips.lockShake,
+                [](platform::GameObject& part, platform::Image*, float k) { TreasureWobble(part, k, 15.0f, 2.0f); }}});
 }
 
 template <class Listener>
@@ -503,6 +748,11 @@ void EndlessTreasurePopupUIBase::Construct(EndlessTreasureViewServices services)
 const EndlessTreasureShiftAnimationDurationHelper& EndlessTreasurePopupUIBase::Durations() const {
     static const EndlessTreasureShiftAnimationDurationHelper defaults;
     return services_.durations ? *services_.durations : defaults;
+}
+
+const EndlessTreasureLockAndCoverClips& EndlessTreasurePopupUIBase::Clips() const {
+    static const EndlessTreasureLockAndCoverClips defaults;
+    return services_.clips ? *services_.clips : defaults;
 }
 
 std::vector<platform::Color> EndlessTreasurePopupUIBase::BgColorsList() const {
@@ -538,9 +788,9 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
     platform::GameObject* button = nullptr;
     EndlessTreasureStepUIBase* made = nullptr;
     if (type == EndlessTreasureStepType::Free) {
-        auto& view =
-            TreasureStepParts<EndlessTreasureFreeStepUI>(*StepGroupTransform, order, at, layout, services_, button);
-        TreasureLockAndCover(view, view.gameObject(), true);
+        auto& view = TreasureStepParts<EndlessTreasureFreeStepUI>(*StepGroupTransform, order, at, layout, services_,
+                                                                  ChestPopover(), button);
+        TreasureLockAndCover(view, view.gameObject(), true, Clips());
         ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
         auto& listener = button->addComponent<FreeTreasureButtonListener>();
         listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
@@ -549,9 +799,9 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
         view.endlessTreasureButtonListener = &listener;
         made = &view;
     } else if (type == EndlessTreasureStepType::Rewarded) {
-        auto& view =
-            TreasureStepParts<EndlessTreasureRewardedStepUI>(*StepGroupTransform, order, at, layout, services_, button);
-        TreasureLockAndCover(view, view.gameObject(), true);
+        auto& view = TreasureStepParts<EndlessTreasureRewardedStepUI>(*StepGroupTransform, order, at, layout, services_,
+                                                                      ChestPopover(), button);
+        TreasureLockAndCover(view, view.gameObject(), true, Clips());
         const float font = TreasureLookOf(layout).font;
         auto& ready = TreasurePart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
         ui::ScreenLabel(ready, "Watch", font, palette::Label);
@@ -578,9 +828,9 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
         view.endlessTreasureButtonListener = &listener;
         made = &view;
     } else {
-        auto& view =
-            TreasureStepParts<EndlessTreasureIAPStepUI>(*StepGroupTransform, order, at, layout, services_, button);
-        TreasureLockAndCover(view, view.gameObject(), false);
+        auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(*StepGroupTransform, order, at, layout, services_,
+                                                                 ChestPopover(), button);
+        TreasureLockAndCover(view, view.gameObject(), false, Clips());
         if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
         auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
         auto& listener = button->addComponent<IAPTreasureButtonListener>();
@@ -784,6 +1034,14 @@ private:
         const float gap = six ? 120.0f : 170.0f;
         const float first = -gap * static_cast<float>(places - 1) / 2.0f;
         for (int i = 0; i <= places; ++i) ui->StepTransformList.push_back({first + gap * static_cast<float>(i), 0.0f});
+        // A chest's contents open above the row, on the side away from the chest.
+        auto& popover = economy::flights::MakeRewardPopoverTemplate(
+            panel, services_.rewards.visuals, static_cast<int>(EndlessTreasureRewardsContent::ChestCapacity));
+        ui->chestPopover.chestPopover = &popover;
+        ui->chestPopover.right =
+            &ui::ScreenPart(panel, "PopoverRight", {six ? 170.0f : 120.0f, 150.0f}, {1.0f, 1.0f}).transform();
+        ui->chestPopover.left =
+            &ui::ScreenPart(panel, "PopoverLeft", {six ? -170.0f : -120.0f, 150.0f}, {1.0f, 1.0f}).transform();
         ui->Construct(services_);
     }
 
@@ -792,6 +1050,14 @@ private:
 };
 
 }  // namespace
+
+std::shared_ptr<const EndlessTreasureChestHelper> ShippedEndlessTreasureChests() {
+    auto chests = std::make_shared<EndlessTreasureChestHelper>();
+    for (const char* name : {"EndlessTreasure_Chest_1", "EndlessTreasure_Chest_2", "EndlessTreasure_Chest_3"})
+        chests->defaultEndlessTreasureChestList.push_back(platform::Sprite{name});
+    chests->endlessTreasureChestStep = 5;
+    return chests;
+}
 
 void AddEndlessTreasurePopups(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                               const EndlessTreasureViewServices& services) {

@@ -29,11 +29,21 @@
 #include "platform/base/Vector.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Sprite.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace platform {
 class Tween;
 }
+namespace ombrix::economy::flights {
+class ConsumableItemUIHelper;
+class InOutController;
+class InOutControllerReferences;
+}  // namespace ombrix::economy::flights
+namespace ombrix::ui::popovers {
+class PopoverProvider;
+class PopoverUI;
+}  // namespace ombrix::ui::popovers
 
 namespace ombrix::features::liveevents {
 
@@ -59,6 +69,112 @@ private:
     std::vector<std::shared_ptr<platform::Tween>> tweens_;
 };
 
+// The chest pictures of the reward area (designer data): a chest shows one of the list.
+struct EndlessTreasureChestHelper {
+    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
+    // Steps per picture, for the picture-by-step lookup.
+    int32_t endlessTreasureChestStep = 0;
+
+    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
+    // empty list.
+    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
+    // The picture of a step: the step over the steps per picture, the last past the list's end.
+    platform::Sprite GetChestObject(int32_t stepProgress) const;
+};
+
+// What the reward areas need beside the rules: the pictures, the flight that carries a claimed
+// step's rewards into the counters, the popover of a chest's contents. Without a flight a claim
+// puts the rewards straight on the counters' copy of the inventory.
+struct EndlessTreasureRewardServices {
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
+    std::shared_ptr<economy::flights::InOutController> floatInOutController;
+    std::shared_ptr<economy::flights::InOutControllerReferences> references;
+    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
+    // The counters' copy of the inventory.
+    std::shared_ptr<data::PlayerData> uiPlayerData;
+    std::shared_ptr<const EndlessTreasureChestHelper> chests;
+};
+
+// The lengths in seconds of the padlock's and the cover's clips (designer data). A trigger of
+// the padlock's or the cover's animator plays its clip; the unlocked padlock and the opened cover
+// are hidden when their clip ends.
+struct EndlessTreasureLockAndCoverClips {
+    float unlock = 0.6f;
+    float lockShake = 0.5f;
+    float openCover = 0.8f;
+    float shakeCover = 0.6f;
+};
+
+struct EndlessTreasureViewServices {
+    EndlessTreasureButtonServices buttons;
+    std::shared_ptr<const EndlessTreasureShiftAnimationDurationHelper> durations;
+    EndlessTreasureRewardServices rewards;
+    std::shared_ptr<const EndlessTreasureLockAndCoverClips> clips;
+};
+
+// An icon or a chest of a reward area: at the claim it starts the flight of its items from its
+// place. The flight outlives the step; it is stopped only when the chain popup closes before any
+// other popup does.
+class EndlessTreasureClaimable : public platform::Component {
+public:
+    static constexpr float ClaimFlightRaise = 0.5f;
+    static constexpr int FlightLayerOrder = 20;
+    static constexpr const char* NoFlightLog = "EndlessTreasure | no reward flight in this scene";
+
+    EndlessTreasureClaimable() = default;
+    EndlessTreasureClaimable(const EndlessTreasureClaimable& other) : platform::Component(other) {}
+
+    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
+    virtual void StartTreasureClaimAnimation() = 0;
+    // The items this icon or chest carries.
+    virtual const data::ConsumableData& Items() const = 0;
+
+protected:
+    void Fly(const data::ConsumableData& items);
+
+    EndlessTreasureViewServices services_;
+};
+
+class EndlessTreasureRewardIcon final
+    : public platform::Cloneable<EndlessTreasureRewardIcon, EndlessTreasureClaimable> {
+public:
+    platform::Ref<platform::UIText> _amountText;
+    platform::Ref<platform::Image> _image;
+    data::ConsumableData _consumableData;
+
+    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
+        _consumableData.ConsumableItems = consumableData.ConsumableItems;
+    }
+    void SetAmountText(const std::string& amount);
+    void SetPowerUpIcon(const platform::Sprite& sprite);
+    void StartTreasureClaimAnimation() override { Fly(_consumableData); }
+    const data::ConsumableData& Items() const override { return _consumableData; }
+};
+
+class EndlessTreasureChest final : public platform::Cloneable<EndlessTreasureChest, EndlessTreasureClaimable> {
+public:
+    platform::Ref<platform::Button> infoButton;
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> popoverArrowPosition;
+    platform::Ref<platform::Transform> popoverRightTransform;
+    platform::Ref<platform::Transform> popoverLeftTransform;
+    platform::Ref<platform::Image> endlessTreasureChestImage;
+    data::ConsumableData _chestConsumableData;
+
+    // Keeps the items and shows a picture drawn with the seed.
+    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
+    // Keeps the items and shows the step's picture.
+    void SetChestAndChestDataForStep(const data::ConsumableData& chestConsumableData, int32_t stepProgress);
+    // The contents' popover, on the side of the screen away from the chest.
+    void ShowInfo();
+    bool IsThatInfoTransformAtRightOfTheScreen() const;
+    void StartTreasureClaimAnimation() override { Fly(_chestConsumableData); }
+    const data::ConsumableData& Items() const override { return _chestConsumableData; }
+
+protected:
+    void start() override;
+};
+
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
 class EndlessTreasureRewardsContent final : public platform::Cloneable<EndlessTreasureRewardsContent> {
 public:
@@ -69,28 +185,42 @@ public:
     EndlessTreasureRewardsContent(const EndlessTreasureRewardsContent& other)
         : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
 
+    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
+
     bool shouldAdjustScale = true;
+    // The window's popover of a chest's contents and the two places it opens at.
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> popoverRightTransform;
+    platform::Ref<platform::Transform> popoverLeftTransform;
 
     // The three slots of the list's items (items past the third slot are not shown).
     static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
         const data::ConsumableData& consumableData);
     float GetScaleMultiplier(int slotCount) const;
     void SetRewardContent(const data::ConsumableData& consumableData, int stepProgress);
+    // Starts the flights of every icon and chest in slot order. Items the slots cannot show are
+    // still granted: they go straight onto the counters' copy.
+    void RewardContentClaimAnimation();
     // The icons and chests made, in slot order.
-    const std::vector<platform::Ref<platform::GameObject>>& endlessTreasureClaimList() const { return claimList_; }
+    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const { return claimList_; }
+    const data::ConsumableData& Unshown() const { return unshown_; }
 
 private:
     void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
                                             size_t slots);
     void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
-                                                size_t slots);
+                                                size_t slots, int stepProgress);
 
-    std::vector<platform::Ref<platform::GameObject>> claimList_;
+    EndlessTreasureViewServices services_;
+    std::vector<platform::Ref<EndlessTreasureClaimable>> claimList_;
+    data::ConsumableData unshown_;
 };
 
-struct EndlessTreasureViewServices {
-    EndlessTreasureButtonServices buttons;
-    std::shared_ptr<const EndlessTreasureShiftAnimationDurationHelper> durations;
+// The window's popover of a chest's contents and the places it opens at.
+struct EndlessTreasureChestPopover {
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> right;
+    platform::Ref<platform::Transform> left;
 };
 
 class EndlessTreasureStepUIBase : public platform::Component {
@@ -116,6 +246,9 @@ public:
     virtual bool AvailableToClaim() const = 0;
     // The handler of a free step; none for the other kinds.
     virtual FreeTreasureButtonListener* FreeListener() const { return nullptr; }
+    // Whether the claim flies the step's rewards into the counters. A paid step's package has
+    // already reached them through the purchase-complete popup's claim.
+    virtual bool FliesRewardsAtClaim() const { return true; }
 
     void SetBgColor(platform::Color colour);
     void ShiftBgColor(platform::Color colour, float seconds);
@@ -133,6 +266,9 @@ public:
 protected:
     void onDestroy() override { tweens_.KillAll(); }
     void ShowCover(bool shown);
+    // Starts "OpenCoverObject" and hides the cover when its clip has played.
+    void OpenCover();
+    const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
     EndlessTreasureTweens tweens_;
@@ -159,6 +295,8 @@ public:
     void StartUnlockAnimations() override;
     void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) override;
     bool AvailableToClaim() const override;
+
+    bool FliesRewardsAtClaim() const override { return false; }
 
     platform::Ref<IAPTreasureButtonListener> endlessTreasureButtonListener;
 };
@@ -207,6 +345,7 @@ public:
     // The places of the row, then the entry place.
     std::vector<platform::Vector2> StepTransformList;
     std::vector<platform::Ref<EndlessTreasureStepUIBase>> stepUIBaseList;
+    EndlessTreasureChestPopover chestPopover;
 
     std::vector<platform::Color> BgColorsList() const;
     virtual void InitEndlessTreasurePopupUI();
@@ -226,6 +365,8 @@ protected:
     EndlessTreasureStepUIBase& MakeStep(int32_t order, size_t place, size_t colour, bool grown);
     void EndShift();
     const EndlessTreasureShiftAnimationDurationHelper& Durations() const;
+    const EndlessTreasureChestPopover& ChestPopover() const { return chestPopover; }
+    const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
     EndlessTreasureTweens tweens_;
@@ -259,6 +400,9 @@ struct EndlessTreasurePopupNames {
     static constexpr const char* FreeClaim = "FreeClaim";
     static constexpr const char* StepClaim = "StepClaim";
 };
+
+// The shipped chest pictures (designer data): wooden, silver and golden, a picture per five steps.
+std::shared_ptr<const EndlessTreasureChestHelper> ShippedEndlessTreasureChests();
 
 // Both popups in the map's catalog, and the wiring that builds their row into each window as it
 // opens; the purchase-complete popup's button lets the row shift once that popup has closed.

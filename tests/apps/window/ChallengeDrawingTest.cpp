@@ -131,6 +131,23 @@ TEST_F(ChallengeDrawing, TheMapButtonShowsTheStageAndOpensTheMainScreenWithItsSt
     for (int i = 3; i < 8; ++i) EXPECT_TRUE(Drawn(list, platform + std::to_string(i))) << i;
     EXPECT_TRUE(Drawn(list, std::string(ch::C7L1DScreenNames::Avatar) + "0")) << "the player";
     EXPECT_TRUE(Drawn(list, std::string(ch::C7L1DScreenNames::Avatar) + "9")) << "the crowd";
+    EXPECT_TRUE(Drawn(list, ch::C7L1DScreenNames::Backdrop)) << "the run's backdrop";
+    EXPECT_TRUE(Drawn(list, ch::C7L1DScreenNames::Prize)) << "the pot over the last platform";
+
+    // A click on the prize opens its bubble, drawn over the stage.
+    auto* top = Popups()->ActivePopup()->ObjectInScene.get();
+    auto* prize = FindActiveNamedObject(*top, ch::C7L1DScreenNames::Prize);
+    ASSERT_NE(prize, nullptr);
+    const auto bubbleDrawn = [&] {
+        for (const auto& item : DrawList())
+            for (const platform::GameObject* at = item.object; at; at = at->parent())
+                if (at->name() == ch::C7L1DScreenNames::BubbleAnchor && item.kind == platform::CanvasDrawKind::Image)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(bubbleDrawn());
+    ClickAt(CentreOf(*prize));
+    EXPECT_TRUE(RunUntil(bubbleDrawn, 60)) << "the prize's bubble";
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 #include "foundation/data/CoreDataHandler.h"
+#include "foundation/data/PlayerData.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/render/Graphic.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
@@ -126,12 +128,31 @@ TEST_F(EndlessTreasureDrawing, TheMapButtonOpensTheRowWhoseFreeStepIsClaimedByAC
     EXPECT_EQ(row->childCount(), 3u);
     ASSERT_TRUE(RunUntil([&] { return DrawnUnder(DrawList(), *row); }, 600)) << "the row is drawn";
 
+    // Each reward shows its own picture; a later step's padlock and cover are drawn over it.
+    bool pictured = false;
+    for (const auto& item : DrawList())
+        if (item.kind == platform::CanvasDrawKind::Image && item.object && item.object->name() == "Picture")
+            if (const auto* image = item.object->getComponent<platform::Image>(); image && !image->sprite.name.empty())
+                pictured = true;
+    EXPECT_TRUE(pictured) << "the rewards' pictures";
+    auto* padlock = FindActiveNamedObject(*row, "Padlock");
+    ASSERT_NE(padlock, nullptr);
+    EXPECT_TRUE(DrawnUnder(DrawList(), *padlock));
+
     const auto model = Root().Project().resolve<live::EndlessTreasureDataModel>();
     ASSERT_EQ(model->CurrentStepProgress(), 0);
+    const auto counters = Root().Project().resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
+    const auto coinsShown = [&] {
+        const auto coins = (*counters->consumableData())["VirtualCurrency"];
+        return coins ? coins->amount() : 0;
+    };
+    const int64_t before = coinsShown();
     auto* claim = FindActiveNamedObject(*row, live::EndlessTreasurePopupNames::FreeClaim);
     ASSERT_NE(claim, nullptr) << "the current free step's claim";
     ClickAt(CentreOf(*claim));
     ASSERT_TRUE(RunUntil([&] { return model->CurrentStepProgress() == 1; }, 120)) << "the click did not claim";
+    EXPECT_TRUE(RunUntil([&] { return coinsShown() == before + 20; }, 600))
+        << "the step's 20 coins reach the counters by their flight";
     // The shift ends with three steps again, the next step of the chain grown in at the end.
     auto* ui = popup->getComponentInChildren<live::EndlessTreasurePopupUIBase>(true);
     ASSERT_NE(ui, nullptr);

@@ -11,7 +11,9 @@
 #include "features/challenges/challenge/C7L1DInstallers.h"
 #include "features/challenges/challenge/C7L1DMap.h"
 #include "features/challenges/challenge/C7L1DScreens.h"
+#include "features/challenges/challenge/C7L1DViews.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ports/C7L1DLevelFlow.h"
 #include "gameplay/loop/ticks/ChallengeTicks.h"
@@ -19,10 +21,15 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
+#include "platform/render/Graphic.h"
+#include "platform/services/Haptics.h"
 #include "tests/features/challenges/ChallengeRig.h"
 #include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/PopupStack.h"
+#include "ui/haptics/HapticPattern.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 
 namespace velmora_test {
 namespace {
@@ -54,6 +61,11 @@ struct ChallengeScreens {
         services.playerData = player;
         services.uiPlayerData = shown;
         services.popups = stack.manager;
+        services.popovers = popovers;
+        services.settings = settings;
+        services.haptics = motor;
+        services.mainScreenPattern = pattern;
+        services.lobbyCounterPattern = pattern;
         ch::AddC7L1DScreens(*stack.catalog, stack.ui.scene.createGameObject("Challenge"), services);
         rig.model->SetCurrentChallengeStageRemainingUserCounts(
             std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{100, 85, 70, 50, 40, 25, 15, 7}));
@@ -91,12 +103,23 @@ struct ChallengeScreens {
     EnglishTexts texts{{{"C7L1D_MainOnFinish", "You made it to the end!"},
                         {"C7L1D_WinRewardShare", "You share the reward with {0} other players."},
                         {"C7L1D_Start", "Join!"},
-                        {"C7L1D_Finish", "Finished"}}};
+                        {"C7L1D_Finish", "Finished"},
+                        {"C7L1D_BigReward", "Big Reward"},
+                        {"C7L1D_MainSteps", "Win a level to reach this platform."},
+                        {"C7L1D_MainStartingStep", "{0} players are still in the race."},
+                        {"C7L1D_MainRewardStep", "Reach the end to share the reward."}}};
     ChallengeRig rig;
     PopupStack stack;
     std::shared_ptr<StubChallengeProfile> profile = std::make_shared<StubChallengeProfile>();
     std::shared_ptr<ombrix::data::PlayerData> player = PlayerWithItems({{"VirtualCurrency", 100}});
     std::shared_ptr<ombrix::data::PlayerData> shown = PlayerWithItems({{"VirtualCurrency", 100}});
+    std::shared_ptr<ombrix::ui::popovers::PopoverProvider> popovers =
+        std::make_shared<ombrix::ui::popovers::PopoverProvider>(stack.container);
+    std::shared_ptr<ombrix::data::SettingsDataModel> settings = std::make_shared<ombrix::data::SettingsDataModel>();
+    std::shared_ptr<platform::RecordingHaptics> motor = std::make_shared<platform::RecordingHaptics>();
+    std::shared_ptr<ombrix::ui::haptics::UIHapticConstantScriptableObject> pattern =
+        std::make_shared<ombrix::ui::haptics::UIHapticConstantScriptableObject>(
+            ombrix::ui::haptics::UIHapticConstantScriptableObject{{{0.5f, 0.5f, 0.05f}}});
     ch::C7L1DScreenServices services;
 };
 
@@ -484,6 +507,105 @@ TEST(ChallengeScreensTest, TheMapButtonShowsTheStateAndOpensItsPopup) {
     EXPECT_EQ(countdown->getComponent<platform::UIText>()->text, "00:30:00");
     screens.rig.controller->OnC7L1DWhileActiveDurationFinished();
     EXPECT_EQ(countdown->getComponent<platform::UIText>()->text, "00:00:00");
+}
+
+// A run at stage 3 that the main screen has already shown.
+void ShownStageThree(ChallengeScreens& screens) {
+    screens.rig.PlayTo(3);
+    screens.rig.model->SetCurrentUIState(State::Playing);
+    screens.rig.model->SetCurrentUIStage(3);
+    screens.Open(kNames.MainScreeName);
+}
+
+TEST(ChallengeScreensTest, TheStageBubblesTellThePlayersLeftTheWayOnAndThePrize) {
+    ChallengeScreens screens;
+    ShownStageThree(screens);
+    const std::string left = std::to_string(screens.rig.controller->GetRemainingUserCount(3));
+    struct Case {
+        std::string part;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{std::string(ch::C7L1DScreenNames::Avatar) + "0", left + " players are still in the race."},
+          Case{std::string(ch::C7L1DScreenNames::Platform) + "5", "Win a level to reach this platform."},
+          Case{ch::C7L1DScreenNames::Prize, "Reach the end to share the reward."}}) {
+        ASSERT_TRUE(screens.Press(kNames.MainScreeName, c.part)) << c.part;
+        auto* bubble = screens.popovers->current();
+        ASSERT_NE(bubble, nullptr) << c.part;
+        EXPECT_EQ(bubble->_popoverText->text, c.text);
+        EXPECT_EQ(bubble->transform().parent()->parent(), &screens.Part(kNames.MainScreeName, c.part)->transform())
+            << "the bubble opens by its own element";
+    }
+}
+
+TEST(ChallengeScreensTest, TheBackdropFollowsTheRunsStateAndTheLabelsShowThePot) {
+    ChallengeScreens screens;
+    screens.Open(kNames.StartPopupName);
+    EXPECT_EQ(screens.Part(kNames.StartPopupName, "Reward")->getComponent<platform::UIText>()->text, "10,000");
+    EXPECT_EQ(screens.Part(kNames.StartPopupName, "RewardTitle")->getComponent<platform::UIText>()->text, "Big Reward");
+    EXPECT_EQ(screens.Part(kNames.StartPopupName, "RewardIcon")->getComponent<platform::Image>()->sprite.name,
+              ch::C7L1DScreenNames::RewardIcon);
+    screens.stack.manager->ClosePopup(kNames.StartPopupName);
+    screens.stack.ui.Step(30);
+
+    ShownStageThree(screens);
+    EXPECT_EQ(screens.Part(kNames.MainScreeName, "PrizeAmount")->getComponent<platform::UIText>()->text, "10,000");
+    auto* backdrop =
+        screens.Part(kNames.MainScreeName, ch::C7L1DScreenNames::Backdrop)->getComponent<platform::Image>();
+    EXPECT_EQ(backdrop->sprite.name, ch::C7L1DScreenNames::EventBackground);
+    screens.rig.model->SetCurrentUIState(State::Lose);
+    EXPECT_EQ(backdrop->sprite.name, ch::C7L1DScreenNames::EventBackground) << "the screens' state alone moves nothing";
+    screens.rig.model->SetCurrentState(State::Lose);
+    EXPECT_EQ(backdrop->sprite.name, ch::C7L1DScreenNames::DefaultBackground);
+
+    // Only a sprite renderer or an image can show the backdrop; an empty sprite is not applied.
+    auto& other = screens.stack.ui.Rect("Other");
+    auto& controller = other.addComponent<ch::C7L1DBackgroundController>();
+    {
+        platform::LogCapture log;
+        controller.SetBackgroundComponent(&other.addComponent<platform::Button>());
+        EXPECT_EQ(
+            log.count(platform::LogLevel::Error, "Invalid background component type! Must be SpriteRenderer or Image."),
+            1u);
+    }
+    EXPECT_EQ(controller.backgroundComponent(), nullptr);
+    auto& image = other.addComponent<platform::Image>();
+    controller.SetBackgroundComponent(&image);
+    controller.eventBackground = platform::Sprite{"Event"};
+    {
+        platform::LogCapture log;
+        controller.Construct(screens.rig.controller, screens.rig.model);
+        EXPECT_EQ(log.count(platform::LogLevel::Error, "C7L1DBackgroundController | Background sprites not assigned"),
+                  1u);
+    }
+    EXPECT_TRUE(image.sprite.name.empty()) << "the picture is left as it was";
+}
+
+TEST(ChallengeScreensTest, TheLobbyCountAndTheStageJumpsVibrateOnlyWithVibrationOn) {
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        ChallengeScreens screens;
+        screens.settings->SetVibration(vibration);
+        screens.Open(kNames.StartPopupName);
+        ASSERT_TRUE(screens.Press(kNames.StartPopupName, ch::C7L1DScreenNames::StartButton));
+        screens.stack.ui.Step(60);
+        ASSERT_EQ(screens.stack.Names(), kNames.LobbyScreenName);
+        screens.Seconds(2.5f);
+        const size_t counted = screens.motor->played().size();
+        EXPECT_EQ(counted > 0, vibration) << "the lobby's count";
+        ASSERT_TRUE(screens.Press(kNames.LobbyScreenName, ch::C7L1DScreenNames::TapToContinue));
+        screens.stack.ui.Step(60);
+        screens.stack.manager->ClosePopup(kNames.MainScreeName);
+        screens.stack.ui.Step(30);
+
+        screens.rig.controller->TryIncreaseCurrentStage();
+        screens.Open(kNames.MainScreeName);
+        auto* main = screens.View<ch::C7L1DMainScreenUI>(kNames.MainScreeName);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(main->transitionPlayed());
+        screens.Seconds(6.0f);
+        EXPECT_EQ(screens.motor->played().size() > counted, vibration) << "the jumps and falls";
+    }
 }
 
 }  // namespace
