@@ -6,7 +6,8 @@
 // button closes it. Pressing the key while it is open or opening does nothing. Under its title a
 // line shows where the interstitial pacing stands (the ads' timer text). On the map it also has a
 // button that opens the testers' campaign popup for one campaign of the developer list: each press
-// opens the campaign its label names, and the label moves on to the next one.
+// opens the campaign its label names, and the label moves on to the next one; and, while the
+// one-day tournament runs, a button that opens its testers' sample board.
 #include <memory>
 
 #include "platform/base/Event.h"
@@ -29,6 +30,7 @@ public:
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
     static constexpr const char* campaignTestButton = "CampaignTest";
+    static constexpr const char* oneDaySampleButton = "OneDaySample";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -51,6 +53,8 @@ private:
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
     // The map's button to the testers' campaign popup.
     void AddCampaignTest(platform::GameObject& panel);
+    // The map's button to the one-day tournament's sample board.
+    void AddOneDaySample(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
