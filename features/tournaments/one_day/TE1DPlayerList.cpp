@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "ui/tweens/UiTween.h"
 
 namespace ombrix::features::tournaments::endless1d {
 
@@ -97,8 +98,27 @@ void TE1DPlayerListUI::JumpToPlayer() {
     const auto& scroll = _enhancedScroller->scrollRect;
     const float view = scroll && scroll->viewport ? scroll->viewport->rect().height : CellSize;
     const int above = std::clamp(static_cast<int>(view / CellSize) - 1, 0, 3);
-    _enhancedScroller->JumpToDataIndex(std::max(0, _playerData.PlayerRank - 1 - above));
-    CheckPlayerRow();
+    const int index = std::max(0, _playerData.PlayerRank - 1 - above);
+    if (!scroll) {
+        _enhancedScroller->JumpToDataIndex(index);
+        CheckPlayerRow();
+        return;
+    }
+    // The list eases there: the jump only measures where it ends.
+    const platform::Vector2 from = scroll->normalizedPosition();
+    _enhancedScroller->JumpToDataIndex(index);
+    const platform::Vector2 to = scroll->normalizedPosition();
+    scroll->setNormalizedPosition(from);
+    if (_jump) _jump->kill();
+    const platform::Ref<platform::ScrollRect> held = scroll;
+    auto glide = std::make_shared<ui::tweens::UiTween<platform::Vector2>>(
+        [held] { return held ? held->normalizedPosition() : platform::Vector2{}; },
+        [held](const platform::Vector2& at) {
+            if (held) held->setNormalizedPosition(at);
+        },
+        to, JumpSeconds);
+    glide->setEase(platform::Ease::InOutQuad);
+    _jump = ui::tweens::Play(std::move(glide));
 }
 
 }  // namespace ombrix::features::tournaments::endless1d

@@ -2,8 +2,9 @@
 // A stand-alone sample of the one-day board on the recycling list, for testers: 36 fixed players
 // "P1" to "P36", only "P18" being the player. While the player's row is out of view a copy of it
 // sticks to the list's top or bottom edge, on the side where the row is; a tap on that copy
-// scrolls towards the row. Nothing of the tournament is read or changed.
+// eases the list over 0.5 s until the row is in view. Nothing of the tournament is read or changed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
+
+namespace platform {
+class Tween;
+}  // namespace platform
 
 namespace ombrix::features::tournaments::endless1d {
 
@@ -33,6 +38,7 @@ class TE1DPlayerListUI final : public platform::Cloneable<TE1DPlayerListUI>,
 public:
     static constexpr float CellSize = 165.0f;
     static constexpr int SampleCount = 36;
+    static constexpr float JumpSeconds = 0.5f;
     // Shows an entry on a row the list hands out; the layout's rows have texts for it.
     using ShowEntry = std::function<void(platform::RecyclingCellView& row, const TE1DScrollerData& entry)>;
 
@@ -68,7 +74,10 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override { scrolled_.disconnect(); }
+    void onDestroy() override {
+        scrolled_.disconnect();
+        if (_jump) _jump->kill();
+    }
 
 private:
     // Whether the player's row is among the rows shown; the sticky copy follows.
@@ -79,6 +88,7 @@ private:
     bool _isPlayerUp = false;
     bool _isPlayerDown = false;
     platform::Connection scrolled_;
+    std::shared_ptr<platform::Tween> _jump;
 };
 
 }  // namespace ombrix::features::tournaments::endless1d

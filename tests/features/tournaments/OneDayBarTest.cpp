@@ -299,7 +299,9 @@ TEST(OneDaySampleListTest, HoldsThirtySixPlayersOfWhomOnlyP18IsThePlayerWhoseRow
     EXPECT_TRUE(sample->isPlayerDown());
     // Its tap brings the player's row into view, and the copy goes.
     sample->_playerButton->onClick.Invoke();
-    stack.ui.Step(2);
+    stack.ui.Seconds(0.25f);
+    EXPECT_TRUE(sticky->activeSelf()) << "still easing there";
+    stack.ui.Seconds(0.35f);
     bool shown = false;
     for (const auto& row : scroller->ActiveCellViews()) shown = shown || (row && row->dataIndex == 17);
     EXPECT_TRUE(shown);
