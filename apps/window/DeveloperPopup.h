@@ -13,6 +13,8 @@
 // offer at the typed tier; and a button that names a banner type and price (each press the next)
 // beside "Force", which makes every later banner show it.
 #include <cstddef>
+// opens the campaign its label names, and the label moves on to the next one; and, while the
+// one-day tournament runs, a button that opens its testers' sample board.
 #include <memory>
 
 #include "offers/composition/OffersTestPanelFunctions.h"
@@ -41,6 +43,7 @@ public:
     static constexpr const char* setOfferButton = "SetOffer";
     static constexpr const char* bannerKindButton = "BannerKind";
     static constexpr const char* forceBannerButton = "ForceBanner";
+    static constexpr const char* oneDaySampleButton = "OneDaySample";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -65,6 +68,8 @@ private:
     void AddCampaignTest(platform::GameObject& panel);
     // The testers' offer and banner switches.
     void AddOfferSwitches(platform::GameObject& panel);
+    // The map's button to the one-day tournament's sample board.
+    void AddOneDaySample(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;

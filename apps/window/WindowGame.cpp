@@ -116,6 +116,7 @@ void WindowGame::FollowRoot() {
         if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
         if (pressedPointer_ == nullptr) canvasPress_.reset();
         mapDeveloper_.reset();
+        oneDayBarPreview_.reset();
         mapPointer_.reset();
         mapGraphics_.reset();
     });
@@ -176,6 +177,8 @@ void WindowGame::FollowMapScene() {
     if (name == velmora::app::GameRoot::MapSceneName && popups && catalog)
         mapDeveloper_ =
             std::make_unique<DeveloperPopup>(*popups, *catalog, &root.Project(), DeveloperPopup::Place::Map);
+    if (name == velmora::app::GameRoot::MapSceneName && container)
+        oneDayBarPreview_ = std::make_unique<OneDayBarPreview>(*scenes.activeScene(), root.Project(), *container);
 }
 
 void WindowGame::Resize() {
@@ -274,6 +277,7 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
                     mapDeveloper_->Open();
             }
             if (event.key == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
+            if (event.key == mapButtonPreviewKey && !mapButtonPreview_ && oneDayBarPreview_) oneDayBarPreview_->Play();
             if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
                 rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
             if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();

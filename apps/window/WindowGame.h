@@ -7,7 +7,8 @@
 // whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
 // the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
-// developer popup over the board, and the map-button key (F3) plays a map button's reward pop-in.
+// developer popup over the board, and the map-button key (F3) plays a map button's reward pop-in
+// (on the map, the one-day tournament's map-button bar).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"
+#include "apps/window/OneDayBarPreview.h"
 #include "apps/window/RewardFlightPreview.h"
 #include "apps/window/WindowSound.h"
 #include "devtools/players/BoardSketch.h"
@@ -83,6 +85,8 @@ public:
     static const int& mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
+    // On the map the same key plays the one-day tournament's map-button bar; null away from it.
+    OneDayBarPreview* oneDayBarPreview() { return oneDayBarPreview_.get(); }
     // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
     // claim screen shows the reward first, with Ctrl a chest does.
     static const int& rewardFlightPreviewKey;
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<platform::CanvasRegistry> mapGraphics_;
     std::unique_ptr<platform::EventSystem> mapPointer_;
     std::unique_ptr<DeveloperPopup> mapDeveloper_;
+    std::unique_ptr<OneDayBarPreview> oneDayBarPreview_;
     // The pointer that took the press being followed.
     platform::EventSystem* pressedPointer_ = nullptr;
     platform::Connection sceneUnloading_;

@@ -38,7 +38,7 @@ BANKS = {
     ],
     "InOutSounds": [
         "coinSound", "starSound", "lifeSound", "boosterSound", "inoutSpawnSound", "chestOpenSound",
-        "MapButtonInoutPop", "MapButtonInoutTouch",
+        "MapButtonInoutPop", "MapButtonInoutTouch", "MapButtonInoutJump",
     ],
     "UISounds": [
         "buttonSound", "click", "notice", "boom", "multiplierArrowTick", "mapSliderSlideSound", "cameraSound",

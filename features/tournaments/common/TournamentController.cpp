@@ -530,6 +530,12 @@ int32_t TournamentController::GetLevelsRequired() const {
 }
 
 bool TournamentController::GiveEntryReward() {
+    data::ConsumableData credited;
+    return GiveEntryReward(credited);
+}
+
+bool TournamentController::GiveEntryReward(data::ConsumableData& credited) {
+    credited.ConsumableItems.clear();
     if (Record().EntryRewardClaimed) return true;
     const Tier* entry = ServerTierEntry();
     const data::ConsumableData changeSet =
@@ -540,6 +546,7 @@ bool TournamentController::GiveEntryReward() {
     }
     platform::Log::info(Line(" (GiveEntryReward) | Transaction successful."));
     _services.model->SetEntryRewardClaimed(_tournamentId, true);
+    credited.ConsumableItems = changeSet.ConsumableItems;
     return true;
 }
 

@@ -174,6 +174,9 @@ public:
     virtual int32_t GetRankRewardCount() const;
     int32_t GetLevelsRequired() const;
     bool GiveEntryReward();
+    // As above; `credited` receives what this call added to the inventory (nothing when the
+    // reward was already claimed), so a flight shows exactly the grant.
+    bool GiveEntryReward(data::ConsumableData& credited);
     virtual platform::Task<bool> GiveReward(SourcePtr source);
     void ResetTournamentData();
     void SyncTournamentData();

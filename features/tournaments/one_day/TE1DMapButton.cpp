@@ -1,5 +1,6 @@
 #include "features/tournaments/one_day/TE1DMapButton.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -243,6 +244,7 @@ platform::Routine TE1DMapButtonInout::FlyIn(std::function<void()> callBack) {
         if (!tokens[static_cast<size_t>(i)]) continue;
         tokens[static_cast<size_t>(i)]->setActive(true);
         if (audio) audio->PlayOneShot(kSoundBank, kPopSound);
+        Squash(static_cast<size_t>(i));
     }
     const auto firstWait = utilities::common::WaitFor::Seconds(0.1f + 0.05f * platform::Random::value());
     co_yield firstWait;
@@ -257,7 +259,9 @@ platform::Routine TE1DMapButtonInout::FlyIn(std::function<void()> callBack) {
         if (!token) continue;
         auto jump = OneDayTokenJump(&token->transform(), target, jumpPower, jumpDuration);
         jump->setEase(platform::Ease::InOutSine);
-        jump->onComplete([token, audio]() {
+        const platform::Ref<platform::UIParticle> burst = _particle;
+        jump->onComplete([token, audio, burst]() {
+            if (burst) burst->Play();
             if (audio) audio->PlayOneShot(kSoundBank, kTouchSound);
             if (token) token->setActive(false);
         });
@@ -270,6 +274,42 @@ platform::Routine TE1DMapButtonInout::FlyIn(std::function<void()> callBack) {
     const auto landed = utilities::common::WaitFor::Seconds(total);
     co_yield landed;
     if (callBack) callBack();
+}
+
+void TE1DMapButtonInout::Squash(size_t index) {
+    const platform::Ref<platform::Transform> token = &tokens[index]->transform();
+    const auto axis = [token](bool vertical, float to, float seconds, platform::Ease ease) {
+        auto tween = std::make_shared<ui::tweens::UiTween<float>>(
+            [token, vertical] {
+                if (!token) return 1.0f;
+                return vertical ? token->localScale().y : token->localScale().x;
+            },
+            [token, vertical](const float& value) {
+                if (!token) return;
+                platform::Vector3 scale = token->localScale();
+                (vertical ? scale.y : scale.x) = value;
+                token->setLocalScale(scale);
+            },
+            to, seconds);
+        tween->setEase(ease);
+        return tween;
+    };
+    const float half = stretchDuration / 2.0f;
+    auto squash = std::make_shared<platform::Sequence>();
+    // The fade and the first squash and restore start together; the pause follows the longer.
+    if (index < tokenImages.size() && tokenImages[index])
+        squash->insert(0.0f, ui::tweens::FadeTo(*tokenImages[index], 1.0f, kFadeSeconds));
+    squash->insert(0.0f, axis(true, stretchYValue, half, platform::Ease::OutQuad));
+    squash->insert(half, axis(true, 1.0f, half, platform::Ease::Linear));
+    const float second = std::max(kFadeSeconds, stretchDuration) + kPauseSeconds;
+    squash->insert(second, axis(true, stretchYValue, half, platform::Ease::OutQuad));
+    squash->insert(second + half, axis(true, 1.0f, half, platform::Ease::OutQuart));
+    squash->insert(second + stretchDuration, axis(false, kLandedScaleX, jumpDuration / 3.0f, platform::Ease::OutQuad));
+    const auto audio = _audio;
+    squash->onComplete([audio] {
+        if (audio) audio->PlayOneShot(kSoundBank, JumpSound);
+    });
+    ui::tweens::Play(std::move(squash));
 }
 
 // --- banners ----------------------------------------------------------------------------------
@@ -355,6 +395,24 @@ void TE1DMapButtonAnimation::StopMotion() {
     if (rewardImage) rewardImage->transform().setLocalScale({1.0f, 1.0f, 1.0f});
 }
 
+std::shared_ptr<platform::Sequence> TE1DMapButtonAnimation::OnStartTween(platform::GameObject& banner) {
+    auto shown = std::make_shared<platform::Sequence>();
+    const platform::Ref<platform::GameObject> held = &banner;
+    shown->insertCallback(BannerToggleSeconds, [held] {
+        if (held) held->setActive(true);
+    });
+    return shown;
+}
+
+std::shared_ptr<platform::Sequence> TE1DMapButtonAnimation::OnEndTween(platform::GameObject& banner) {
+    auto hidden = std::make_shared<platform::Sequence>();
+    const platform::Ref<platform::GameObject> held = &banner;
+    hidden->insertCallback(BannerToggleSeconds, [held] {
+        if (held) held->setActive(false);
+    });
+    return hidden;
+}
+
 bool TE1DMapButtonAnimation::CheckInOut(std::function<void()> inoutFinished) {
     // A hidden button runs no routine: nothing would end the fly-in the step waits for.
     if (!_controller || !_model || !gameObject().activeInHierarchy()) return false;
@@ -406,11 +464,13 @@ void TE1DMapButtonAnimation::LoseAnimation() {
 }
 
 platform::Routine TE1DMapButtonAnimation::FirstWinRoutine() {
-    _controller->GiveEntryReward();
-    if (startBanner) startBanner->setActive(true);
+    // Only what this call put into the inventory flies: a reward granted on an earlier visit, or
+    // one the grant found no tier for, leaves the counters' copy alone.
+    _controller->GiveEntryReward(_entryReward);
     if (startBanner) {
         auto out = std::make_shared<platform::Sequence>();
-        out->append(BannerTo(*startBanner, 190.0f, 413.0f, BannerSeconds));
+        out->insert(0.0f, BannerTo(*startBanner, 190.0f, 413.0f, BannerSeconds));
+        out->insert(0.0f, OnStartTween(*startBanner));
         if (rewardImage) {
             out->append(ScaleTo(*rewardImage, 1.7f, 0.5f));
             out->append(ScaleTo(*rewardImage, 1.5f, 0.35f));
@@ -420,10 +480,12 @@ platform::Routine TE1DMapButtonAnimation::FirstWinRoutine() {
     const auto extend = utilities::common::WaitFor::Seconds(BannerSeconds + 0.85f + 0.15f);
     co_yield extend;
     if (rewardImage) rewardImage->setActive(false);
+    FlyEntryReward();
     if (startBanner) {
         auto back = std::make_shared<platform::Sequence>();
-        back->appendInterval(FirstWinHoldSeconds);
-        back->append(BannerTo(*startBanner, _startBannerPosition.x, _startBannerSize.x, BannerSeconds));
+        back->insert(FirstWinHoldSeconds,
+                     BannerTo(*startBanner, _startBannerPosition.x, _startBannerSize.x, BannerSeconds));
+        back->insert(FirstWinHoldSeconds, OnEndTween(*startBanner));
         Animate(back);
     }
     const auto hold = utilities::common::WaitFor::Seconds(FirstWinHoldSeconds + BannerSeconds);
@@ -436,7 +498,7 @@ platform::Routine TE1DMapButtonAnimation::FirstWinRoutine() {
     const auto grow = utilities::common::WaitFor::Seconds(BannerSeconds + StreakScaleSeconds);
     co_yield grow;
     if (streakText) streakText->text = Multiplier(_multiplierController->GetCurrentMultiplierButton());
-    ShrinkStreak(0.25f);
+    ShrinkStreak(0.25f, false);
     const auto shrink = utilities::common::WaitFor::Seconds(0.25f + StreakScaleSeconds + BannerSeconds);
     co_yield shrink;
     Finish(false);
@@ -450,7 +512,7 @@ platform::Routine TE1DMapButtonAnimation::StreakRoutine(bool lose) {
     const auto grow = utilities::common::WaitFor::Seconds(BannerSeconds + StreakScaleSeconds);
     co_yield grow;
     if (streakText) streakText->text = Multiplier(_multiplierController->GetCurrentMultiplierButton());
-    ShrinkStreak(lose ? 0.15f : 0.25f);
+    ShrinkStreak(lose ? 0.15f : 0.25f, true);
     const auto shrink =
         utilities::common::WaitFor::Seconds((lose ? 0.15f : 0.25f) + StreakScaleSeconds + BannerSeconds);
     co_yield shrink;
@@ -465,13 +527,23 @@ void TE1DMapButtonAnimation::GrowStreak() {
     Animate(out);
 }
 
-void TE1DMapButtonAnimation::ShrinkStreak(float pause) {
+void TE1DMapButtonAnimation::ShrinkStreak(float pause, bool vanish) {
     if (!streakBanner) return;
     auto back = std::make_shared<platform::Sequence>();
     back->appendInterval(pause);
     if (streakText) back->append(ScaleTo(streakText->gameObject(), 1.0f, StreakScaleSeconds));
-    back->append(BannerTo(*streakBanner, _streakBannerPosition.x, _streakBannerSize.x, BannerSeconds));
+    const float returning = pause + (streakText ? StreakScaleSeconds : 0.0f);
+    back->insert(returning, BannerTo(*streakBanner, _streakBannerPosition.x, _streakBannerSize.x, BannerSeconds));
+    if (vanish) back->insert(returning, OnEndTween(*streakBanner));
     Animate(back);
+}
+
+void TE1DMapButtonAnimation::FlyEntryReward() {
+    _lastEntryFlight.ConsumableItems = _entryReward.ConsumableItems;
+    if (_entryReward.ConsumableItems.empty() || !entryRewardFlight || !inOutReferences) return;
+    const platform::Vector3 from = flightStart ? flightStart->position() : transform().position();
+    economy::flights::InOutController::EndAction none;
+    entryRewardFlight->StartInoutSequence(_entryReward, from, none, inOutReferences, "", EntryRewardLayerOrder);
 }
 
 void TE1DMapButtonAnimation::Finish(bool lose) {

@@ -11,7 +11,10 @@
 // - TE1DMapButtonAnimation is the feature's map button for the map step: after a fall of the streak
 //   the lose banner, else, when points were sent since the last fly-in, the fly-in of the streak's
 //   tokens and then the first-win banner (which grants the entry reward once) or the win banner.
-// - TE1DMapButtonInout flies 0, 1, 3, 5 or all tokens for streak index 0 to 4.
+// - TE1DMapButtonInout flies 0, 1, 3, 5 or all tokens for streak index 0 to 4: each fades in and
+//   squashes twice, narrows, then jumps into the button and bursts.
+// The banners appear 0.15 s into their slide out and the returning ones vanish 0.15 s into their
+// slide back; the first-win banner flies the entry reward this visit granted into the counters.
 // - TE1DTimer counts the tournament's time down once a second and shows "Finished" or "Open" at 0.
 // The rank is the player's place in the last reply's leaderboard (online, when it holds data), else
 // in the locally sorted one, plus one; 0 when the player is absent.
@@ -21,9 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
 #include "economy/flights/MapButtonInOut.h"
 #include "foundation/common/SlowBehaviour.h"
+#include "foundation/data/ConsumableData.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/UIText.h"
@@ -140,6 +145,7 @@ public:
     // The stretch at the streak's cap.
     static constexpr float CappedStretchSeconds = 0.1f;
     static constexpr float LandingSeconds = 0.2f;
+    static constexpr const char* JumpSound = "MapButtonInoutJump";
 
     TE1DMapButtonInout() = default;
     TE1DMapButtonInout(const TE1DMapButtonInout& other);
@@ -153,10 +159,14 @@ public:
     int32_t lastFlown() const { return _lastFlown; }
 
     std::vector<platform::Ref<platform::GameObject>> tokens;
+    // The tokens' pictures, in the tokens' order: they fade in as the tokens squash.
+    std::vector<platform::Ref<platform::Image>> tokenImages;
     platform::Ref<TE1DMapButtonUI> mapButtonUI;
 
 private:
     platform::Routine FlyIn(std::function<void()> callBack);
+    // A token's fade-in with its two squashes and its narrowing before the jump.
+    void Squash(size_t token);
 
     std::shared_ptr<TE1DDataModel> _model;
     std::shared_ptr<audio::AudioController> _audio;
@@ -168,6 +178,9 @@ public:
     static constexpr float BannerSeconds = 0.4f;
     static constexpr float StreakScaleSeconds = 0.5f;
     static constexpr float FirstWinHoldSeconds = 1.0f;
+    // How far into its slide a banner appears or, sliding back, vanishes.
+    static constexpr float BannerToggleSeconds = 0.15f;
+    static constexpr int EntryRewardLayerOrder = 20;
 
     TE1DMapButtonAnimation() = default;
     TE1DMapButtonAnimation(const TE1DMapButtonAnimation& other);
@@ -178,11 +191,16 @@ public:
     void FirstWinAnimation();
     void WinAnimation();
     void LoseAnimation();
+    // Shows (start) or hides (end) a banner 0.15 s after it is started, beside the banner's slide.
+    std::shared_ptr<platform::Sequence> OnStartTween(platform::GameObject& banner);
+    std::shared_ptr<platform::Sequence> OnEndTween(platform::GameObject& banner);
 
     // Which banner played last: "first win", "win", "lose" or empty.
     const std::string& lastAnimation() const { return _lastAnimation; }
     // Raised when a banner has ended (its UI copy then follows the model).
     platform::Event<> OnAnimationEnded;
+    // What the last first-win banner flew: the entry reward as this visit's grant credited it.
+    const data::ConsumableData& lastEntryFlight() const { return _lastEntryFlight; }
 
     platform::Ref<platform::GameObject> startBanner;
     platform::Ref<platform::GameObject> rewardImage;
@@ -191,6 +209,10 @@ public:
     // The streak banner's extended place and width.
     float te1dWinStreakTargetPosX = 146.0f;
     float te1dWinStreakTargetWidth = 324.0f;
+    // The entry reward's flight into the counters, from `flightStart` (none: no flight).
+    std::shared_ptr<economy::flights::InOutController> entryRewardFlight;
+    std::shared_ptr<economy::flights::InOutControllerReferences> inOutReferences;
+    platform::Ref<platform::Transform> flightStart;
 
 protected:
     void onDisable() override;
@@ -205,7 +227,8 @@ private:
     std::shared_ptr<platform::Tween> ScaleTo(platform::GameObject& part, float scale, float seconds);
     void StopMotion();
     void GrowStreak();
-    void ShrinkStreak(float pause);
+    void ShrinkStreak(float pause, bool vanish);
+    void FlyEntryReward();
     platform::Vector2 _startBannerPosition, _startBannerSize, _streakBannerPosition, _streakBannerSize;
     bool _bannersRecorded = false;
     std::vector<std::shared_ptr<platform::Tween>> _motion;
@@ -220,6 +243,8 @@ private:
     std::shared_ptr<TE1DDataModel> _model;
     std::shared_ptr<TE1DMultiplierController> _multiplierController;
     std::string _lastAnimation;
+    data::ConsumableData _entryReward;
+    data::ConsumableData _lastEntryFlight;
     bool _running = false;
     bool _runningLose = false;
 };

@@ -3,13 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapSequence.h"
+#include "features/tournaments/one_day/TE1DProgressBarMapButton.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -18,6 +21,8 @@
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "ui/layout/FeatureColumns.h"
@@ -202,9 +207,16 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
     for (int i = 0; i < TE1DMapNames::TokenCount; ++i) {
         const float left = 0.05f + 0.13f * static_cast<float>(i);
         auto& token = OneDayPart(object, TE1DMapNames::Token, {left, -0.4f}, {left + 0.11f, -0.2f}, OneDayToken);
+        // Clear until its fade-in.
+        auto* picture = token.getComponent<platform::Image>();
+        picture->setColor({OneDayToken.r, OneDayToken.g, OneDayToken.b, 0.0f});
         token.setActive(false);
         inOut.tokens.emplace_back(&token);
+        inOut.tokenImages.emplace_back(picture);
     }
+    // The burst of each landing token.
+    inOut._particle = &ui::AnchoredScreenPart(object, "TE1DTokenBurst", {0.3f, 0.3f}, {0.7f, 0.7f})
+                           .addComponent<platform::UIParticle>();
 
     auto& animation = object.addComponent<TE1DMapButtonAnimation>();
     animation.MapButtonInOut = &inOut;
@@ -212,6 +224,10 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
     animation.rewardImage = &reward;
     animation.streakBanner = &streak;
     animation.streakText = &streakText;
+    animation.flightStart = &reward.transform();
+    animation.inOutReferences = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>();
+    if (const auto flights = project.tryResolve<economy::flights::InOutAssets>())
+        animation.entryRewardFlight = flights->Default();
     animation.Construct(controller, model, multiplier);
 
     auto& timer = timerObject.addComponent<TE1DTimer>();
@@ -247,6 +263,60 @@ TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContain
     }
     sceneContainer.bindInstance<map::sequence::FeaturesWithFlyerSequenceElement>(parts.step, TE1DMapSequence::StepName);
     return parts;
+}
+
+TE1DProgressBarMapButton& BuildTE1DProgressBarMapButton(platform::GameObject& parent, platform::DiContainer& project,
+                                                        platform::DiContainer& sceneContainer) {
+    auto& object = ui::PlaceScreenPart(parent.createChild("TE1DBarMapButton"), {0.0f, 0.0f}, {150.0f, 150.0f});
+    auto& button = object.gameObject();
+    button.addComponent<platform::Image>().setColor(OneDayFace);
+    ui::ScreenLabel(ui::AnchoredScreenPart(button, "TE1DTitle", {0.05f, 0.55f}, {0.95f, 0.95f}), "One-Day", 22.0f,
+                    palette::Label);
+    auto& streak = OneDayPart(button, "TE1DBarStreak", {0.15f, 0.08f}, {0.85f, 0.45f}, OneDayStreak);
+    auto& streakText = ui::ScreenLabel(streak, "", 24.0f, palette::Ink);
+    streak.setActive(false);
+
+    // The bar's group starts inside the button and slides out to the right, growing.
+    auto& group = button.createChild("TE1DBarGroup");
+    auto& groupRect = ui::PlaceScreenPart(group, {40.0f, 0.0f}, {100.0f, 70.0f});
+    group.addComponent<platform::Image>().setColor(OneDayRank);
+    auto& track = OneDayPart(group, "TE1DBarTrack", {0.05f, 0.3f}, {0.75f, 0.7f}, palette::Muted);
+    auto& fill = OneDayPart(track, "TE1DBarFill", {0.0f, 0.0f}, {0.0f, 1.0f}, OneDayToken);
+    auto& slider = group.addComponent<platform::Slider>();
+    slider.fillRect = fill.getComponent<platform::RectTransform>();
+    auto& rewards = ui::AnchoredScreenPart(group, "TE1DBarRewards", {0.78f, 0.05f}, {0.98f, 0.95f});
+    auto& chest = rewards.addComponent<platform::Image>();
+    chest.sprite.name = "TE1DChest_1";
+    auto& item = ui::AnchoredScreenPart(rewards, "TE1DBarItem", {0.0f, 0.25f}, {1.0f, 1.0f});
+    auto& picture = item.addComponent<platform::Image>();
+    picture.setColor(platform::Color::white());
+    auto& amount = ui::ScreenLabel(ui::AnchoredScreenPart(rewards, "TE1DBarAmount", {0.0f, 0.0f}, {1.0f, 0.3f}), "",
+                                   18.0f, palette::Label);
+    group.setActive(false);
+    // The single reward's float rises from above the reward.
+    auto& from = ui::AnchoredScreenPart(group, "TE1DBarFloatFrom", {0.88f, 1.0f}, {0.88f, 1.0f});
+    auto& floating = ui::PlaceScreenPart(button.createChild("TE1DBarFloat"), {0.0f, 0.0f}, {60.0f, 60.0f});
+    auto& floatPicture = floating.gameObject().addComponent<platform::Image>();
+    floatPicture.raycastTarget = false;
+    floating.gameObject().setActive(false);
+
+    auto& bar = button.addComponent<TE1DProgressBarMapButton>();
+    bar._winStreakTransform = &streak.transform();
+    bar._winStreakText = &streakText;
+    bar._progressSlider = &slider;
+    bar._progressBarGroup = &groupRect;
+    bar._rewardImagesParent = &rewards.transform();
+    bar._rewardPosition = &from.transform();
+    bar._rewardImage = &picture;
+    bar._chestImage = &chest;
+    bar._rewardCountText = &amount;
+    bar._floatImage = &floatPicture;
+    if (const auto flights = project.tryResolve<economy::flights::InOutAssets>())
+        bar._consumableItemUI = flights->Visuals();
+    bar.Construct(sceneContainer.tryResolve<economy::flights::InOutControllerReferences>(),
+                  project.tryResolve<audio::AudioController>(), sceneContainer.tryResolve<ui::popups::PopupManager>());
+    bar.SetUIData();
+    return bar;
 }
 
 }  // namespace ombrix::features::tournaments::endless1d

@@ -13,6 +13,7 @@
 namespace ombrix::features::tournaments::endless1d {
 
 class TE1DMapButtonAnimation;
+class TE1DProgressBarMapButton;
 class TE1DMapSequence;
 
 struct TE1DMapNames {
@@ -39,5 +40,11 @@ struct TE1DMapParts {
 // in the scene's container); nothing when the one-day controller does not run this session.
 TE1DMapParts BuildTE1DMapParts(platform::GameObject& canvas, platform::DiContainer& project,
                                platform::DiContainer& sceneContainer);
+
+// The map button's bar variant under `parent` (a button in the tournament's colour with its bar
+// group, hidden until the animation slides it out), with the scene's popups and flights; the
+// testers' preview starts it.
+TE1DProgressBarMapButton& BuildTE1DProgressBarMapButton(platform::GameObject& parent, platform::DiContainer& project,
+                                                        platform::DiContainer& sceneContainer);
 
 }  // namespace ombrix::features::tournaments::endless1d

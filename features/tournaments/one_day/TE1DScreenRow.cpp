@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/InOutScreenAssets.h"
+#include "economy/flights/InOutTargets.h"
 #include "economy/flights/PopoverItemVisuals.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
@@ -12,6 +15,7 @@
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DListAnimations.h"
+#include "features/tournaments/one_day/TE1DPlayerList.h"
 #include "features/tournaments/one_day/TE1DProgressBar.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "features/tournaments/one_day/TE1DStepsList.h"
@@ -166,8 +170,9 @@ ui::popovers::PopoverUI& BoardPopover(GameObject& panel, const char* name) {
 }
 
 // The bar of reward steps: the points in the step shown, and what the step pays.
-void ProgressBar(GameObject& panel) {
-    auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, {0.04f, 0.8f}, {0.96f, 0.9f});
+GameObject& ProgressBar(GameObject& panel, platform::Vector2 min = {0.04f, 0.8f},
+                        platform::Vector2 max = {0.96f, 0.9f}) {
+    auto& bar = ui::AnchoredScreenPart(panel, TE1DScreenNames::Bar, min, max);
     auto& track = BoardPart(bar, "TE1DBarTrack", {0.02f, 0.25f}, {0.78f, 0.75f}, BoardDeep);
     auto& fill = BoardPart(track, "TE1DBarFill", {0.0f, 0.0f}, {0.0f, 1.0f}, BarFill);
     bar.addComponent<platform::Image>().setColor({1.0f, 1.0f, 1.0f, 0.0f});
@@ -182,6 +187,7 @@ void ProgressBar(GameObject& panel) {
     BoardText(reward, "TE1DBarItemAmount", {0.0f, 0.0f}, {1.0f, 0.35f}, 18.0f, palette::Label)
         .gameObject()
         .setActive(false);
+    return bar;
 }
 
 // The streak meter: five steps side by side on a 1000-wide strip scaled to the panel, a glow
@@ -269,7 +275,9 @@ std::shared_ptr<ui::popups::Popup> FinishedScreen() {
     BoardPicture(scroller, TE1DScreenNames::NoReward, {0.4f, 0.82f}, {0.6f, 0.99f}, "TE1DNoReward")
         .gameObject()
         .setActive(false);
-    BoardList(scroller, {0.04f, 0.13f}, {0.96f, 0.8f});
+    // The strip under the rank stays free for the bar of steps still to claim.
+    ProgressBar(scroller, {0.04f, 0.71f}, {0.96f, 0.8f}).setActive(false);
+    BoardList(scroller, {0.04f, 0.13f}, {0.96f, 0.7f});
     BoardButton(scroller, TE1DScreenNames::Claim, "Claim", {0.3f, 0.015f}, {0.7f, 0.11f}, palette::Go).setActive(false);
     BoardButton(scroller, TE1DScreenNames::Continue, "Continue", {0.3f, 0.015f}, {0.7f, 0.11f}, palette::Muted)
         .setActive(false);
@@ -285,6 +293,63 @@ std::shared_ptr<ui::popups::Popup> ClaimScreen() {
     ui::AnchoredScreenPart(list, "TE1DRewardSlots", {0.0f, 0.0f}, {1.0f, 1.0f});
     BoardButton(*panel, TE1DScreenNames::Claim, "Claim", {0.3f, 0.05f}, {0.7f, 0.15f}, palette::Go);
     return ui::popups::PopupFrom(TE1DClaimRewardsScreen, std::move(panel));
+}
+
+// A row of the testers' sample board: the rank, the name and the score, the player's in its own
+// colour.
+GameObject& SampleRow(GameObject& parent, const char* name) {
+    auto& row = ui::AnchoredScreenPart(parent, name, {0, 1}, {1, 1});
+    BoardPart(row, "TE1DSampleFace", {0.01f, 0.04f}, {0.99f, 0.96f}, RowOther);
+    BoardPart(row, "TE1DSampleOwn", {0.01f, 0.04f}, {0.99f, 0.96f}, RowOwn).setActive(false);
+    BoardText(row, TE1DScreenNames::RankText, {0.03f, 0.1f}, {0.18f, 0.9f}, 34.0f, palette::Ink);
+    BoardText(row, TE1DScreenNames::NameText, {0.2f, 0.1f}, {0.65f, 0.9f}, 28.0f, palette::Ink);
+    BoardText(row, TE1DScreenNames::ScoreText, {0.67f, 0.1f}, {0.97f, 0.9f}, 28.0f, palette::Ink);
+    return row;
+}
+
+// The testers' sample board on the recycling list, with the player's sticky row over its edges.
+std::shared_ptr<ui::popups::Popup> SampleListPopup() {
+    auto panel = BoardPanel(TE1DPlayerListPopup, "Sample Board");
+    auto& list = BoardPart(*panel, "TE1DSampleList", {0.06f, 0.14f}, {0.94f, 0.88f}, BoardDeep);
+    auto& viewport = ui::AnchoredScreenPart(list, "TE1DSampleViewport", {0, 0}, {1, 1});
+    viewport.addComponent<platform::RectMask>();
+    auto& content = viewport.createChild("TE1DSampleContent");
+    auto& contentRect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.0f, 1.0f};
+    auto& scroll = list.addComponent<platform::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.viewport = viewport.getComponent<platform::RectTransform>();
+    list.addComponent<platform::RecyclingScroller>().scrollRect = &scroll;
+    auto& row = SampleRow(list, "TE1DSampleRow");
+    row.getComponent<platform::RectTransform>()->sizeDelta = {0.0f, TE1DPlayerListUI::CellSize};
+    row.addComponent<TE1DSampleRowView>().cellIdentifier = "TE1DSampleRow";
+    row.setActive(false);
+    // Where the player's copy sticks: just inside the list's top and bottom edges.
+    auto& top = ui::AnchoredScreenPart(list, "TE1DSampleTop", {0.5f, 1.0f}, {0.5f, 1.0f});
+    top.getComponent<platform::RectTransform>()->anchoredPosition = {0.0f, -TE1DPlayerListUI::CellSize * 0.5f};
+    auto& bottom = ui::AnchoredScreenPart(list, "TE1DSampleBottom", {0.5f, 0.0f}, {0.5f, 0.0f});
+    bottom.getComponent<platform::RectTransform>()->anchoredPosition = {0.0f, TE1DPlayerListUI::CellSize * 0.5f};
+    auto& sticky = SampleRow(*panel, "TE1DSampleSticky");
+    auto& stickyRect = *sticky.getComponent<platform::RectTransform>();
+    stickyRect.anchorMin = stickyRect.anchorMax = {0.5f, 0.5f};
+    stickyRect.sizeDelta = {RowWidth, TE1DPlayerListUI::CellSize};
+    sticky.addComponent<platform::Image>().setColor({1.0f, 1.0f, 1.0f, 0.0f});
+    sticky.addComponent<platform::Button>();
+    sticky.setActive(false);
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
+    return ui::popups::PopupFrom(TE1DPlayerListPopup, std::move(panel));
+}
+
+// Shows a sample entry on a sample row.
+void ShowSampleEntry(GameObject& row, const TE1DScrollerData& entry) {
+    if (auto* rank = BoardComponent<platform::UIText>(row, TE1DScreenNames::RankText))
+        rank->text = std::to_string(entry.PlayerRank);
+    if (auto* name = BoardComponent<platform::UIText>(row, TE1DScreenNames::NameText)) name->text = entry.PlayerName;
+    if (auto* score = BoardComponent<platform::UIText>(row, TE1DScreenNames::ScoreText))
+        score->text = std::to_string(entry.PlayerScore);
+    if (auto* own = BoardChild(row, "TE1DSampleOwn")) own->setActive(entry.IsPlayer);
 }
 
 // "Popup_TE1D_Bar": every reward step, the highest at the top, in a recycling list whose row
@@ -378,6 +443,10 @@ public:
         std::shared_ptr<audio::AudioController> audio;
         std::weak_ptr<ui::popovers::PopoverProvider> popovers;
         std::shared_ptr<data::CoreDataModel> core;
+        // The claimed steps fly into the counters; a finished tournament's reward comes in a chest.
+        std::shared_ptr<economy::flights::InOutController> stepsFlight;
+        std::shared_ptr<economy::flights::InOutController> chestFlight;
+        std::shared_ptr<economy::flights::InOutControllerReferences> references;
     };
 
     TE1DScreenWiring() = default;
@@ -397,6 +466,7 @@ private:
         if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
         if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
         if (popup->name() == TE1DBarPopup) WireSteps(*window, held);
+        if (popup->name() == TE1DPlayerListPopup) WireSampleList(*window, held);
         if (popup->name() == TE1DInfoPopup) {
             if (auto* close = Listen<TE1DPopupCloseListener>(*window, TE1DScreenNames::Close))
                 close->Construct(held, TE1DInfoPopup);
@@ -414,6 +484,28 @@ private:
         steps.Construct(services_.model, services_.dataController);
         if (auto* close = Listen<TE1DPopupCloseListener>(window, TE1DScreenNames::Close))
             close->Construct(popups, TE1DBarPopup);
+    }
+
+    void WireSampleList(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* list = BoardChild(window, "TE1DSampleList");
+        if (!list || list->getComponent<TE1DPlayerListUI>()) return;
+        auto& sample = list->addComponent<TE1DPlayerListUI>();
+        sample._enhancedScroller = list->getComponent<platform::RecyclingScroller>();
+        sample.te1DPlayerRankPrefab = BoardComponent<TE1DSampleRowView>(window, "TE1DSampleRow");
+        if (auto* top = BoardChild(window, "TE1DSampleTop")) sample._stickyCellTopPosition = &top->transform();
+        if (auto* bottom = BoardChild(window, "TE1DSampleBottom"))
+            sample._stickyCellBottomPosition = &bottom->transform();
+        auto* sticky = BoardChild(window, "TE1DSampleSticky");
+        sample.te1DPlayerRankSticky = sticky;
+        sample._playerButton = BoardComponent<platform::Button>(window, "TE1DSampleSticky");
+        sample.showEntry = [](platform::RecyclingCellView& row, const TE1DScrollerData& entry) {
+            ShowSampleEntry(row.gameObject(), entry);
+        };
+        if (sticky)
+            for (const auto& entry : TE1DPlayerListUI::SampleData())
+                if (entry.IsPlayer) ShowSampleEntry(*sticky, entry);
+        if (auto* close = Listen<TE1DPopupCloseListener>(window, TE1DScreenNames::Close))
+            close->Construct(popups, TE1DPlayerListPopup);
     }
 
     template <class Listener>
@@ -449,19 +541,7 @@ private:
         motion._buttonImage = BoardComponent<platform::Image>(window, TE1DScreenNames::Dock);
         motion.Construct(services_.model);
 
-        TE1DProgressBarAnimation* bar = nullptr;
-        if (auto* barObject = BoardChild(window, TE1DScreenNames::Bar)) {
-            bar = &barObject->addComponent<TE1DProgressBarAnimation>();
-            bar->_progressSlider = barObject->getComponent<platform::Slider>();
-            bar->_progressText = BoardComponent<platform::UIText>(window, TE1DScreenNames::BarText);
-            bar->_rewardGroup = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BarReward);
-            bar->_chestImage = BoardComponent<platform::Image>(window, "TE1DBarChest");
-            bar->_rewardImage = BoardComponent<platform::Image>(window, "TE1DBarItem");
-            bar->_rewardCountText = BoardComponent<platform::UIText>(window, "TE1DBarItemAmount");
-            bar->Construct(services_.dataController, services_.model, services_.visuals);
-            if (auto* steps = Listen<TE1DProgressBarButtonListener>(window, TE1DScreenNames::Bar))
-                steps->Construct(popups);
-        }
+        TE1DProgressBarAnimation* bar = WireBar(window, popups);
 
         TE1DWinStreakAnimation* meter = nullptr;
         if (auto* strip = BoardChild(window, "TE1DStreakStrip")) {
@@ -553,6 +633,22 @@ private:
                             std::to_string(users.UserContainer().size()));
     }
 
+    // The bar of reward steps of a window, with its tap that lists every step.
+    TE1DProgressBarAnimation* WireBar(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+        auto* barObject = BoardChild(window, TE1DScreenNames::Bar);
+        if (!barObject) return nullptr;
+        auto* bar = &barObject->addComponent<TE1DProgressBarAnimation>();
+        bar->_progressSlider = barObject->getComponent<platform::Slider>();
+        bar->_progressText = BoardComponent<platform::UIText>(window, TE1DScreenNames::BarText);
+        bar->_rewardGroup = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::BarReward);
+        bar->_chestImage = BoardComponent<platform::Image>(window, "TE1DBarChest");
+        bar->_rewardImage = BoardComponent<platform::Image>(window, "TE1DBarItem");
+        bar->_rewardCountText = BoardComponent<platform::UIText>(window, "TE1DBarItemAmount");
+        bar->Construct(services_.dataController, services_.model, services_.visuals);
+        if (auto* steps = Listen<TE1DProgressBarButtonListener>(window, TE1DScreenNames::Bar)) steps->Construct(popups);
+        return bar;
+    }
+
     void WireFinished(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
         auto* list = BoardChild(window, TE1DScreenNames::List);
         if (!list || list->getComponent<TE1DFinishedScreen>()) return;
@@ -561,7 +657,9 @@ private:
         board._containerParentRect = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Content);
         board._playerRectParent = BoardComponent<platform::RectTransform>(window, TE1DScreenNames::Holder);
         board._scrollParentRectTransform = list->getComponent<platform::RectTransform>();
+        board.progressBarRoom = 0.0f;
         board.Construct(services_.controller, services_.connection, services_.model, MakeTE1DRow);
+        const platform::Ref<TE1DProgressBarAnimation> bar = WireBar(window, popups);
 
         auto& result = window.addComponent<TE1DFinishedUI>();
         result._rankText = BoardComponent<platform::UIText>(window, TE1DScreenNames::FinishedRank);
@@ -573,10 +671,13 @@ private:
         result.scrollerContent = BoardChild(window, "TE1DScroller");
         result.loadingContent = BoardChild(window, TE1DScreenNames::Waiting);
         for (int i = 1; i <= 6; ++i) result._chestSprites.push_back(platform::Sprite{"TE1DChest_" + std::to_string(i)});
-        result.Construct(services_.model, services_.controller, services_.connection, services_.visuals, nullptr);
+        result._te1dProgressBarGo = BoardChild(window, TE1DScreenNames::Bar);
+        result.Construct(services_.model, services_.controller, services_.connection, services_.visuals, [bar] {
+            if (bar) bar->RewardSequence();
+        });
 
         if (auto* claim = Listen<TE1DFinishedClaimButtonListener>(window, TE1DScreenNames::Claim)) {
-            claim->Construct(services_.controller, services_.dataController, popups, nullptr);
+            claim->Construct(services_.controller, services_.dataController, popups, RankRewardFlight());
             claim->popupName = TE1DController::FinishedScreen;
         }
         if (auto* next = Listen<TE1DFinishedContinueButtonListener>(window, TE1DScreenNames::Continue)) {
@@ -595,7 +696,31 @@ private:
         rewards.Construct(services_.dataController, services_.visuals, MakeRewardEntry);
         rewards.SetRewardUI();
         if (auto* claim = Listen<TE1DClaimRewardButtonListener>(window, TE1DScreenNames::Claim))
-            claim->Construct(services_.dataController, popups, services_.playerData, nullptr);
+            claim->Construct(services_.dataController, popups, services_.playerData, StepsFlight());
+    }
+
+    TE1DClaimRewardButtonListener::Flight StepsFlight() const {
+        const auto flight = services_.stepsFlight;
+        const auto references = services_.references;
+        if (!flight || !references) return nullptr;
+        return [flight, references](const data::ConsumableData& granted, int layerOrder) {
+            economy::flights::InOutController::EndAction none;
+            flight->StartInoutSequence(granted, {0.0f, 0.0f, 0.0f}, none, references, "", layerOrder);
+        };
+    }
+
+    // From where the map's coins start their flights.
+    TE1DFinishedClaimButtonListener::ChestFlight RankRewardFlight() const {
+        const auto flight = services_.chestFlight;
+        const auto references = services_.references;
+        if (!flight || !references) return nullptr;
+        return [flight, references](const data::ConsumableData& granted, int layerOrder, std::function<void()> after) {
+            platform::Vector3 from{0.0f, 0.0f, 0.0f};
+            if (const auto& holder = references->InOutReferenceHolder; holder && holder->mapCurrencyInOutStartPosition)
+                from = holder->mapCurrencyInOutStartPosition->position();
+            economy::flights::InOutController::EndAction ended = std::move(after);
+            flight->StartInoutSequence(granted, from, ended, references, "", layerOrder);
+        };
     }
 
     Services services_;
@@ -654,6 +779,7 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     catalog->Add(ClaimScreen());
     catalog->Add(StepsPopup());
     catalog->Add(InfoPopup());
+    catalog->Add(SampleListPopup());
     TE1DScreenWiring::Services services;
     services.popups = popups;
     services.controller = project.tryResolve<TE1DController>();
@@ -671,6 +797,11 @@ void AddTE1DScreens(GameObject& host, platform::DiContainer& project, platform::
     services.audio = project.tryResolve<audio::AudioController>();
     services.popovers = sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
     services.core = project.tryResolve<data::CoreDataModel>();
+    services.references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>();
+    if (const auto flights = project.tryResolve<economy::flights::InOutAssets>())
+        services.stepsFlight = flights->Default();
+    if (const auto screens = project.tryResolve<economy::flights::InOutScreenAssets>())
+        services.chestFlight = screens->ChestFlight();
     host.addComponent<TE1DScreenWiring>().Construct(popups, std::move(services));
 }
 

@@ -38,7 +38,7 @@ void TE1DFinishedScreen::Construct(std::shared_ptr<TE1DController> controller,
 
 void TE1DFinishedScreen::CheckProgressBarOpen() {
     if (_te1DDataModel && _te1DDataModel->ClaimableRewardAmount() > 0 && _scrollParentRectTransform)
-        _scrollParentRectTransform->anchoredPosition = {0.0f, ProgressBarRoom};
+        _scrollParentRectTransform->anchoredPosition = {0.0f, progressBarRoom};
 }
 
 void TE1DFinishedScreen::start() {

@@ -48,7 +48,7 @@ public:
     static constexpr float Durations[7] = {0.3f, 0.32f, 0.36f, 0.4f, 0.45f, 0.5f, 0.5f};
 
     TE1DFinishedScreen() = default;
-    TE1DFinishedScreen(const TE1DFinishedScreen& other) : Cloneable(other) {}
+    TE1DFinishedScreen(const TE1DFinishedScreen& other) : Cloneable(other), progressBarRoom(other.progressBarRoom) {}
 
     void Construct(std::shared_ptr<TE1DController> controller,
                    std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
@@ -57,6 +57,8 @@ public:
     void InitializeUserData();
     void GetUserIndex();
     void SetActiveUsersData();
+    // Where the list goes while the bar shows; a layout that keeps the bar's strip free sets 0.
+    float progressBarRoom = ProgressBarRoom;
     void ContainersSlideAnimationsNoMoveUp();
 
     int32_t UserCellIndex = -1;

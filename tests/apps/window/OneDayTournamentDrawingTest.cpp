@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "apps/window/DeveloperPopup.h"
+#include "apps/window/OneDayBarPreview.h"
 #include "features/tournaments/common/NakamaClientTournamentExtensions.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
@@ -15,6 +17,8 @@
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
+#include "features/tournaments/one_day/TE1DPlayerList.h"
+#include "features/tournaments/one_day/TE1DProgressBarMapButton.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "features/tournaments/one_day/TE1DScreens.h"
 #include "online/nakama/NakamaSystem.h"
@@ -24,6 +28,7 @@
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdl/WindowEvents.h"
 #include "platform/services/GameServerClient.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
@@ -307,6 +312,49 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::FinishedRank, platform::CanvasDrawKind::Text, "#1"));
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::FinishedReward, platform::CanvasDrawKind::Image));
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::Claim, platform::CanvasDrawKind::Image));
+
+    // The testers' tools on the map: the map-button key plays the button's bar variant, which ends
+    // on the claim screen; the developer popup opens the sample board.
+    CloseEveryPopup();
+    ASSERT_TRUE(WaitFor([&] { return !popups->ActivePopup(); }));
+    platform::sdl::WindowEvent key;
+    key.kind = platform::sdl::WindowEvent::Kind::KeyDown;
+    key.key = velmora::window::WindowGame::mapButtonPreviewKey;
+    game->Handle(key);
+    auto* preview = game->oneDayBarPreview();
+    ASSERT_TRUE(preview && preview->bar());
+    EXPECT_TRUE(preview->bar()->animating());
+    Seconds(1.0f);
+    EXPECT_TRUE(Drawn("TE1DBarGroup", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("TE1DBarFill", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("TE1DBarStreak", platform::CanvasDrawKind::Image));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto top = popups->ActivePopup();
+        return top && top->name() == oneday::TE1DClaimRewardsScreen;
+    }));
+    EXPECT_EQ(preview->bar()->pops(), 2);
+    CloseEveryPopup();
+    ASSERT_TRUE(WaitFor([&] { return !popups->ActivePopup(); }));
+    key.key = velmora::window::WindowGame::developerKey;
+    game->Handle(key);
+    std::shared_ptr<ombrix::ui::popups::Popup> developer;
+    ASSERT_TRUE(WaitFor([&] {
+        developer = popups->ActivePopup();
+        return developer && developer->ObjectInScene && developer->name().starts_with("Popup_Developer");
+    }));
+    Seconds(0.5f);
+    auto* sampleButton =
+        FindActiveNamedObject(*developer->ObjectInScene, velmora::window::DeveloperPopup::oneDaySampleButton);
+    ASSERT_TRUE(sampleButton);
+    ClickAt(CentreOf(*sampleButton));
+    std::shared_ptr<ombrix::ui::popups::Popup> sample;
+    ASSERT_TRUE(WaitFor([&] {
+        sample = popups->ActivePopup();
+        return sample && sample->ObjectInScene && sample->name() == oneday::TE1DPlayerListPopup;
+    }));
+    Seconds(1.0f);
+    EXPECT_TRUE(Drawn("TE1DSampleFace", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::NameText, platform::CanvasDrawKind::Text, "P1"));
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }

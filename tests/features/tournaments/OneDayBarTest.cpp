@@ -8,13 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DMapRow.h"
+#include "features/tournaments/one_day/TE1DPlayerList.h"
 #include "features/tournaments/one_day/TE1DProgressBar.h"
+#include "features/tournaments/one_day/TE1DProgressBarMapButton.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/support/Inventory.h"
+#include "tests/support/NamedObject.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -165,6 +173,139 @@ TEST(OneDayProgressBarTest, MovesOnceWithinAStepAndNotAtAllWithoutNewPointsOrAtT
         EXPECT_EQ(rig.Text(), "5/30");
         EXPECT_EQ(rig.model->CurrentCollectableCountUI(), 4);
     }
+}
+
+// The map button's bar variant as the map builds it, over a popup stack with the claim screen.
+struct BarButtonRig {
+    BarButtonRig() {
+        stack.Add(oneday::TE1DClaimRewardsScreen);
+        scene.bindInstance(stack.manager);
+    }
+    oneday::TE1DProgressBarMapButton& Build(int rewards, int progress = 4) {
+        auto& host = stack.ui.Rect("Host");
+        host.setActive(false);
+        auto& made = oneday::BuildTE1DProgressBarMapButton(host, project, scene);
+        made._totalEarnedRewards = rewards;
+        made._currentProgress = progress;
+        // What the next enable sets up shows on a cleared streak text.
+        made._winStreakText->text = "";
+        host.setActive(true);
+        return made;
+    }
+    PopupStack stack;
+    platform::DiContainer project;
+    platform::DiContainer scene;
+};
+
+TEST(OneDayBarMapButtonTest, FillsOncePerRewardThenSettlesAndSlidesBackOpeningTheClaimsForTwoOrMore) {
+    struct Case {
+        int rewards;
+        int pops;
+        int floats;
+        bool claimScreen;
+        bool slidesBack;
+    };
+    for (const Case c : {Case{2, 2, 0, true, true}, Case{1, 1, 1, false, true}, Case{0, 0, 0, false, false}}) {
+        SCOPED_TRACE(c.rewards);
+        BarButtonRig rig;
+        auto& bar = rig.Build(c.rewards);
+        auto& group = *bar._progressBarGroup;
+        const auto place = group.anchoredPosition;
+        const auto size = group.sizeDelta;
+        if (c.rewards > 0) {
+            EXPECT_NEAR(bar._progressSlider->value(), 0.4f, 1e-5);
+            EXPECT_EQ(bar._winStreakText->text, "X3");
+            ASSERT_EQ(bar.currentConsumableData().ConsumableItems.size(), 1u);
+            EXPECT_EQ(bar.currentConsumableData().ConsumableItems[0]->name(), "GPBooster4");
+            EXPECT_EQ(bar.currentConsumableData().ConsumableItems[0]->amount(), 3);
+        } else {
+            EXPECT_EQ(bar._winStreakText->text, "") << "nothing set up without a reward";
+        }
+        EXPECT_FALSE(group.gameObject().activeSelf());
+        bar.StartProgressBarAnimation();
+        EXPECT_TRUE(group.gameObject().activeSelf());
+        EXPECT_TRUE(bar._winStreakTransform->gameObject().activeSelf());
+        rig.stack.ui.Seconds(0.42f);
+        EXPECT_NEAR(group.anchoredPosition.x, oneday::TE1DProgressBarMapButton::SlideX, 1e-3);
+        EXPECT_NEAR(group.sizeDelta.x, oneday::TE1DProgressBarMapButton::SlideWidth, 1e-3);
+        EXPECT_NEAR(group.sizeDelta.y, size.y, 1e-3);
+        if (c.rewards > 0) {
+            rig.stack.ui.Seconds(0.42f);
+            EXPECT_NEAR(bar._progressSlider->value(), 1.0f, 1e-3) << "full at the first reward";
+            EXPECT_EQ(bar.pops(), 1);
+        }
+        rig.stack.ui.Seconds(5.0f);
+        EXPECT_EQ(bar.pops(), c.pops);
+        EXPECT_EQ(bar.floats(), c.floats);
+        EXPECT_NEAR(bar._progressSlider->value(), 0.4f, 1e-3) << "settled at the progress";
+        EXPECT_FALSE(bar.animating());
+        EXPECT_EQ(group.gameObject().activeSelf(), !c.slidesBack);
+        if (c.slidesBack) {
+            EXPECT_NEAR(group.anchoredPosition.x, place.x, 1e-3);
+            EXPECT_NEAR(group.sizeDelta.x, size.x, 1e-3);
+        }
+        EXPECT_EQ(rig.stack.Names(), c.claimScreen ? oneday::TE1DClaimRewardsScreen : "");
+        EXPECT_NEAR(bar._winStreakText->transform().localScale().x, 1.0f, 1e-3);
+    }
+}
+
+TEST(OneDayBarMapButtonTest, ProgressAtOrPastTheMaximumFillsTheBar) {
+    BarButtonRig rig;
+    auto& bar = rig.Build(0, 12);
+    bar.StartProgressBarAnimation();
+    rig.stack.ui.Seconds(1.0f);
+    EXPECT_NEAR(bar._progressSlider->value(), 1.0f, 1e-5);
+}
+
+TEST(OneDaySampleListTest, HoldsThirtySixPlayersOfWhomOnlyP18IsThePlayerWhoseRowSticksWhileOutOfView) {
+    const auto entries = oneday::TE1DPlayerListUI::SampleData();
+    ASSERT_EQ(entries.size(), 36u);
+    struct Row {
+        size_t index;
+        int score;
+    };
+    for (const Row r : {Row{0, 1000}, Row{13, 987}, Row{14, 976}, Row{15, 966}, Row{16, 830}, Row{17, 820},
+                        Row{18, 810}, Row{35, 640}}) {
+        EXPECT_EQ(entries[r.index].PlayerScore, r.score) << r.index;
+        EXPECT_EQ(entries[r.index].PlayerRank, static_cast<int>(r.index) + 1);
+        EXPECT_EQ(entries[r.index].PlayerName, "P" + std::to_string(r.index + 1));
+    }
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.IsPlayer; }), 1);
+    EXPECT_TRUE(entries[17].IsPlayer);
+
+    // The popup as the map's catalogue holds it: the rows come and the player's copy sticks below.
+    PopupStack stack;
+    platform::DiContainer project;
+    platform::DiContainer scene;
+    scene.bindInstance(stack.manager);
+    scene.bindInstance(stack.catalog);
+    auto& host = stack.ui.Rect("Host");
+    oneday::AddTE1DScreens(host, project, scene);
+    stack.manager->OpenPopup(oneday::TE1DPlayerListPopup, true);
+    stack.ui.Seconds(0.5f);
+    const auto active = stack.manager->ActivePopup();
+    ASSERT_TRUE(active && active->ObjectInScene);
+    auto* list = FindNamedObject(*active->ObjectInScene, "TE1DSampleList");
+    ASSERT_NE(list, nullptr);
+    auto* sample = list->getComponent<oneday::TE1DPlayerListUI>();
+    ASSERT_NE(sample, nullptr);
+    auto* scroller = list->getComponent<platform::RecyclingScroller>();
+    EXPECT_EQ(scroller->NumberOfCells(), 36);
+    ASSERT_FALSE(scroller->ActiveCellViews().empty());
+    EXPECT_EQ(scroller->ActiveCellViews().front()->dataIndex, 0);
+    auto* sticky = sample->te1DPlayerRankSticky.get();
+    ASSERT_NE(sticky, nullptr);
+    EXPECT_TRUE(sticky->activeSelf()) << "P18 is out of view below";
+    EXPECT_TRUE(sample->isPlayerDown());
+    // Its tap brings the player's row into view, and the copy goes.
+    sample->_playerButton->onClick.Invoke();
+    stack.ui.Seconds(0.25f);
+    EXPECT_TRUE(sticky->activeSelf()) << "still easing there";
+    stack.ui.Seconds(0.35f);
+    bool shown = false;
+    for (const auto& row : scroller->ActiveCellViews()) shown = shown || (row && row->dataIndex == 17);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(sticky->activeSelf());
 }
 
 }  // namespace

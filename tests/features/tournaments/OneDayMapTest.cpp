@@ -3,8 +3,10 @@
 // against the loopback game server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/flights/InOutController.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
@@ -45,6 +47,21 @@ public:
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups_;
+};
+
+// A flight that only notes what it was given to fly.
+class OneDayNotedFlight final : public ombrix::economy::flights::InOutController {
+public:
+    void StartInoutSequence(const ombrix::data::ConsumableData& data, platform::Vector3, EndAction&,
+                            std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> references,
+                            const std::string&, int layerOrder) override {
+        coins.push_back(data["VirtualCurrency"] ? data["VirtualCurrency"]->amount() : -1);
+        layers.push_back(layerOrder);
+        withReferences = references != nullptr;
+    }
+    std::vector<int64_t> coins;
+    std::vector<int> layers;
+    bool withReferences = false;
 };
 
 // The map scene's one-day parts over the rig's started controller, a popup stack and an opener.
@@ -241,10 +258,20 @@ TEST(OneDayMapButtonTest, TheFlyInFollowsTheStreakAndTheFirstWinGrantsTheEntryRe
 
     // The first counted win: one token, then the first-win banner and its entry reward, once.
     const int64_t coins = (*one.rig.player->consumableData())["VirtualCurrency"]->amount();
+    const auto flight = std::make_shared<OneDayNotedFlight>();
+    animation.entryRewardFlight = flight;
     one.streak->TryIncreaseStreak();
     one.controller->CanInOutPlay = true;
     EXPECT_TRUE(animation.CheckInOut([&] { finished = true; }));
-    one.Frames(120);
+    // The token fades in while it squashes.
+    auto* token = inOut->tokenImages.at(0).get();
+    EXPECT_FLOAT_EQ(token->color().a, 0.0f);
+    one.Frames(5);
+    EXPECT_TRUE(token->gameObject().activeSelf());
+    EXPECT_GT(token->color().a, 0.0f);
+    EXPECT_LT(token->color().a, 1.0f);
+    EXPECT_LT(token->transform().localScale().y, 1.0f);
+    one.Frames(115);
     EXPECT_TRUE(finished);
     EXPECT_EQ(inOut->lastFlown(), 1);
     EXPECT_FALSE(one.controller->CanInOutPlay);
@@ -253,8 +280,18 @@ TEST(OneDayMapButtonTest, TheFlyInFollowsTheStreakAndTheFirstWinGrantsTheEntryRe
     one.Frames(400);
     EXPECT_EQ(one.model->MultiplierIndexUI(), 1);
     EXPECT_EQ((*one.rig.player->consumableData())["VirtualCurrency"]->amount(), coins + 100);
+    EXPECT_EQ(flight->coins, std::vector<int64_t>{100}) << "the granted entry reward flies";
+    EXPECT_EQ(flight->layers, std::vector<int>{20});
+    EXPECT_TRUE(flight->withReferences);
+    EXPECT_FLOAT_EQ(token->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(token->transform().localScale().x, 0.9f) << "narrowed for its jump";
     EXPECT_TRUE(one.controller->GiveEntryReward()) << "claimed already";
     EXPECT_EQ((*one.rig.player->consumableData())["VirtualCurrency"]->amount(), coins + 100);
+    // A first-win banner played again grants nothing, so nothing flies into the counters.
+    animation.FirstWinAnimation();
+    one.Frames(320);
+    EXPECT_EQ(flight->coins.size(), 1u);
+    EXPECT_TRUE(animation.lastEntryFlight().ConsumableItems.empty());
 
     // At the cap after a capped win: every token with the short stretch, and no win banner.
     one.model->SetMultiplierIndex(4);
@@ -292,17 +329,49 @@ TEST(OneDayMapButtonTest, TheStreakBannerSlidesOutWithItsTextSwellingAndComesBac
     one.model->SetMultiplierIndexUI(3);
     EXPECT_FALSE(animation.CheckInOut({}));
     ASSERT_EQ(animation.lastAnimation(), "lose");
+    EXPECT_TRUE(animation.streakBanner->activeSelf()) << "the lose banner shows from its start";
     one.Frames(27);
     EXPECT_NEAR(banner->anchoredPosition.x, animation.te1dWinStreakTargetPosX, 1e-3) << "out after 0.4 s";
     EXPECT_NEAR(banner->sizeDelta.x, animation.te1dWinStreakTargetWidth, 1e-3);
     EXPECT_NEAR(banner->sizeDelta.y, size.y, 1e-3) << "the height stays";
     one.Frames(30);
     EXPECT_NEAR(animation.streakText->transform().localScale().x, 1.5, 1e-3);
-    one.Frames(120);
+    // It slides back from 1.55 s and is gone 0.15 s into that, before it is home.
+    one.Frames(99 - 57);
+    EXPECT_TRUE(animation.streakBanner->activeSelf());
+    one.Frames(6);
+    EXPECT_FALSE(animation.streakBanner->activeSelf());
+    EXPECT_GT(std::abs(banner->anchoredPosition.x - place.x), 1.0f) << "still sliding";
+    one.Frames(72);
     EXPECT_EQ(one.model->MultiplierIndexUI(), 0);
     EXPECT_NEAR(banner->anchoredPosition.x, place.x, 1e-3);
     EXPECT_NEAR(banner->sizeDelta.x, size.x, 1e-3);
     EXPECT_NEAR(animation.streakText->transform().localScale().x, 1.0, 1e-3);
+}
+
+TEST(OneDayMapButtonTest, TheFirstWinBannerAppearsAndVanishesPartWayIntoItsSlides) {
+    OneDayMapRig one;
+    ASSERT_TRUE(one.started);
+    ASSERT_TRUE(one.Join());
+    auto& animation = *one.parts.button;
+    ASSERT_TRUE(animation.startBanner && animation.streakBanner);
+    animation.FirstWinAnimation();
+    EXPECT_FALSE(animation.startBanner->activeSelf());
+    EXPECT_FALSE(animation.streakBanner->activeSelf());
+    one.Frames(6);
+    EXPECT_FALSE(animation.startBanner->activeSelf()) << "0.1 s into its slide";
+    one.Frames(6);
+    EXPECT_TRUE(animation.startBanner->activeSelf()) << "0.2 s into its slide";
+    // Out 1.4 s, held 1 s, then it slides back and is gone 0.15 s into that.
+    one.Frames(150 - 12);
+    EXPECT_TRUE(animation.startBanner->activeSelf());
+    EXPECT_FALSE(animation.streakBanner->activeSelf());
+    one.Frames(6);
+    EXPECT_FALSE(animation.startBanner->activeSelf());
+    one.Frames(20);
+    EXPECT_TRUE(animation.streakBanner->activeSelf()) << "the streak follows the start banner";
+    one.Frames(200);
+    EXPECT_FALSE(animation.streakBanner->activeSelf());
 }
 
 TEST(OneDayMapButtonTest, TheCountdownEndsOnceWithTheFinishText) {

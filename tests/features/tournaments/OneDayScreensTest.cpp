@@ -595,6 +595,35 @@ TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClo
     }
 }
 
+TEST(OneDayFinishedScreenTest, StepsStillToClaimShowTheBarFillingWhileTheListKeepsItsPlace) {
+    for (const int claimable : {0, 1}) {
+        SCOPED_TRACE(claimable);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        one.model->SetCurrentCollectableCount(15);
+        one.model->SetCurrentProgressIndex(1);
+        one.model->SetClaimableRewardAmount(claimable);
+        one.stack.manager->OpenPopup(oneday::TE1DController::FinishedScreen, true);
+        one.Frames(30);
+        auto* window = one.stack.manager->ActivePopup()->ObjectInScene.get();
+        ASSERT_NE(window, nullptr);
+        auto* result = window->getComponent<oneday::TE1DFinishedUI>();
+        auto* bar = FindNamedObject(*window, oneday::TE1DScreenNames::Bar);
+        auto* list = FindNamedObject(*window, oneday::TE1DScreenNames::List);
+        ASSERT_TRUE(result && bar && list);
+        const auto place = list->getComponent<platform::RectTransform>()->anchoredPosition;
+        EXPECT_FALSE(bar->activeSelf());
+        result->CheckProgressBarCanOpen();
+        EXPECT_EQ(bar->activeSelf(), claimable > 0);
+        EXPECT_FLOAT_EQ(list->getComponent<platform::RectTransform>()->anchoredPosition.y, place.y)
+            << "the layout keeps the bar's strip free";
+        one.Frames(240);
+        // The bar has shown the points: a full first step, then 5 into the second.
+        EXPECT_EQ(one.model->CurrentCollectableCountUI(), claimable ? 15 : 0);
+        EXPECT_EQ(one.model->ProgressBarCurrentValue(), claimable ? 5 : 0);
+    }
+}
+
 TEST(OneDayFinishedScreenTest, WaitsForTheResultThenSlidesTheFirstSevenRowsIn) {
     OneDayScreensRig one;
     ASSERT_TRUE(one.started);
