@@ -289,7 +289,11 @@ void MapPlayer::Answer() {
             if (button->gameObject().name() == FifteenLevelStartButton) buttons.insert(buttons.begin(), button);
     if (active->name() == Endless2DStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
-            if (button->gameObject().name() == Endless2DPlayButton) buttons.insert(buttons.begin(), button);
+            if (button->gameObject().name() == Endless2DPlayButton) {
+                // Its handler is wired from the popup's first frame: the player waits for it.
+                if (!Pressable(button)) return;
+                buttons.insert(buttons.begin(), button);
+            }
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

@@ -117,6 +117,8 @@ platform::Task<> Tournament15LevelUnlimitedStartPopupUI::StartTournament() {
         life->cts = std::make_shared<platform::CancellationTokenSource>();
         auto join = controller->JoinTournamentAsync(life->cts);
         const auto joined = co_await join;
+        // Done: a later close has nothing to cancel (the controller links its requests together).
+        life->cts.reset();
         if (life->closed) co_return;
         _joining = false;
         if (joined) {
@@ -127,6 +129,7 @@ platform::Task<> Tournament15LevelUnlimitedStartPopupUI::StartTournament() {
             ShowErrorText();
         }
     } catch (const std::exception& error) {
+        life->cts.reset();
         if (life->closed) co_return;
         _joining = false;
         platform::Log::error(std::string("Failed to join the tournament: ") + error.what());

@@ -417,6 +417,42 @@ TEST(TournamentMapPartsTest, AnEndedTournamentTappedOfflineOpensNothingAndOnline
     EXPECT_EQ(map.stack.Names(), FifteenMain);
 }
 
+TEST(TournamentMapPartsTest, AfterAJoinAPictureClosedElsewhereBringsNoStartPopupBackAndLaterRequestsRun) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.parts.fifteenStep->HasAction());
+    auto step = map.parts.fifteenStep->StartTaskAsync({});
+    map.Frames();
+    ASSERT_EQ(map.stack.Names(), FifteenStart);
+    map.Tap(map.InTop(Names::Start));
+    ASSERT_TRUE(map.FramesUntil([&] { return map.stack.Names() == FifteenMain; })) << map.stack.Names();
+    // The profile's picture popup of another road closes over the main screen.
+    map.Open("Popup_Profile_SetProfilePicture");
+    map.stack.manager->ClosePopup("Popup_Profile_SetProfilePicture");
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+    // The start popup's closed window cancelled nothing that later requests hang on.
+    auto state = map.rig.fifteen->GetTournamentStateAsync(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(map.rig.finish(state));
+    EXPECT_TRUE(state.result().has_value());
+    map.stack.manager->ClosePopup(FifteenMain);
+    map.Frames();
+    EXPECT_TRUE(step.isCompleted());
+}
+
+TEST(TournamentMapPartsTest, ARequestSourceCancelledAfterItsReplyDoesNotEndTheNextRequests) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    const auto source = std::make_shared<platform::CancellationTokenSource>();
+    auto joining = map.rig.fifteen->JoinTournamentAsync(source);
+    ASSERT_TRUE(map.rig.finish(joining));
+    ASSERT_TRUE(joining.result().has_value());
+    source->cancel();
+    auto state = map.rig.fifteen->GetTournamentStateAsync(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(map.rig.finish(state));
+    EXPECT_TRUE(state.result().has_value());
+}
+
 }  // namespace map_parts
 }  // namespace
 }  // namespace velmora_test
