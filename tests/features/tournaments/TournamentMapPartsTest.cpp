@@ -10,6 +10,7 @@
 #include <string>
 
 #include "economy/flights/InOutController.h"
+#include "economy/flights/MapButton.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
@@ -451,6 +452,29 @@ TEST(TournamentMapPartsTest, ARequestSourceCancelledAfterItsReplyDoesNotEndTheNe
     auto state = map.rig.fifteen->GetTournamentStateAsync(std::make_shared<platform::CancellationTokenSource>());
     ASSERT_TRUE(map.rig.finish(state));
     EXPECT_TRUE(state.result().has_value());
+}
+
+TEST(TournamentMapPartsTest, AButtonFliesInOnlyAfterALevelUpAndClearsTheFlagWhenItLands) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    struct Case {
+        const char* what;
+        tnmt::TournamentController* controller;
+        ombrix::economy::flights::MapButton* button;
+    };
+    for (const Case c : {Case{"fifteen-level", map.rig.fifteen.get(), map.parts.fifteenButton},
+                         Case{"two-dimensional", map.rig.endless.get(), map.parts.endless2DButton}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        bool landed = false;
+        c.controller->CanInOutPlay = false;
+        EXPECT_FALSE(c.button->CheckInOut([&] { landed = true; }));
+        c.controller->CanInOutPlay = true;
+        EXPECT_TRUE(c.button->CheckInOut([&] { landed = true; }));
+        map.Frames(120);
+        EXPECT_TRUE(landed);
+        EXPECT_FALSE(c.controller->CanInOutPlay);
+    }
 }
 
 }  // namespace map_parts
