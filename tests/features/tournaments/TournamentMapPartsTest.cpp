@@ -477,6 +477,36 @@ TEST(TournamentMapPartsTest, AButtonFliesInOnlyAfterALevelUpAndClearsTheFlagWhen
     }
 }
 
+TEST(TournamentMapPartsTest, ADecidedFifteenLevelRaceFinishesItsCountdownEarly) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    auto& c = *map.rig.fifteen;
+    int ended = 0;
+    auto heard = c.OnTournamentTimerEnded.connect([&] { ++ended; });
+    const auto tick = [&](const char* name) {
+        auto& object = map.stack.ui.Rect(name);
+        auto& text = object.addComponent<platform::UIText>();
+        auto& timer = object.addComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+        timer.timerText = &text;
+        timer.Construct(map.rig.fifteen, nullptr, map.rig.connectivity);
+        for (int i = 0; i < 3; ++i) timer.UpdateTimer();
+        return text.text;
+    };
+    // The own local score at the count, no winner reported: the finish text, no end event.
+    map.rig.fifteen->Model()->SetScore(c.TournamentId(), 15);
+    ASSERT_TRUE(c.UserIsReachedMaxScore());
+    EXPECT_EQ(tick("EarlyTimer"), "Finished");
+    EXPECT_EQ(ended, 0);
+    // The server reports the own player as the winner: no time left, a paying rank opens.
+    auto levelling = c.LevelUpStateAsync(15);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    ASSERT_TRUE(c.IsTournamentWinner());
+    EXPECT_EQ(c.RemainingTime(), 0);
+    EXPECT_EQ(tick("WonTimer"), "Open");
+    EXPECT_EQ(ended, 1);
+}
+
 }  // namespace map_parts
 }  // namespace
 }  // namespace velmora_test
