@@ -355,6 +355,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         if (const auto oneDay = game.OneDayStatusLine(); !oneDay.empty()) out << oneDay << '\n';
         if (const auto board = game.VisitOneDayBoard(line.options.maxFrames)) out << *board << '\n';
         if (const auto challenge = game.ChallengeLine(); !challenge.empty()) out << challenge << '\n';
+        for (const auto& tournament : game.TournamentLines()) out << tournament << '\n';
         // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }

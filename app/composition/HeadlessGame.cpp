@@ -12,6 +12,8 @@
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/common/TournamentMapButtons.h"
+#include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
@@ -19,6 +21,7 @@
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
+#include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -330,6 +333,20 @@ std::string HeadlessGame::OneDayStatusLine() const {
     const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
         ombrix::nakama::NakamaInstaller::SessionCheckerId);
     return oneday::TE1DStatusLine(*controller, *model, connection.get());
+}
+
+std::vector<std::string> HeadlessGame::TournamentLines() const {
+    std::vector<std::string> lines;
+    if (!game_) return lines;
+    namespace tnmt = ombrix::features::tournaments;
+    auto& project = game_->root->Project();
+    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+        ombrix::nakama::NakamaInstaller::SessionCheckerId);
+    if (const auto fifteen = project.tryResolve<tnmt::Tournament15LevelUnlimitedController>())
+        lines.push_back(tnmt::TournamentStatusLine("fifteen-level", *fifteen, connection.get()));
+    if (const auto endless = project.tryResolve<tnmt::TournamentEndless2DController>())
+        lines.push_back(tnmt::TournamentStatusLine("two-dimensional", *endless, connection.get()));
+    return lines;
 }
 
 namespace {

@@ -257,6 +257,9 @@ public:
     // closes it with its close button, claiming the reached steps when their screen opens. None
     // when there is no news or the board does not open within `maxFrames`.
     std::optional<std::string> VisitOneDayBoard(int64_t maxFrames);
+    // "fifteen-level tournament: joined, score S, rank R" and the same for the two-dimensional
+    // one (or "not joined"), for each of the two whose controller runs.
+    std::vector<std::string> TournamentLines() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;

@@ -38,6 +38,7 @@
 #include "features/live_events/win_streak/WinStreakMapRow.h"
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/one_day/TE1DMapRow.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
@@ -616,6 +617,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     // The one-day tournament's button, start popup and map step, when its controller runs.
     if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
         ombrix::features::tournaments::endless1d::BuildTE1DMapParts(*canvas, project, sceneContainer);
+    // The fifteen-level and two-dimensional tournaments' buttons, popups, screens and map steps.
+    if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
+        ombrix::features::tournaments::BuildTournamentMapParts(*canvas, project, sceneContainer, tasks);
     // The seven-level challenge's button, popups, timer and post-level step.
     if (auto* canvas = scene.find(MapLevelEntry::CanvasName))
         ombrix::features::challenges::BuildC7L1DMapParts(*canvas, project, sceneContainer);

@@ -37,6 +37,7 @@
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/popups/PopupManager.h"
@@ -283,6 +284,20 @@ void MapPlayer::Answer() {
     if (active->name() == ChallengeStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == ChallengeStartButton) buttons.insert(buttons.begin(), button);
+    // A join under way: its popup gives way to the main screen, or shows its start button again.
+    if (active->name() == FifteenLevelStartPopup)
+        for (auto* part : window->getComponentsInChildren<platform::RectTransform>(false))
+            if (part->gameObject().name() == FifteenLevelJoining) return;
+    if (active->name() == FifteenLevelStartPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == FifteenLevelStartButton) buttons.insert(buttons.begin(), button);
+    if (active->name() == Endless2DStartPopup)
+        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == Endless2DPlayButton) {
+                // Its handler is wired from the popup's first frame: the player waits for it.
+                if (!Pressable(button)) return;
+                buttons.insert(buttons.begin(), button);
+            }
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

@@ -17,7 +17,9 @@
 //      A player told to watch the rewarded campaign presses that popup's "Watch" first. The
 //      one-day tournament's start popup is answered by its "Play", as a player who wants to take
 //      part: the tournament is joined at the next won level. The seven-level challenge's start
-//      popup is answered by its "Start": the player joins the day's run.
+//      popup is answered by its "Start": the player joins the day's run. The fifteen-level
+//      tournament's start popup is answered by its "Start" (the join, then its main screen), the
+//      two-dimensional tournament's by its "Play" (joined at the next won level).
 //      While the run goes on and the main menu shows another page than its main one with no
 //      popup on top for a second, it slides the menu back there.
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
@@ -143,6 +145,11 @@ public:
     static constexpr const char* OneDayPlayButton = "Play";
     static constexpr const char* ChallengeStartPopup = "Popup_C7L1D_Start";
     static constexpr const char* ChallengeStartButton = "Start";
+    static constexpr const char* FifteenLevelStartPopup = "Popup_Tournament_15LevelUnlimited_Start";
+    static constexpr const char* FifteenLevelStartButton = "Start";
+    static constexpr const char* FifteenLevelJoining = "Loading";
+    static constexpr const char* Endless2DStartPopup = "Popup_TournamentEndless2D_Info";
+    static constexpr const char* Endless2DPlayButton = "Play";
     // Places the first item of the map's room the stars cover, as above; false when the map has
     // no room, no item is affordable or the placement did not happen within `maxFrames`.
     bool Decorate(const std::function<void()>& frame, int64_t maxFrames);

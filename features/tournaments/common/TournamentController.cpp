@@ -291,7 +291,10 @@ platform::Task<bool> TournamentController::GetTournamentTiersAsync() {
 
 platform::CancellationToken TournamentController::LinkCancellationTokens(const SourcePtr& source) {
     if (!source) return {};
-    if (!_cancellationTokenSource) {
+    // A held source its caller cancelled (a popup closed after its request) would end every
+    // later request before it began: the chain starts again from the new request.
+    if (!_cancellationTokenSource || _cancellationTokenSource->isCancellationRequested()) {
+        _links.clear();
         _cancellationTokenSource = source;
         return source->token();
     }

@@ -99,7 +99,12 @@ void Tournament15LevelUnlimitedSequenceControllerNew::OpPopupClosed(const std::s
     if (!popup) return;
     const bool named = _nakamaProfileController && _nakamaProfileController->HasDisplayName();
     const std::string& startPopup = _tournament15LevelUnlimitedController->GetTournamentPopupNames().StartPopup;
-    if (popup->name() == SetProfilePicturePopup && named) OpenWithBackground(startPopup);
+    // The picture popup ends the name road only when this step opened it: another step's (or
+    // the profile's own) road would otherwise bring back a start popup already answered.
+    const bool road = _sequencePopup && *_sequencePopup == SetUsernamePopup;
+    if (popup->name() == SetProfilePicturePopup && named && road &&
+        !_tournament15LevelUnlimitedController->IsJoinedTournament())
+        OpenWithBackground(startPopup);
     if (popup->name() == SetUsernamePopup && named) {
         // The profile flow opens the picture popup next; the start popup follows its close.
         ChangeSequencePopup(startPopup);

@@ -1,0 +1,375 @@
+#include "features/tournaments/two_dimensional/TournamentEndless2DScreens.h"
+
+#include <utility>
+
+#include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/canvas/Button.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
+#include "ui/texts/FloatingText.h"
+#include "ui/timers/TimerFormatter.h"
+
+namespace ombrix::features::tournaments {
+
+namespace {
+
+namespace palette = ui::palette;
+using platform::GameObject;
+
+constexpr int VisibleRows = 7;
+constexpr platform::Color ScreenFace{0.1f, 0.2f, 0.45f, 1.0f};
+// The badges and chests of ranks 1 to 3, then the default chest.
+constexpr platform::Color RankColours[4] = {
+    {1.0f, 0.8f, 0.15f, 1.0f}, {0.78f, 0.8f, 0.85f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}, {0.55f, 0.4f, 0.25f, 1.0f}};
+
+platform::Color ChestColour(int32_t index) { return RankColours[index >= 0 && index < 3 ? index : 3]; }
+
+GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
+                 platform::Color colour) {
+    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
+    part.addComponent<platform::Image>().setColor(colour);
+    return part;
+}
+
+platform::UIText& Text(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
+                       const std::string& text, float size) {
+    return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, min, max), text, size, palette::Label);
+}
+
+GameObject* Child(GameObject& parent, const std::string& name) {
+    for (auto* rect : parent.getComponentsInChildren<platform::RectTransform>(true))
+        if (rect->gameObject().name() == name) return &rect->gameObject();
+    return nullptr;
+}
+
+template <class T>
+T* ChildComponent(GameObject& parent, const std::string& name) {
+    auto* child = Child(parent, name);
+    return child ? child->getComponent<T>() : nullptr;
+}
+
+void BuildRow(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max) {
+    auto& row = Part(parent, name, min, max, TournamentEndless2DLeaderboardUI::Blue);
+    Part(row, "RankBadge", {0.02f, 0.1f}, {0.12f, 0.9f}, RankColours[0]);
+    Text(row, "Rank", {0.02f, 0.1f}, {0.12f, 0.9f}, "", 22.0f);
+    Text(row, "Name", {0.15f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
+    Text(row, "Score", {0.62f, 0.1f}, {0.8f, 0.9f}, "", 22.0f);
+    Part(row, "Chest", {0.84f, 0.1f}, {0.96f, 0.9f}, RankColours[3]);
+}
+
+TournamentEndless2DRowUI RowParts(GameObject& row) {
+    TournamentEndless2DRowUI ui;
+    ui.row = &row;
+    ui.background = row.getComponent<platform::Image>();
+    ui.rankText = ChildComponent<platform::UIText>(row, "Rank");
+    ui.rankBadge = ChildComponent<platform::Image>(row, "RankBadge");
+    ui.usernameText = ChildComponent<platform::UIText>(row, "Name");
+    ui.scoreText = ChildComponent<platform::UIText>(row, "Score");
+    ui.chest = ChildComponent<platform::Image>(row, "Chest");
+    return ui;
+}
+
+}  // namespace
+
+// --- claim ----------------------------------------------------------------------------------------
+
+void TournamentEndless2DClaimRewardButtonListener::Construct(
+    std::shared_ptr<TournamentEndless2DController> controller, std::shared_ptr<ui::popups::PopupManager> popupManager,
+    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider) {
+    _tournamentController = std::move(controller);
+    _popupManager = std::move(popupManager);
+    _floatingTextProvider = std::move(floatingTextProvider);
+}
+
+void TournamentEndless2DClaimRewardButtonListener::OnClickListener() {
+    if (!_tournamentController) return;
+    if (auto* button = Button()) button->interactable = false;
+    if (loadingObject) loadingObject->setActive(true);
+    if (buttonText) buttonText->setActive(false);
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(ClaimAsync());
+}
+
+platform::Task<> TournamentEndless2DClaimRewardButtonListener::ClaimAsync() {
+    const auto alive = _alive;
+    const auto controller = _tournamentController;
+    auto giving = controller->GiveReward(std::make_shared<platform::CancellationTokenSource>());
+    const bool ok = co_await giving;
+    if (!*alive) co_return;
+    if (ok) {
+        if (_popupManager) _popupManager->ClosePopup(controller->GetTournamentPopupNames().MainScreen);
+        co_return;
+    }
+    if (_floatingTextProvider)
+        _floatingTextProvider->GenerateText(
+            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(NoConnectionKey), nullptr, &transform());
+    if (auto* button = Button()) button->interactable = true;
+    if (loadingObject) loadingObject->setActive(false);
+    if (buttonText) buttonText->setActive(true);
+}
+
+// --- leaderboard ----------------------------------------------------------------------------------
+
+void TournamentEndless2DLeaderboardUI::Construct(
+    std::shared_ptr<TournamentEndless2DController> controller,
+    std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection) {
+    _tournamentController = std::move(controller);
+    _networkConnectionChecker = std::move(connection);
+    auto& c = *_tournamentController;
+    const bool online = _networkConnectionChecker && _networkConnectionChecker->CanConnect();
+    const bool finished = c.IsJoinedTournamentFinished();
+    const auto refill = [this] {
+        Ready();
+        if (_tournamentController->IsJoinedTournamentFinished()) UpdateUIForTournamentStatus();
+    };
+    if (finished && !c.TournamentResultData()) {
+        if (loadingContent) loadingContent->setActive(true);
+        if (scrollerContent) scrollerContent->setActive(false);
+        subscriptions_ +=
+            c.OnTournamentResultReady.connect([refill](const std::optional<NakamaTournamentData>&) { refill(); });
+        return;
+    }
+    if (!finished && online && !c.LastRequestData()) {
+        if (loadingContent) loadingContent->setActive(true);
+        if (scrollerContent) scrollerContent->setActive(false);
+        subscriptions_ += c.OnRequestDataChangedSuccess.connect([refill](const NakamaTournamentData&) { refill(); });
+        return;
+    }
+    refill();
+}
+
+void TournamentEndless2DLeaderboardUI::Ready() {
+    if (loadingContent) loadingContent->setActive(false);
+    if (scrollerContent) scrollerContent->setActive(true);
+    GetUserIndex();
+    InitializeScroller();
+}
+
+const std::vector<User>& TournamentEndless2DLeaderboardUI::Shown() const {
+    static const std::vector<User> none;
+    const auto& c = *_tournamentController;
+    const bool online = _networkConnectionChecker && _networkConnectionChecker->CanConnect();
+    if (!online) return _local;
+    if (c.IsJoinedTournamentFinished()) return c.TournamentResultData() ? c.TournamentResultData()->leaderboard : none;
+    return c.LastRequestData() ? c.LastRequestData()->leaderboard : none;
+}
+
+void TournamentEndless2DLeaderboardUI::GetUserIndex() {
+    _local = _tournamentController->GetSortedLocalLeaderBoard();
+    const std::string self = _tournamentController->OwnPlayerId();
+    const auto& shown = Shown();
+    UserCellIndex = -1;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].userId == self) {
+            UserCellIndex = static_cast<int32_t>(i);
+            break;
+        }
+}
+
+void TournamentEndless2DLeaderboardUI::Fill(TournamentEndless2DRowUI& row, const User& user, int32_t rank) {
+    const bool own = rank - 1 == UserCellIndex;
+    if (row.row) row.row->setActive(true);
+    if (row.background) row.background->setColor(own ? Green : Blue);
+    if (row.rankText) row.rankText->text = std::to_string(rank);
+    if (row.rankBadge) {
+        row.rankBadge->gameObject().setActive(rank >= 1 && rank <= 3);
+        if (rank >= 1 && rank <= 3) row.rankBadge->setColor(RankColours[rank - 1]);
+    }
+    if (row.usernameText) row.usernameText->text = user.displayName.empty() ? user.username : user.displayName;
+    if (row.scoreText) row.scoreText->text = std::to_string(user.level);
+    if (row.chest) {
+        row.chest->gameObject().setActive(rank <= _tournamentController->GetRankRewardCount());
+        row.chest->setColor(ChestColour(rank - 1));
+    }
+}
+
+void TournamentEndless2DLeaderboardUI::InitializeScroller() {
+    const auto& shown = Shown();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i < shown.size()) {
+            Fill(rows[i], shown[i], static_cast<int32_t>(i) + 1);
+        } else if (rows[i].row) {
+            rows[i].row->setActive(false);
+        }
+    }
+    // The own row below the shown ones rides at the bottom; one in view needs no copy.
+    const bool below = UserCellIndex >= static_cast<int32_t>(rows.size());
+    if (sticky.row) {
+        sticky.row->setActive(below);
+        if (below) Fill(sticky, shown[static_cast<size_t>(UserCellIndex)], UserCellIndex + 1);
+    }
+    _tournamentController->SyncTournamentData();
+}
+
+void TournamentEndless2DLeaderboardUI::UpdateUIForTournamentStatus() {
+    if (!_tournamentController->IsJoinedTournamentFinished()) return;
+    if (finishedGroupParent) finishedGroupParent->setActive(true);
+    listHeight = RunningHeight;
+    if (finishedGroupRankText) finishedGroupRankText->text = "#" + std::to_string(UserCellIndex + 1);
+    if (_tournamentController->GetRankRewardCount() < UserCellIndex + 1) {
+        listHeight = UnpaidHeight;
+        if (chestImage) chestImage->gameObject().setActive(false);
+        if (claimGroupParent) claimGroupParent->setActive(false);
+        if (lineObject) lineObject->setActive(true);
+        subscriptions_.clear();
+        _tournamentController->ResetTournamentData();
+        return;
+    }
+    if (claimGroupParent) claimGroupParent->setActive(true);
+    if (lineObject) lineObject->setActive(false);
+    if (chestImage) {
+        chestImage->gameObject().setActive(true);
+        chestImage->setColor(ChestColour(UserCellIndex));
+    }
+}
+
+// --- entry reward ---------------------------------------------------------------------------------
+
+std::string TournamentEndless2DStartedScreenUI::AmountText(const data::ConsumableItem& item) {
+    static constexpr const char* Unlimited[] = {"UnlimitedEnergy", "MPPowerUpUnlimited1", "MPPowerUpUnlimited2",
+                                                "MPPowerUpUnlimited3"};
+    for (const char* name : Unlimited)
+        if (item.name() == name) return ui::timers::TimerFormatter::GetFormattedTimeForReward(item.amount());
+    return std::to_string(item.amount());
+}
+
+void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEndless2DController> controller,
+                                                   std::shared_ptr<ui::popups::PopupManager> popupManager) {
+    _tournamentController = std::move(controller);
+    _popupManager = std::move(popupManager);
+    const std::string own = _tournamentController->GetTournamentPopupNames().StartScreen;
+    if (!_tournamentController->GiveEntryReward()) {
+        if (_popupManager) _popupManager->ClosePopup(own);
+        return;
+    }
+    data::ConsumableData reward;
+    _tournamentController->TryGetEntryReward(reward);
+    _shown.clear();
+    for (size_t i = 0; i < rewardTexts.size(); ++i) {
+        if (!rewardTexts[i]) continue;
+        const bool used = i < reward.ConsumableItems.size() && reward.ConsumableItems[i];
+        rewardTexts[i]->gameObject().setActive(used);
+        if (!used) continue;
+        const auto& item = *reward.ConsumableItems[i];
+        _shown.push_back(AmountText(item));
+        rewardTexts[i]->text = item.name() + " " + _shown.back();
+    }
+    if (claimButton) {
+        // The reward is in the inventory already: the claim only closes the screen.
+        claimButton->onClick.RemoveAllListeners();
+        const std::weak_ptr<ui::popups::PopupManager> weak = _popupManager;
+        claimButton->onClick.AddListener([weak, own] {
+            if (const auto held = weak.lock()) held->ClosePopup(own);
+        });
+    }
+}
+
+// --- window ---------------------------------------------------------------------------------------
+
+std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name) {
+    std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
+    ui::AnchorScreenPart(*panel, {0.05f, 0.08f}, {0.95f, 0.92f});
+    panel->addComponent<platform::Image>().setColor(ScreenFace);
+    Text(*panel, "Title", {0.05f, 0.91f}, {0.95f, 0.98f}, "Endless Tournament", 32.0f);
+    auto& finished = ui::AnchoredScreenPart(*panel, "Finished", {0.05f, 0.78f}, {0.95f, 0.9f});
+    Text(finished, "FinishedRank", {0.0f, 0.0f}, {0.3f, 1.0f}, "", 36.0f);
+    Part(finished, "FinishedChest", {0.35f, 0.05f}, {0.5f, 0.95f}, RankColours[3]);
+    Part(finished, "Line", {0.35f, 0.45f}, {1.0f, 0.55f}, palette::Label).setActive(false);
+    auto& claimGroup = ui::AnchoredScreenPart(finished, "ClaimGroup", {0.55f, 0.05f}, {1.0f, 0.95f});
+    auto& claim = Part(claimGroup, "Claim", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Go);
+    claim.addComponent<platform::Button>();
+    Text(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
+    Text(claim, "Busy", {0, 0}, {1, 1}, "...", 24.0f).gameObject().setActive(false);
+    claimGroup.setActive(false);
+    finished.setActive(false);
+    auto& list = ui::AnchoredScreenPart(*panel, "List", {0.05f, 0.14f}, {0.95f, 0.77f});
+    for (int i = 0; i < VisibleRows; ++i) {
+        const float top = 1.0f - 0.125f * static_cast<float>(i);
+        BuildRow(list, "Row", {0.0f, top - 0.12f}, {1.0f, top});
+    }
+    BuildRow(list, "Sticky", {0.0f, 0.0f}, {1.0f, 0.12f});
+    auto& loading = ui::AnchoredScreenPart(*panel, "Loading", {0.05f, 0.14f}, {0.95f, 0.77f});
+    Text(loading, "Label", {0.2f, 0.5f}, {0.8f, 0.65f}, "Loading...", 26.0f);
+    auto& cancel = Part(loading, "Cancel", {0.3f, 0.3f}, {0.7f, 0.42f}, palette::Muted);
+    cancel.addComponent<platform::Button>();
+    Text(cancel, "Label", {0, 0}, {1, 1}, "Cancel", 24.0f);
+    loading.setActive(false);
+    auto& close = Part(*panel, "Close", {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
+    close.addComponent<platform::Button>();
+    Text(close, "Label", {0, 0}, {1, 1}, "Close", 24.0f);
+    return ui::popups::PopupFrom(name, std::move(panel));
+}
+
+std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name) {
+    std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
+    ui::AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
+    panel->addComponent<platform::Image>().setColor(ScreenFace);
+    Text(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "You Joined!", 32.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float top = 0.78f - 0.16f * static_cast<float>(i);
+        Text(*panel, "Reward", {0.1f, top - 0.14f}, {0.9f, top}, "", 24.0f).gameObject().setActive(false);
+    }
+    auto& claim = Part(*panel, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
+    claim.addComponent<platform::Button>();
+    Text(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
+    return ui::popups::PopupFrom(name, std::move(panel));
+}
+
+void WireEndless2DStarted(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                          std::shared_ptr<TournamentEndless2DController> controller) {
+    if (!controller || window.getComponent<TournamentEndless2DStartedScreenUI>()) return;
+    auto& screen = window.addComponent<TournamentEndless2DStartedScreenUI>();
+    for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
+        if (rect->gameObject().name() == "Reward")
+            screen.rewardTexts.emplace_back(rect->gameObject().getComponent<platform::UIText>());
+    screen.claimButton = ChildComponent<platform::Button>(window, "Claim");
+    screen.Construct(std::move(controller), popups);
+}
+
+void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                         std::shared_ptr<TournamentEndless2DController> controller,
+                         std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices) {
+    if (!controller) return;
+    auto& screen = window.addComponent<TournamentEndless2DLeaderboardUI>();
+    if (auto* list = Child(window, "List")) {
+        screen.scrollerContent = list;
+        for (auto* rect : list->getComponentsInChildren<platform::RectTransform>(true)) {
+            auto& row = rect->gameObject();
+            if (row.name() == "Row") screen.rows.push_back(RowParts(row));
+            if (row.name() == "Sticky") screen.sticky = RowParts(row);
+        }
+        if (screen.sticky.row) screen.sticky.row->setActive(false);
+    }
+    screen.loadingContent = Child(window, "Loading");
+    screen.finishedGroupParent = Child(window, "Finished");
+    screen.finishedGroupRankText = ChildComponent<platform::UIText>(window, "FinishedRank");
+    screen.claimGroupParent = Child(window, "ClaimGroup");
+    screen.lineObject = Child(window, "Line");
+    screen.chestImage = ChildComponent<platform::Image>(window, "FinishedChest");
+    if (auto* claim = Child(window, "Claim")) {
+        auto& listener = claim->addComponent<TournamentEndless2DClaimRewardButtonListener>();
+        listener.loadingObject = Child(*claim, "Busy");
+        listener.buttonText = Child(*claim, "Label");
+        listener.Construct(controller, popups, notices);
+    }
+    if (auto* cancel = ChildComponent<platform::Button>(window, "Cancel")) {
+        const std::weak_ptr<TournamentEndless2DController> weak = controller;
+        cancel->onClick.AddListener([weak] {
+            if (const auto held = weak.lock()) held->CancelLastRequest();
+        });
+    }
+    if (auto* close = ChildComponent<platform::Button>(window, "Close")) {
+        const std::weak_ptr<ui::popups::PopupManager> weak = popups;
+        const std::string own = controller->GetTournamentPopupNames().MainScreen;
+        close->onClick.AddListener([weak, own] {
+            if (const auto held = weak.lock()) held->ClosePopup(own);
+        });
+    }
+    screen.Construct(std::move(controller), std::move(connection));
+}
+
+}  // namespace ombrix::features::tournaments

@@ -1,0 +1,149 @@
+#pragma once
+// The two-dimensional tournament's leaderboard ("Screen_TournamentEndless2D_Leaderboard"): the
+// group's rows (rank, name, score, the rank's chest while the rank pays), the own row green and
+// the others blue, ranks 1 to 3 with their badges. The list shows its first rows; an own row
+// below them is pinned at the bottom. With no data yet it shows its loading content, whose
+// cancel button stops the pending request, until the controller's event; each later reply
+// rebuilds the rows. A finished tournament shows "#N" and, when the rank pays, the claim; a rank
+// that pays nothing clears the tournament at once. The claim collects the reward from the server
+// and closes the screen; a refused one floats "No Connection" and restores the button.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/tournaments/common/TournamentRecords.h"
+#include "foundation/data/ConsumableItem.h"
+#include "platform/base/Event.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/task/Task.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::ui::texts {
+class FloatingTextProvider;
+}  // namespace ombrix::ui::texts
+
+namespace ombrix::utilities::connectivity {
+class INetworkConnectionChecker;
+}  // namespace ombrix::utilities::connectivity
+
+namespace ombrix::features::tournaments {
+
+class TournamentEndless2DController;
+
+struct TournamentEndless2DRowUI {
+    platform::Ref<platform::GameObject> row;
+    platform::Ref<platform::Image> background;
+    platform::Ref<platform::UIText> rankText;
+    platform::Ref<platform::Image> rankBadge;
+    platform::Ref<platform::UIText> usernameText;
+    platform::Ref<platform::UIText> scoreText;
+    platform::Ref<platform::Image> chest;
+};
+
+class TournamentEndless2DClaimRewardButtonListener final
+    : public platform::Cloneable<TournamentEndless2DClaimRewardButtonListener, ui::AbstractButtonListener> {
+public:
+    static constexpr const char* NoConnectionKey = "No Connection";
+
+    void Construct(std::shared_ptr<TournamentEndless2DController> controller,
+                   std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider);
+    void OnClickListener() override;
+    platform::Task<> ClaimAsync();
+    ~TournamentEndless2DClaimRewardButtonListener() override { *_alive = false; }
+
+    platform::Ref<platform::GameObject> loadingObject;
+    platform::Ref<platform::GameObject> buttonText;
+
+private:
+    std::shared_ptr<TournamentEndless2DController> _tournamentController;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<ui::texts::FloatingTextProvider> _floatingTextProvider;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class TournamentEndless2DLeaderboardUI final : public platform::Cloneable<TournamentEndless2DLeaderboardUI> {
+public:
+    static constexpr float RunningHeight = 1196.0f;
+    static constexpr float UnpaidHeight = 1450.0f;
+    static constexpr platform::Color Green{0.2f, 0.62f, 0.3f, 1.0f};
+    static constexpr platform::Color Blue{0.2f, 0.35f, 0.7f, 1.0f};
+
+    TournamentEndless2DLeaderboardUI() = default;
+    TournamentEndless2DLeaderboardUI(const TournamentEndless2DLeaderboardUI& other) : Cloneable(other) {}
+
+    void Construct(std::shared_ptr<TournamentEndless2DController> controller,
+                   std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection);
+    void GetUserIndex();
+    void InitializeScroller();
+    void UpdateUIForTournamentStatus();
+    bool loading() const { return loadingContent && loadingContent->activeSelf(); }
+    bool stickyShown() const { return sticky.row && sticky.row->activeSelf(); }
+
+    int32_t UserCellIndex = -1;
+    // The list's height in the finished layout (1196 with pay, 1450 without).
+    float listHeight = 0.0f;
+
+    std::vector<TournamentEndless2DRowUI> rows;
+    TournamentEndless2DRowUI sticky;
+    platform::Ref<platform::GameObject> loadingContent;
+    platform::Ref<platform::GameObject> scrollerContent;
+    platform::Ref<platform::GameObject> finishedGroupParent;
+    platform::Ref<platform::UIText> finishedGroupRankText;
+    platform::Ref<platform::GameObject> claimGroupParent;
+    platform::Ref<platform::GameObject> lineObject;
+    platform::Ref<platform::Image> chestImage;
+
+private:
+    const std::vector<User>& Shown() const;
+    void Fill(TournamentEndless2DRowUI& row, const User& user, int32_t rank);
+    void Ready();
+
+    std::shared_ptr<TournamentEndless2DController> _tournamentController;
+    std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
+    std::vector<User> _local;
+    platform::ConnectionList subscriptions_;
+};
+
+// The entry-reward screen ("Screen_TournamentEndless2D_Started"), shown once after the join: it
+// grants the entry reward when it opens (a refused grant closes it at once, the reward kept as
+// unclaimed) and lists the bundle, an unlimited item's amount as its duration ("1h"); its claim
+// closes the screen.
+class TournamentEndless2DStartedScreenUI final : public platform::Cloneable<TournamentEndless2DStartedScreenUI> {
+public:
+    TournamentEndless2DStartedScreenUI() = default;
+    TournamentEndless2DStartedScreenUI(const TournamentEndless2DStartedScreenUI& other) : Cloneable(other) {}
+
+    // The text of one reward row's amount.
+    static std::string AmountText(const data::ConsumableItem& item);
+    void Construct(std::shared_ptr<TournamentEndless2DController> controller,
+                   std::shared_ptr<ui::popups::PopupManager> popupManager);
+    const std::vector<std::string>& shownAmounts() const { return _shown; }
+
+    std::vector<platform::Ref<platform::UIText>> rewardTexts;
+    platform::Ref<platform::Button> claimButton;
+
+private:
+    std::shared_ptr<TournamentEndless2DController> _tournamentController;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::vector<std::string> _shown;
+};
+
+std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name);
+std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name);
+void WireEndless2DStarted(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                          std::shared_ptr<TournamentEndless2DController> controller);
+
+void WireEndless2DScreen(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                         std::shared_ptr<TournamentEndless2DController> controller,
+                         std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices);
+
+}  // namespace ombrix::features::tournaments

@@ -1,0 +1,512 @@
+// The fifteen-level and two-dimensional tournaments as the map scene builds them, over a popup
+// stack and the real controllers (loopback game server): the bound steps, the buttons' states and
+// taps, the start popups' joins and their wait for a name, the countdowns' finish texts, the
+// fifteen-level main screen's rows and the two-dimensional play button and leaderboard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "economy/flights/InOutController.h"
+#include "economy/flights/MapButton.h"
+#include "features/tournaments/common/TournamentMapButtons.h"
+#include "features/tournaments/common/TournamentMapRow.h"
+#include "features/tournaments/common/TournamentMapSteps.h"
+#include "features/tournaments/common/TournamentStartPopups.h"
+#include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedBar.h"
+#include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedScreens.h"
+#include "features/tournaments/two_dimensional/TournamentEndless2DScreens.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/PlayerData.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
+#include "map/sequence/FeaturesWithFlyerSequenceElement.h"
+#include "online/composition/OnlineInstallers.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "tests/features/tournaments/TournamentRig.h"
+#include "tests/support/NamedObject.h"
+#include "tests/ui/PopupStack.h"
+#include "ui/timers/TimerFormatter.h"
+
+namespace velmora_test {
+namespace {
+namespace map_parts {
+
+namespace tnmt = ombrix::features::tournaments;
+using Names = tnmt::TournamentMapNames;
+constexpr const char* FifteenStart = "Popup_Tournament_15LevelUnlimited_Start";
+constexpr const char* FifteenMain = "Screen_Tournament_15LevelUnlimited";
+constexpr const char* EndlessStart = "Popup_TournamentEndless2D_Info";
+constexpr const char* EndlessMain = "Screen_TournamentEndless2D_Leaderboard";
+constexpr const char* SetName = "Popup_Profile_SetUsername";
+
+class MapOpener final : public ombrix::systems::levels::ILevelPlayOpener {
+public:
+    explicit MapOpener(std::shared_ptr<ombrix::ui::popups::PopupManager> popups) : popups_(std::move(popups)) {}
+    void TryOpenLevelPlay() override {
+        ++opened;
+        popups_->OpenPopup("Popup_LevelPlay", true);
+    }
+    int opened = 0;
+
+private:
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups_;
+};
+
+struct MapPartsRig {
+    MapPartsRig() {
+        for (const char* name : {SetName, "Popup_Profile_SetProfilePicture", "Popup_LevelPlay"}) stack.Add(name);
+        started = rig.signedIn && rig.finish(rig.makeFifteen().InitializeAsync()) &&
+                  rig.finish(rig.makeEndless().InitializeAsync());
+        project.bindInstance(rig.fifteen);
+        project.bindInstance(rig.endless);
+        project.bindInstance(rig.profile);
+        project.bindInstance<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+            rig.connectivity, ombrix::nakama::NakamaInstaller::SessionCheckerId);
+        scene.bindInstance(stack.manager);
+        scene.bindInstance(stack.catalog);
+        scene.bindInstance<ombrix::systems::levels::ILevelPlayOpener>(opener);
+        auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
+        references->CoroutineRunner = stack.runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>();
+        scene.bindInstance(references);
+        parts = tnmt::BuildTournamentMapParts(stack.ui.Canvas(), project, scene, rig.timers);
+    }
+    ~MapPartsRig() { parts = {}; }
+    void Frames(int frames = 30) {
+        for (int i = 0; i < frames; ++i) {
+            stack.ui.Step(1);
+            rig.loop.step(kFrame);
+        }
+    }
+    // Frames of the screen and the network's loop until the condition holds (the server answers
+    // on its own thread: bounded in wall time).
+    bool FramesUntil(const std::function<bool()>& condition) {
+        return rig.until([&] {
+            stack.ui.Step(1);
+            return condition();
+        });
+    }
+    platform::GameObject* Part(const std::string& name) { return FindNamedObject(stack.ui.Canvas(), name); }
+    platform::GameObject* InTop(const std::string& name) {
+        const auto active = stack.manager->ActivePopup();
+        if (!active || !active->ObjectInScene) return nullptr;
+        for (auto* rect : active->ObjectInScene->getComponentsInChildren<platform::RectTransform>(true))
+            if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    }
+    void Tap(platform::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        object->getComponent<platform::Button>()->OnPointerClick({});
+        Frames();
+    }
+    void Open(const char* name) {
+        stack.manager->OpenPopup(name, true);
+        Frames();
+    }
+    std::string TopText(const std::string& name) {
+        auto* object = InTop(name);
+        auto* text = object ? object->getComponent<platform::UIText>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    }
+    void Unnamed() { rig.profileData->Model->SetDisplayName(std::nullopt); }
+    void Named() { rig.profileData->Model->SetDisplayName(std::string("Rigel")); }
+    bool Join(tnmt::TournamentController& controller) {
+        auto joining = controller.JoinTournamentAsync(std::make_shared<platform::CancellationTokenSource>());
+        return rig.finish(joining) && joining.result().has_value();
+    }
+
+    TournamentRig rig;
+    PopupStack stack;
+    std::shared_ptr<MapOpener> opener = std::make_shared<MapOpener>(stack.manager);
+    platform::DiContainer project;
+    platform::DiContainer scene;
+    tnmt::TournamentMapParts parts;
+    bool started = false;
+};
+
+TEST(TournamentMapPartsTest, BothStepsAreBoundAndTheFifteenLevelButtonJoinsFromItsStartPopup) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    using Step = ombrix::map::sequence::FeaturesWithFlyerSequenceElement;
+    EXPECT_EQ(map.scene.tryResolve<Step>("Tournament15LevelUnlimited"), map.parts.fifteenStep);
+    EXPECT_EQ(map.scene.tryResolve<Step>("TournamentEndless2D"), map.parts.endless2DStep);
+    ASSERT_NE(map.parts.fifteenStep, nullptr);
+    ASSERT_NE(map.parts.endless2DStep, nullptr);
+
+    auto* button = map.Part(Names::FifteenButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf()) << "it may be joined";
+    EXPECT_TRUE(FindNamedObject(*button, Names::Dot)->activeSelf());
+    auto* rank = FindNamedObject(*button, Names::RankGroup);
+    EXPECT_FALSE(rank->activeSelf()) << "not joined: no rank";
+
+    // The step offers the start popup; its join hands the step on to the main screen.
+    ASSERT_TRUE(map.parts.fifteenStep->HasAction());
+    auto step = map.parts.fifteenStep->StartTaskAsync({});
+    map.Frames();
+    ASSERT_EQ(map.stack.Names(), FifteenStart);
+    EXPECT_TRUE(map.rig.fifteen->Model()->GetStartPopupShown(map.rig.fifteen->TournamentId()));
+    const int64_t left = map.rig.fifteen->RemainingTime();
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(map.TopText(Names::Timer), ombrix::ui::timers::TimerFormatter::GetFormattedTimerString(left));
+    platform::LogCapture log;
+    map.Tap(map.InTop(Names::Start));
+    ASSERT_TRUE(map.FramesUntil([&] { return map.stack.Names() == FifteenMain; })) << map.stack.Names();
+    EXPECT_EQ(log.countAny("Successfully joined the tournament."), 1u);
+    EXPECT_TRUE(map.rig.fifteen->IsJoinedTournament());
+    EXPECT_FALSE(step.isCompleted()) << "the main screen's close ends the step";
+
+    // The main screen: the own row first, the rest of the rows empty in a group of one.
+    map.FramesUntil([&] { return map.InTop("PlayerRow") != nullptr; });
+    auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* screen = window->getComponent<tnmt::Tournament15LevelUnlimitedScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->_playerList.size(), 5u);
+    EXPECT_EQ(screen->_playerList[0]->usernameText->text, "Rigel");
+    EXPECT_EQ(screen->_playerList[0]->scoreText->text, "0");
+    for (size_t i = 1; i < screen->_playerList.size(); ++i)
+        EXPECT_EQ(screen->_playerList[i]->usernameText->text, "----") << i;
+    EXPECT_EQ(screen->mainUserRank(), 1);
+
+    EXPECT_FALSE(FindNamedObject(*button, Names::Dot)->activeSelf()) << "joined: the dot goes out";
+    EXPECT_TRUE(rank->activeSelf());
+    EXPECT_EQ(rank->getComponent<platform::UIText>()->text, "1");
+
+    map.Tap(map.InTop("Close"));
+    EXPECT_EQ(map.stack.Names(), "");
+    EXPECT_TRUE(step.isCompleted());
+    // Once joined, a tap opens the main screen.
+    map.Tap(button);
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+}
+
+TEST(TournamentMapPartsTest, TheStartPopupWaitsForANameAndSendsNoJoinOnceItHasClosed) {
+    struct Case {
+        const char* what;
+        bool closeFirst;
+    };
+    for (const Case c : {Case{"closed before a name", true}, Case{"a name set elsewhere", false}}) {
+        SCOPED_TRACE(c.what);
+        MapPartsRig map;
+        ASSERT_TRUE(map.started);
+        map.Unnamed();
+        map.Open(FifteenStart);
+        map.Tap(map.InTop(Names::Start));
+        EXPECT_EQ(map.stack.Names(), std::string(FifteenStart) + " " + SetName);
+        map.stack.manager->ClosePopup(SetName);
+        map.Frames();
+        ASSERT_EQ(map.stack.Names(), FifteenStart);
+        EXPECT_TRUE(map.InTop(Names::Loading)->activeSelf()) << "back in its joining look";
+        EXPECT_FALSE(map.InTop(Names::Start)->activeSelf());
+        platform::LogCapture log;
+        if (c.closeFirst) {
+            map.Tap(map.InTop(Names::Close));
+            EXPECT_EQ(map.stack.Names(), "");
+            map.Named();
+            map.Frames(60);
+            EXPECT_EQ(log.countAny("User did not set a display name."), 1u);
+            EXPECT_EQ(map.rig.rpcCount("tournament:join"), 0u);
+            EXPECT_FALSE(map.rig.fifteen->IsJoinedTournament());
+        } else {
+            map.Named();
+            ASSERT_TRUE(map.FramesUntil([&] { return map.stack.Names() == FifteenMain; })) << map.stack.Names();
+            EXPECT_EQ(log.countAny("DisplayName has been set."), 1u);
+            EXPECT_EQ(log.countAny("Successfully joined the tournament."), 1u);
+        }
+    }
+}
+
+TEST(TournamentMapPartsTest, AClosedStartPopupCancelsItsJoinAndARefusedJoinFloatsTheNotice) {
+    {
+        MapPartsRig map;
+        ASSERT_TRUE(map.started);
+        map.Open(FifteenStart);
+        auto* start = map.InTop(Names::Start);
+        start->getComponent<platform::Button>()->OnPointerClick({});
+        map.Tap(map.InTop(Names::Close));
+        map.Frames(60);
+        EXPECT_EQ(map.stack.Names(), "") << "no main screen after a cancelled join";
+    }
+    {
+        MapPartsRig map;
+        ASSERT_TRUE(map.started);
+        map.Open(FifteenStart);
+        map.rig.server->setReply("POST /v2/rpc/tournament:join", velmora::tools::GameServerReply::Refuse, 500, "down");
+        platform::LogCapture log;
+        map.Tap(map.InTop(Names::Start));
+        ASSERT_TRUE(map.FramesUntil([&] { return log.countAny("Failed to join tournament.") > 0; }));
+        EXPECT_EQ(map.stack.Names(), FifteenStart);
+        EXPECT_TRUE(map.InTop(Names::Start)->activeSelf()) << "the player may press start again";
+        EXPECT_FALSE(map.InTop(Names::Loading)->activeSelf());
+    }
+}
+
+TEST(TournamentMapPartsTest, TheStartPopupAtTheEndReadsFinishedWithoutItsStartButton) {
+    struct Case {
+        int64_t past;
+        bool finished;
+    };
+    for (const Case c : {Case{0, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.past);
+        MapPartsRig map;
+        ASSERT_TRUE(map.started);
+        map.rig.moveTo(map.rig.fifteen->GetTournamentSummary()->endActiveTimestamp + c.past);
+        map.Open(FifteenStart);
+        EXPECT_EQ(map.TopText(Names::Timer), c.finished ? "Finished" : "") << "a negative time leaves the text";
+        EXPECT_EQ(map.InTop(Names::Start)->activeSelf(), !c.finished);
+    }
+}
+
+TEST(TournamentMapPartsTest, TheCountdownsWriteTheirFinishTextAndRaiseTheEndOnce) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    auto* fifteenTimer = FindNamedObject(*map.Part(Names::FifteenButton), Names::Timer);
+    auto* endlessTimer = FindNamedObject(*map.Part(Names::Endless2DButton), Names::Timer);
+    ASSERT_TRUE(fifteenTimer && endlessTimer);
+    auto* fifteen = fifteenTimer->getComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+    auto* endless = endlessTimer->getComponent<tnmt::TournamentEndless2DTimer>();
+    ASSERT_TRUE(fifteen && endless);
+    ASSERT_TRUE(map.Join(*map.rig.endless));
+
+    int fifteenEnded = 0, endlessEnded = 0;
+    auto heardFifteen = map.rig.fifteen->OnTournamentTimerEnded.connect([&] { ++fifteenEnded; });
+    auto heardEndless = map.rig.endless->OnTournamentTimerEnded.connect([&] { ++endlessEnded; });
+    // A minute's pause: the count is read again from the controller.
+    const int64_t before = endless->remainingTime();
+    map.rig.moveTo(map.rig.fifteen->GetTournamentSummary()->endActiveTimestamp - 60);
+    endless->RefreshRemainingTime();
+    EXPECT_EQ(endless->remainingTime(), map.rig.endless->RemainingTime());
+    EXPECT_LT(endless->remainingTime(), before);
+
+    map.rig.moveTo(
+        std::max(map.rig.fifteen->GetTournamentSummary()->endActiveTimestamp,
+                 map.rig.endless->Model()->GetTournamentModel(map.rig.endless->TournamentId()).EndActiveTimeStamp));
+    fifteen->RefreshRemainingTime();
+    endless->RefreshRemainingTime();
+    for (int i = 0; i < 3; ++i) {
+        fifteen->UpdateTimer();
+        endless->UpdateTimer();
+    }
+    EXPECT_EQ(fifteenTimer->getComponent<platform::UIText>()->text, "Finished") << "not joined";
+    EXPECT_EQ(endlessTimer->getComponent<platform::UIText>()->text, "Open") << "joined at a paying rank";
+    EXPECT_EQ(fifteenEnded, 1);
+    EXPECT_EQ(endlessEnded, 1);
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalPlayButtonArmsTheJoinAndOpensLevelPlayAfterTheStartPopup) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    auto* button = map.Part(Names::Endless2DButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    map.Frames(2);
+    EXPECT_TRUE(FindNamedObject(*button, Names::Dot)->activeSelf()) << "a joinable tournament shows its badge";
+    EXPECT_FALSE(FindNamedObject(*button, Names::RankText)->activeSelf());
+    map.Tap(button);
+    ASSERT_EQ(map.stack.Names(), EndlessStart);
+    // Not joined reads the "joined" key: the pairing the shipped texts follow (the tests' texts are their keys).
+    EXPECT_EQ(map.TopText(Names::Description), "TournamentEndless2D_Joined_Description");
+    map.Tap(map.InTop(Names::Play));
+    map.Frames();
+    EXPECT_TRUE(map.rig.endless->JoinOnTick);
+    EXPECT_EQ(map.parts.endless2DStep->completePopup().value_or(""), "Popup_LevelPlay");
+    EXPECT_EQ(map.opener->opened, 1);
+    EXPECT_EQ(map.stack.Names(), "Popup_LevelPlay");
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndHidesTheRowsPastTheGroup) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.endless));
+    map.Open(EndlessMain);
+    auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* board = window->getComponent<tnmt::TournamentEndless2DLeaderboardUI>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->loading());
+    EXPECT_EQ(board->UserCellIndex, 0);
+    ASSERT_GE(board->rows.size(), 2u);
+    const auto green = tnmt::TournamentEndless2DLeaderboardUI::Green;
+    const auto shown = board->rows[0].background->color();
+    EXPECT_EQ(shown.r, green.r);
+    EXPECT_EQ(shown.g, green.g);
+    EXPECT_EQ(board->rows[0].rankText->text, "1");
+    EXPECT_TRUE(board->rows[0].rankBadge->gameObject().activeSelf());
+    EXPECT_FALSE(board->rows[1].row->activeSelf()) << "a group of one";
+    EXPECT_FALSE(board->stickyShown());
+}
+
+TEST(TournamentMapPartsTest, TheEntryRewardScreenGrantsOnceAndShowsUnlimitedItemsAsTheirDuration) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.endless));
+    const char* started = "Screen_TournamentEndless2D_Started";
+    ASSERT_TRUE(map.parts.endless2DStep->HasAction());
+    EXPECT_EQ(map.parts.endless2DStep->sequencePopup().value_or(""), started);
+    const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    const int64_t before = coins();
+    for (int opening = 0; opening < 2; ++opening) {
+        map.Open(started);
+        ASSERT_EQ(map.stack.Names(), started);
+        EXPECT_EQ(map.TopText("Reward"), "VirtualCurrency 100");
+        map.Tap(map.InTop("Claim"));
+        EXPECT_EQ(map.stack.Names(), "");
+    }
+    EXPECT_EQ(coins(), before + 100) << "granted once, when the screen first opened";
+    EXPECT_FALSE(map.parts.endless2DStep->HasAction());
+
+    const ombrix::data::ConsumableItem lives("UnlimitedEnergy", 3600);
+    const std::string hour = tnmt::TournamentEndless2DStartedScreenUI::AmountText(lives);
+    EXPECT_EQ(hour, ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_EQ(hour.front(), '1');
+    const ombrix::data::ConsumableItem coinsItem("VirtualCurrency", 3600);
+    EXPECT_EQ(tnmt::TournamentEndless2DStartedScreenUI::AmountText(coinsItem), "3600");
+}
+
+TEST(TournamentMapPartsTest, TheLevelPlayBarJoinsFromItsStartAndShowsTheStandings) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    map.Open("Popup_LevelPlay");
+    auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* bar = window->getComponentInChildren<tnmt::Tournament15LevelUnlimitedBottomBarUI>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->_parent->activeSelf());
+    EXPECT_TRUE(bar->_tournamentInactiveUI->activeSelf()) << "not joined: the start button";
+    EXPECT_FALSE(bar->_tournamentActiveUI->activeSelf());
+    platform::LogCapture log;
+    bar->_startButton->OnPointerClick({});
+    ASSERT_TRUE(map.FramesUntil([&] { return bar->_tournamentActiveUI->activeSelf(); }));
+    EXPECT_EQ(log.countAny("Successfully joined the tournament."), 1u);
+    ASSERT_EQ(bar->_playerList.size(), 3u);
+    auto& own = *bar->_playerList[0];
+    EXPECT_EQ(own.playerNameText->text, "Rigel");
+    EXPECT_EQ(own.playerScore->text, "0/15") << "joined with no level yet";
+    EXPECT_EQ(own.rankBadgeText->text, "1");
+    EXPECT_TRUE(own.rankBadgeImage->enabled());
+    EXPECT_FALSE(bar->_playerList[1]->gameObject().activeSelf()) << "surplus rows hidden";
+    EXPECT_FALSE(bar->_loadingIndicator->activeSelf());
+
+    // The badge: gold, silver, bronze by rank, the number alone from 4.
+    own.UpdateRankBadge(2);
+    EXPECT_EQ(own.rankBadgeText->text, "2");
+    EXPECT_EQ(own.rankBadgeImage->color().r, tnmt::Tournament15LevelUnlimitedLevelPlayPlayerUI::Silver.r);
+    own.UpdateRankBadge(4);
+    EXPECT_EQ(own.rankBadgeText->text, "4");
+    EXPECT_FALSE(own.rankBadgeImage->enabled());
+}
+
+TEST(TournamentMapPartsTest, AnEndedTournamentTappedOfflineOpensNothingAndOnlineItsMainScreen) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    auto* button = map.Part(Names::FifteenButton);
+    ASSERT_NE(button, nullptr);
+    map.rig.moveTo(map.rig.fifteen->Model()->GetTournamentModel(map.rig.fifteen->TournamentId()).EndActiveTimeStamp +
+                   5);
+    ASSERT_TRUE(map.rig.fifteen->IsJoinedTournamentFinished());
+    map.rig.connectivity->set(false);
+    auto* listener = button->getComponent<tnmt::TournamentMapButtonListener>();
+    ASSERT_NE(listener, nullptr);
+    listener->OnClickListener();
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), "") << "offline: the notice only";
+    map.rig.connectivity->set(true);
+    listener->OnClickListener();
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+}
+
+TEST(TournamentMapPartsTest, AfterAJoinAPictureClosedElsewhereBringsNoStartPopupBackAndLaterRequestsRun) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.parts.fifteenStep->HasAction());
+    auto step = map.parts.fifteenStep->StartTaskAsync({});
+    map.Frames();
+    ASSERT_EQ(map.stack.Names(), FifteenStart);
+    map.Tap(map.InTop(Names::Start));
+    ASSERT_TRUE(map.FramesUntil([&] { return map.stack.Names() == FifteenMain; })) << map.stack.Names();
+    // The profile's picture popup of another road closes over the main screen.
+    map.Open("Popup_Profile_SetProfilePicture");
+    map.stack.manager->ClosePopup("Popup_Profile_SetProfilePicture");
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+    // The start popup's closed window cancelled nothing that later requests hang on.
+    auto state = map.rig.fifteen->GetTournamentStateAsync(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(map.rig.finish(state));
+    EXPECT_TRUE(state.result().has_value());
+    map.stack.manager->ClosePopup(FifteenMain);
+    map.Frames();
+    EXPECT_TRUE(step.isCompleted());
+}
+
+TEST(TournamentMapPartsTest, ARequestSourceCancelledAfterItsReplyDoesNotEndTheNextRequests) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    const auto source = std::make_shared<platform::CancellationTokenSource>();
+    auto joining = map.rig.fifteen->JoinTournamentAsync(source);
+    ASSERT_TRUE(map.rig.finish(joining));
+    ASSERT_TRUE(joining.result().has_value());
+    source->cancel();
+    auto state = map.rig.fifteen->GetTournamentStateAsync(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(map.rig.finish(state));
+    EXPECT_TRUE(state.result().has_value());
+}
+
+TEST(TournamentMapPartsTest, AButtonFliesInOnlyAfterALevelUpAndClearsTheFlagWhenItLands) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    struct Case {
+        const char* what;
+        tnmt::TournamentController* controller;
+        ombrix::economy::flights::MapButton* button;
+    };
+    for (const Case c : {Case{"fifteen-level", map.rig.fifteen.get(), map.parts.fifteenButton},
+                         Case{"two-dimensional", map.rig.endless.get(), map.parts.endless2DButton}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        bool landed = false;
+        c.controller->CanInOutPlay = false;
+        EXPECT_FALSE(c.button->CheckInOut([&] { landed = true; }));
+        c.controller->CanInOutPlay = true;
+        EXPECT_TRUE(c.button->CheckInOut([&] { landed = true; }));
+        map.Frames(120);
+        EXPECT_TRUE(landed);
+        EXPECT_FALSE(c.controller->CanInOutPlay);
+    }
+}
+
+TEST(TournamentMapPartsTest, ADecidedFifteenLevelRaceFinishesItsCountdownEarly) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    auto& c = *map.rig.fifteen;
+    int ended = 0;
+    auto heard = c.OnTournamentTimerEnded.connect([&] { ++ended; });
+    const auto tick = [&](const char* name) {
+        auto& object = map.stack.ui.Rect(name);
+        auto& text = object.addComponent<platform::UIText>();
+        auto& timer = object.addComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+        timer.timerText = &text;
+        timer.Construct(map.rig.fifteen, nullptr, map.rig.connectivity);
+        for (int i = 0; i < 3; ++i) timer.UpdateTimer();
+        return text.text;
+    };
+    // The own local score at the count, no winner reported: the finish text, no end event.
+    map.rig.fifteen->Model()->SetScore(c.TournamentId(), 15);
+    ASSERT_TRUE(c.UserIsReachedMaxScore());
+    EXPECT_EQ(tick("EarlyTimer"), "Finished");
+    EXPECT_EQ(ended, 0);
+    // The server reports the own player as the winner: no time left, a paying rank opens.
+    auto levelling = c.LevelUpStateAsync(15);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    ASSERT_TRUE(c.IsTournamentWinner());
+    EXPECT_EQ(c.RemainingTime(), 0);
+    EXPECT_EQ(tick("WonTimer"), "Open");
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace map_parts
+}  // namespace
+}  // namespace velmora_test
