@@ -116,6 +116,7 @@ void TestPopupManager::Construct(platform::DiContainer& container) {
     lives_ = container.tryResolve<economy::lives::LifeController>();
     sceneLoader_ = container.tryResolve<systems::SceneLoader>();
     bus_ = container.tryResolve<platform::SignalBus>();
+    ConstructFeatures(container);
     // Configuration, never code: a deployment sets its own sequence and digest.
     const std::string sequence = platform::Settings::getOr(SequenceSetting, "");
     _buttonSequenceExpected = ReadSequence(sequence);

@@ -116,6 +116,45 @@ public:
     void ResetDifficulty();
     static std::string DifficultyLevelText(int32_t level);
 
+    // --- ads, purchases, live features, tournaments (TestPopupFeatureCheats.cpp) ---
+    void SetGameTimeSpent();
+    void SetShownInterstitialCount();
+    void SetRemoveAdsFalse();
+    void SetIsBuyerFalse();
+    void ResetDailyRewardIndex();
+    void SetDailyRewardIndex();
+    void SetCrownStage();
+    void ResetCrownStage();
+    void BattlePassSetKeyCount();
+    void BattlePassAddKey();
+    void PiggyBankSetStep();
+    void PiggyBankSetProgress();
+    void SetDailyEventStep();
+    void SetDailyEventProgress();
+    void DailyEventResetData();
+    void SetDailyStepToLast();
+    void SetEndlessTreasureProgress();
+    void SetWinStreakProgress();
+    void SetWinStreakLife();
+    void ResetWinStreakDataAndUIData();
+    void X1Set();
+    void X5Set();
+    void X10Set();
+    void X20Set();
+    void X100Set();
+    void TE1DProgressBarSetIndex();
+    void Tournament2DEndlessAddCup();
+    void Tournament15LevelUnlimitedLevelUp();
+    void ResetC7L1D();
+    void SetC7L1DStage();
+    void ShopRewardsResetClaimData();
+    // --- stored data ---
+    // Deletes every preference, then each file directly in the data folder and in its server
+    // backup folder "Nkmbckp"; the player's model files in PD/ and other folders stay.
+    void ClearDeviceData();
+    static constexpr int32_t PiggyBankStepCap = 16;
+    static constexpr int32_t DailyRewardCycle = 7;
+
     // The panel's state as the window draws it.
     bool mainPanelShown = false;
     bool popupContainerShown = false;
@@ -138,6 +177,19 @@ public:
     std::string completeLevelInputField;
     std::string lifeInputField;
     std::string levelDifficultyInputField;
+    std::string interstitialInputField;
+    std::string battlePassInputField;
+    std::string crownStageInputField;
+    std::string dailyEventInputField;
+    std::string piggyBankInputField;
+    std::string winStreakStepProgressInputField;
+    std::string winStreakLifeInputField;
+    std::string dailyRewardInputField;
+    std::string endlessTreasureStepProgressInputField;
+    std::string c7L1DStageInputField;
+    std::string tournament2dEndlessInputField;
+    std::string tournament15LevelInputField;
+    std::string te1dProgressBarInputField;
 
     const std::vector<int>& buttonSequenceExpected() const { return _buttonSequenceExpected; }
     bool passwordActive() const { return _passwordActive; }
@@ -160,6 +212,11 @@ private:
     void ReloadMap();
     void SetInventoryItem(const char* name, int64_t amount, const char* successLine);
     void Missing(const char* service) const;
+    void ConstructFeatures(platform::DiContainer& container);
+    void SetStreakIndex(int32_t index);
+    template <class Controller>
+    void LevelUpTournament(const std::shared_ptr<Controller>& controller, std::string TestPopupManager::*field,
+                           int32_t levels);
 
     std::vector<int> _buttonSequenceActual;
     std::vector<int> _buttonSequenceExpected;
@@ -187,6 +244,10 @@ private:
         OwnConnection& operator=(const OwnConnection&) { return *this; }
     };
     OwnConnection difficultyChanged_;
+
+    // The feature services, each where the scene binds it.
+    struct FeatureServices;
+    std::shared_ptr<FeatureServices> features_;
 };
 
 }  // namespace ombrix::devtools
