@@ -479,7 +479,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombrix::decoration::InstallMapSettings(scene, Project(), sceneContainer);
     ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
     ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
-    ombrix::devtools::InstallTestPanel(scene, sceneContainer);
+    ombrix::devtools::InstallTestPanel(scene, sceneContainer, scene.find(MapScene::TopBarName));
 }
 
 }  // namespace velmora::app

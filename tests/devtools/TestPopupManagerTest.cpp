@@ -16,8 +16,10 @@
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/Task.h"
 #include "tests/support/ScopedSetting.h"
@@ -242,6 +244,28 @@ TEST_F(TestPanel, ACheatUnlocksThePanelWithThePasswordFirst) {
               "cheat: SetDifficulty done (Done)");
     EXPECT_EQ(difficulty->DifficultyLevel(), 5);
     EXPECT_TRUE(core->isTestUser());
+}
+
+}  // namespace
+
+namespace {
+
+// The map's top bar carries the two hidden buttons: a tester's presses on its ends show the open
+// button.
+TEST_F(TestPanel, TheTopBarsHiddenEndsTakeThePresses) {
+    auto& bar = scene.createGameObject("TopBar");
+    TestPopupManager& panel = ombrix::devtools::InstallTestPanel(scene, container, &bar);
+    scene.update();
+    auto* left = scene.find(ombrix::devtools::LeftTestButtonName);
+    auto* right = scene.find(ombrix::devtools::RightTestButtonName);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->parent(), &bar);
+    for (const int press : Presses) {
+        auto* button = (press == 1 ? left : right)->getComponent<platform::Button>();
+        ASSERT_TRUE(button);
+        button->onClick.Invoke();
+    }
+    EXPECT_TRUE(panel.IsOpenButtonShown());
 }
 
 }  // namespace
