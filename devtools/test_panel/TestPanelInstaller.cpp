@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "devtools/helpers/PlayerDataEditorOnly.h"
 #include "devtools/test_panel/TestPopupActivationButtonListener.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
@@ -38,8 +41,14 @@ void HiddenButton(platform::Scene& scene, platform::GameObject& bar, const char*
 
 TestPopupManager& InstallTestPanel(platform::Scene& scene, platform::DiContainer& sceneContainer,
                                    platform::GameObject* topBar) {
-    auto& panel = scene.createGameObject("TestPopupManager").addComponent<TestPopupManager>();
+    auto& object = scene.createGameObject("TestPopupManager");
+    auto& panel = object.addComponent<TestPopupManager>();
     panel.Construct(sceneContainer);
+    // The developer's inventory hand lives beside the panel, for the controls that drive it.
+    object.addComponent<PlayerDataEditorOnly>().Construct(
+        sceneContainer.tryResolve<data::PlayerData>(),
+        sceneContainer.tryResolve<data::PlayerData>(data::PlayerData::UIPlayerDataId),
+        sceneContainer.tryResolve<data::PlayerDataSynchronizer>());
     if (topBar) {
         HiddenButton(scene, *topBar, LeftTestButtonName, 1, 0.0f, sceneContainer);
         HiddenButton(scene, *topBar, RightTestButtonName, 2, 1.0f - HiddenButtonShare, sceneContainer);
