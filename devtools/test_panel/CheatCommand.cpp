@@ -6,77 +6,72 @@
 
 namespace ombrix::devtools {
 
-namespace {
-
-struct CheatEntry {
-    const char* name;
-    // The field the cheat reads; null for a cheat that reads none.
-    std::string TestPopupManager::*field;
-    void (TestPopupManager::*handler)();
-};
-
-const std::vector<CheatEntry>& Cheats() {
+const std::vector<CheatControl>& CheatControls() {
     using P = TestPopupManager;
-    static const std::vector<CheatEntry> cheats = {
-        {"GameWin", nullptr, &P::GameWin},
-        {"GameLose", nullptr, &P::GameLose},
-        {"NoPossibleMoves", nullptr, &P::NoPossibleMoves},
-        {"SetRemainingMoves", &P::coinInputField, &P::SetRemainingMoves},
-        {"SetRemainingMovesTo1", nullptr, &P::SetRemainingMovesTo1},
-        {"SetCoin", &P::coinInputField, &P::SetCoin},
-        {"SetStar", &P::completeLevelInputField, &P::SetStar},
-        {"CompleteXLevels", &P::completeLevelInputField, &P::CompleteXLevels},
-        {"AddUnlimitedLife", &P::lifeInputField, &P::AddUnlimitedLife},
-        {"AddSingleLife", nullptr, &P::AddSingleLife},
-        {"SpendSingleLife", nullptr, &P::SpendSingleLife},
-        {"ResetUnlimitedLife", nullptr, &P::ResetUnlimitedLife},
-        {"SetDifficulty", &P::levelDifficultyInputField, &P::SetDifficulty},
-        {"IncreaseDifficulty", nullptr, &P::IncreaseDifficulty},
-        {"DecreaseDifficulty", nullptr, &P::DecreaseDifficulty},
-        {"ResetDifficulty", nullptr, &P::ResetDifficulty},
-        {"ToggleNetworkDeviceTime", nullptr, &P::ToggleNetworkDeviceTime},
-        {"SetTestAdsStatus", nullptr, &P::SetTestAdsStatus},
-        {"SetGameTimeSpent", &P::interstitialInputField, &P::SetGameTimeSpent},
-        {"SetShownInterstitialCount", &P::interstitialInputField, &P::SetShownInterstitialCount},
-        {"SetRemoveAdsFalse", nullptr, &P::SetRemoveAdsFalse},
-        {"SetIsBuyerFalse", nullptr, &P::SetIsBuyerFalse},
-        {"ResetDailyRewardIndex", nullptr, &P::ResetDailyRewardIndex},
-        {"SetDailyRewardIndex", &P::dailyRewardInputField, &P::SetDailyRewardIndex},
-        {"SetCrownStage", &P::crownStageInputField, &P::SetCrownStage},
-        {"ResetCrownStage", nullptr, &P::ResetCrownStage},
-        {"BattlePassSetKeyCount", &P::battlePassInputField, &P::BattlePassSetKeyCount},
-        {"BattlePassAddKey", &P::battlePassInputField, &P::BattlePassAddKey},
-        {"PiggyBankSetStep", &P::piggyBankInputField, &P::PiggyBankSetStep},
-        {"PiggyBankSetProgress", &P::piggyBankInputField, &P::PiggyBankSetProgress},
-        {"SetDailyEventStep", &P::dailyEventInputField, &P::SetDailyEventStep},
-        {"SetDailyEventProgress", &P::dailyEventInputField, &P::SetDailyEventProgress},
-        {"DailyEventResetData", nullptr, &P::DailyEventResetData},
-        {"SetDailyStepToLast", nullptr, &P::SetDailyStepToLast},
-        {"SetEndlessTreasureProgress", &P::endlessTreasureStepProgressInputField, &P::SetEndlessTreasureProgress},
-        {"SetWinStreakProgress", &P::winStreakStepProgressInputField, &P::SetWinStreakProgress},
-        {"SetWinStreakLife", &P::winStreakLifeInputField, &P::SetWinStreakLife},
-        {"ResetWinStreakDataAndUIData", nullptr, &P::ResetWinStreakDataAndUIData},
-        {"X1Set", nullptr, &P::X1Set},
-        {"X5Set", nullptr, &P::X5Set},
-        {"X10Set", nullptr, &P::X10Set},
-        {"X20Set", nullptr, &P::X20Set},
-        {"X100Set", nullptr, &P::X100Set},
-        {"TE1DProgressBarSetIndex", &P::te1dProgressBarInputField, &P::TE1DProgressBarSetIndex},
-        {"Tournament2DEndlessAddCup", &P::tournament2dEndlessInputField, &P::Tournament2DEndlessAddCup},
-        {"Tournament15LevelUnlimitedLevelUp", &P::tournament15LevelInputField, &P::Tournament15LevelUnlimitedLevelUp},
-        {"ResetC7L1D", nullptr, &P::ResetC7L1D},
-        {"SetC7L1DStage", &P::c7L1DStageInputField, &P::SetC7L1DStage},
-        {"ShopRewardsResetClaimData", nullptr, &P::ShopRewardsResetClaimData},
-        {"ClearDeviceData", nullptr, &P::ClearDeviceData},
-        {"CloseTestUser", nullptr, &P::CloseTestUser},
-        {"CloseTests", nullptr, &P::CloseTests},
+    static const std::vector<CheatControl> cheats = {
+        {"GameWin", nullptr, &P::GameWin, 0},
+        {"GameLose", nullptr, &P::GameLose, 0},
+        {"NoPossibleMoves", nullptr, &P::NoPossibleMoves, 0},
+        {"SetRemainingMoves", &P::coinInputField, &P::SetRemainingMoves, 0},
+        {"SetRemainingMovesTo1", nullptr, &P::SetRemainingMovesTo1, 0},
+        {"SetCoin", &P::coinInputField, &P::SetCoin, 1},
+        {"SetStar", &P::completeLevelInputField, &P::SetStar, 1},
+        {"CompleteXLevels", &P::completeLevelInputField, &P::CompleteXLevels, 1},
+        {"AddUnlimitedLife", &P::lifeInputField, &P::AddUnlimitedLife, 2},
+        {"AddSingleLife", nullptr, &P::AddSingleLife, 2},
+        {"SpendSingleLife", nullptr, &P::SpendSingleLife, 2},
+        {"ResetUnlimitedLife", nullptr, &P::ResetUnlimitedLife, 2},
+        {"SetDifficulty", &P::levelDifficultyInputField, &P::SetDifficulty, 3},
+        {"IncreaseDifficulty", nullptr, &P::IncreaseDifficulty, 3},
+        {"DecreaseDifficulty", nullptr, &P::DecreaseDifficulty, 3},
+        {"ResetDifficulty", nullptr, &P::ResetDifficulty, 3},
+        {"ToggleNetworkDeviceTime", nullptr, &P::ToggleNetworkDeviceTime, 4},
+        {"SetTestAdsStatus", nullptr, &P::SetTestAdsStatus, 4},
+        {"SetGameTimeSpent", &P::interstitialInputField, &P::SetGameTimeSpent, 4},
+        {"SetShownInterstitialCount", &P::interstitialInputField, &P::SetShownInterstitialCount, 4},
+        {"SetRemoveAdsFalse", nullptr, &P::SetRemoveAdsFalse, 4},
+        {"SetIsBuyerFalse", nullptr, &P::SetIsBuyerFalse, 4},
+        {"ResetDailyRewardIndex", nullptr, &P::ResetDailyRewardIndex, 5},
+        {"SetDailyRewardIndex", &P::dailyRewardInputField, &P::SetDailyRewardIndex, 5},
+        {"SetCrownStage", &P::crownStageInputField, &P::SetCrownStage, 7},
+        {"ResetCrownStage", nullptr, &P::ResetCrownStage, 7},
+        {"BattlePassSetKeyCount", &P::battlePassInputField, &P::BattlePassSetKeyCount, 5},
+        {"BattlePassAddKey", &P::battlePassInputField, &P::BattlePassAddKey, 5},
+        {"PiggyBankSetStep", &P::piggyBankInputField, &P::PiggyBankSetStep, 5},
+        {"PiggyBankSetProgress", &P::piggyBankInputField, &P::PiggyBankSetProgress, 5},
+        {"SetDailyEventStep", &P::dailyEventInputField, &P::SetDailyEventStep, 5},
+        {"SetDailyEventProgress", &P::dailyEventInputField, &P::SetDailyEventProgress, 5},
+        {"DailyEventResetData", nullptr, &P::DailyEventResetData, 5},
+        {"SetDailyStepToLast", nullptr, &P::SetDailyStepToLast, 5},
+        {"SetEndlessTreasureProgress", &P::endlessTreasureStepProgressInputField, &P::SetEndlessTreasureProgress, 5},
+        {"SetWinStreakProgress", &P::winStreakStepProgressInputField, &P::SetWinStreakProgress, 5},
+        {"SetWinStreakLife", &P::winStreakLifeInputField, &P::SetWinStreakLife, 5},
+        {"ResetWinStreakDataAndUIData", nullptr, &P::ResetWinStreakDataAndUIData, 5},
+        {"X1Set", nullptr, &P::X1Set, 6},
+        {"X5Set", nullptr, &P::X5Set, 6},
+        {"X10Set", nullptr, &P::X10Set, 6},
+        {"X20Set", nullptr, &P::X20Set, 6},
+        {"X100Set", nullptr, &P::X100Set, 6},
+        {"TE1DProgressBarSetIndex", &P::te1dProgressBarInputField, &P::TE1DProgressBarSetIndex, 6},
+        {"Tournament2DEndlessAddCup", &P::tournament2dEndlessInputField, &P::Tournament2DEndlessAddCup, 6},
+        {"Tournament15LevelUnlimitedLevelUp", &P::tournament15LevelInputField, &P::Tournament15LevelUnlimitedLevelUp,
+         6},
+        {"ResetC7L1D", nullptr, &P::ResetC7L1D, 7},
+        {"SetC7L1DStage", &P::c7L1DStageInputField, &P::SetC7L1DStage, 7},
+        {"ShopRewardsResetClaimData", nullptr, &P::ShopRewardsResetClaimData, 7},
+        {"ClearDeviceData", nullptr, &P::ClearDeviceData, 8},
+        {"CloseTestUser", nullptr, &P::CloseTestUser, 8},
+        {"CloseTests", nullptr, &P::CloseTests, 8},
     };
     return cheats;
 }
 
-const CheatEntry* Find(std::string_view name) {
-    const auto& cheats = Cheats();
-    const auto found = std::find_if(cheats.begin(), cheats.end(), [&](const CheatEntry& c) { return c.name == name; });
+namespace {
+
+const CheatControl* Find(std::string_view name) {
+    const auto& cheats = CheatControls();
+    const auto found =
+        std::find_if(cheats.begin(), cheats.end(), [&](const CheatControl& c) { return c.name == name; });
     return found == cheats.end() ? nullptr : &*found;
 }
 
@@ -85,7 +80,7 @@ const CheatEntry* Find(std::string_view name) {
 const std::vector<std::string>& CheatCommand::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const auto& cheat : Cheats()) all.emplace_back(cheat.name);
+        for (const auto& cheat : CheatControls()) all.emplace_back(cheat.name);
         return all;
     }();
     return names;
@@ -96,7 +91,7 @@ std::optional<CheatCommand> CheatCommand::Parse(std::string_view text, std::stri
     const auto equals = text.find('=');
     CheatCommand cheat{std::string(text.substr(0, equals)), std::nullopt};
     if (equals != std::string_view::npos) cheat.value = std::string(text.substr(equals + 1));
-    const CheatEntry* entry = Find(cheat.name);
+    const CheatControl* entry = Find(cheat.name);
     if (!entry) {
         error = "--cheat names no cheat \"" + cheat.name + "\"";
         return std::nullopt;
@@ -114,7 +109,7 @@ std::optional<CheatCommand> CheatCommand::Parse(std::string_view text, std::stri
 }
 
 std::string RunCheat(TestPopupManager& panel, const CheatCommand& cheat, const std::string& password) {
-    const CheatEntry* entry = Find(cheat.name);
+    const CheatControl* entry = Find(cheat.name);
     if (!entry) return "cheat: " + cheat.name + ": no such cheat";
     if (!panel.passwordActive()) {
         for (const int press : panel.buttonSequenceExpected()) panel.PressTestButton(press);

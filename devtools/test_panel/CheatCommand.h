@@ -11,6 +11,18 @@ namespace ombrix::devtools {
 
 class TestPopupManager;
 
+// One control of the panel's cheat area: the cheat's name, the field it reads (null for none),
+// the handler, and the feature area it sits in (an index into TestPopupManager::featureAreas).
+struct CheatControl {
+    const char* name;
+    std::string TestPopupManager::*field;
+    void (TestPopupManager::*handler)();
+    size_t area;
+};
+
+// Every cheat the panel offers, area by area.
+const std::vector<CheatControl>& CheatControls();
+
 struct CheatCommand {
     std::string name;
     std::optional<std::string> value;

@@ -168,7 +168,15 @@ public:
     std::string timeToggleLabel;
     std::string testAdsLabel;
     std::string difficultyLevelText;
-    std::vector<std::string> featureAreas{"Level", "Progress", "Lives", "Difficulty", "Clock"};
+    std::vector<std::string> featureAreas{"Level",
+                                          "Progress",
+                                          "Lives",
+                                          "Difficulty",
+                                          "Clock and ads",
+                                          "Live events",
+                                          "Tournaments",
+                                          "Challenges and shop",
+                                          "Stored data and test mode"};
     size_t visibleFeatureArea = NoArea;
     static constexpr size_t NoArea = static_cast<size_t>(-1);
 
