@@ -196,7 +196,11 @@ void TestPopupManager::SetTestUser(bool value) {
 }
 
 void TestPopupManager::ActiveTestButtons() {
-    frameRateMonitorShown = true;
+    // The monitor that runs already is kept; the first unlock makes it.
+    if (!frameRateMonitorMade) {
+        frameRateMonitorMade = true;
+        frameRateMonitorShown = true;
+    }
     logConsoleShown = true;
     timeSpentShown = true;
     const bool wasTestUser = coreData_ && coreData_->isTestUser();
@@ -269,6 +273,18 @@ void TestPopupManager::SetTestAdsStatus() {
     const int next = platform::PlayerPrefs::GetInt(TestAdsStatusKey, 0) < 1 ? 1 : 0;
     platform::PlayerPrefs::SetInt(TestAdsStatusKey, next);
     testAdsLabel = next > 0 ? "TestAds Enabled" : "TestAds Disabled";
+}
+
+void TestPopupManager::ToggleFrameRateMonitor() {
+    if (frameRateMonitorMade) frameRateMonitorShown = !frameRateMonitorShown;
+}
+
+void TestPopupManager::OpenLogConsole() {
+    if (utility::SceneManagerEvents::ActiveSceneName() == "Game") {
+        const auto field = gameplay::match3::PuzzleSpace::CurrentField();
+        if (field && field->gameplay) platform::Log::error(field->gameplay->GetStateLog());
+    }
+    logConsoleOpen = true;
 }
 
 // --- level play ---

@@ -93,6 +93,10 @@ public:
     void CloseAllFeatureArea();
     void ToggleNetworkDeviceTime();
     void SetTestAdsStatus();
+    // Flips the frame-rate monitor's visibility; nothing before the unlock made one.
+    void ToggleFrameRateMonitor();
+    // In a level, writes the board's state to the log as an error first, so the console shows it.
+    void OpenLogConsole();
     static int TimeOptionIndex();
     static void SetTimeOptionIndex(int index);
     static utilities::common::TestUserTimeOption CurrentTimeOption();
@@ -163,6 +167,8 @@ public:
     bool timeSpentShown = false;
     bool logConsoleShown = false;
     bool frameRateMonitorShown = false;
+    bool frameRateMonitorMade = false;
+    bool logConsoleOpen = false;
     std::string passwordInput;
     std::string lockStatusText;
     std::string timeToggleLabel;
