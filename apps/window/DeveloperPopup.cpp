@@ -12,8 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "store/ads/AdTimerTextCounter.h"
-#include "store/campaigns/RewardedCampaignSystem.h"
-#include "store/campaigns/RewardedCampaignViews.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/TitledPopup.h"
@@ -35,7 +33,7 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place pla
     spec.titleColour = {0.05f, 0.05f, 0.1f, 1.0f};
     spec.buttonColour = ombrix::ui::palette::Go;
     if (place == DeveloperPopup::Place::Map) {
-        // Room for the campaign test's button between the timer line and Close.
+        // The map's popup is a popup of its own in the catalog, taller than the level's.
         spec.name = std::string(DeveloperPopup::name) + "_Map";
         spec.panelSize = {360, 300};
         spec.titleAt = {0, 105};
@@ -89,29 +87,6 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
         });
     }
-    if (place_ == Place::Map) AddCampaignTest(panel);
-}
-
-void DeveloperPopup::AddCampaignTest(platform::GameObject& panel) {
-    namespace campaigns = ombrix::store::campaigns;
-    const auto controller = project_ ? project_->tryResolve<campaigns::RewardedCampaignSystemController>() : nullptr;
-    if (!controller) return;
-    auto& part = ombrix::ui::ScreenPart(panel, campaignTestButton, {0, 0}, {320, 56});
-    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Offer);
-    auto& button = part.addComponent<platform::Button>();
-    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 50});
-    auto& label = ombrix::ui::ScreenLabel(caption, "", 22.0f, ombrix::ui::palette::Label);
-    constexpr size_t count = std::size(campaigns::RewardedCampaignTestNames);
-    const auto name = [this] { return std::string(campaigns::RewardedCampaignTestNames[campaignTest_ % count]); };
-    label.text = "Test " + name();
-    button.onClick.AddListener([this, controller, name, text = platform::Ref<platform::UIText>(&label)] {
-        if (!manager_->IsPopupActive(popup_)) return;
-        controller->CampaignPopupTestName = name();
-        ++campaignTest_;
-        if (text) text->text = "Test " + name();
-        // Over this popup, which shows again when the test popup closes.
-        manager_->OpenPopup(campaigns::RewardedCampaignTestPopup);
-    });
 }
 
 }  // namespace velmora::window

@@ -4,9 +4,8 @@
 // be seen and clicked in the running game, and the level pauses and resumes around it as around
 // any popup. It joins the stack's catalog the first time the key is pressed; a click on its
 // button closes it. Pressing the key while it is open or opening does nothing. Under its title a
-// line shows where the interstitial pacing stands (the ads' timer text). On the map it also has a
-// button that opens the testers' campaign popup for one campaign of the developer list: each press
-// opens the campaign its label names, and the label moves on to the next one.
+// line shows where the interstitial pacing stands (the ads' timer text). The testers' switches
+// (the campaign test popups among them) are on the testers' panel.
 #include <memory>
 
 #include "platform/base/Event.h"
@@ -28,7 +27,6 @@ public:
     static constexpr const char* name = "Popup_Developer";
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
-    static constexpr const char* campaignTestButton = "CampaignTest";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -49,14 +47,11 @@ private:
     void Build();
     // Points the shown window's close button at the stack.
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
-    // The map's button to the testers' campaign popup.
-    void AddCampaignTest(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
     platform::DiContainer* project_;
     Place place_;
-    size_t campaignTest_ = 0;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
     platform::Connection opened_;
     platform::Ref<platform::GameObject> wired_;

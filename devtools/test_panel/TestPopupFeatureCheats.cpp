@@ -36,7 +36,11 @@
 #include "platform/scene/Ref.h"
 #include "platform/task/Task.h"
 #include "store/ads/InterstitialShowPerTime.h"
+#include "store/campaigns/RemoveAdsCampaign.h"
+#include "store/campaigns/RewardedCampaignSystem.h"
+#include "store/campaigns/RewardedCampaignViews.h"
 #include "store/shop_rewards/ShopRewards.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::devtools {
 
@@ -62,6 +66,9 @@ struct TestPopupManager::FeatureServices {
     std::shared_ptr<tournaments::Tournament15LevelUnlimitedController> fifteenLevel;
     std::shared_ptr<features::challenges::C7L1DDataModel> challenge;
     std::shared_ptr<store::shoprewards::ShopRewardsDataModel> shopRewards;
+    std::shared_ptr<ui::popups::PopupManager> popups;
+    std::shared_ptr<store::campaigns::RewardedCampaignSystemController> rewardedCampaigns;
+    std::shared_ptr<store::campaigns::RemoveAdsCampaignController> removeAdsCampaign;
 };
 
 namespace {
@@ -112,6 +119,9 @@ void TestPopupManager::ConstructFeatures(platform::DiContainer& container) {
     services->fifteenLevel = container.tryResolve<tournaments::Tournament15LevelUnlimitedController>();
     services->challenge = container.tryResolve<features::challenges::C7L1DDataModel>();
     services->shopRewards = container.tryResolve<store::shoprewards::ShopRewardsDataModel>();
+    services->popups = container.tryResolve<ui::popups::PopupManager>();
+    services->rewardedCampaigns = container.tryResolve<store::campaigns::RewardedCampaignSystemController>();
+    services->removeAdsCampaign = container.tryResolve<store::campaigns::RemoveAdsCampaignController>();
     features_ = std::move(services);
 }
 
@@ -161,6 +171,38 @@ void TestPopupManager::SetIsBuyerFalse() {
     if (!features_->synchronizer || !playerData_ || !uiPlayerData_) return Missing("PlayerDataSynchronizer");
     features_->synchronizer->Synchronize(*uiPlayerData_, *playerData_);
 }
+
+// --- campaigns ---
+
+void TestPopupManager::OpenRewardedCampaignTest(const char* campaign) {
+    if (!features_->rewardedCampaigns) return Missing("RewardedCampaignSystemController");
+    if (!features_->popups) return Missing("PopupManager");
+    features_->rewardedCampaigns->CampaignPopupTestName = campaign;
+    features_->popups->OpenPopup(std::string(store::campaigns::RewardedCampaignTestPopup), true);
+}
+
+void TestPopupManager::OpenMorningRewardedCampaign() { OpenRewardedCampaignTest("CampaignMorning"); }
+void TestPopupManager::OpenAfternoonRewardedCampaign() { OpenRewardedCampaignTest("CampaignAfternoon"); }
+void TestPopupManager::OpenNightRewardedCampaign() { OpenRewardedCampaignTest("CampaignNight"); }
+void TestPopupManager::OpenMondayAfternoonRewardedCampaign() { OpenRewardedCampaignTest("CampaignMondayAfternoon"); }
+void TestPopupManager::OpenMondayNightRewardedCampaign() { OpenRewardedCampaignTest("CampaignMondayNight"); }
+void TestPopupManager::OpenNewWeekRewardedCampaign() { OpenRewardedCampaignTest("CampaignNewWeek"); }
+
+void TestPopupManager::OpenRemoveAdsCampaign(int index) {
+    const auto& campaign = features_->removeAdsCampaign;
+    if (!campaign) return Missing("RemoveAdsCampaignController");
+    switch (index) {
+        case 0: campaign->TestPopup1(); break;
+        case 1: campaign->TestPopup2(); break;
+        case 2: campaign->TestPopup3(); break;
+        default: campaign->TestPopup4(); break;
+    }
+}
+
+void TestPopupManager::OpenRemoveAdsCampaignPopup1() { OpenRemoveAdsCampaign(0); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup2() { OpenRemoveAdsCampaign(1); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup3() { OpenRemoveAdsCampaign(2); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup4() { OpenRemoveAdsCampaign(3); }
 
 // --- daily reward, crowns, battle pass, piggy bank ---
 

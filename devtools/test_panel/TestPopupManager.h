@@ -125,6 +125,16 @@ public:
     void SetShownInterstitialCount();
     void SetRemoveAdsFalse();
     void SetIsBuyerFalse();
+    void OpenMorningRewardedCampaign();
+    void OpenAfternoonRewardedCampaign();
+    void OpenNightRewardedCampaign();
+    void OpenMondayAfternoonRewardedCampaign();
+    void OpenMondayNightRewardedCampaign();
+    void OpenNewWeekRewardedCampaign();
+    void OpenRemoveAdsCampaignPopup1();
+    void OpenRemoveAdsCampaignPopup2();
+    void OpenRemoveAdsCampaignPopup3();
+    void OpenRemoveAdsCampaignPopup4();
     void ResetDailyRewardIndex();
     void SetDailyRewardIndex();
     void SetCrownStage();
@@ -228,6 +238,8 @@ private:
     void Missing(const char* service) const;
     void ConstructFeatures(platform::DiContainer& container);
     void SetStreakIndex(int32_t index);
+    void OpenRewardedCampaignTest(const char* campaign);
+    void OpenRemoveAdsCampaign(int index);
     template <class Controller>
     void LevelUpTournament(const std::shared_ptr<Controller>& controller, std::string TestPopupManager::*field,
                            int32_t levels);
