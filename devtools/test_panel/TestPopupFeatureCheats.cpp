@@ -12,8 +12,11 @@
 #include "features/challenges/challenge/C7L1DData.h"
 #include "features/challenges/crown/CrownManager.h"
 #include "features/live_events/LiveEventSaveModels.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "features/live_events/daily_reward/DailyRewardDataModel.h"
+#include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/win_streak/WinStreakData.h"
 #include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "features/tournaments/common/TournamentController.h"
@@ -29,6 +32,7 @@
 #include "foundation/data/PlayerDataHandler.h"
 #include "foundation/data/Transaction.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/files/DataFolder.h"
@@ -67,6 +71,11 @@ struct TestPopupManager::FeatureServices {
     std::shared_ptr<features::challenges::C7L1DDataModel> challenge;
     std::shared_ptr<store::shoprewards::ShopRewardsDataModel> shopRewards;
     std::shared_ptr<ui::popups::PopupManager> popups;
+    std::shared_ptr<live::BattlePassController> battlePassController;
+    std::shared_ptr<live::PiggyBankController> piggyBankController;
+    std::shared_ptr<live::EndlessTreasureSystemController> endlessTreasureSystem;
+    std::shared_ptr<features::challenges::CrownInitializer> crownRecord;
+    std::shared_ptr<map::tutorials::TutorialDataModel> tutorials;
     std::shared_ptr<store::campaigns::RewardedCampaignSystemController> rewardedCampaigns;
     std::shared_ptr<store::campaigns::RemoveAdsCampaignController> removeAdsCampaign;
 };
@@ -122,6 +131,11 @@ void TestPopupManager::ConstructFeatures(platform::DiContainer& container) {
     services->popups = container.tryResolve<ui::popups::PopupManager>();
     services->rewardedCampaigns = container.tryResolve<store::campaigns::RewardedCampaignSystemController>();
     services->removeAdsCampaign = container.tryResolve<store::campaigns::RemoveAdsCampaignController>();
+    services->battlePassController = container.tryResolve<live::BattlePassController>();
+    services->piggyBankController = container.tryResolve<live::PiggyBankController>();
+    services->endlessTreasureSystem = container.tryResolve<live::EndlessTreasureSystemController>();
+    services->crownRecord = container.tryResolve<features::challenges::CrownInitializer>();
+    services->tutorials = container.tryResolve<map::tutorials::TutorialDataModel>();
     features_ = std::move(services);
 }
 
@@ -276,6 +290,30 @@ void TestPopupManager::PiggyBankSetProgress() {
     piggyBankInputField = DoneText;
 }
 
+void TestPopupManager::ResetBattlePass() {
+    if (!features_->battlePassController) return Missing("BattlePassController");
+    // The old pass pays its unclaimed rewards, and a new one starts now.
+    features_->battlePassController->StartBattlePass();
+    ReloadMap();
+}
+
+void TestPopupManager::ResetPiggyBank() {
+    if (!features_->piggyBankController) return Missing("PiggyBankController");
+    features_->piggyBankController->StartPiggyBank();
+    ReloadMap();
+}
+
+void TestPopupManager::CloseCrown() {
+    if (!features_->crownRecord) return Missing("CrownInitializer");
+    // In memory only: the next load of the record opens crowns again.
+    if (const auto& record = features_->crownRecord->CurrentData()) record->openingLevel = CrownClosingLevel;
+}
+
+void TestPopupManager::ResetTutorialProgress() {
+    if (!features_->tutorials) return Missing("TutorialDataModel");
+    features_->tutorials->ShownTutorialsClear();
+}
+
 // --- daily event ---
 
 void TestPopupManager::SetDailyEventStep() {
@@ -339,6 +377,13 @@ void TestPopupManager::SetEndlessTreasureProgress() {
     model->SetCurrentStepProgress(*progress);
     model->SetCurrentRewardedStepFinishUtcUnixSeconds(0);
     model->SetCurrentRewardedStepWatched(true);
+}
+
+void TestPopupManager::SetNextEndlessTreasure() {
+    if (!features_->endlessTreasure) return Missing("EndlessTreasureDataModel");
+    features_->endlessTreasure->SetCurrentDefaultFinishUtcUnixSeconds(0);
+    if (!features_->endlessTreasureSystem) return Missing("EndlessTreasureSystemController");
+    features_->endlessTreasureSystem->OnEndlessTreasureWhileActiveDurationTimerFinished();
 }
 
 void TestPopupManager::SetWinStreakProgress() {

@@ -135,6 +135,12 @@ public:
     void OpenRemoveAdsCampaignPopup2();
     void OpenRemoveAdsCampaignPopup3();
     void OpenRemoveAdsCampaignPopup4();
+    void ResetBattlePass();
+    void ResetPiggyBank();
+    void SetNextEndlessTreasure();
+    void CloseCrown();
+    void ResetTutorialProgress();
+    static constexpr int32_t CrownClosingLevel = 150000;
     void ResetDailyRewardIndex();
     void SetDailyRewardIndex();
     void SetCrownStage();
