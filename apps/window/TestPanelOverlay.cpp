@@ -56,24 +56,48 @@ private:
 };
 
 TestPanelOverlay::TestPanelOverlay(SDL_Window* window, SDL_Renderer* renderer)
-    : console_(std::make_unique<ConsoleSink>()) {
+    : renderer_(renderer), windowBackend_(window != nullptr), console_(std::make_unique<ConsoleSink>()) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     // The game keeps its own files; the GUI writes no layout file next to them.
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForSDLRenderer(window);
+    if (windowBackend_) ImGui_ImplSDL2_InitForSDLRenderer(window);
     ImGui_ImplSDLRenderer_Init(renderer);
 }
 
 TestPanelOverlay::~TestPanelOverlay() {
     ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    if (windowBackend_) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
 
+// Without a window (an off-screen display) the pointer is handed to the GUI here, in renderer
+// pixels, as the window's backend would.
+void TestPanelOverlay::TakePointer(const SDL_Event& event) {
+    ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            io.MousePos = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                               : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                         : 2;
+            io.MouseDown[button] = event.type == SDL_MOUSEBUTTONDOWN;
+            break;
+        }
+        default: break;
+    }
+}
+
 bool TestPanelOverlay::ProcessEvent(const SDL_Event& event) {
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (windowBackend_)
+        ImGui_ImplSDL2_ProcessEvent(&event);
+    else
+        TakePointer(event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -89,13 +113,22 @@ bool TestPanelOverlay::ProcessEvent(const SDL_Event& event) {
 
 void TestPanelOverlay::Draw() {
     ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
+    if (windowBackend_) {
+        ImGui_ImplSDL2_NewFrame();
+    } else {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+        io.DeltaTime = 1.0f / 60.0f;
+    }
     ImGui::NewFrame();
     openButtonDrawn_ = false;
     panelDrawn_ = false;
     if (TestPopupManager* panel = TestPopupManager::Instance(); panel && panel->gameObject().activeInHierarchy()) {
         if (panel->IsOpenButtonShown()) {
-            ImGui::SetNextWindowPos(ImVec2(8.0f, 80.0f));
+            ImGui::SetNextWindowPos(ImVec2(OpenButtonX, OpenButtonY));
             ImGui::Begin("##TestOpen", nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                              ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);

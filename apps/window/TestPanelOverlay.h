@@ -25,6 +25,7 @@ class TestPanelOverlay final {
 public:
     static constexpr size_t ConsoleLines = 200;
 
+    // Without a window (an off-screen display) the pointer events are read here.
     TestPanelOverlay(SDL_Window* window, SDL_Renderer* renderer);
     ~TestPanelOverlay();
     TestPanelOverlay(const TestPanelOverlay&) = delete;
@@ -35,6 +36,9 @@ public:
     // Builds and draws this frame's windows onto the renderer.
     void Draw();
 
+    // Where the open button's window stands, in renderer pixels (top-left origin).
+    static constexpr float OpenButtonX = 8.0f;
+    static constexpr float OpenButtonY = 80.0f;
     // What the last Draw drew.
     bool openButtonDrawn() const { return openButtonDrawn_; }
     bool panelDrawn() const { return panelDrawn_; }
@@ -43,6 +47,10 @@ private:
     class ConsoleSink;
     void DrawPanel();
     void DrawOverlays();
+    void TakePointer(const SDL_Event& event);
+
+    SDL_Renderer* renderer_;
+    bool windowBackend_;
 
     bool openButtonDrawn_ = false;
     bool panelDrawn_ = false;

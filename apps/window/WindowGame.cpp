@@ -54,8 +54,7 @@ WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platfo
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
     scopedInput_ = std::make_unique<platform::ScopedInput>(input_);
     atlas_ = std::make_unique<platform::sdl::SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
-    if (display_->window() != nullptr)
-        testPanel_ = std::make_unique<TestPanelOverlay>(display_->window(), display_->renderer());
+    testPanel_ = std::make_unique<TestPanelOverlay>(display_->window(), display_->renderer());
     Resize();
 }
 

@@ -108,7 +108,7 @@ public:
     // Where the level's top bar (the status line before it has one) was last drawn, in renderer
     // pixels (top-left origin).
     const platform::sdl::PixelRect& statusArea() const { return statusArea_; }
-    // The testers' panel as the window draws it; null without a window.
+    // The testers' panel as the window draws it.
     const TestPanelOverlay* testPanel() const { return testPanel_.get(); }
 
 private:
@@ -172,7 +172,7 @@ private:
     // The UI canvas's pointer, once the level is loaded.
     std::unique_ptr<platform::EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;
-    // The testers' panel over the map or the level; none without a real window.
+    // The testers' panel over the map or the level.
     std::unique_ptr<TestPanelOverlay> testPanel_;
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;

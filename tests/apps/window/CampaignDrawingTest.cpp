@@ -1,7 +1,7 @@
 // The rewarded campaign as the window draws it, off-screen, for a returning player past level 1
 // with an ad ready and a connection: the map button with the campaign's background and its
 // countdown, and a click on it drawing the popup with its background, header and watch button;
-// and the map's developer popup (F2) opening the testers' campaign popup for its listed campaigns.
+// and the testers' panel on the map opening the testers' campaign popup.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
