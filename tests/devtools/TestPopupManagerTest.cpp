@@ -62,6 +62,7 @@ struct TestPanel : ::testing::Test {
         container.bindInstance<ombrix::utilities::common::IInitializeAsync>(analytics, "FirebaseInitializer");
         container.bindInstance<ombrix::gameplay::integration::AnalyticsUserProperty>(properties);
         container.bindInstance(difficulty);
+        difficulty->SetDifficultyLevel(ombrix::gameplay::integration::LevelDifficultyDataModel::InitialDifficultyLevel);
     }
     ~TestPanel() override {
         platform::PlayerPrefs::DeleteKey(TestPopupManager::TimeOptionIndexKey);
