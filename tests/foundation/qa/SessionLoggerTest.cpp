@@ -98,6 +98,28 @@ TEST_F(SessionLog, DisableKeepsQueuedLinesAndEnableAppendsToTheSameFile) {
     EXPECT_EQ(read(), "before\n2026-01-01 00:00:01.234 100 D : queued\n2026-01-01 00:00:01.235 101 D : after\n");
 }
 
+// The file is closed behind the logger's back, so closing it in Disable fails: the failure is
+// logged and the logger goes on, stopped, and starts again on the next Enable.
+TEST_F(SessionLog, AFailingCloseInDisableIsLoggedAndTheLoggerGoesOn) {
+    SessionLogger logger(file, nullptr, &clock, SessionLogger::Drains::ManualDrains);
+    int descriptor = -1;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry.path(), error) == fs::canonical(file))
+            descriptor = std::stoi(entry.path().filename());
+    }
+    ASSERT_GE(descriptor, 0) << "the log file is open";
+    ::close(descriptor);
+    platform::LogCapture log;
+    logger.Disable();
+    EXPECT_FALSE(logger.enabled());
+    EXPECT_EQ(log.count(LogLevel::Error, "Caught exception: close: Bad file descriptor"), 1u);
+    logger.Enable();
+    platform::Log::info("again");
+    logger.WaitUntilWritten();
+    EXPECT_TRUE(read().ends_with(" D : again\n")) << read();
+}
+
 TEST_F(SessionLog, TheWriterThreadWritesEveryLineBeforeDisposeReturns) {
     {
         SessionLogger logger(file, nullptr, &clock);
