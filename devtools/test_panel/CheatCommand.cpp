@@ -22,6 +22,7 @@ const std::vector<CheatControl>& CheatControls() {
         {"SpendSingleLife", nullptr, &P::SpendSingleLife, 2},
         {"ResetUnlimitedLife", nullptr, &P::ResetUnlimitedLife, 2},
         {"ResetTutorialProgress", nullptr, &P::ResetTutorialProgress, 1},
+        {"SetLanguage", &P::languageDropdown, &P::SetLanguageFromDropdown, 1},
         {"SetDifficulty", &P::levelDifficultyInputField, &P::SetDifficulty, 3},
         {"IncreaseDifficulty", nullptr, &P::IncreaseDifficulty, 3},
         {"DecreaseDifficulty", nullptr, &P::DecreaseDifficulty, 3},

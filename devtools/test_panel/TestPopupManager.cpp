@@ -12,6 +12,8 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/data/encryption/EncryptionTool.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/NetworkTimeManager.h"
@@ -30,6 +32,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace ombrix::devtools {
 
@@ -420,6 +423,32 @@ void TestPopupManager::SpendSingleLife() {
 void TestPopupManager::ResetUnlimitedLife() {
     if (!lives_) return Missing("LifeController");
     lives_->ResetUnlimitedLife(true);
+}
+
+// --- language ---
+
+platform::SystemLanguage TestPopupManager::LanguageOfDropdown(int32_t index) {
+    using L = platform::SystemLanguage;
+    static constexpr L languages[] = {L::English,    L::Turkish, L::Chinese,    L::French, L::Spanish, L::Japanese,
+                                      L::Portuguese, L::Korean,  L::Portuguese, L::German, L::Arabic,  L::Russian};
+    return index >= 0 && static_cast<size_t>(index) < std::size(languages) ? languages[index] : L::Italian;
+}
+
+void TestPopupManager::SetLanguage(int32_t index) {
+    systemLanguage_ = LanguageOfDropdown(index);
+    // A missing table falls back to English and says so.
+    localization::LocalizationEditorClasses::LoadLocalization(systemLanguage_);
+    platform::Scene* scene = gameObject().scene();
+    if (!scene) return;
+    for (size_t i = 0; i < scene->rootCount(); ++i)
+        for (auto* text : scene->root(i).getComponentsInChildren<localization::Localization>()) {
+            text->ByPassUpdateOnce();
+            text->UpdateText();
+        }
+}
+
+void TestPopupManager::SetLanguageFromDropdown() {
+    if (const auto index = ParseInt(languageDropdown)) SetLanguage(*index);
 }
 
 // --- difficulty ---

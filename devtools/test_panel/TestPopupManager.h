@@ -20,6 +20,7 @@
 
 #include "foundation/time/TestUserTimeOption.h"
 #include "platform/base/Event.h"
+#include "platform/base/SystemLanguage.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -119,6 +120,13 @@ public:
     void DecreaseDifficulty();
     void ResetDifficulty();
     static std::string DifficultyLevelText(int32_t level);
+    // The language of the dropdown's entry (6 and 8 are both Portuguese, past 11 Italian): its
+    // texts are loaded and every active localized text of the scene is written again.
+    void SetLanguage(int32_t index);
+    // SetLanguage with the dropdown's index as the field holds it.
+    void SetLanguageFromDropdown();
+    static platform::SystemLanguage LanguageOfDropdown(int32_t index);
+    platform::SystemLanguage systemLanguage() const { return systemLanguage_; }
 
     // --- ads, purchases, live features, tournaments (TestPopupFeatureCheats.cpp) ---
     void SetGameTimeSpent();
@@ -220,6 +228,7 @@ public:
     std::string tournament2dEndlessInputField;
     std::string tournament15LevelInputField;
     std::string te1dProgressBarInputField;
+    std::string languageDropdown;
 
     const std::vector<int>& buttonSequenceExpected() const { return _buttonSequenceExpected; }
     bool passwordActive() const { return _passwordActive; }
@@ -253,6 +262,7 @@ private:
     std::vector<int> _buttonSequenceActual;
     std::vector<int> _buttonSequenceExpected;
     std::string _passwordTestHash;
+    platform::SystemLanguage systemLanguage_ = platform::SystemLanguage::English;
     bool _isShow = false;
     bool _passwordActive = false;
 

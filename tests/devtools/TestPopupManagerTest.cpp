@@ -270,3 +270,17 @@ TEST_F(TestPanel, TheTopBarsHiddenEndsTakeThePresses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestPanelLanguage, TheDropdownsEntriesNameTheirLanguages) {
+    using platform::SystemLanguage;
+    const std::pair<int, SystemLanguage> cases[] = {{0, SystemLanguage::English},    {1, SystemLanguage::Turkish},
+                                                    {6, SystemLanguage::Portuguese}, {8, SystemLanguage::Portuguese},
+                                                    {11, SystemLanguage::Russian},   {12, SystemLanguage::Italian},
+                                                    {40, SystemLanguage::Italian},   {-1, SystemLanguage::Italian}};
+    for (const auto& [index, language] : cases)
+        EXPECT_EQ(TestPopupManager::LanguageOfDropdown(index), language) << index;
+}
+
+}  // namespace
