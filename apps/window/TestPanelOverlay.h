@@ -19,6 +19,10 @@ struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
+namespace platform::sdl {
+class ImGuiLayer;
+}  // namespace platform::sdl
+
 namespace velmora::window {
 
 class TestPanelOverlay final {
@@ -47,10 +51,8 @@ private:
     class ConsoleSink;
     void DrawPanel();
     void DrawOverlays();
-    void TakePointer(const SDL_Event& event);
 
-    SDL_Renderer* renderer_;
-    bool windowBackend_;
+    std::unique_ptr<platform::sdl::ImGuiLayer> gui_;
 
     bool openButtonDrawn_ = false;
     bool panelDrawn_ = false;
