@@ -9,6 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Settings.h"
@@ -50,6 +51,7 @@ const char* CommandLine::Usage() {
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
+           "               [--cheat NAME[=VALUE]]...\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -94,6 +96,15 @@ const char* CommandLine::Usage() {
            "  --claim-offer-step  headless: the enchanted path popup the map opens has its current\n"
            "                  free step claimed first, once per opening; each claim is a line\n"
            "                  \"offer: enchanted path step claimed, progress <p>\"\n"
+           "  --cheat NAME[=VALUE]  headless, repeatable: once the level has started, the test panel\n"
+           "                  is unlocked as a tester unlocks it (its press sequence, then the password\n"
+           "                  of $VELMORA_DEVTOOLS_PASSWORD, without which --cheat is refused), VALUE is\n"
+           "                  typed into the cheat's field and the cheat is used; a line \"cheat: ...\"\n"
+           "                  each. The unlock makes the player a test user. NAME is one of the panel's\n"
+           "                  controls (GameWin, SetRemainingMoves, SetCoin, CompleteXLevels,\n"
+           "                  SetDailyRewardIndex, PiggyBankSetStep, X10Set, ... as the README lists\n"
+           "                  them); an unknown name, or a value for a control without a field, is\n"
+           "                  refused\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -167,6 +178,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.claimOfferStep = true;
         } else if (argument == "--buy-offer") {
             line.options.buyOffer = true;
+        } else if (argument == "--cheat") {
+            const std::string text = value();
+            if (!line.error.empty()) return line;
+            if (auto cheat = ombrix::devtools::CheatCommand::Parse(text, line.error)) line.cheats.push_back(*cheat);
         } else if (argument == "--watch-campaign") {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
@@ -204,6 +219,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = "--screenshot needs --frames";
     else if (line.screenshot.empty() && line.frames != 0)
         line.error = "--frames goes with --screenshot";
+    else if (!line.cheats.empty() && (line.window || !line.screenshot.empty()))
+        line.error = "--cheat is played headless";
+    else if (!line.cheats.empty() && (line.cheatPassword = platform::Settings::getOr("devtools.password", "")).empty())
+        line.error = "--cheat needs the test panel's password in VELMORA_DEVTOOLS_PASSWORD";
     else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
         line.error = "--levels is played headless";
     else if (levelGiven && line.levels > 1 &&
@@ -307,6 +326,14 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!game.Load()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
+    }
+    // The cheats are the tester's, in the level's scene before the seeded player's first move.
+    if (!line.cheats.empty()) {
+        auto* panel = ombrix::devtools::TestPopupManager::Instance();
+        for (const auto& cheat : line.cheats)
+            out << (panel ? ombrix::devtools::RunCheat(*panel, cheat, line.cheatPassword)
+                          : "cheat: " + cheat.name + ": the level scene has no test panel")
+                << '\n';
     }
     int code = PlayedToEnd;
     // A run of several levels goes on from a won level to the next and retries a lost one while

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/composition/HeadlessGame.h"
+#include "devtools/test_panel/CheatCommand.h"
 
 namespace velmora::app {
 
@@ -31,6 +32,10 @@ struct CommandLine {
     // in a fresh game scene.
     int32_t levels = 1;
     bool help = false;
+    // --cheat Name[=value], in the order given: played on the level scene's test panel once the
+    // level has started, unlocked with the password of the setting devtools.password.
+    std::vector<ombrix::devtools::CheatCommand> cheats;
+    std::string cheatPassword;
     std::string error;  // empty when the line is good
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

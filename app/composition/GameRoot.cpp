@@ -21,6 +21,7 @@
 #include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
+#include "devtools/test_panel/TestPanelInstaller.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"
 #include "features/challenges/crown/CrownManagerInstaller.h"
@@ -324,10 +325,12 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     scenes_.registerScene(GameSceneName);
     SetSceneInstaller(GameSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         gameScene_->InstallBindings(sceneContainer);
+        if (auto* scene = scenes_.activeScene()) ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
     });
     scenes_.registerScene(GameLiteSceneName);
     SetSceneInstaller(GameLiteSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         gameScene_->InstallBindings(sceneContainer);
+        if (auto* scene = scenes_.activeScene()) ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
     });
     // The map is built by its scene's installer, into the scene that has just become active.
     scenes_.registerScene(MapSceneName);
@@ -478,6 +481,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombrix::decoration::InstallMapSettings(scene, Project(), sceneContainer);
     ombrix::systems::levels::AddNewLevelsCountdown(scene, Project(), sceneContainer);
     ombrix::map::tutorials::AddMapTutorialPopup(sceneContainer);
+    ombrix::devtools::InstallTestPanel(scene, sceneContainer, scene.find(MapScene::TopBarName));
 }
 
 }  // namespace velmora::app

@@ -19,8 +19,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "store/ads/AdTimerTextCounter.h"
-#include "store/campaigns/RewardedCampaignSystem.h"
-#include "store/campaigns/RewardedCampaignViews.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/TitledPopup.h"
@@ -41,7 +39,7 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place pla
     spec.panelColour = {0.9f, 0.9f, 0.9f, 1.0f};
     spec.titleColour = {0.05f, 0.05f, 0.1f, 1.0f};
     spec.buttonColour = ombrix::ui::palette::Go;
-    // Room for the offer and banner switches (and on the map the campaign test's button) between
+    // Room for the offer and banner switches (and on the map the one-day sample's button) between
     // the timer line and Close.
     spec.panelSize = {440, 440};
     spec.titleAt = {0, 180};
@@ -125,31 +123,8 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
         });
     }
-    if (place_ == Place::Map) AddCampaignTest(panel);
     AddOfferSwitches(panel);
     if (place_ == Place::Map) AddOneDaySample(panel);
-}
-
-void DeveloperPopup::AddCampaignTest(platform::GameObject& panel) {
-    namespace campaigns = ombrix::store::campaigns;
-    const auto controller = project_ ? project_->tryResolve<campaigns::RewardedCampaignSystemController>() : nullptr;
-    if (!controller) return;
-    auto& part = ombrix::ui::ScreenPart(panel, campaignTestButton, {0, 85}, {320, 56});
-    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Offer);
-    auto& button = part.addComponent<platform::Button>();
-    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 50});
-    auto& label = ombrix::ui::ScreenLabel(caption, "", 22.0f, ombrix::ui::palette::Label);
-    constexpr size_t count = std::size(campaigns::RewardedCampaignTestNames);
-    const auto name = [this] { return std::string(campaigns::RewardedCampaignTestNames[campaignTest_ % count]); };
-    label.text = "Test " + name();
-    button.onClick.AddListener([this, controller, name, text = platform::Ref<platform::UIText>(&label)] {
-        if (!manager_->IsPopupActive(popup_)) return;
-        controller->CampaignPopupTestName = name();
-        ++campaignTest_;
-        if (text) text->text = "Test " + name();
-        // Over this popup, which shows again when the test popup closes.
-        manager_->OpenPopup(campaigns::RewardedCampaignTestPopup);
-    });
 }
 
 void DeveloperPopup::AddOfferSwitches(platform::GameObject& panel) {
@@ -194,18 +169,18 @@ void DeveloperPopup::AddOfferSwitches(platform::GameObject& panel) {
         });
     force.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener([this] {
         if (manager_->IsPopupActive(popup_)) (offerSwitches_.*BannerSwitches[bannerKind_ % banners].press)();
-void DeveloperPopup::AddOneDaySample(platform::GameObject& panel) {
-    namespace oneday = ombrix::features::tournaments::endless1d;
-    // The map has the sample board's popup only while the tournament's controller runs.
-    if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
-    auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
-    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
-    auto& button = part.addComponent<platform::Button>();
-    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
-    ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
-    button.onClick.AddListener([this] {
-        if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
-    });
-}
+        void DeveloperPopup::AddOneDaySample(platform::GameObject & panel) {
+            namespace oneday = ombrix::features::tournaments::endless1d;
+            // The map has the sample board's popup only while the tournament's controller runs.
+            if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
+            auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
+            part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
+            auto& button = part.addComponent<platform::Button>();
+            auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
+            ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
+            button.onClick.AddListener([this] {
+                if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
+            });
+        }
 
 }  // namespace velmora::window

@@ -4,17 +4,15 @@
 // be seen and clicked in the running game, and the level pauses and resumes around it as around
 // any popup. It joins the stack's catalog the first time the key is pressed; a click on its
 // button closes it. Pressing the key while it is open or opening does nothing. Under its title a
-// line shows where the interstitial pacing stands (the ads' timer text). On the map it also has a
-// button that opens the testers' campaign popup for one campaign of the developer list: each press
-// opens the campaign its label names, and the label moves on to the next one.
+// line shows where the interstitial pacing stands (the ads' timer text); the campaign test popups
+// are on the testers' panel.
 //
 // In both places it carries the testers' offer and banner switches: a tier field and a button
 // that names an offer kind (each press names the next) beside "Set", which makes that kind the
 // offer at the typed tier; and a button that names a banner type and price (each press the next)
 // beside "Force", which makes every later banner show it.
+// On the map, while the one-day tournament runs, a button opens its testers' sample board.
 #include <cstddef>
-// opens the campaign its label names, and the label moves on to the next one; and, while the
-// one-day tournament runs, a button that opens its testers' sample board.
 #include <memory>
 
 #include "offers/composition/OffersTestPanelFunctions.h"
@@ -37,7 +35,6 @@ public:
     static constexpr const char* name = "Popup_Developer";
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
-    static constexpr const char* campaignTestButton = "CampaignTest";
     static constexpr const char* offerTierField = "OfferTier";
     static constexpr const char* offerKindButton = "OfferKind";
     static constexpr const char* setOfferButton = "SetOffer";
@@ -64,8 +61,6 @@ private:
     void Build();
     // Points the shown window's close button at the stack.
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
-    // The map's button to the testers' campaign popup.
-    void AddCampaignTest(platform::GameObject& panel);
     // The testers' offer and banner switches.
     void AddOfferSwitches(platform::GameObject& panel);
     // The map's button to the one-day tournament's sample board.
@@ -75,7 +70,6 @@ private:
     ombrix::ui::popups::PopupCatalog* catalog_;
     platform::DiContainer* project_;
     Place place_;
-    size_t campaignTest_ = 0;
     size_t offerKind_ = 0;
     size_t bannerKind_ = 0;
     ombrix::offers::OffersTestPanelFunctions offerSwitches_;

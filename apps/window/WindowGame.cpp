@@ -54,6 +54,7 @@ WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platfo
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
     scopedInput_ = std::make_unique<platform::ScopedInput>(input_);
     atlas_ = std::make_unique<platform::sdl::SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
+    testPanel_ = std::make_unique<TestPanelOverlay>(display_->window(), display_->renderer());
     Resize();
 }
 
@@ -287,7 +288,9 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
 }
 
 void WindowGame::PollEvents() {
-    PollWindowEvents(input_, [this](const platform::sdl::WindowEvent& event) { return Handle(event); });
+    PollWindowEvents(
+        input_, [this](const SDL_Event& event) { return testPanel_ && testPanel_->ProcessEvent(event); },
+        [this](const platform::sdl::WindowEvent& event) { return Handle(event); });
 }
 
 // Off the board (on the map between levels) the game's frames still run: the map's steps and
@@ -378,6 +381,8 @@ void WindowGame::Render() {
     status_->EndFrame();
     labels_->EndFrame();
     atlas_->EndFrame();
+    // The testers' panel over everything the game drew.
+    if (testPanel_) testPanel_->Draw();
 }
 
 void WindowGame::KeepPictures(bool keep) {

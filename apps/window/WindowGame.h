@@ -21,6 +21,7 @@
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/OneDayBarPreview.h"
 #include "apps/window/RewardFlightPreview.h"
+#include "apps/window/TestPanelOverlay.h"
 #include "apps/window/WindowSound.h"
 #include "devtools/players/BoardSketch.h"
 #include "platform/base/Event.h"
@@ -111,6 +112,8 @@ public:
     // Where the level's top bar (the status line before it has one) was last drawn, in renderer
     // pixels (top-left origin).
     const platform::sdl::PixelRect& statusArea() const { return statusArea_; }
+    // The testers' panel as the window draws it.
+    const TestPanelOverlay* testPanel() const { return testPanel_.get(); }
 
 private:
     // The pointer of a press the UI canvas took: the mouse, or one finger.
@@ -173,6 +176,8 @@ private:
     // The UI canvas's pointer, once the level is loaded.
     std::unique_ptr<platform::EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;
+    // The testers' panel over the map or the level.
+    std::unique_ptr<TestPanelOverlay> testPanel_;
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;
     std::unique_ptr<LivesPreview> livesPreview_;

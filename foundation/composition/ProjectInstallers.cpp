@@ -68,18 +68,6 @@ void bindEagerComponent(platform::DiContainer& container, platform::Scene& scene
         {"", platform::BindLifetime::Single, true});
 }
 
-// The session of a "<digits>.log" file; none for any other name, or digits beyond any count.
-std::optional<int64_t> sessionLogNumber(const std::string& name) {
-    constexpr std::string_view suffix = ".log";
-    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return std::nullopt;
-    const std::string_view digits(name.data(), name.size() - suffix.size());
-    if (digits.front() == '+' || digits.front() == '-') return std::nullopt;
-    int64_t value = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || stop != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 void SignalBusMonoInstaller::InstallBindings(platform::DiContainer& container) {
@@ -138,16 +126,20 @@ void QALoggerInstaller::Initialize(const std::filesystem::path& logFolder) {
 }
 
 void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep) {
-    // The oldest session whose log stays; every log before it goes.
-    const int64_t firstKept = static_cast<int64_t>(sessionNumber) - keep + 1;
-    std::vector<std::pair<int64_t, std::filesystem::path>> old;
+    // The folder holds this session's log and the logs of the sessions just before it; any other
+    // file in it goes, whatever its name (a log left from before the count restarted, a crash
+    // dump). Folders inside it are not entered.
+    std::vector<std::string> kept;
+    for (int back = 0; back < keep; ++back)
+        kept.push_back(std::to_string(static_cast<int64_t>(sessionNumber) - back) + ".log");
+    std::vector<std::filesystem::path> old;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(logFolder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        const auto number = sessionLogNumber(name);
-        if (!number || *number >= firstKept) continue;
-        if (entry->is_regular_file(error)) old.emplace_back(*number, entry->path());
+        if (std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+        std::error_code kindError;
+        if (!entry->is_directory(kindError) && !kindError) old.push_back(entry->path());
     }
     if (error) {
         platform::Log::error("The session logs could not be listed: " + error.message());
@@ -155,7 +147,7 @@ void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, in
     }
     std::sort(old.begin(), old.end());
     std::vector<std::string> removed;
-    for (const auto& [number, path] : old) {
+    for (const auto& path : old) {
         if (std::filesystem::remove(path, error) || !error) {
             removed.push_back(path.filename().string());
             continue;

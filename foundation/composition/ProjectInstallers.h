@@ -82,9 +82,9 @@ public:
     // Forgets the logger and the session number (the end of a run, tests).
     static void Reset();
 
-    // Deletes every "<digits>.log" of the folder older than the last `keep` sessions' logs, with
-    // one line naming them; a later session's log (a count set back) and other files are not the
-    // rotation's business and stay. Stops at the first failure, which is logged.
+    // Deletes every file directly in the folder but the logs of the last `keep` sessions
+    // ("<session>.log" down to "<session - keep + 1>.log"), with one line naming them; folders
+    // inside it stay. Stops at the first failure, which is logged.
     static void DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep);
 
     void InstallBindings(platform::DiContainer& container) override;

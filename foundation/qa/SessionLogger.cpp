@@ -1,86 +1,267 @@
 #include "foundation/qa/SessionLogger.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
-#include "platform/files/TextFile.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::qa {
 
 namespace {
 
-constexpr unsigned LogFileMode = 0644;
+constexpr size_t WriterBufferBytes = 64 * 1024;
+
+const platform::Clock& realClock() {
+    static const platform::RealClock clock;
+    return clock;
+}
 
 }  // namespace
 
-SessionLogger::SessionLogger(std::filesystem::path file, std::ostream* console)
-    : file_(std::move(file)), console_(console ? console : &std::cerr) {
-    descriptor_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, LogFileMode);
-    if (descriptor_ < 0) {
-        lostReason_ = std::strerror(errno);
-        // The name only: the folder lies under the player's home, and logs go out with reports.
-        platform::Log::error("The session log " + file_.filename().string() + " cannot be opened: " + lostReason_);
-    }
-    platform::Log::addSink(this);
-    listening_ = true;
+SessionLogger::SessionLogger(std::filesystem::path file, std::ostream* console, const platform::Clock* clock,
+                             Drains drains)
+    : file_(std::move(file)),
+      console_(console ? console : &std::cerr),
+      clock_(clock ? clock : &realClock()),
+      drainMode_(drains) {
+    if (drainMode_ == Drains::WriterThread) writer_ = std::thread([this] { WriterLoop(); });
+    Enable();
 }
 
 SessionLogger::~SessionLogger() { Dispose(); }
+
+std::string SessionLogger::LogTypeToSingleCharString(LogType type) {
+    switch (type) {
+        case LogType::Error: return "E";
+        case LogType::Assert: return "A";
+        case LogType::Warning: return "W";
+        case LogType::Log: return "D";
+        case LogType::Exception: return "X";
+    }
+    return " ";
+}
+
+LogType SessionLogger::ToLogType(platform::LogLevel level) {
+    switch (level) {
+        case platform::LogLevel::Error: return LogType::Error;
+        case platform::LogLevel::Warning: return LogType::Warning;
+        case platform::LogLevel::Exception: return LogType::Exception;
+        case platform::LogLevel::Debug:
+        case platform::LogLevel::Info: return LogType::Log;
+    }
+    return LogType::Log;
+}
+
+std::string SessionLogger::FormatLine(const platform::LogRecord& record, int64_t utcMicros) {
+    const platform::DateTime utc = platform::DateTime::FromUnixMicrosUtc(utcMicros);
+    char time[32];
+    std::snprintf(time, sizeof time, "%04d-%02d-%02d %02d:%02d:%02d.%03d", utc.year(), utc.month(), utc.day(),
+                  utc.hour(), utc.minute(), utc.second(), utc.millisecond());
+    const LogType type = ToLogType(record.level);
+    std::string line;
+    line.reserve(record.text.size() + record.stack.size() + 48);
+    line += time;
+    line += ' ';
+    line += std::to_string(record.frame);
+    line += ' ';
+    line += LogTypeToSingleCharString(type);
+    line += " : ";
+    line += record.text;
+    if (type == LogType::Error || type == LogType::Exception) {
+        line += '\n';
+        line += record.stack;
+    }
+    return line;
+}
+
+bool SessionLogger::open() const {
+    const std::lock_guard lock(mutex_);
+    return _writer != nullptr;
+}
+
+bool SessionLogger::enabled() const {
+    const std::lock_guard lock(mutex_);
+    return _isEnabled;
+}
 
 size_t SessionLogger::linesLost() const {
     const std::lock_guard lock(mutex_);
     return lost_;
 }
 
-void SessionLogger::lose(std::string reason) {
-    if (lost_ == 0 && lostReason_.empty()) lostReason_ = std::move(reason);
-    ++lost_;
+size_t SessionLogger::drains() const {
+    const std::lock_guard lock(mutex_);
+    return drains_;
 }
 
-void SessionLogger::write(platform::LogLevel level, std::string_view text) {
+size_t SessionLogger::flushes() const {
     const std::lock_guard lock(mutex_);
-    if (reported_) return;
-    if (descriptor_ < 0) {
-        lose(lostReason_);
+    return flushes_;
+}
+
+void SessionLogger::lose(std::string reason, size_t lines) {
+    if (lines == 0) return;
+    if (lost_ == 0 && lostReason_.empty()) lostReason_ = std::move(reason);
+    lost_ += lines;
+}
+
+void SessionLogger::OpenFile() {
+    _writer = std::fopen(file_.c_str(), "ae");
+    if (!_writer) {
+        const std::string reason = std::strerror(errno);
+        if (lostReason_.empty()) lostReason_ = reason;
+        // The name only: the folder lies under the player's home, and logs go out with reports.
+        platform::Log::error("The session log " + file_.filename().string() + " cannot be opened: " + reason);
         return;
     }
-    std::string line;
-    line.reserve(text.size() + 16);
-    line += '[';
-    line += platform::toString(level);
-    line += "] ";
-    line += text;
-    line += '\n';
-    if (const int error = platform::files::writeAll(descriptor_, line)) lose(std::strerror(error));
-}
-
-void SessionLogger::Disable() {
-    if (listening_) platform::Log::removeSink(this);
-    listening_ = false;
+    std::setvbuf(_writer, nullptr, _IOFBF, WriterBufferBytes);
 }
 
 void SessionLogger::Enable() {
-    if (listening_) return;
     {
         const std::lock_guard lock(mutex_);
-        if (reported_) return;
+        if (_isEnabled || reported_) return;
+        _isEnabled = true;
     }
-    platform::Log::addSink(this);
-    listening_ = true;
+    // Opening may log its failure, so it runs before the logger listens.
+    OpenFile();
+    platform::LogRecords::addSink(this);
+}
+
+void SessionLogger::write(const platform::LogRecord& record) {
+    std::string line = FormatLine(record, clock_->wallMicros());
+    const std::lock_guard lock(mutex_);
+    if (reported_ || !_isEnabled) return;
+    if (!_writer) {
+        lose(lostReason_);
+        return;
+    }
+    _messageQueue.push_back(std::move(line));
+    if (_isQueueProcessorBusy) return;  // the drain that runs or is due takes the line
+    _isQueueProcessorBusy = true;
+    drainDue_ = true;
+    if (drainMode_ == Drains::WriterThread) changed_.notify_all();
+}
+
+void SessionLogger::Drain(std::unique_lock<std::mutex>& lock) {
+    ++drains_;
+    running_ = true;
+    size_t unflushed = 0;
+    bool failed = false;
+    while (!failed && _writer && !_messageQueue.empty()) {
+        while (!_messageQueue.empty()) {
+            const std::string line = std::move(_messageQueue.front());
+            _messageQueue.pop_front();
+            std::FILE* out = _writer;
+            lock.unlock();
+            const bool written =
+                std::fwrite(line.data(), 1, line.size(), out) == line.size() && std::fputc('\n', out) != EOF;
+            const int error = errno;
+            lock.lock();
+            ++unflushed;
+            if (!written) {
+                lose(std::strerror(error), unflushed);
+                failed = true;
+                break;
+            }
+        }
+        if (failed) break;
+        // The queue ran empty: one flush for everything this drain wrote since the last one.
+        std::FILE* out = _writer;
+        lock.unlock();
+        const bool flushed = std::fflush(out) == 0;
+        const int error = errno;
+        lock.lock();
+        ++flushes_;
+        if (!flushed) {
+            lose(std::strerror(error), unflushed);
+            failed = true;
+        }
+        unflushed = 0;
+        // Lines that came during the flush are this drain's too: nobody else starts one.
+    }
+    running_ = false;
+    _isQueueProcessorBusy = false;
+    changed_.notify_all();
+}
+
+void SessionLogger::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || drainDue_; });
+        if (stopping_) return;
+        drainDue_ = false;
+        if (_isEnabled && _writer) {
+            Drain(lock);
+        } else {
+            _isQueueProcessorBusy = false;
+            changed_.notify_all();
+        }
+    }
+}
+
+bool SessionLogger::RunPendingDrain() {
+    std::unique_lock lock(mutex_);
+    if (drainMode_ != Drains::ManualDrains || !drainDue_) return false;
+    drainDue_ = false;
+    if (_isEnabled && _writer)
+        Drain(lock);
+    else
+        _isQueueProcessorBusy = false;
+    return true;
+}
+
+void SessionLogger::WaitUntilWritten() {
+    if (drainMode_ == Drains::ManualDrains) {
+        while (RunPendingDrain()) {
+        }
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !_isQueueProcessorBusy; });
+}
+
+void SessionLogger::Disable() {
+    platform::LogRecords::removeSink(this);
+    std::vector<std::string> failures;
+    {
+        std::unique_lock lock(mutex_);
+        if (!_isEnabled) return;
+        // The file must not close under a drain that is writing to it.
+        changed_.wait(lock, [this] { return !running_; });
+        if (_writer) {
+            if (std::fflush(_writer) != 0) failures.push_back(std::string("flush: ") + std::strerror(errno));
+            if (std::fclose(_writer) != 0) failures.push_back(std::string("close: ") + std::strerror(errno));
+            _writer = nullptr;
+        }
+        _isEnabled = false;
+        _isQueueProcessorBusy = false;
+        drainDue_ = false;
+    }
+    // The logger no longer listens, so it may tell the log what went wrong.
+    for (const std::string& failure : failures) platform::Log::error("Caught exception: " + failure);
+}
+
+void SessionLogger::StopWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
 }
 
 void SessionLogger::Dispose() {
-    if (listening_) platform::Log::removeSink(this);
-    listening_ = false;
+    WaitUntilWritten();
+    Disable();
+    StopWriter();
     const std::lock_guard lock(mutex_);
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-        descriptor_ = -1;
-    }
     if (lost_ > 0 && !reported_)
         *console_ << "the log could not be written: " << lostReason_ << "; " << lost_ << " lines lost" << std::endl;
     reported_ = true;

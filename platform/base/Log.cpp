@@ -1,7 +1,10 @@
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+
+#include "platform/base/LogRecord.h"
 
 namespace platform {
 
@@ -10,6 +13,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
+    std::vector<LogRecordSink*> recordSinks;
     LogLevel threshold = LogLevel::Info;
     bool console = true;
 };
@@ -18,6 +22,8 @@ LogState& state() {
     static LogState s;
     return s;
 }
+
+std::atomic<int64_t> publishedFrame{0};
 
 }  // namespace
 
@@ -32,7 +38,9 @@ std::string_view toString(LogLevel level) {
     return "unknown";
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+void Log::write(LogLevel level, std::string_view text) { LogRecords::WriteWithStack(level, text, {}); }
+
+void LogRecords::WriteWithStack(LogLevel level, std::string_view text, std::string_view stack) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.threshold) return;
@@ -41,7 +49,25 @@ void Log::write(LogLevel level, std::string_view text) {
                      static_cast<int>(text.size()), text.data());
     }
     for (auto* sink : s.sinks) sink->write(level, text);
+    if (s.recordSinks.empty()) return;
+    const LogRecord record{level, text, publishedFrame.load(std::memory_order_relaxed), stack};
+    for (auto* sink : s.recordSinks) sink->write(record);
 }
+
+void LogRecords::addSink(LogRecordSink* sink) {
+    std::lock_guard lock(state().mutex);
+    state().recordSinks.push_back(sink);
+}
+
+void LogRecords::removeSink(LogRecordSink* sink) {
+    std::lock_guard lock(state().mutex);
+    auto& sinks = state().recordSinks;
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void LogRecords::publishFrame(int64_t frame) { publishedFrame.store(frame, std::memory_order_relaxed); }
+
+int64_t LogRecords::frame() { return publishedFrame.load(std::memory_order_relaxed); }
 
 void Log::setThreshold(LogLevel level) {
     std::lock_guard lock(state().mutex);

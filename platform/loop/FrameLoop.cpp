@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/LogRecord.h"
 
 namespace platform {
 
@@ -69,6 +70,7 @@ void FrameLoop::runPhase(LoopPhase phase) {
 void FrameLoop::step(float dt) {
     if (!(dt > 0.0f)) dt = 0.0f;
     ++time_.frameCount_;
+    LogRecords::publishFrame(time_.frameCount_);
     time_.unscaledDeltaTime_ = dt;
     time_.deltaTime_ = dt * time_.timeScale_;
     time_.unscaledTime_ += dt;

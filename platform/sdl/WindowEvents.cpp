@@ -60,8 +60,14 @@ WindowEvent DescribeWindowEvent(const SDL_Event& event, const SdlInput& input) {
 }
 
 void PollWindowEvents(SdlInput& input, const std::function<bool(const WindowEvent&)>& take) {
+    PollWindowEvents(input, {}, take);
+}
+
+void PollWindowEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& before,
+                      const std::function<bool(const WindowEvent&)>& take) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (before && before(event)) continue;
         if (!take(DescribeWindowEvent(event, input))) input.Push(event);
     }
 }

@@ -54,6 +54,10 @@ WindowEvent DescribeWindowEvent(const SDL_Event& event, const SdlInput& input);
 // Takes every event the window has waiting: each is described and handed to `take`; one that
 // `take` does not keep (false) goes on to the input.
 void PollWindowEvents(SdlInput& input, const std::function<bool(const WindowEvent&)>& take);
+// The same, each event first offered whole to `before` (an overlay drawn over the game); one it
+// keeps (true) goes no further.
+void PollWindowEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& before,
+                      const std::function<bool(const WindowEvent&)>& take);
 
 // The window's size in screen units (a window's pointer events come in them); the drawable size
 // for an off-screen display.

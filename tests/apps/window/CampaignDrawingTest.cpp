@@ -1,7 +1,7 @@
 // The rewarded campaign as the window draws it, off-screen, for a returning player past level 1
 // with an ad ready and a connection: the map button with the campaign's background and its
 // countdown, and a click on it drawing the popup with its background, header and watch button;
-// and the map's developer popup (F2) opening the testers' campaign popup for its listed campaigns.
+// and the testers' panel on the map opening the testers' campaign popup.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/window/DeveloperPopup.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "foundation/common/GameplayDurationCounter.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -107,33 +108,18 @@ TEST_F(CampaignDrawing, TheMapButtonAndItsPopupAreDrawnWithTheCampaignsArt) {
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "placeholder"), 0u);
 }
 
-// The developer key on the map opens the map's developer popup; its campaign button opens the
-// testers' popup for the campaign its label names (the list's first, the morning one, at
-// midnight), drawn with that campaign's header, and names the next one; the running campaign's
-// saved flags stay as they were.
-TEST_F(CampaignDrawing, TheMapsDeveloperPopupOpensTheTestersCampaignPopup) {
+// The testers' panel on the map opens the testers' popup of the campaign its control names, drawn
+// with that campaign's header; the running campaign's saved flags stay as they were.
+TEST_F(CampaignDrawing, TheTestersPanelOpensTheTestersCampaignPopup) {
     ASSERT_NE(WaitForMap(), nullptr);
     CloseEveryPopup();
     const auto model = Root().Project().resolve<ombrix::store::campaigns::RewardedCampaignDataModel>();
     const bool shownBefore = model->isCurrentCampaignPopupShown();
     const bool watchedBefore = model->isCurrentRewardedCampaignWatched();
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = velmora::window::WindowGame::developerKey;
-    SDL_PushEvent(&key);
-    game->PollEvents();
-    velmora::window::DeveloperPopup* developer = game->mapDeveloperPopup();
-    ASSERT_TRUE(developer) << "the map has its developer popup";
-    ASSERT_TRUE(WaitFor([&] { return developer->manager()->IsPopupActive(developer->popup()); }, 100));
-    Seconds(0.5f);
-    auto& panel = *developer->popup()->ObjectInScene;
-    platform::GameObject* test = FindActiveNamedObject(panel, velmora::window::DeveloperPopup::campaignTestButton);
-    ASSERT_TRUE(test);
-    list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
-    EXPECT_TRUE(DrawsText(*test, "Test CampaignMorning"));
-
-    ClickAt(CentreOf(*test));
-    const auto popups = developer->manager();
+    ombrix::devtools::TestPopupManager* panel = ombrix::devtools::TestPopupManager::Instance();
+    ASSERT_TRUE(panel) << "the map has its testers' panel";
+    panel->OpenMorningRewardedCampaign();
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     ASSERT_TRUE(WaitFor([&] {
         const auto top = popups->ActivePopup();
         return top && top->name() == "Popup_RewardedCampaign_Test" && top->ObjectInScene;
@@ -145,8 +131,6 @@ TEST_F(CampaignDrawing, TheMapsDeveloperPopupOpensTheTestersCampaignPopup) {
     list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
     EXPECT_TRUE(DrawsText(*popups->ActivePopup()->ObjectInScene, "Morning Gift"));
     EXPECT_TRUE(DrawsSprite(*popups->ActivePopup()->ObjectInScene, "RewardedCampaign_Morning_PopupBg"));
-    EXPECT_EQ(test->getComponentInChildren<platform::UIText>(true)->text, "Test CampaignAfternoon")
-        << "the label names the next campaign";
     EXPECT_EQ(model->isCurrentCampaignPopupShown(), shownBefore);
     EXPECT_EQ(model->isCurrentRewardedCampaignWatched(), watchedBefore);
 }

@@ -1,5 +1,5 @@
-// The session logs in their folder: the last three sessions' logs kept, other files left alone,
-// the session's own file appended to, a session count that is not a number refused, the count
+// The session logs in their folder: the last three sessions' logs kept and every other file of
+// the folder deleted, the session's own file appended to, a session count that is not a number refused, the count
 // kept from one start to the next, and lines the file cannot take counted.
 #include <gtest/gtest.h>
 
@@ -54,24 +54,32 @@ struct SessionLogs : ::testing::Test {
     }
 };
 
-TEST_F(SessionLogs, SessionTwelveKeepsTheLogsOfTenToTwelveAndLeavesOtherFilesAlone) {
-    for (const char* name : {"9.log", "10.log", "11.log", "12.log", "3.log", "14.log", "99999999999999999999.log"})
-        write(name);
-    write("notes.txt");
-    write("crash.log");
+TEST_F(SessionLogs, SessionTwelveKeepsTenToTwelveAndDeletesEveryOtherFileOfTheFolder) {
+    for (const char* name : {"9.log", "10.log", "11.log", "12.log", "crash.txt"}) write(name);
+    fs::create_directories(folder / "reports");
+    std::ofstream(folder / "reports" / "3.log") << "kept\n";
     platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, "12");
     platform::LogCapture log;
     QALoggerInstaller::Initialize(folder);
-    // A later session's log (the count was set back) is not older than the window: it stays.
-    EXPECT_EQ(files(), (std::set<std::string>{"10.log", "11.log", "12.log", "14.log", "99999999999999999999.log",
-                                              "notes.txt", "crash.log"}));
-    EXPECT_EQ(log.count(LogLevel::Info, "Removed the old session logs 3.log, 9.log"), 1u);
+    EXPECT_EQ(files(), (std::set<std::string>{"10.log", "11.log", "12.log", "reports"}));
+    EXPECT_TRUE(fs::exists(folder / "reports" / "3.log")) << "folders inside are not entered";
+    EXPECT_EQ(log.count(LogLevel::Info, "Removed the old session logs 9.log, crash.txt"), 1u);
     platform::Log::warning("session twelve goes on");
     QALoggerInstaller::Logger()->Dispose();
-    EXPECT_EQ(read("12.log"), "old\n[warning] session twelve goes on\n");
+    const std::string text = read("12.log");
+    EXPECT_TRUE(text.starts_with("old\n")) << text;
+    EXPECT_TRUE(text.ends_with(" W : session twelve goes on\n")) << text;
 }
 
-TEST_F(SessionLogs, NothingOlderThanTheWindowRemovesNothingAndSaysNothing) {
+// The session count started again: a log named after a later session is left from before and goes.
+TEST_F(SessionLogs, SessionOneKeepsOnlyItsOwnLog) {
+    for (const char* name : {"1.log", "12.log"}) write(name);
+    platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, "1");
+    QALoggerInstaller::Initialize(folder);
+    EXPECT_EQ(files(), (std::set<std::string>{"1.log"}));
+}
+
+TEST_F(SessionLogs, NothingOutsideTheKeptNamesRemovesNothingAndSaysNothing) {
     for (const char* name : {"1.log", "2.log"}) write(name);
     platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, "3");
     platform::LogCapture log;
@@ -96,7 +104,7 @@ TEST_F(SessionLogs, TheSecondStartWritesTheSecondLog) {
         QALoggerInstaller::Logger()->Dispose();
     }
     EXPECT_EQ(files(), (std::set<std::string>{"1.log", "2.log"}));
-    EXPECT_EQ(read("2.log"), "[warning] start 2\n");
+    EXPECT_TRUE(read("2.log").ends_with(" W : start 2\n")) << read("2.log");
     platform::PlayerPrefs::Close();
 }
 
@@ -123,6 +131,7 @@ TEST_F(SessionLogs, LinesThatCannotBeWrittenAreCountedAndReportedOnce) {
         {
             ombrix::qa::SessionLogger logger(c.file, &console);
             for (int i = 0; i < 3; ++i) platform::Log::warning("line " + std::to_string(i));
+            logger.WaitUntilWritten();
             EXPECT_EQ(logger.linesLost(), 3u);
             EXPECT_EQ(console.str(), "") << "said once, at the end";
             logger.Dispose();
@@ -137,7 +146,7 @@ TEST_F(SessionLogs, LinesThatCannotBeWrittenAreCountedAndReportedOnce) {
         platform::Log::warning("written");
     }
     EXPECT_EQ(console.str(), "") << "a log that wrote everything says nothing";
-    EXPECT_EQ(read("1.log"), "[warning] written\n");
+    EXPECT_TRUE(read("1.log").ends_with(" W : written\n")) << read("1.log");
 }
 
 TEST_F(SessionLogs, WithoutAFolderItIsMadeAndTheContainerBindsTheSessionLogger) {

@@ -1,0 +1,66 @@
+#pragma once
+// The testers' panel drawn in the window with the immediate-mode GUI, over the map or the level:
+// 1. while the scene's panel shows its open button, "Show Ombrix Test" (200 x 100) is drawn in
+//    the top left corner; a click opens the panel;
+// 2. the open panel is a window: locked, a password field and Enter; unlocked, the feature
+//    areas as tabs, each with its cheats (a field where the cheat reads one, then its button),
+//    the clock option, test-ads and difficulty labels, Close and Close tests;
+// 3. once unlocked, the frame-rate monitor and the log console (the last lines of the log) are
+//    windows of their own.
+// Events the GUI wants (a click on its windows, typing into its fields) do not reach the game.
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/base/Log.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform::sdl {
+class ImGuiLayer;
+}  // namespace platform::sdl
+
+namespace velmora::window {
+
+class TestPanelOverlay final {
+public:
+    static constexpr size_t ConsoleLines = 200;
+
+    // Without a window (an off-screen display) the pointer events are read here.
+    TestPanelOverlay(SDL_Window* window, SDL_Renderer* renderer);
+    ~TestPanelOverlay();
+    TestPanelOverlay(const TestPanelOverlay&) = delete;
+    TestPanelOverlay& operator=(const TestPanelOverlay&) = delete;
+
+    // True when the GUI takes the event.
+    bool ProcessEvent(const SDL_Event& event);
+    // Builds and draws this frame's windows onto the renderer.
+    void Draw();
+
+    // Where the open button's window stands, in renderer pixels (top-left origin).
+    static constexpr float OpenButtonX = 8.0f;
+    static constexpr float OpenButtonY = 80.0f;
+    // What the last Draw drew.
+    bool openButtonDrawn() const { return openButtonDrawn_; }
+    bool panelDrawn() const { return panelDrawn_; }
+
+private:
+    class ConsoleSink;
+    void DrawPanel();
+    void DrawOverlays();
+
+    std::unique_ptr<platform::sdl::ImGuiLayer> gui_;
+
+    bool openButtonDrawn_ = false;
+    bool panelDrawn_ = false;
+    bool frameRateShown_ = true;
+    bool consoleShown_ = false;
+    size_t selectedArea_ = 0;
+    std::string password_;
+    std::unique_ptr<ConsoleSink> console_;
+};
+
+}  // namespace velmora::window

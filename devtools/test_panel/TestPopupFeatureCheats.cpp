@@ -1,0 +1,521 @@
+// The panel's cheats for ads, purchases, live features, tournaments and stored data. Each calls
+// the feature's own service or model; a feature the scene does not bind says so in one line.
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "devtools/test_panel/TestPopupManager.h"
+#include "features/challenges/challenge/C7L1DData.h"
+#include "features/challenges/crown/CrownManager.h"
+#include "features/live_events/LiveEventSaveModels.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_reward/DailyRewardDataModel.h"
+#include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
+#include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/win_streak/WinStreakData.h"
+#include "features/live_events/win_streak/WinStreakSystemController.h"
+#include "features/tournaments/common/TournamentController.h"
+#include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
+#include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/common/GamePlaySessionTimeSpentCounter.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
+#include "foundation/data/Transaction.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
+#include "map/tutorials/TutorialDataModel.h"
+#include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/files/DataFolder.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Ref.h"
+#include "platform/task/Task.h"
+#include "store/ads/InterstitialShowPerTime.h"
+#include "store/campaigns/RemoveAdsCampaign.h"
+#include "store/campaigns/RewardedCampaignSystem.h"
+#include "store/campaigns/RewardedCampaignViews.h"
+#include "store/shop_rewards/ShopRewards.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::devtools {
+
+namespace live = features::liveevents;
+namespace tournaments = features::tournaments;
+
+struct TestPopupManager::FeatureServices {
+    std::shared_ptr<utilities::common::GamePlaySessionTimeSpentCounter> timeSpent;
+    std::shared_ptr<store::ads::InterstitialShowPerTime> pacing;
+    std::shared_ptr<gameplay::loop::InterstitialShownModel> shownInterstitials;
+    std::shared_ptr<data::PlayerDataSynchronizer> synchronizer;
+    std::shared_ptr<live::dailyreward::DailyRewardDataModel> dailyReward;
+    std::shared_ptr<features::challenges::CrownManager> crowns;
+    std::shared_ptr<live::BattlePassDataModel> battlePass;
+    std::shared_ptr<live::PiggyBankDataModel> piggyBank;
+    std::shared_ptr<live::DailyEventManager> dailyEvent;
+    std::shared_ptr<live::EndlessTreasureDataModel> endlessTreasure;
+    std::shared_ptr<live::WinStreakDataModel> winStreak;
+    std::shared_ptr<live::WinStreakSystemController> winStreakSystem;
+    std::shared_ptr<tournaments::endless1d::TE1DMultiplierController> oneDayStreak;
+    std::shared_ptr<tournaments::endless1d::TE1DDataModel> oneDay;
+    std::shared_ptr<tournaments::TournamentEndless2DController> twoDimensional;
+    std::shared_ptr<tournaments::Tournament15LevelUnlimitedController> fifteenLevel;
+    std::shared_ptr<features::challenges::C7L1DDataModel> challenge;
+    std::shared_ptr<store::shoprewards::ShopRewardsDataModel> shopRewards;
+    std::shared_ptr<ui::popups::PopupManager> popups;
+    std::shared_ptr<live::BattlePassController> battlePassController;
+    std::shared_ptr<live::PiggyBankController> piggyBankController;
+    std::shared_ptr<live::EndlessTreasureSystemController> endlessTreasureSystem;
+    std::shared_ptr<features::challenges::CrownInitializer> crownRecord;
+    std::shared_ptr<map::tutorials::TutorialDataModel> tutorials;
+    std::shared_ptr<store::campaigns::RewardedCampaignSystemController> rewardedCampaigns;
+    std::shared_ptr<store::campaigns::RemoveAdsCampaignController> removeAdsCampaign;
+};
+
+namespace {
+
+std::optional<int32_t> ParseLoose(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The strict fields refuse anything but a whole number before anything changes.
+std::optional<int32_t> ParseStrict(std::string_view text, const char* handler) {
+    const auto value = ParseLoose(text);
+    if (!value)
+        platform::Log::error(std::string("TestPopupManager | ") + handler +
+                             " | Input string was not in a correct format.");
+    return value;
+}
+
+constexpr const char* InProcessText = "In Process...";
+constexpr const char* DoneText = "Done";
+constexpr const char* FailedText = "Failed..";
+
+}  // namespace
+
+void TestPopupManager::ConstructFeatures(platform::DiContainer& container) {
+    auto services = std::make_shared<FeatureServices>();
+    services->timeSpent = container.tryResolve<utilities::common::GamePlaySessionTimeSpentCounter>();
+    services->pacing = container.tryResolve<store::ads::InterstitialShowPerTime>();
+    services->shownInterstitials = container.tryResolve<gameplay::loop::InterstitialShownModel>();
+    services->synchronizer = container.tryResolve<data::PlayerDataSynchronizer>();
+    services->dailyReward = container.tryResolve<live::dailyreward::DailyRewardDataModel>();
+    services->crowns = container.tryResolve<features::challenges::CrownManager>();
+    services->battlePass = container.tryResolve<live::BattlePassDataModel>();
+    services->piggyBank = container.tryResolve<live::PiggyBankDataModel>();
+    services->dailyEvent = container.tryResolve<live::DailyEventManager>();
+    services->endlessTreasure = container.tryResolve<live::EndlessTreasureDataModel>();
+    services->winStreak = container.tryResolve<live::WinStreakDataModel>();
+    services->winStreakSystem = container.tryResolve<live::WinStreakSystemController>();
+    services->oneDayStreak = container.tryResolve<tournaments::endless1d::TE1DMultiplierController>();
+    services->oneDay = container.tryResolve<tournaments::endless1d::TE1DDataModel>();
+    services->twoDimensional = container.tryResolve<tournaments::TournamentEndless2DController>();
+    services->fifteenLevel = container.tryResolve<tournaments::Tournament15LevelUnlimitedController>();
+    services->challenge = container.tryResolve<features::challenges::C7L1DDataModel>();
+    services->shopRewards = container.tryResolve<store::shoprewards::ShopRewardsDataModel>();
+    services->popups = container.tryResolve<ui::popups::PopupManager>();
+    services->rewardedCampaigns = container.tryResolve<store::campaigns::RewardedCampaignSystemController>();
+    services->removeAdsCampaign = container.tryResolve<store::campaigns::RemoveAdsCampaignController>();
+    services->battlePassController = container.tryResolve<live::BattlePassController>();
+    services->piggyBankController = container.tryResolve<live::PiggyBankController>();
+    services->endlessTreasureSystem = container.tryResolve<live::EndlessTreasureSystemController>();
+    services->crownRecord = container.tryResolve<features::challenges::CrownInitializer>();
+    services->tutorials = container.tryResolve<map::tutorials::TutorialDataModel>();
+    features_ = std::move(services);
+}
+
+// --- interstitials and purchases ---
+
+void TestPopupManager::SetGameTimeSpent() {
+    const auto seconds = ParseLoose(interstitialInputField);
+    if (!seconds) {
+        platform::Log::info("Interstitial time value couldn't parse check value");
+        return;
+    }
+    if (!features_->timeSpent) return Missing("GamePlaySessionTimeSpentCounter");
+    features_->timeSpent->SetTimeSpentLevel(*seconds);
+    if (features_->pacing)
+        features_->pacing->SetLastAdsShowTime(0);
+    else
+        Missing("InterstitialShowPerTime");
+    interstitialInputField = DoneText;
+}
+
+void TestPopupManager::SetShownInterstitialCount() {
+    const auto count = ParseLoose(interstitialInputField);
+    if (!count) {
+        platform::Log::info("Interstitial time value couldn't parse check value");
+        return;
+    }
+    if (!features_->shownInterstitials) return Missing("InterstitialShownModel");
+    features_->shownInterstitials->SetShownInterstitialCount(*count);
+    interstitialInputField = DoneText;
+}
+
+void TestPopupManager::SetRemoveAdsFalse() {
+    if (!playerData_) return Missing("PlayerData");
+    const auto copy = playerData_->consumableData()->Copy();
+    if (const auto item = (*copy)["RemoveAds"]) item->SetAmount(0);
+    data::Transaction<data::ConsumableData> transaction(*playerData_->consumableData());
+    if (!transaction.SetThenCommit(*copy)) {
+        platform::Log::info("Test Popup | Transaction failed.");
+        return;
+    }
+    if (uiPlayerData_) uiPlayerData_->consumableData()->Set(*copy);
+}
+
+void TestPopupManager::SetIsBuyerFalse() {
+    if (!coreData_) return Missing("CoreDataModel");
+    coreData_->SetIsBuyer(false);
+    if (!features_->synchronizer || !playerData_ || !uiPlayerData_) return Missing("PlayerDataSynchronizer");
+    features_->synchronizer->Synchronize(*uiPlayerData_, *playerData_);
+}
+
+// --- campaigns ---
+
+void TestPopupManager::OpenRewardedCampaignTest(const char* campaign) {
+    if (!features_->rewardedCampaigns) return Missing("RewardedCampaignSystemController");
+    if (!features_->popups) return Missing("PopupManager");
+    features_->rewardedCampaigns->CampaignPopupTestName = campaign;
+    features_->popups->OpenPopup(std::string(store::campaigns::RewardedCampaignTestPopup), true);
+}
+
+void TestPopupManager::OpenMorningRewardedCampaign() { OpenRewardedCampaignTest("CampaignMorning"); }
+void TestPopupManager::OpenAfternoonRewardedCampaign() { OpenRewardedCampaignTest("CampaignAfternoon"); }
+void TestPopupManager::OpenNightRewardedCampaign() { OpenRewardedCampaignTest("CampaignNight"); }
+void TestPopupManager::OpenMondayAfternoonRewardedCampaign() { OpenRewardedCampaignTest("CampaignMondayAfternoon"); }
+void TestPopupManager::OpenMondayNightRewardedCampaign() { OpenRewardedCampaignTest("CampaignMondayNight"); }
+void TestPopupManager::OpenNewWeekRewardedCampaign() { OpenRewardedCampaignTest("CampaignNewWeek"); }
+
+void TestPopupManager::OpenRemoveAdsCampaign(int index) {
+    const auto& campaign = features_->removeAdsCampaign;
+    if (!campaign) return Missing("RemoveAdsCampaignController");
+    switch (index) {
+        case 0: campaign->TestPopup1(); break;
+        case 1: campaign->TestPopup2(); break;
+        case 2: campaign->TestPopup3(); break;
+        default: campaign->TestPopup4(); break;
+    }
+}
+
+void TestPopupManager::OpenRemoveAdsCampaignPopup1() { OpenRemoveAdsCampaign(0); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup2() { OpenRemoveAdsCampaign(1); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup3() { OpenRemoveAdsCampaign(2); }
+void TestPopupManager::OpenRemoveAdsCampaignPopup4() { OpenRemoveAdsCampaign(3); }
+
+// --- daily reward, crowns, battle pass, piggy bank ---
+
+void TestPopupManager::ResetDailyRewardIndex() {
+    const auto& model = features_->dailyReward;
+    if (!model) return Missing("DailyRewardDataModel");
+    model->SetDailyRewardIndex(0);
+    model->SetDailyRewardStreak(0);
+    model->SetIsDailyRewardClaimed(false);
+    model->SetIsDailyRewardReady(true);
+    model->SetDailyRewardSliderLastValue(0);
+    model->SetDailyRewardLoseStreak(false);
+}
+
+void TestPopupManager::SetDailyRewardIndex() {
+    const auto streak = ParseLoose(dailyRewardInputField);
+    if (!streak) return;
+    const auto& model = features_->dailyReward;
+    if (!model) return Missing("DailyRewardDataModel");
+    model->SetDailyRewardStreak(*streak);
+    if (*streak == DailyRewardCycle)
+        model->SetDailyRewardIndex(0);
+    else if (*streak > DailyRewardCycle)
+        model->SetDailyRewardIndex(*streak % DailyRewardCycle);
+    dailyRewardInputField = DoneText;
+}
+
+void TestPopupManager::SetCrownStage() {
+    const auto stage = ParseLoose(crownStageInputField);
+    if (!stage) return;
+    if (!features_->crowns) return Missing("CrownManager");
+    features_->crowns->TrySetCrownStage(*stage);
+    crownStageInputField = "DONE";
+}
+
+void TestPopupManager::ResetCrownStage() {
+    if (!features_->crowns) return Missing("CrownManager");
+    features_->crowns->TrySetCrownStage(0);
+    crownStageInputField = "DONE";
+}
+
+void TestPopupManager::BattlePassSetKeyCount() {
+    const auto keys = ParseLoose(battlePassInputField);
+    if (!keys) return;
+    if (!features_->battlePass) return Missing("BattlePassDataModel");
+    features_->battlePass->SetTempKeyCount(*keys);
+    battlePassInputField = DoneText;
+}
+
+void TestPopupManager::BattlePassAddKey() {
+    const auto keys = ParseLoose(battlePassInputField);
+    if (!keys) return;
+    if (!features_->battlePass) return Missing("BattlePassDataModel");
+    features_->battlePass->SetTempKeyCount(features_->battlePass->TempKeyCount() + *keys);
+    battlePassInputField = DoneText;
+}
+
+void TestPopupManager::PiggyBankSetStep() {
+    const auto step = ParseLoose(piggyBankInputField);
+    if (!step) return;
+    if (!features_->piggyBank) return Missing("PiggyBankDataModel");
+    features_->piggyBank->SetCurrentStep(std::min(*step, PiggyBankStepCap));
+    piggyBankInputField = DoneText;
+}
+
+void TestPopupManager::PiggyBankSetProgress() {
+    const auto progress = ParseLoose(piggyBankInputField);
+    if (!progress) return;
+    if (!features_->piggyBank) return Missing("PiggyBankDataModel");
+    features_->piggyBank->SetCurrentStepTempProgress(*progress);
+    piggyBankInputField = DoneText;
+}
+
+void TestPopupManager::ResetBattlePass() {
+    if (!features_->battlePassController) return Missing("BattlePassController");
+    // The old pass pays its unclaimed rewards, and a new one starts now.
+    features_->battlePassController->StartBattlePass();
+    ReloadMap();
+}
+
+void TestPopupManager::ResetPiggyBank() {
+    if (!features_->piggyBankController) return Missing("PiggyBankController");
+    features_->piggyBankController->StartPiggyBank();
+    ReloadMap();
+}
+
+void TestPopupManager::CloseCrown() {
+    if (!features_->crownRecord) return Missing("CrownInitializer");
+    // In memory only: the next load of the record opens crowns again.
+    if (const auto& record = features_->crownRecord->CurrentData()) record->openingLevel = CrownClosingLevel;
+}
+
+void TestPopupManager::ResetTutorialProgress() {
+    if (!features_->tutorials) return Missing("TutorialDataModel");
+    features_->tutorials->ShownTutorialsClear();
+}
+
+// --- daily event ---
+
+void TestPopupManager::SetDailyEventStep() {
+    const auto step = ParseLoose(dailyEventInputField);
+    if (!step) {
+        platform::Log::error("TestPopupManager | DailyEvent | Step set not working!");
+        return;
+    }
+    if (!features_->dailyEvent) return Missing("DailyEventManager");
+    auto& controller = features_->dailyEvent->DailyEventController();
+    const auto steps = static_cast<int32_t>(controller.CurrentEvent().eventSteps.size());
+    auto& player = controller.PlayerData;
+    // Steps never go back, and never past the event's last.
+    player.currentStep = std::min(std::max(*step, player.currentStep), steps);
+    controller.ResetTempData();
+    controller.SaveData();
+    controller.TestPopupDataChange();
+    dailyEventInputField = DoneText;
+}
+
+void TestPopupManager::SetDailyEventProgress() {
+    const auto progress = ParseLoose(dailyEventInputField);
+    if (!progress) {
+        platform::Log::error("TestPopupManager | DailyEvent | Event type set not working!");
+        return;
+    }
+    if (!features_->dailyEvent) return Missing("DailyEventManager");
+    auto& controller = features_->dailyEvent->DailyEventController();
+    controller.PlayerData.currentProgress += *progress;
+    controller.ResetTempData();
+    controller.SaveData();
+    controller.StepUp();
+    controller.TestPopupDataChange();
+    dailyEventInputField = DoneText;
+}
+
+void TestPopupManager::DailyEventResetData() {
+    if (!features_->dailyEvent) return Missing("DailyEventManager");
+    auto& controller = features_->dailyEvent->DailyEventController();
+    controller.ResetData();
+    controller.TestPopupDataChange();
+}
+
+void TestPopupManager::SetDailyStepToLast() {
+    if (!features_->dailyEvent) return Missing("DailyEventManager");
+    auto& controller = features_->dailyEvent->DailyEventController();
+    const auto steps = static_cast<int32_t>(controller.CurrentEvent().eventSteps.size());
+    controller.PlayerData.currentStep = std::max(steps - 1, 0);
+    controller.ResetTempData();
+    controller.SaveData();
+    controller.TestPopupDataChange();
+}
+
+// --- endless treasure, win streak ---
+
+void TestPopupManager::SetEndlessTreasureProgress() {
+    const auto progress = ParseStrict(endlessTreasureStepProgressInputField, "SetEndlessTreasureProgress");
+    if (!progress) return;
+    const auto& model = features_->endlessTreasure;
+    if (!model) return Missing("EndlessTreasureDataModel");
+    model->SetCurrentStepProgress(*progress);
+    model->SetCurrentRewardedStepFinishUtcUnixSeconds(0);
+    model->SetCurrentRewardedStepWatched(true);
+}
+
+void TestPopupManager::SetNextEndlessTreasure() {
+    if (!features_->endlessTreasure) return Missing("EndlessTreasureDataModel");
+    features_->endlessTreasure->SetCurrentDefaultFinishUtcUnixSeconds(0);
+    if (!features_->endlessTreasureSystem) return Missing("EndlessTreasureSystemController");
+    features_->endlessTreasureSystem->OnEndlessTreasureWhileActiveDurationTimerFinished();
+}
+
+void TestPopupManager::SetWinStreakProgress() {
+    const auto progress = ParseStrict(winStreakStepProgressInputField, "SetWinStreakProgress");
+    if (!progress) return;
+    if (!features_->winStreak) return Missing("WinStreakDataModel");
+    features_->winStreak->SetProgress(*progress);
+}
+
+void TestPopupManager::SetWinStreakLife() {
+    const auto life = ParseStrict(winStreakLifeInputField, "SetWinStreakLife");
+    if (!life) return;
+    if (!features_->winStreak) return Missing("WinStreakDataModel");
+    features_->winStreak->SetLife(*life);
+}
+
+void TestPopupManager::ResetWinStreakDataAndUIData() {
+    if (!features_->winStreak) return Missing("WinStreakDataModel");
+    features_->winStreak->SetProgress(1);
+    features_->winStreak->SetLife(3);
+    if (!features_->winStreakSystem) return Missing("WinStreakSystemController");
+    features_->winStreakSystem->GetTempDataModel().SyncTempDataModel();
+}
+
+// --- tournaments ---
+
+void TestPopupManager::SetStreakIndex(int32_t index) {
+    if (!features_->oneDayStreak) return Missing("TE1DMultiplierController");
+    features_->oneDayStreak->SetStreak(index);
+}
+
+void TestPopupManager::X1Set() { SetStreakIndex(0); }
+void TestPopupManager::X5Set() { SetStreakIndex(1); }
+void TestPopupManager::X10Set() { SetStreakIndex(2); }
+void TestPopupManager::X20Set() { SetStreakIndex(3); }
+void TestPopupManager::X100Set() { SetStreakIndex(4); }
+
+void TestPopupManager::TE1DProgressBarSetIndex() {
+    const auto index = ParseLoose(te1dProgressBarInputField);
+    if (!index) return;
+    if (!features_->oneDay) return Missing("TE1DDataModel");
+    features_->oneDay->SetCurrentProgressIndex(*index);
+    te1dProgressBarInputField = "Donedır";
+}
+
+template <class Controller>
+void TestPopupManager::LevelUpTournament(const std::shared_ptr<Controller>& controller,
+                                         std::string TestPopupManager::*field, int32_t levels) {
+    this->*field = InProcessText;
+    // The panel may be gone when the server answers; the reply then has nowhere to go.
+    auto run = [](std::shared_ptr<Controller> held, platform::Ref<TestPopupManager> panel,
+                  std::string TestPopupManager::*reply, int32_t count) -> platform::Task<> {
+        auto& base = static_cast<tournaments::TournamentController&>(*held);
+        const auto data = co_await base.LevelUpStateAsync(count);
+        if (auto* shown = panel.get()) shown->*reply = data ? DoneText : FailedText;
+    };
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(
+        run(controller, platform::Ref<TestPopupManager>(this), field, levels));
+}
+
+void TestPopupManager::Tournament2DEndlessAddCup() {
+    const auto cups = ParseLoose(tournament2dEndlessInputField);
+    if (!cups) return;
+    if (!features_->twoDimensional) return Missing("TournamentEndless2DController");
+    LevelUpTournament(features_->twoDimensional, &TestPopupManager::tournament2dEndlessInputField, *cups);
+}
+
+void TestPopupManager::Tournament15LevelUnlimitedLevelUp() {
+    if (!features_->fifteenLevel) {
+        platform::Log::warning("Tournament15LevelUnlimitedController is null!");
+        return;
+    }
+    const int32_t levels = ParseLoose(tournament15LevelInputField).value_or(1);
+    LevelUpTournament(features_->fifteenLevel, &TestPopupManager::tournament15LevelInputField, levels);
+}
+
+// --- seven-level challenge, shop rewards ---
+
+void TestPopupManager::ResetC7L1D() {
+    if (!features_->challenge) return Missing("C7L1DDataModel");
+    features_->challenge->Reset();
+}
+
+void TestPopupManager::SetC7L1DStage() {
+    const auto stage = ParseLoose(c7L1DStageInputField);
+    if (!stage) return;
+    if (!features_->challenge) return Missing("C7L1DDataModel");
+    features_->challenge->SetCurrentStage(*stage);
+    platform::Log::info("C7L1D state " + std::to_string(*stage) + " olarak ayarlandı.");
+    c7L1DStageInputField = DoneText;
+}
+
+void TestPopupManager::ShopRewardsResetClaimData() {
+    if (!features_->shopRewards) return Missing("ShopRewardsDataModel");
+    features_->shopRewards->SetCurrentStep(1);
+}
+
+// --- stored data ---
+
+namespace {
+
+void DeleteFilesDirectlyIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind)) files.push_back(entry->path());
+    }
+    if (error) {
+        platform::Log::error("TestPopupManager | the data folder could not be listed: " + error.message());
+        return;
+    }
+    for (const auto& file : files) {
+        // The name only: the folder lies under the player's home.
+        platform::Log::info("File deleted " + file.filename().string());
+        std::error_code removal;
+        if (!std::filesystem::remove(file, removal) && removal)
+            platform::Log::error("TestPopupManager | " + file.filename().string() +
+                                 " could not be deleted: " + removal.message());
+    }
+}
+
+}  // namespace
+
+void TestPopupManager::ClearDeviceData() {
+    platform::PlayerPrefs::DeleteAll();
+    platform::PlayerPrefs::Save();
+    const std::filesystem::path folder = platform::files::persistentDataPath();
+    DeleteFilesDirectlyIn(folder);
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "Nkmbckp", error)) DeleteFilesDirectlyIn(folder / "Nkmbckp");
+}
+
+}  // namespace ombrix::devtools

@@ -1,0 +1,71 @@
+// The testers' panel in the running game, as --cheat plays it: the level scene's panel unlocked
+// with the password from the environment, the cheats played before the first move, and a line
+// that refuses the cheats without a password.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/composition/CommandLine.h"
+#include "foundation/data/encryption/EncryptionTool.h"
+#include "platform/base/Log.h"
+#include "tests/support/ScopedSetting.h"
+
+namespace {
+
+using velmora::app::CommandLine;
+namespace fs = std::filesystem;
+
+const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunLine(std::vector<std::string> arguments) {
+    std::ostringstream out, err;
+    const int status = velmora::app::Run(CommandLine::Parse(arguments), out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> WinWithCoins{
+    "--headless",           "--level", "3",           "--player", "moves",  "--assets",
+    shippedAssets.string(), "--cheat", "SetCoin=500", "--cheat",  "GameWin"};
+
+TEST(TestPanelGame, WithoutThePasswordTheCheatsAreACommandLineError) {
+    const Outcome run = RunLine(WinWithCoins);
+    EXPECT_EQ(run.status, velmora::app::BadCommandLine);
+    EXPECT_NE(run.err.find("--cheat needs the test panel's password in VELMORA_DEVTOOLS_PASSWORD"), std::string::npos)
+        << run.err;
+}
+
+TEST(TestPanelGame, ThePasswordUnlocksTheLevelScenesPanelAndTheCheatsWinTheLevel) {
+    const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
+    platform::LogCapture log;
+    const Outcome run = RunLine(WinWithCoins);
+    ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
+    EXPECT_NE(run.out.find("cheat: SetCoin done (Done)\ncheat: GameWin done\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("result: won"), std::string::npos) << run.out;
+    EXPECT_EQ(log.countAny("Coin value set, from test popup"), 1u);
+}
+
+TEST(TestPanelGame, AWrongPasswordLeavesThePanelLockedAndTheLevelToThePlayer) {
+    const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "a guess"};
+    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
+    platform::LogCapture log;
+    const Outcome run = RunLine(WinWithCoins);
+    ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
+    EXPECT_NE(run.out.find("cheat: SetCoin: the password was refused\ncheat: GameWin: the password was refused\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(log.countAny("Coin value set, from test popup"), 0u);
+}
+
+}  // namespace
