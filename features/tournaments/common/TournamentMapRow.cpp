@@ -23,6 +23,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
@@ -122,9 +123,11 @@ std::shared_ptr<ui::texts::FloatingTextProvider> Notices(ui::popups::PopupManage
 }
 
 // The button's frame: the face, its title, the countdown and the icon that pops in after a level.
-GameObject& ButtonFrame(GameObject& canvas, const char* name, const char* title, platform::Vector2 min,
-                        platform::Vector2 max, platform::Color face) {
-    auto& object = Part(canvas, name, min, max, face);
+// A tournament's button in the map's feature column on `side`.
+GameObject& ButtonFrame(GameObject& canvas, const char* name, const char* title, ui::layout::FeatureSide side,
+                        platform::Color face) {
+    auto& object = ui::layout::FeatureColumnPart(canvas, side, name);
+    object.addComponent<platform::Image>().setColor(face);
     object.setActive(false);
     object.addComponent<platform::Button>();
     Text(object, "Title", {0.05f, 0.6f}, {0.95f, 0.95f}, title, 20.0f);
@@ -273,7 +276,7 @@ private:
 Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
     GameObject& canvas, GameObject& host, const std::shared_ptr<Tournament15LevelUnlimitedController>& c,
     const Shared& shared) {
-    auto& object = ButtonFrame(canvas, Names::FifteenButton, "Level Race", {0.02f, 0.2f}, {0.24f, 0.32f}, FifteenFace);
+    auto& object = ButtonFrame(canvas, Names::FifteenButton, "Level Race", ui::layout::FeatureSide::Left, FifteenFace);
     auto& dot = Part(object, Names::Dot, {0.84f, 0.76f}, {1.02f, 1.04f}, DotFace);
     dot.setActive(false);
     auto& rank = Part(object, Names::RankGroup, {0.05f, 0.34f}, {0.45f, 0.6f}, RankFace);
@@ -315,7 +318,8 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
 TournamentEndless2DMapButtonController* BuildEndless2DButton(GameObject& canvas, GameObject& host,
                                                              const std::shared_ptr<TournamentEndless2DController>& c,
                                                              const Shared& shared) {
-    auto& object = ButtonFrame(canvas, Names::Endless2DButton, "Endless", {0.76f, 0.2f}, {0.98f, 0.32f}, Endless2DFace);
+    auto& object =
+        ButtonFrame(canvas, Names::Endless2DButton, "Endless", ui::layout::FeatureSide::Right, Endless2DFace);
     auto& badge = Part(object, Names::Dot, {0.84f, 0.76f}, {1.02f, 1.04f}, DotFace);
     badge.setActive(false);
     auto& rankObject = Part(object, Names::RankText, {0.3f, 0.34f}, {0.7f, 0.6f}, RankFace);
