@@ -169,18 +169,21 @@ void DeveloperPopup::AddOfferSwitches(platform::GameObject& panel) {
         });
     force.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener([this] {
         if (manager_->IsPopupActive(popup_)) (offerSwitches_.*BannerSwitches[bannerKind_ % banners].press)();
-        void DeveloperPopup::AddOneDaySample(platform::GameObject & panel) {
-            namespace oneday = ombrix::features::tournaments::endless1d;
-            // The map has the sample board's popup only while the tournament's controller runs.
-            if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
-            auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
-            part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
-            auto& button = part.addComponent<platform::Button>();
-            auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
-            ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
-            button.onClick.AddListener([this] {
-                if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
-            });
-        }
+    });
+}
+
+void DeveloperPopup::AddOneDaySample(platform::GameObject& panel) {
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    // The map has the sample board's popup only while the tournament's controller runs.
+    if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
+    auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
+    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
+    auto& button = part.addComponent<platform::Button>();
+    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
+    ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
+    button.onClick.AddListener([this] {
+        if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
+    });
+}
 
 }  // namespace velmora::window
