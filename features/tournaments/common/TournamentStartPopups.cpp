@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/tournaments/common/TournamentMapSteps.h"
+#include "features/tournaments/common/TournamentScreenParts.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/async/TaskExtensions.h"
@@ -20,8 +21,6 @@
 namespace ombrix::features::tournaments {
 
 namespace {
-
-std::string Localized(const char* key) { return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key); }
 
 constexpr const char* StartLog = "Tournament15LevelUnlimitedStartPopupUI | ";
 
@@ -67,13 +66,13 @@ void Tournament15LevelUnlimitedStartPopupUI::onDisable() {
 }
 
 void Tournament15LevelUnlimitedStartPopupUI::UpdatePopupUI() {
-    if (_titleText) _titleText->text = Localized(HeaderKey);
+    if (_titleText) _titleText->text = TournamentText(HeaderKey);
     // A popup shown again in its joining look keeps it: the join is still running.
     if (_joining) return;
     const int64_t seconds = _services.controller->RemainingTime();
     if (seconds < 0) return;
     if (seconds == 0) {
-        if (_timerText) _timerText->text = Localized(FinishedKey);
+        if (_timerText) _timerText->text = TournamentText(FinishedKey);
         if (_startButton) _startButton->gameObject().setActive(false);
         return;
     }
@@ -145,7 +144,7 @@ void Tournament15LevelUnlimitedStartPopupUI::OpenTournamentScreen() {
 
 void Tournament15LevelUnlimitedStartPopupUI::ShowErrorText() {
     if (_services.floatingText)
-        _services.floatingText->GenerateText(Localized(NoConnectKey), nullptr,
+        _services.floatingText->GenerateText(TournamentText(NoConnectKey), nullptr,
                                              _startButton ? &_startButton->transform() : nullptr);
     if (_loadingIndicator) _loadingIndicator->setActive(false);
     if (_startButton) _startButton->gameObject().setActive(true);
@@ -171,10 +170,10 @@ void TournamentEndless2DStartPopupUI::Construct(
     if (!_tournamentController) return;
     _tournamentController->Model()->SetStartPopupShown(_tournamentController->TournamentId(), true);
     if (descriptionText)
-        descriptionText->text = Localized(_tournamentController->IsJoinedTournament() ? JoinedKey : NotJoinedKey);
+        descriptionText->text = TournamentText(_tournamentController->IsJoinedTournament() ? JoinedKey : NotJoinedKey);
     if (_tournamentController->JoinOnTick && !(_networkConnectionChecker && _networkConnectionChecker->CanConnect()) &&
         _floatingTextProvider)
-        _floatingTextProvider->GenerateText(Localized(NoConnectionKey), nullptr, &transform());
+        _floatingTextProvider->GenerateText(TournamentText(NoConnectionKey), nullptr, &transform());
 }
 
 void TournamentEndless2DInfoButtonListener::Construct(std::shared_ptr<TournamentEndless2DController> controller,

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "features/tournaments/common/TournamentScreenParts.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -25,18 +26,6 @@ using platform::GameObject;
 constexpr int BarRows = 3;
 constexpr platform::Color BarFace{0.45f, 0.25f, 0.7f, 1.0f};
 constexpr platform::Color RowFace{0.3f, 0.18f, 0.5f, 1.0f};
-
-GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
-                 platform::Color colour) {
-    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
-    part.addComponent<platform::Image>().setColor(colour);
-    return part;
-}
-
-platform::UIText& Text(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
-                       const std::string& text, float size) {
-    return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, min, max), text, size, palette::Label);
-}
 
 }  // namespace
 
@@ -183,29 +172,29 @@ platform::Task<> Tournament15LevelUnlimitedBottomBarUI::JoinTournament() {
 void AddFifteenLevelBar(GameObject& window, Tournament15LevelUnlimitedBottomBarUI::Services services) {
     if (!services.controller || window.getComponentInChildren<Tournament15LevelUnlimitedBottomBarUI>(true)) return;
     // Under the level-play panel, across its width.
-    auto& bar = Part(window, "Tournament15LevelUnlimitedBar", {0.15f, 0.12f}, {0.85f, 0.29f}, BarFace);
+    auto& bar = TournamentPart(window, "Tournament15LevelUnlimitedBar", {0.15f, 0.12f}, {0.85f, 0.29f}, BarFace);
     auto& ui = bar.addComponent<Tournament15LevelUnlimitedBottomBarUI>();
     ui._parent = &bar;
-    Text(bar, "Header", {0.02f, 0.78f}, {0.98f, 0.98f}, "Level Race", 20.0f);
+    TournamentLabel(bar, "Header", {0.02f, 0.78f}, {0.98f, 0.98f}, "Level Race", 20.0f);
     auto& inactive = ui::AnchoredScreenPart(bar, "Inactive", {0.0f, 0.0f}, {1.0f, 0.78f});
-    auto& start = Part(inactive, "Start", {0.3f, 0.15f}, {0.7f, 0.85f}, palette::Go);
-    Text(start, "Label", {0, 0}, {1, 1}, "Join", 22.0f);
+    auto& start = TournamentPart(inactive, "Start", {0.3f, 0.15f}, {0.7f, 0.85f}, palette::Go);
+    TournamentLabel(start, "Label", {0, 0}, {1, 1}, "Join", 22.0f);
     ui._startButton = &start.addComponent<platform::Button>();
-    auto& loading = Text(inactive, "Loading", {0.72f, 0.15f}, {0.98f, 0.85f}, "...", 22.0f);
+    auto& loading = TournamentLabel(inactive, "Loading", {0.72f, 0.15f}, {0.98f, 0.85f}, "...", 22.0f);
     loading.gameObject().setActive(false);
     ui._loadingIndicator = &loading.gameObject();
     auto& active = ui::AnchoredScreenPart(bar, "Active", {0.0f, 0.0f}, {1.0f, 0.78f});
     for (int i = 0; i < BarRows; ++i) {
         const float left = 0.01f + 0.33f * static_cast<float>(i);
-        auto& row = Part(active, "BarRow", {left, 0.05f}, {left + 0.32f, 0.95f}, RowFace);
+        auto& row = TournamentPart(active, "BarRow", {left, 0.05f}, {left + 0.32f, 0.95f}, RowFace);
         auto& player = row.addComponent<Tournament15LevelUnlimitedLevelPlayPlayerUI>();
-        auto& badge =
-            Part(row, "RankBadge", {0.02f, 0.2f}, {0.22f, 0.8f}, Tournament15LevelUnlimitedLevelPlayPlayerUI::Gold);
+        auto& badge = TournamentPart(row, "RankBadge", {0.02f, 0.2f}, {0.22f, 0.8f},
+                                     Tournament15LevelUnlimitedLevelPlayPlayerUI::Gold);
         player.rankBadge = &badge;
         player.rankBadgeImage = badge.getComponent<platform::Image>();
-        player.rankBadgeText = &Text(badge, "Rank", {0, 0}, {1, 1}, "", 18.0f);
-        player.playerNameText = &Text(row, "Name", {0.24f, 0.5f}, {0.98f, 0.95f}, "", 16.0f);
-        player.playerScore = &Text(row, "Score", {0.24f, 0.05f}, {0.98f, 0.5f}, "", 16.0f);
+        player.rankBadgeText = &TournamentLabel(badge, "Rank", {0, 0}, {1, 1}, "", 18.0f);
+        player.playerNameText = &TournamentLabel(row, "Name", {0.24f, 0.5f}, {0.98f, 0.95f}, "", 16.0f);
+        player.playerScore = &TournamentLabel(row, "Score", {0.24f, 0.05f}, {0.98f, 0.5f}, "", 16.0f);
         ui._playerList.emplace_back(&player);
     }
     ui._tournamentActiveUI = &active;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/tournaments/common/TournamentMapButtons.h"
+#include "features/tournaments/common/TournamentScreenParts.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -37,20 +38,6 @@ constexpr platform::Color Track{0.15f, 0.12f, 0.3f, 1.0f};
 constexpr platform::Color Marker{1.0f, 0.55f, 0.15f, 1.0f};
 constexpr platform::Color Medals[3] = {
     {1.0f, 0.8f, 0.15f, 1.0f}, {0.78f, 0.8f, 0.85f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}};
-
-std::string Localized(const char* key) { return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key); }
-
-GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
-                 platform::Color colour) {
-    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
-    part.addComponent<platform::Image>().setColor(colour);
-    return part;
-}
-
-platform::UIText& Text(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
-                       const std::string& text, float size) {
-    return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, min, max), text, size, palette::Label);
-}
 
 int32_t RankIn(const std::vector<User>& list, const std::string& id) {
     for (size_t i = 0; i < list.size(); ++i)
@@ -103,7 +90,7 @@ platform::Task<> Tournament15LevelUnlimitedClaimRewardButtonListener::ClaimRewar
     const bool ok = co_await giving;
     if (!*alive) co_return;
     const auto notice = [this](const char* key) {
-        if (_floatingTextProvider) _floatingTextProvider->GenerateText(Localized(key), nullptr, &transform());
+        if (_floatingTextProvider) _floatingTextProvider->GenerateText(TournamentText(key), nullptr, &transform());
     };
     if (!ok) {
         notice(NoConnectionKey);
@@ -206,11 +193,11 @@ void Tournament15LevelUnlimitedScreenUI::ShowPlayerContent() {
 
 void Tournament15LevelUnlimitedScreenUI::UpdateTexts() {
     const auto& c = *_services.controller;
-    if (titleText) titleText->text = Localized(HeaderKey);
+    if (titleText) titleText->text = TournamentText(HeaderKey);
     if (!descriptionText) return;
-    descriptionText->text = Localized(MainKey);
+    descriptionText->text = TournamentText(MainKey);
     if (c.IsTournamentFinishedWithWinner() || c.IsTournamentWinner())
-        descriptionText->text = Localized(RankKey(_mainUserRank));
+        descriptionText->text = TournamentText(RankKey(_mainUserRank));
 }
 
 void Tournament15LevelUnlimitedScreenUI::WireClaim(Tournament15LevelUnlimitedPlayerUI& row, int32_t rank,
@@ -291,33 +278,34 @@ std::shared_ptr<ui::popups::Popup> FifteenScreenPopup(const std::string& name) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     ui::AnchorScreenPart(*panel, {0.05f, 0.1f}, {0.95f, 0.9f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
-    Text(*panel, "Title", {0.05f, 0.9f}, {0.95f, 0.98f}, "Level Race", 32.0f);
-    Text(*panel, DescriptionName, {0.05f, 0.8f}, {0.95f, 0.9f}, "", 22.0f);
+    TournamentLabel(*panel, "Title", {0.05f, 0.9f}, {0.95f, 0.98f}, "Level Race", 32.0f);
+    TournamentLabel(*panel, DescriptionName, {0.05f, 0.8f}, {0.95f, 0.9f}, "", 22.0f);
     auto& loading = ui::AnchoredScreenPart(*panel, LoadingName, {0.05f, 0.14f}, {0.95f, 0.78f});
-    Text(loading, "Label", {0.2f, 0.4f}, {0.8f, 0.6f}, "Loading...", 26.0f);
+    TournamentLabel(loading, "Label", {0.2f, 0.4f}, {0.8f, 0.6f}, "Loading...", 26.0f);
     loading.setActive(false);
     auto& players = ui::AnchoredScreenPart(*panel, PlayersName, {0.05f, 0.14f}, {0.95f, 0.78f});
     for (int i = 0; i < RowCount; ++i) {
         const float top = 1.0f - 0.2f * static_cast<float>(i);
-        auto& row = Part(players, RowName, {0.0f, top - 0.19f}, {1.0f, top}, i == 0 ? RowOwn : RowOther);
+        auto& row = TournamentPart(players, RowName, {0.0f, top - 0.19f}, {1.0f, top}, i == 0 ? RowOwn : RowOther);
         auto& profile = ui::AnchoredScreenPart(row, "Profile", {0.02f, 0.5f}, {0.5f, 0.98f});
-        Text(profile, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 20.0f);
-        Text(row, "Score", {0.85f, 0.5f}, {0.98f, 0.98f}, "", 22.0f);
-        auto& area = Part(row, "Track", {0.02f, 0.08f}, {0.8f, 0.42f}, Track);
-        Part(area, "Marker", {0.0f, 0.0f}, {0.08f, 1.0f}, Marker);
-        Part(row, "Finish", {0.8f, 0.08f}, {0.83f, 0.42f}, palette::Label);
+        TournamentLabel(profile, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 20.0f);
+        TournamentLabel(row, "Score", {0.85f, 0.5f}, {0.98f, 0.98f}, "", 22.0f);
+        auto& area = TournamentPart(row, "Track", {0.02f, 0.08f}, {0.8f, 0.42f}, Track);
+        TournamentPart(area, "Marker", {0.0f, 0.0f}, {0.08f, 1.0f}, Marker);
+        TournamentPart(row, "Finish", {0.8f, 0.08f}, {0.83f, 0.42f}, palette::Label);
         for (int m = 0; m < 3; ++m)
-            Part(row, "Medal" + std::to_string(m + 1), {0.6f, 0.5f}, {0.68f, 0.98f}, Medals[m]).setActive(false);
-        auto& claim = Part(row, ClaimName, {0.55f, 0.05f}, {0.98f, 0.95f}, palette::Go);
+            TournamentPart(row, "Medal" + std::to_string(m + 1), {0.6f, 0.5f}, {0.68f, 0.98f}, Medals[m])
+                .setActive(false);
+        auto& claim = TournamentPart(row, ClaimName, {0.55f, 0.05f}, {0.98f, 0.95f}, palette::Go);
         claim.addComponent<platform::Button>();
-        Text(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
-        auto& busy = Text(claim, "Busy", {0, 0}, {1, 1}, "...", 24.0f);
+        TournamentLabel(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
+        auto& busy = TournamentLabel(claim, "Busy", {0, 0}, {1, 1}, "...", 24.0f);
         busy.gameObject().setActive(false);
         claim.setActive(false);
     }
-    auto& close = Part(*panel, CloseName, {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
+    auto& close = TournamentPart(*panel, CloseName, {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
     close.addComponent<platform::Button>();
-    Text(close, "Label", {0, 0}, {1, 1}, "Close", 24.0f);
+    TournamentLabel(close, "Label", {0, 0}, {1, 1}, "Close", 24.0f);
     return ui::popups::PopupFrom(name, std::move(panel));
 }
 
