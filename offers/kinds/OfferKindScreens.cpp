@@ -66,9 +66,6 @@ public:
     }
 };
 
-class OfferKindBuyButtonListener final
-    : public platform::Cloneable<OfferKindBuyButtonListener, OfferKindBuyButtonBase> {};
-
 // The popup-click report goes to the button's own kind, with the package's product id.
 template <class Derived, class Controller>
 class OwnKindBuyButtonListener : public platform::Cloneable<Derived, OfferKindBuyButtonBase> {
@@ -185,10 +182,6 @@ Second& KindContentRows(platform::GameObject& row, const std::shared_ptr<const p
     return secondRow;
 }
 
-OfferKindBuyButtonBase& PlainBuyButton(platform::GameObject& button) {
-    return button.addComponent<OfferKindBuyButtonListener>();
-}
-
 std::shared_ptr<ui::popups::Popup> KindPopup(const std::string& popupName, const char* title, size_t rowCount,
                                              OfferedPackages packages, const AddBuyButton& addBuy,
                                              const KindPopupParts& parts,
@@ -248,24 +241,6 @@ std::shared_ptr<const platform::GameObject> MakeBuyOneGetTwoMapButton() {
 }
 std::shared_ptr<const platform::GameObject> MakeEnchantedPathMapButton() {
     return KindMapButton(KindNames::EnchantedPathMapButton, "Path", {0.2f, 0.6f, 0.75f, 1.0f});
-}
-
-std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                          std::shared_ptr<EnchantedPathController> controller,
-                                                          std::shared_ptr<store::IAPStore> store,
-                                                          std::shared_ptr<OfferSystemController> system) {
-    std::weak_ptr<EnchantedPathController> weak = controller;
-    OfferedPackages packages = [weak] {
-        std::vector<std::shared_ptr<IAPOffersProduct>> offered;
-        const auto offer = weak.lock();
-        if (!offer) return offered;
-        const auto* step = offer->converter()->GetOfferStep(offer->model()->CurrentStepProgress());
-        if (step && step->IsPaid())
-            offered.push_back(offer->converter()->GetOfferProduct(offer->model()->CurrentInnerTier()));
-        return offered;
-    };
-    return KindPopup(OffersPopupNames::OffersEnchantedPathPopupName, "Enchanted path", 1, std::move(packages),
-                     PlainBuyButton, {}, popupManager, controller, store, system);
 }
 
 std::shared_ptr<ui::popups::Popup> MakeChooseOnePopup(

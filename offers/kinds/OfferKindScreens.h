@@ -72,10 +72,4 @@ std::shared_ptr<ui::popups::Popup> MakePickOneBuyAllPopup(
     std::shared_ptr<store::IAPStore> store, std::shared_ptr<OfferSystemController> system,
     std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
 
-// The inner tier's product while the current step is a paid one (free steps are the full popup's).
-std::shared_ptr<ui::popups::Popup> MakeEnchantedPathPopup(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                          std::shared_ptr<EnchantedPathController> controller,
-                                                          std::shared_ptr<store::IAPStore> store,
-                                                          std::shared_ptr<OfferSystemController> system);
-
 }  // namespace ombrix::offers

@@ -64,62 +64,15 @@ platform::Animator& PathAnimated(platform::GameObject& part, std::initializer_li
 
 }  // namespace
 
-// --- tweens ------------------------------------------------------------------------------------
-
-std::shared_ptr<platform::Tween> EnchantedPathTweens::Keep(std::shared_ptr<platform::Tween> tween) {
-    std::erase_if(tweens_, [](const std::shared_ptr<platform::Tween>& kept) { return !kept || kept->isKilled(); });
-    tweens_.push_back(tween);
-    return tween;
-}
-
-void EnchantedPathTweens::After(float seconds, std::function<void()> then) {
-    auto clock = std::make_shared<float>(0.0f);
-    auto tween = platform::TweenManager::main().to<float>(
-        [clock] { return *clock; }, [clock](const float& value) { *clock = value; }, 1.0f, std::max(seconds, 0.0f));
-    tween->onComplete(std::move(then));
-    Keep(tween);
-}
-
-void EnchantedPathTweens::KillAll() {
-    const auto tweens = std::move(tweens_);
-    tweens_.clear();
-    for (const auto& tween : tweens)
-        if (tween) tween->kill();
-}
-
 // --- rewards -----------------------------------------------------------------------------------
 
 std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> EnchantedPathRewardsContent::DistributeItems(
     const data::ConsumableData& consumableData) {
-    std::vector<std::shared_ptr<data::ConsumableItem>> items;
-    for (const auto& item : consumableData.ConsumableItems)
-        if (item) items.push_back(item);
-    std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> slots(MaxSlots);
-    const size_t n = items.size();
-    size_t next = 0;
-    const auto take = [&](size_t slot, size_t count) {
-        for (size_t k = 0; k < count && next < n; ++k) slots[slot].push_back(items[next++]);
-    };
-    if (n <= 3) {
-        for (size_t k = 0; k < n; ++k) take(k, 1);
-    } else if (n <= 6) {
-        take(0, 1);
-        take(1, 1);
-        take(2, n - 2);
-    } else {
-        const size_t first = (n == 7 || n == 8) ? 1 : (n % ChestCapacity == 0 ? ChestCapacity : n % ChestCapacity);
-        take(0, first);
-        take(1, ChestCapacity);
-        take(2, ChestCapacity);
-    }
-    return slots;
+    return economy::flights::RewardSlots::Distribute(consumableData);
 }
 
 float EnchantedPathRewardsContent::GetScaleMultiplier(int slotCount) const {
-    if (!shouldAdjustScale) return 1.0f;
-    if (slotCount == 2) return 0.8f;
-    if (slotCount == 3) return 0.6f;
-    return 1.0f;
+    return shouldAdjustScale ? economy::flights::RewardSlots::ScaleMultiplier(slotCount) : 1.0f;
 }
 
 platform::GameObject& EnchantedPathRewardsContent::MakeSlot(const char* name, platform::Color colour,

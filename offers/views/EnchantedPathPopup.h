@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "economy/flights/RewardSlots.h"
 #include "offers/views/EnchantedPathButtons.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace platform {
@@ -50,23 +52,13 @@ struct EnchantedPathShiftAnimationDurationHelper {
 };
 
 // The tweens and waits of one object, killed with it.
-class EnchantedPathTweens {
-public:
-    ~EnchantedPathTweens() { KillAll(); }
-    std::shared_ptr<platform::Tween> Keep(std::shared_ptr<platform::Tween> tween);
-    // Runs `then` after `seconds` of play.
-    void After(float seconds, std::function<void()> then);
-    void KillAll();
-
-private:
-    std::vector<std::shared_ptr<platform::Tween>> tweens_;
-};
+using EnchantedPathTweens = ui::layout::TweenKeeper;
 
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
 class EnchantedPathRewardsContent final : public platform::Cloneable<EnchantedPathRewardsContent> {
 public:
-    static constexpr size_t ChestCapacity = 4;
-    static constexpr size_t MaxSlots = 3;
+    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
+    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
 
     EnchantedPathRewardsContent() = default;
     EnchantedPathRewardsContent(const EnchantedPathRewardsContent& other)

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/flights/RewardSlots.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapButton.h"
 #include "platform/base/Color.h"
@@ -30,6 +31,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
+#include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace platform {
@@ -57,17 +59,7 @@ struct EndlessTreasureShiftAnimationDurationHelper {
 };
 
 // The tweens and waits of one object, killed with it.
-class EndlessTreasureTweens {
-public:
-    ~EndlessTreasureTweens() { KillAll(); }
-    std::shared_ptr<platform::Tween> Keep(std::shared_ptr<platform::Tween> tween);
-    // Runs `then` after `seconds` of play.
-    void After(float seconds, std::function<void()> then);
-    void KillAll();
-
-private:
-    std::vector<std::shared_ptr<platform::Tween>> tweens_;
-};
+using EndlessTreasureTweens = ui::layout::TweenKeeper;
 
 // The chest pictures of the reward area (designer data): a chest shows one of the list.
 struct EndlessTreasureChestHelper {
@@ -178,8 +170,8 @@ protected:
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
 class EndlessTreasureRewardsContent final : public platform::Cloneable<EndlessTreasureRewardsContent> {
 public:
-    static constexpr size_t ChestCapacity = 4;
-    static constexpr size_t MaxSlots = 3;
+    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
+    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
 
     EndlessTreasureRewardsContent() = default;
     EndlessTreasureRewardsContent(const EndlessTreasureRewardsContent& other)
