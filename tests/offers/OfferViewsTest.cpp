@@ -528,10 +528,11 @@ TEST_F(OfferViews, TheShopTimerRemovesItselfOnTheMapAndElsewhereCountsOrEndsALat
         return timer;
     };
     {
-        auto& onMap = timerOn("Map");
-        auto& label = *onMap.gameObject().getComponent<platform::UIText>();
+        // The timer is gone after its first frame: its object is asked, not the timer.
+        auto& onMap = timerOn("Map").gameObject();
+        auto& label = *onMap.getComponent<platform::UIText>();
         stack.ui.Seconds(6);
-        EXPECT_EQ(onMap.gameObject().getComponent<views::TraditionalShopPopupTimer>(), nullptr) << "removed itself";
+        EXPECT_EQ(onMap.getComponent<views::TraditionalShopPopupTimer>(), nullptr) << "removed itself";
         EXPECT_EQ(label.text, "");
         EXPECT_EQ(ends, 0) << "the map's timer ends nothing";
     }
