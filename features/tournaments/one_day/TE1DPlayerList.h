@@ -13,6 +13,7 @@
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class Tween;
