@@ -345,6 +345,10 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
 }
 
 GameRoot::~GameRoot() {
+    // The process-wide tweens this game started move its objects and play through its services:
+    // they end with it, while all of those still stand, and a next game in this process starts
+    // with none.
+    platform::TweenManager::main().killAll();
     prefsSaver_.disconnect();
     sceneNames_.disconnect();
     ombrix::utility::SceneListener::Reset();

@@ -4,6 +4,9 @@
 // members can never be called after it died. Handlers may connect and disconnect others (or
 // themselves) while the event is being raised: a handler disconnected during a raise is not
 // called later in it, and one connected during a raise is first called by the next raise.
+// A handler lets go of what it holds by the end of the next raise or connect, whichever comes
+// first (at once when it was disconnected during a raise), so a disconnected handler that holds
+// its event's owner keeps nothing alive.
 // An event nobody ever connected to holds no list at all, so the many events of short-lived
 // board objects cost nothing until someone listens.
 #include <algorithm>
@@ -87,7 +90,7 @@ public:
                 prune();
             else
                 slots_ = NewList();
-            slots_->push_back({std::move(handler), state});
+            slots_->entries.push_back({std::move(handler), state});
         } else {
             state->connected = false;
         }
@@ -102,24 +105,33 @@ public:
         // held the list is never edited in place (see prune), so its entries can be called
         // where they stand.
         const auto slots = slots_;
-        const size_t count = slots->size();
-        for (size_t i = 0; i < count; ++i) {
-            const Slot& slot = (*slots)[i];
-            if (slot.state->connected) slot.handler(args...);
+        const size_t count = slots->entries.size();
+        bool stale = false;
+        {
+            const RaiseMark mark(*slots);
+            for (size_t i = 0; i < count; ++i) {
+                const Slot& slot = slots->entries[i];
+                if (slot.state->connected) slot.handler(args...);
+                stale = stale || !slot.state->connected;
+            }
         }
+        // The event itself may have died in a handler, so only the list is asked: with no raise
+        // left on it and one other owner, which can then only be the living event, the
+        // disconnected handlers are dropped now.
+        if (stale && slots->raising == 0 && slots.use_count() == 2) DropDisconnected(*slots);
     }
     void operator()(Args... args) const { raise(std::forward<Args>(args)...); }
 
     size_t size() const {
         if (!slots_) return 0;
-        return static_cast<size_t>(
-            std::count_if(slots_->begin(), slots_->end(), [](const Slot& s) { return s.state->connected; }));
+        return static_cast<size_t>(std::count_if(slots_->entries.begin(), slots_->entries.end(),
+                                                 [](const Slot& s) { return s.state->connected; }));
     }
     bool empty() const { return size() == 0; }
     // Disconnects every handler.
     void clear() {
         if (!slots_) return;
-        for (auto& slot : *slots_) slot.state->connected = false;
+        for (auto& slot : slots_->entries) slot.state->connected = false;
         slots_.reset();
     }
 
@@ -130,9 +142,31 @@ private:
     };
     // The many short-lived board objects each connect a handler or two: their lists come from the
     // block pool, as their connections do.
-    using List = std::vector<Slot, PoolAllocator<Slot>>;
+    struct List {
+        std::vector<Slot, PoolAllocator<Slot>> entries;
+        // Raises running over this list, the outer ones of nested raises included.
+        int raising = 0;
+    };
+
+    // Counts a raise over a list for as long as it runs, a handler's throw included.
+    struct RaiseMark {
+        explicit RaiseMark(List& list) : list(list) { ++list.raising; }
+        RaiseMark(const RaiseMark&) = delete;
+        RaiseMark& operator=(const RaiseMark&) = delete;
+        ~RaiseMark() { --list.raising; }
+        List& list;
+    };
 
     static std::shared_ptr<List> NewList() { return std::allocate_shared<List>(PoolAllocator<List>{}); }
+
+    // The list is whole again before the dropped handlers are destroyed: a capture's destructor
+    // may raise or connect to this event.
+    static void DropDisconnected(List& list) {
+        decltype(List::entries) kept;
+        for (auto& slot : list.entries)
+            if (slot.state->connected) kept.push_back(std::move(slot));
+        std::swap(list.entries, kept);
+    }
 
     // Only entries that are already disconnected are dropped, so indices the running raise
     // still has to visit keep their meaning when the list is replaced.
@@ -140,12 +174,12 @@ private:
         if (slots_.use_count() > 1) {
             // A raise is running over this list: leave it intact and continue on a copy.
             auto copy = NewList();
-            for (const auto& slot : *slots_)
-                if (slot.state->connected) copy->push_back(slot);
+            for (const auto& slot : slots_->entries)
+                if (slot.state->connected) copy->entries.push_back(slot);
             slots_ = std::move(copy);
             return;
         }
-        std::erase_if(*slots_, [](const Slot& s) { return !s.state->connected; });
+        DropDisconnected(*slots_);
     }
 
     // None until the first connection.

@@ -83,6 +83,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
@@ -806,6 +808,27 @@ TEST(GameCompositionRoot, ATestUsersPressIsOneDeveloperClickHoweverLongItIsHeld)
         game.Frame();
     }
     EXPECT_EQ(clicks, 2);
+}
+
+// The process-wide tweens a game started move its objects and play through its services (a map
+// button's fly-in ends on a sound): they end with the game, while those still stand, so a next
+// game in the same process never steps them.
+TEST(GameCompositionRoot, TheTweensAGameStartedEndWithIt) {
+    TempDataFolder data;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::LogCapture quiet;
+    bool killed = false;
+    {
+        GameRoot root{loop};
+        auto sequence = platform::TweenManager::main().sequence();
+        sequence->appendInterval(60.0f);
+        sequence->onKill([&] { killed = true; });
+        loop.step(frame);
+        ASSERT_FALSE(killed);
+    }
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(platform::TweenManager::main().activeCount(), 0u);
 }
 
 }  // namespace

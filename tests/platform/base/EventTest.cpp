@@ -85,6 +85,39 @@ TEST(Event, HandlerMayDisconnectItselfAndReleasedConnectionStays) {
     EXPECT_EQ(kept, 2);
 }
 
+// A disconnected handler lets go of what it captured by the end of the raise that finds it (the
+// outermost, when raises nest), so a handler holding its event's owner keeps nothing alive; the
+// handlers after it are still called.
+TEST(Event, ADisconnectedHandlerLetsGoOfItsCapturesWhenTheRaiseEnds) {
+    enum class Way { DisconnectedBefore, DisconnectsItself, DisconnectsItselfInANestedRaise };
+    for (const Way way : {Way::DisconnectedBefore, Way::DisconnectsItself, Way::DisconnectsItselfInANestedRaise}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Event<> event;
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = held;
+        Connection own, after;
+        bool nested = false;
+        int afterCalls = 0;
+        own = event.connect([&, held] {
+            if (way == Way::DisconnectsItselfInANestedRaise && !nested) {
+                nested = true;
+                event.raise();
+                EXPECT_FALSE(watch.expired()) << "the outer raise still walks the list";
+                return;
+            }
+            own.disconnect();
+        });
+        after = event.connect([&] { ++afterCalls; });
+        held.reset();
+        if (way == Way::DisconnectedBefore) own.disconnect();
+        EXPECT_FALSE(watch.expired());
+        event.raise();
+        EXPECT_TRUE(watch.expired());
+        EXPECT_EQ(afterCalls, way == Way::DisconnectsItselfInANestedRaise ? 2 : 1);
+        EXPECT_EQ(event.size(), 1u);
+    }
+}
+
 TEST(Event, ConnectionOutlivingItsEventIsHarmless) {
     Connection connection;
     {
