@@ -1,11 +1,12 @@
 // The enchanted path offer as the window draws it, off-screen, reached as a player reaches it: on
 // a day of the shipped path's period the map shows its badge; a click on it opens
 // "Popup_LiveOpsOffers_EnchantedPath" with its three steps drawn; a click on the current free
-// step's claim pays it, and the path shifts to the next steps.
+// step's claim pays it, its reward flies into the counters, and the path shifts to the next steps.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "economy/flights/InOutController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/views/EnchantedPathPopup.h"
@@ -71,8 +72,11 @@ TEST_F(EnchantedPathDrawing, TheBadgeOpensThePathWhoseFreeStepIsClaimedByAClick)
     ASSERT_EQ(model->CurrentStepProgress(), 0);
     auto* claim = FindActiveNamedObject(*steps, offers::EnchantedPathPopupNames::FreeClaim);
     ASSERT_NE(claim, nullptr) << "the current free step's claim";
+    const auto flights = Root().SceneContainer()->resolve<ombrix::economy::flights::InOutControllerReferences>();
+    ASSERT_FALSE(flights->HasAnyInOutActive());
     ClickAt(CentreOf(*claim));
     ASSERT_TRUE(WaitFor([&] { return model->CurrentStepProgress() == 1; }, 120)) << "the click did not claim";
+    EXPECT_TRUE(flights->HasAnyInOutActive()) << "the taken step's reward flies into the counters";
     auto* ui = window->getComponentInChildren<offers::EnchantedPathPopupUI>(true);
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(WaitFor([&] { return !ui->Shifting(); }, 600));
