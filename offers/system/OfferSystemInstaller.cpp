@@ -12,6 +12,7 @@
 #include "map/sequence/NewSequenceElement.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "offers/composition/EventHandlerResolver.h"
+#include "offers/composition/OfferSystemMapSceneInstaller.h"
 #include "offers/composition/OffersEventHandlers.h"
 #include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
@@ -279,7 +280,12 @@ void OffersMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer&
     }
     OfferMapButtonParts::Register(sceneContainer);
     AddOfferPurchaseCompletePopup(project, sceneContainer, system);
-    OffersMapClaimActions::Build(project, sceneContainer);
+    {
+        const auto flights = project.tryResolve<economy::flights::InOutAssets>();
+        OfferSystemMapSceneInstaller installer(flights ? flights->Default() : nullptr,
+                                               flights ? flights->Float() : nullptr);
+        sceneContainer.install(installer);
+    }
     AddEnchantedPathMapViews(project, sceneContainer, mapCanvas);
 
     auto availability = std::make_shared<OffersAvailabilityControlSequenceNew>();

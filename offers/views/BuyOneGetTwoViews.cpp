@@ -1,5 +1,7 @@
 #include "offers/views/BuyOneGetTwoViews.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -12,6 +14,8 @@
 #include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/OffersPopupNames.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "store/IAPStore.h"
 #include "ui/layout/ScreenPalette.h"
@@ -258,6 +262,36 @@ Step& BogtStepPanel(platform::GameObject& parent, const char* name, platform::Ve
     return step;
 }
 
+// The lock's clips. "Unlock" swells the lock a little, shrinks it away and hides it at its end,
+// so the free steps show while the popup is still open; "LockShake" wobbles it and dies away.
+// The samplers pose only the object they are shown on: the popup's window is a copy of this
+// template, and a clip is shared by every copy.
+void BogtLockClips(platform::GameObject& lock, platform::Animator& animator) {
+    auto& player = lock.addComponent<platform::Animation>();
+    auto unlock = std::make_shared<platform::AnimationClip>(
+        BogtNames::UnlockTrigger, BuyOneGetTwoScreenNames::UnlockSeconds, platform::WrapMode::Once);
+    unlock->sampler = [](platform::GameObject* target, float t) {
+        if (!target) return;
+        const float k = std::clamp(t / BuyOneGetTwoScreenNames::UnlockSeconds, 0.0f, 1.0f);
+        const float scale = k < 0.3f ? 1.0f + k / 0.3f * 0.15f : 1.15f * (1.0f - (k - 0.3f) / 0.7f);
+        target->transform().setLocalScale({scale, scale, 1.0f});
+        if (k >= 1.0f) target->setActive(false);
+    };
+    player.addClip(unlock, unlock->name);
+    animator.addTrigger(BogtNames::UnlockTrigger, unlock->name);
+    constexpr float shakeSeconds = 0.5f;
+    auto shake =
+        std::make_shared<platform::AnimationClip>(BogtNames::LockShakeTrigger, shakeSeconds, platform::WrapMode::Once);
+    shake->sampler = [](platform::GameObject* target, float t) {
+        if (!target) return;
+        constexpr float Pi = 3.14159265f;
+        const float k = std::clamp(t / shakeSeconds, 0.0f, 1.0f);
+        target->transform().setLocalEulerAngles({0.0f, 0.0f, 8.0f * std::sin(k * 3.0f * 2.0f * Pi) * (1.0f - k)});
+    };
+    player.addClip(shake, shake->name);
+    animator.addTrigger(BogtNames::LockShakeTrigger, shake->name);
+}
+
 // Over the steps, not over the claim button, whose tap shakes it.
 platform::Animator& BogtLockOver(platform::GameObject& panel) {
     auto& lock = panel.createChild(BogtNames::Lock);
@@ -267,8 +301,7 @@ platform::Animator& BogtLockOver(platform::GameObject& panel) {
     ombrix::ui::AnchorScreenPart(label, {0.0f, 0.3f}, {1.0f, 0.7f});
     ombrix::ui::ScreenLabel(label, "Locked", 26.0f, palette::Label);
     auto& animator = lock.addComponent<platform::Animator>();
-    animator.addTrigger(BogtNames::UnlockTrigger);
-    animator.addTrigger(BogtNames::LockShakeTrigger);
+    BogtLockClips(lock, animator);
     return animator;
 }
 

@@ -65,6 +65,8 @@ struct BuyOneGetTwoScreenNames {
     static constexpr const char* Lock = "Lock";
     static constexpr const char* Close = "Close";
     static constexpr const char* UnlockTrigger = "Unlock";
+    // The length of the lock's opening, at whose end the lock is hidden.
+    static constexpr float UnlockSeconds = 0.6f;
     static constexpr const char* LockShakeTrigger = "LockShake";
 };
 

@@ -150,10 +150,11 @@ EnchantedPathAfterPurchaseCompleteClaimActions::EnchantedPathAfterPurchaseComple
     std::shared_ptr<ui::popups::PopupManager> popupManager,
     std::shared_ptr<offers::OfferSystemController> offerSystemController,
     std::shared_ptr<ui::slider::ISliderMenuController> sliderMenuController,
-    std::shared_ptr<EnchantedPathController> enchantedPathController)
+    std::shared_ptr<EnchantedPathController> enchantedPathController, OfferClaimFlight flight)
     : OffersAfterPurchaseCompletePopupClaimButtonClick(std::move(popupManager), std::move(offerSystemController),
                                                        std::move(sliderMenuController)),
-      _enchantedPathController(std::move(enchantedPathController)) {
+      _enchantedPathController(std::move(enchantedPathController)),
+      flight_(std::move(flight)) {
     ListenTo(_enchantedPathController->OnEnchantedPathPurchaseCompletePopupClaimButtonClick);
 }
 

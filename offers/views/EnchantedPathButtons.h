@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "offers/views/OfferClaimActions.h"
 #include "offers/views/OfferViews.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -125,7 +126,8 @@ private:
 };
 
 // Made with the map scene: the claim of the purchase-complete popup closes that popup only, and
-// 0.1 s of play later the path popup (active again) hears the claim and shifts.
+// 0.1 s of play later the path popup (active again) hears the claim and shifts. The bought step's
+// rewards fly from the path popup, so the scene's flights are held here and not used.
 class EnchantedPathAfterPurchaseCompleteClaimActions final : public OffersAfterPurchaseCompletePopupClaimButtonClick {
 public:
     static constexpr float ReOpenDelaySeconds = 0.1f;
@@ -134,7 +136,7 @@ public:
         std::shared_ptr<ui::popups::PopupManager> popupManager,
         std::shared_ptr<offers::OfferSystemController> offerSystemController,
         std::shared_ptr<ui::slider::ISliderMenuController> sliderMenuController,
-        std::shared_ptr<EnchantedPathController> enchantedPathController);
+        std::shared_ptr<EnchantedPathController> enchantedPathController, OfferClaimFlight flight = {});
 
     void ClosePopup() override;
     void PlayInOut() override {}
@@ -143,6 +145,7 @@ public:
 
 private:
     std::shared_ptr<EnchantedPathController> _enchantedPathController;
+    OfferClaimFlight flight_;
 };
 
 }  // namespace ombrix::offers

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <random>
 #include <utility>
 
+#include "economy/flights/ConsumableVisuals.h"
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
@@ -16,11 +22,14 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Screen.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "store/IAPStore.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -75,19 +84,27 @@ float EnchantedPathRewardsContent::GetScaleMultiplier(int slotCount) const {
     return shouldAdjustScale ? economy::flights::RewardSlots::ScaleMultiplier(slotCount) : 1.0f;
 }
 
-platform::GameObject& EnchantedPathRewardsContent::MakeSlot(const char* name, platform::Color colour,
-                                                            float scaleMultiplier, size_t slot, size_t slots) {
+platform::GameObject& EnchantedPathRewardsContent::MakeSlot(const char* name, float scaleMultiplier, size_t slot,
+                                                            size_t slots) {
     const float width = 1.0f / static_cast<float>(std::max<size_t>(slots, 1));
-    auto& part = PathPart(gameObject(), name, {width * static_cast<float>(slot), 0.0f},
-                          {width * static_cast<float>(slot + 1), 1.0f}, colour);
+    auto& part = ui::AnchoredScreenPart(gameObject(), name, {width * static_cast<float>(slot), 0.0f},
+                                        {width * static_cast<float>(slot + 1), 1.0f});
     if (shouldAdjustScale && std::abs(scaleMultiplier - 1.0f) > 1e-4f)
         part.transform().setLocalScale({scaleMultiplier, scaleMultiplier, 0.0f});
-    claimList_.emplace_back(&part);
     return part;
 }
 
-void EnchantedPathRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int) {
+void EnchantedPathRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int stepNumber) {
     const auto slots = DistributeItems(consumableData);
+    size_t shown = 0;
+    for (const auto& slot : slots) shown += slot.size();
+    // What the slots cannot show is still granted; the claim puts it straight on the counters.
+    unshown_.ConsumableItems.clear();
+    size_t seen = 0;
+    for (const auto& item : consumableData.ConsumableItems) {
+        if (!item) continue;
+        if (seen++ >= shown) unshown_.ConsumableItems.push_back(item);
+    }
     const auto used =
         static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
     const float m = GetScaleMultiplier(static_cast<int>(used));
@@ -95,19 +112,149 @@ void EnchantedPathRewardsContent::SetRewardContent(const data::ConsumableData& c
     for (const auto& slot : slots) {
         if (slot.empty()) continue;
         if (slot.size() == 1) {
-            auto& icon = MakeSlot("EnchantedPathRewardIcon", PathIcon, m, place, used);
-            ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.4f}),
-                            "+" + std::to_string(slot.front()->amount()), 18.0f, palette::Ink);
-            ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Item", {0.0f, 0.4f}, {1.0f, 1.0f}), slot.front()->name(),
-                            12.0f, palette::TitleInk);
+            InstantiateDefaultConsumableLayout(*slot.front(), m, place, used);
         } else {
-            auto& chest = MakeSlot("EnchantedPathChest", PathChest, m, place, used);
-            ui::ScreenLabel(ui::AnchoredScreenPart(chest, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}),
-                            "x" + std::to_string(slot.size()), 18.0f, palette::Label);
+            data::ConsumableData chest;
+            chest.ConsumableItems = slot;
+            InstantiateAndSetChestConsumableLayout(chest, m, place, used, stepNumber);
         }
         slotSizes_.push_back(slot.size());
         ++place;
     }
+}
+
+void EnchantedPathRewardsContent::RewardContentClaimAnimation() {
+    for (const auto& entry : claimList_)
+        if (auto* element = entry.get()) element->StartTreasureClaimAnimation();
+    if (unshown_.ConsumableItems.empty()) return;
+    const auto& copy = services_.uiPlayerData;
+    if (copy && copy->consumableData()) copy->consumableData()->Add(unshown_);
+}
+
+void EnchantedPathRewardsContent::InstantiateDefaultConsumableLayout(const data::ConsumableItem& item,
+                                                                     float scaleMultiplier, size_t slot, size_t slots) {
+    auto& icon = MakeSlot("EnchantedPathRewardIcon", scaleMultiplier, slot, slots);
+    auto& view = icon.addComponent<EnchantedPathRewardIcon>();
+    view.Construct(services_);
+    auto& picture = PathPart(icon, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f}, PathIcon);
+    view._image = picture.getComponent<platform::Image>();
+    view._amountText =
+        &ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}), "", 18.0f, palette::Ink);
+    data::ConsumableData bundle;
+    bundle.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(item));
+    view.InitEndlessTreasureConsumableData(bundle);
+    std::string text = std::to_string(item.amount());
+    platform::Sprite sprite;
+    if (const auto& visuals = services_.visuals) {
+        try {
+            const auto entries = visuals->GetConsumableItemByDataString(bundle);
+            if (!entries.empty()) {
+                if (entries.front().first) sprite = entries.front().first->sprite;
+                text = entries.front().second;
+            }
+        } catch (const std::exception& cause) {
+            platform::Log::error("EnchantedPathRewardIcon | " + item.name() + " has no picture: " + cause.what());
+        }
+    }
+    view.InitEndlessTreasureReward(text, sprite);
+    claimList_.emplace_back(&view);
+}
+
+void EnchantedPathRewardsContent::InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest,
+                                                                         float scaleMultiplier, size_t slot,
+                                                                         size_t slots, int stepNumber) {
+    auto& box = MakeSlot("EnchantedPathChest", scaleMultiplier, slot, slots);
+    auto& view = box.addComponent<EnchantedPathChest>();
+    view.Construct(services_);
+    auto& picture = PathPart(box, "Picture", {0.05f, 0.2f}, {0.95f, 1.0f}, PathChest);
+    view.endlessTreasureChestImage = picture.getComponent<platform::Image>();
+    ui::ScreenLabel(ui::AnchoredScreenPart(box, "Count", {0.0f, 0.0f}, {1.0f, 0.25f}),
+                    "x" + std::to_string(chest.ConsumableItems.size()), 16.0f, palette::Ink);
+    auto& info = PathPart(box, "ChestInfo", {0.68f, 0.72f}, {0.98f, 1.0f}, palette::Action);
+    ui::ScreenLabel(info, "i", 14.0f, palette::Label);
+    view.infoButton = &info.addComponent<platform::Button>();
+    view.popoverArrowPosition = &info.transform();
+    view.chestPopover = chestPopover;
+    view.popoverRightTransform = popoverRightTransform;
+    view.popoverLeftTransform = popoverLeftTransform;
+    // Seeded with the step and the slot: a step shows the same chests at every opening.
+    view.SetChestAndChestData(chest, static_cast<uint32_t>(stepNumber) * 2654435761u + static_cast<uint32_t>(slot));
+    claimList_.emplace_back(&view);
+}
+
+// --- reward icons and chests ------------------------------------------------------------------
+
+platform::Sprite EnchantedPathChestHelper::GetRandomChestSprite(uint32_t seed) const {
+    if (defaultEndlessTreasureChestList.empty()) return {};
+    std::mt19937 draw(seed);
+    std::uniform_int_distribution<size_t> pick(0, defaultEndlessTreasureChestList.size() - 1);
+    return defaultEndlessTreasureChestList[pick(draw)];
+}
+
+void EnchantedPathTreasureClaimable::Fly(const data::ConsumableData& items) {
+    if (items.ConsumableItems.empty()) return;
+    if (!services_.floatInOutController || !services_.references) {
+        // Without a flight the counters' copy still has to show what was granted.
+        platform::Log::info("EnchantedPathRewards | no reward flight in this scene");
+        if (services_.uiPlayerData && services_.uiPlayerData->consumableData())
+            services_.uiPlayerData->consumableData()->Add(items);
+        return;
+    }
+    // The step goes long before a popup closes: the subscription holds what it needs itself and
+    // ends at the first close after the start, whichever popup that is.
+    if (services_.popups && services_.enchantedPathController) {
+        auto connection = std::make_shared<platform::Connection>();
+        *connection = services_.popups->PopupClosed.connect(
+            [connection, name = services_.enchantedPathController->PopupName(), flight = services_.floatInOutController,
+             references = services_.references](const ui::popups::PopupManager::PopupPtr& popup) {
+                if (popup && popup->name() == name)
+                    flight->KillSequence(references ? references->CoroutineRunner.get() : nullptr);
+                connection->disconnect();
+            });
+    }
+    economy::flights::InOutController::EndAction none;
+    auto from = transform().position();
+    from.y += ClaimFlightRaise;
+    services_.floatInOutController->StartInoutSequence(items, from, none, services_.references, "", FlightLayerOrder);
+}
+
+void EnchantedPathRewardIcon::InitEndlessTreasureReward(const std::string& amount, const platform::Sprite& sprite) {
+    if (auto* text = _amountText.get()) text->text = "+" + amount;
+    if (auto* image = _image.get(); image && !sprite.name.empty()) {
+        image->sprite = sprite;
+        image->setColor(platform::Color::white());
+    }
+}
+
+void EnchantedPathChest::start() {
+    if (auto* button = infoButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { ShowInfo(); });
+    }
+}
+
+void EnchantedPathChest::SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed) {
+    _chestConsumableData.ConsumableItems = chestConsumableData.ConsumableItems;
+    const auto& chests = services_.chests;
+    if (auto* image = endlessTreasureChestImage.get();
+        image && chests && !chests->defaultEndlessTreasureChestList.empty()) {
+        image->sprite = chests->GetRandomChestSprite(seed);
+        image->setColor(platform::Color::white());
+    }
+}
+
+bool EnchantedPathChest::IsThatInfoTransformAtRightOfTheScreen() const {
+    const auto* arrow = popoverArrowPosition.get();
+    return arrow && arrow->position().x >= static_cast<float>(platform::Screen::width() / 2);
+}
+
+void EnchantedPathChest::ShowInfo() {
+    const auto& provider = services_.popovers;
+    auto* arrow = popoverArrowPosition.get();
+    auto* parent = IsThatInfoTransformAtRightOfTheScreen() ? popoverLeftTransform.get() : popoverRightTransform.get();
+    if (!provider || !chestPopover || !arrow || !parent) return;
+    provider->CreatePopover(*chestPopover, false, std::make_shared<data::ConsumableData>(_chestConsumableData), *parent,
+                            arrow->position().x);
 }
 
 // --- step views --------------------------------------------------------------------------------
@@ -234,7 +381,9 @@ void EnchantedPathStepUIBase::StartClaimAnimations(std::function<void()> done) {
         });
         tweens_.Keep(shrink);
     }
-    // No tick particles here: the claim ends with the tick, the rewards' last routine.
+    // The rewards fly from their places at once, in slot order; with no tick particles the
+    // tick's moment closes the claim.
+    if (auto* content = rewardsContent.get()) content->RewardContentClaimAnimation();
     tweens_.After(TickSeconds, std::move(done));
 }
 
@@ -310,13 +459,16 @@ constexpr float kStepFont = 20.0f;
 
 template <class View>
 View& PathStepParts(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at,
-                    const EnchantedPathButtonServices& services, platform::GameObject*& buttonObject) {
+                    const EnchantedPathButtonServices& services, const EnchantedPathRewardServices& rewardServices,
+                    platform::GameObject*& buttonObject) {
     auto& object = ui::ScreenPart(group, "EnchantedPathStep_" + std::to_string(stepNumber), at, kStepSize);
     auto& view = object.addComponent<View>();
     view.Construct(services);
     view.stepBg = &object.addComponent<platform::Image>();
     auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
-    view.rewardsContent = &rewards.addComponent<EnchantedPathRewardsContent>();
+    auto& content = rewards.addComponent<EnchantedPathRewardsContent>();
+    content.Construct(rewardServices);
+    view.rewardsContent = &content;
     auto& button = PathPart(object, PathParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
     view.claimButtonObject = &button;
     view.claimButton = &button.addComponent<platform::Button>();
@@ -407,8 +559,8 @@ EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size
     platform::GameObject* button = nullptr;
     EnchantedPathStepUIBase* made = nullptr;
     if (!step->IsPaid()) {
-        auto& view =
-            PathStepParts<EnchantedPathFreeStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons, button);
+        auto& view = PathStepParts<EnchantedPathFreeStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
+                                                            services_.rewards, button);
         PathLockAndCover(view, view.gameObject(), true);
         ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
         auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
@@ -418,8 +570,8 @@ EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size
         view._enchantedPathFreeButton = &listener;
         made = &view;
     } else {
-        auto& view =
-            PathStepParts<EnchantedPathIAPStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons, button);
+        auto& view = PathStepParts<EnchantedPathIAPStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
+                                                           services_.rewards, button);
         PathLockAndCover(view, view.gameObject(), false);
         if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
         auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
@@ -429,6 +581,11 @@ EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size
         PathListenerParts(listener.state, view);
         view._enchantedPathIAPButtonListener = &listener;
         made = &view;
+    }
+    if (auto* content = made->rewardsContent.get()) {
+        content->chestPopover = chestPopover;
+        content->popoverRightTransform = popoverRightTransform;
+        content->popoverLeftTransform = popoverLeftTransform;
     }
     const auto colours = BgColorsList();
     if (colour < colours.size()) made->SetBgColor(colours[colour]);
@@ -577,6 +734,12 @@ private:
         ui.StepGroupTransform = &group;
         constexpr float gap = 170.0f;
         for (int i = 0; i <= 3; ++i) ui.StepTransformList.push_back({-gap + gap * static_cast<float>(i), 0.0f});
+        // A chest's contents open above the row, on the side away from the chest.
+        auto& popover = economy::flights::MakeRewardPopoverTemplate(
+            panel, services_.rewards.visuals, static_cast<int>(EnchantedPathRewardsContent::ChestCapacity));
+        ui.chestPopover = &popover;
+        ui.popoverRightTransform = &ui::ScreenPart(panel, "PopoverRight", {120.0f, 150.0f}, {1.0f, 1.0f}).transform();
+        ui.popoverLeftTransform = &ui::ScreenPart(panel, "PopoverLeft", {-120.0f, 150.0f}, {1.0f, 1.0f}).transform();
         ui.Construct(services_);
     }
 
@@ -589,8 +752,19 @@ private:
 void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                            const EnchantedPathViewServices& services) {
     catalog.Add(PathPopupTemplate());
-    if (services.buttons.popups && services.buttons.enchantedPathController)
-        host.addComponent<EnchantedPathPopupWiring>().Construct(services);
+    if (!services.buttons.popups || !services.buttons.enchantedPathController) return;
+    EnchantedPathViewServices wired = services;
+    // The flights end when this popup closes on this stack.
+    wired.rewards.popups = services.buttons.popups;
+    wired.rewards.enchantedPathController = services.buttons.enchantedPathController;
+    host.addComponent<EnchantedPathPopupWiring>().Construct(std::move(wired));
+}
+
+std::shared_ptr<const EnchantedPathChestHelper> ShippedEnchantedPathChests() {
+    auto chests = std::make_shared<EnchantedPathChestHelper>();
+    for (const char* name : {"EnchantedPath_Chest_1", "EnchantedPath_Chest_2", "EnchantedPath_Chest_3"})
+        chests->defaultEndlessTreasureChestList.push_back(platform::Sprite{name});
+    return chests;
 }
 
 void AddEnchantedPathMapViews(platform::DiContainer& project, platform::DiContainer& sceneContainer,
@@ -620,9 +794,15 @@ void AddEnchantedPathMapViews(platform::DiContainer& project, platform::DiContai
             std::make_shared<ui::texts::FloatingTextProvider>(settings, *layer, project);
     }
     services.durations = std::make_shared<EnchantedPathShiftAnimationDurationHelper>();
+    if (const auto flights = project.tryResolve<economy::flights::InOutAssets>()) {
+        services.rewards.visuals = flights->Visuals();
+        services.rewards.floatInOutController = flights->Float();
+    }
+    services.rewards.references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>();
+    services.rewards.popovers = sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
+    services.rewards.uiPlayerData = project.tryResolve<data::PlayerData>(data::PlayerData::UIPlayerDataId);
+    services.rewards.chests = ShippedEnchantedPathChests();
     AddEnchantedPathPopup(*catalog, host, services);
-    sceneContainer.bindInstance(std::make_shared<EnchantedPathAfterPurchaseCompleteClaimActions>(
-        popups, system, sceneContainer.tryResolve<ui::slider::ISliderMenuController>(), controller));
 }
 
 }  // namespace ombrix::offers

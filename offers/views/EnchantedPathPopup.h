@@ -22,12 +22,14 @@
 #include <vector>
 
 #include "economy/flights/RewardSlots.h"
+#include "foundation/data/ConsumableData.h"
 #include "offers/views/EnchantedPathButtons.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Sprite.h"
 #include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupAssets.h"
 
@@ -39,6 +41,17 @@ class Tween;
 namespace ombrix::data {
 class ConsumableItem;
 }  // namespace ombrix::data
+
+namespace ombrix::economy::flights {
+class ConsumableItemUIHelper;
+class InOutController;
+class InOutControllerReferences;
+}  // namespace ombrix::economy::flights
+
+namespace ombrix::ui::popovers {
+class PopoverProvider;
+class PopoverUI;
+}  // namespace ombrix::ui::popovers
 
 namespace ombrix::offers {
 
@@ -54,6 +67,97 @@ struct EnchantedPathShiftAnimationDurationHelper {
 // The tweens and waits of one object, killed with it.
 using EnchantedPathTweens = ui::layout::TweenKeeper;
 
+// The chest pictures of the reward areas (designer data): a chest shows one of the list.
+struct EnchantedPathChestHelper {
+    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
+    // Kept with the pictures; the path draws its chests at random.
+    int32_t endlessTreasureChestStep = 0;
+
+    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
+    // empty list.
+    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
+};
+
+// What the reward areas need: the pictures, the flight that carries a taken step's rewards into
+// the counters, the popover of a chest's contents, and the popup stack whose closing of the path
+// popup ends the flights. Without a flight the rewards go straight onto the counters' copy.
+struct EnchantedPathRewardServices {
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
+    std::shared_ptr<economy::flights::InOutController> floatInOutController;
+    std::shared_ptr<economy::flights::InOutControllerReferences> references;
+    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
+    // The counters' copy of the inventory.
+    std::shared_ptr<data::PlayerData> uiPlayerData;
+    std::shared_ptr<const EnchantedPathChestHelper> chests;
+    std::shared_ptr<ui::popups::PopupManager> popups;
+    std::shared_ptr<EnchantedPathController> enchantedPathController;
+};
+
+class IEnchantedPathTreasureClaimAnimation {
+public:
+    virtual ~IEnchantedPathTreasureClaimAnimation() = default;
+    // Starts the element's flight and returns.
+    virtual void StartTreasureClaimAnimation() = 0;
+};
+
+// An icon or a chest of a reward area. Its flight starts from half a unit above it on layer 20
+// and outlives the step; the first popup to close after the start ends the flight when it is
+// the path popup, and any other only lets the flight be.
+class EnchantedPathTreasureClaimable : public platform::Component, public IEnchantedPathTreasureClaimAnimation {
+public:
+    static constexpr float ClaimFlightRaise = 0.5f;
+    static constexpr int FlightLayerOrder = 20;
+
+    EnchantedPathTreasureClaimable() = default;
+    EnchantedPathTreasureClaimable(const EnchantedPathTreasureClaimable& other) : platform::Component(other) {}
+
+    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
+    // The items this icon or chest carries.
+    virtual const data::ConsumableData& Items() const = 0;
+    void StartTreasureClaimAnimation() override { Fly(Items()); }
+
+protected:
+    void Fly(const data::ConsumableData& items);
+
+    EnchantedPathRewardServices services_;
+};
+
+class EnchantedPathRewardIcon final
+    : public platform::Cloneable<EnchantedPathRewardIcon, EnchantedPathTreasureClaimable> {
+public:
+    platform::Ref<platform::UIText> _amountText;
+    platform::Ref<platform::Image> _image;
+    data::ConsumableData _consumableData;
+
+    // "+" and the amount text; the item's picture.
+    void InitEndlessTreasureReward(const std::string& amount, const platform::Sprite& sprite);
+    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
+        _consumableData.ConsumableItems = consumableData.ConsumableItems;
+    }
+    const data::ConsumableData& Items() const override { return _consumableData; }
+};
+
+class EnchantedPathChest final : public platform::Cloneable<EnchantedPathChest, EnchantedPathTreasureClaimable> {
+public:
+    platform::Ref<platform::Button> infoButton;
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> popoverArrowPosition;
+    platform::Ref<platform::Transform> popoverRightTransform;
+    platform::Ref<platform::Transform> popoverLeftTransform;
+    platform::Ref<platform::Image> endlessTreasureChestImage;
+    data::ConsumableData _chestConsumableData;
+
+    // Keeps the items and shows a picture drawn with the seed.
+    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
+    // The contents' popover, hanging on the side of the screen away from the chest.
+    void ShowInfo();
+    bool IsThatInfoTransformAtRightOfTheScreen() const;
+    const data::ConsumableData& Items() const override { return _chestConsumableData; }
+
+protected:
+    void start() override;
+};
+
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
 class EnchantedPathRewardsContent final : public platform::Cloneable<EnchantedPathRewardsContent> {
 public:
@@ -64,25 +168,41 @@ public:
     EnchantedPathRewardsContent(const EnchantedPathRewardsContent& other)
         : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
 
-    bool shouldAdjustScale = true;
+    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
 
-    // The three slots of the bundle's items; items past the third slot are neither shown nor
-    // flown.
+    bool shouldAdjustScale = true;
+    // The popup's popover of a chest's contents and the two places it hangs from.
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> popoverRightTransform;
+    platform::Ref<platform::Transform> popoverLeftTransform;
+
+    // The three slots of the bundle's items; items past the third slot are not shown.
     static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
         const data::ConsumableData& consumableData);
     float GetScaleMultiplier(int slotCount) const;
     void SetRewardContent(const data::ConsumableData& consumableData, int stepNumber);
+    // Starts the flights of every icon and chest in slot order. Items the slots cannot show were
+    // granted all the same: they go straight onto the counters' copy.
+    void RewardContentClaimAnimation();
     // The icons and chests made, in slot order.
-    const std::vector<platform::Ref<platform::GameObject>>& pathTreasureClaimList() const { return claimList_; }
+    const std::vector<platform::Ref<EnchantedPathTreasureClaimable>>& pathTreasureClaimList() const {
+        return claimList_;
+    }
     // How many items each element holds, in slot order.
     const std::vector<size_t>& slotSizes() const { return slotSizes_; }
+    const data::ConsumableData& Unshown() const { return unshown_; }
 
 private:
-    platform::GameObject& MakeSlot(const char* name, platform::Color colour, float scaleMultiplier, size_t slot,
-                                   size_t slots);
+    platform::GameObject& MakeSlot(const char* name, float scaleMultiplier, size_t slot, size_t slots);
+    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
+                                            size_t slots);
+    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
+                                                size_t slots, int stepNumber);
 
-    std::vector<platform::Ref<platform::GameObject>> claimList_;
+    EnchantedPathRewardServices services_;
+    std::vector<platform::Ref<EnchantedPathTreasureClaimable>> claimList_;
     std::vector<size_t> slotSizes_;
+    data::ConsumableData unshown_;
 };
 
 class EnchantedPathStepUIBase : public platform::Component {
@@ -163,6 +283,7 @@ public:
 struct EnchantedPathViewServices {
     EnchantedPathButtonServices buttons;
     std::shared_ptr<const EnchantedPathShiftAnimationDurationHelper> durations;
+    EnchantedPathRewardServices rewards;
 };
 
 class EnchantedPathPopupUI : public platform::Component {
@@ -179,6 +300,10 @@ public:
     // The three places, then the entry place of a new step.
     std::vector<platform::Vector2> StepTransformList;
     std::vector<platform::Ref<EnchantedPathStepUIBase>> stepUIBaseList;
+    // The popup's popover of a chest's contents and the two places it hangs from.
+    platform::Ref<ui::popovers::PopoverUI> chestPopover;
+    platform::Ref<platform::Transform> popoverRightTransform;
+    platform::Ref<platform::Transform> popoverLeftTransform;
 
     std::vector<platform::Color> BgColorsList() const;
     virtual void InitEndlessTreasurePopupUI() = 0;
@@ -230,6 +355,9 @@ struct EnchantedPathPopupNames {
 // opens.
 void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                            const EnchantedPathViewServices& services);
+
+// The shipped chest pictures of the path's reward areas.
+std::shared_ptr<const EnchantedPathChestHelper> ShippedEnchantedPathChests();
 
 // The popup with the project's services for the map scene, and the after-claim actions of its
 // purchase in the scene's container; nothing without the enchanted path offer.

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/signals/DataCarrierIds.h"
 #include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
 #include "offers/kinds/GrowingOffer.h"
@@ -14,7 +12,6 @@
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/OffersPopupNames.h"
 #include "platform/base/Log.h"
-#include "platform/di/DiContainer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
 
@@ -104,42 +101,6 @@ BuyOneGetTwoOfferAfterPurchaseCompleteClaimActions::BuyOneGetTwoOfferAfterPurcha
 
 void BuyOneGetTwoOfferAfterPurchaseCompleteClaimActions::OpenPopup() {
     if (PopupManager) PopupManager->OpenPopup(OffersPopupNames::OffersBuyOneGetTwoPopupName, true);
-}
-
-namespace {
-
-template <class Actions, class Controller>
-void BindClaimActions(platform::DiContainer& project, platform::DiContainer& sceneContainer,
-                      const std::shared_ptr<ui::popups::PopupManager>& popups,
-                      const std::shared_ptr<OfferSystemController>& system,
-                      const std::shared_ptr<ui::slider::ISliderMenuController>& slider,
-                      const OfferClaimFlight& flight) {
-    if (const auto kind = project.tryResolve<Controller>())
-        sceneContainer.bindInstance(std::make_shared<Actions>(popups, system, slider, flight, kind));
-}
-
-}  // namespace
-
-void OffersMapClaimActions::Build(platform::DiContainer& project, platform::DiContainer& sceneContainer) {
-    const auto system = project.tryResolve<OfferSystemController>();
-    if (!system) return;
-    const auto popups = sceneContainer.tryResolve<ui::popups::PopupManager>();
-    const auto slider = sceneContainer.tryResolve<ui::slider::ISliderMenuController>();
-    const auto assets = project.tryResolve<economy::flights::InOutAssets>();
-    const OfferClaimFlight flight{
-        assets ? assets->Default() : nullptr,
-        project.tryResolve<OfferRewardsCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId),
-        sceneContainer.tryResolve<economy::flights::InOutControllerReferences>()};
-    BindClaimActions<TraditionalPackageAfterPurchaseCompleteClaimActions, TraditionalController>(
-        project, sceneContainer, popups, system, slider, flight);
-    BindClaimActions<PickOneBuyAllOfferAfterPurchaseCompleteClaimActions, PickOneBuyAllController>(
-        project, sceneContainer, popups, system, slider, flight);
-    BindClaimActions<ChooseOneOfferAfterPurchaseCompleteClaimActions, ChooseOneController>(
-        project, sceneContainer, popups, system, slider, flight);
-    BindClaimActions<GrowingOfferAfterPurchaseCompleteClaimActions, GrowingController>(project, sceneContainer, popups,
-                                                                                       system, slider, flight);
-    BindClaimActions<BuyOneGetTwoOfferAfterPurchaseCompleteClaimActions, BuyOneGetTwoController>(
-        project, sceneContainer, popups, system, slider, flight);
 }
 
 }  // namespace ombrix::offers

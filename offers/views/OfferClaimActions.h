@@ -8,16 +8,12 @@
 // The package is the one the granting handler left in "CurrentInAppRewards"; without one, or
 // without a flight, the claim only closes.
 //
-// OffersMapClaimActions makes the five for the map scene, each listening to its kind from then
-// until the scene's container lets it go.
+// The map scene's offer installer makes them with the scene, each listening to its kind until
+// the scene's container disposes it.
 #include <memory>
 
 #include "foundation/data/DataCarrier.h"
 #include "offers/views/OfferViews.h"
-
-namespace platform {
-class DiContainer;
-}  // namespace platform
 
 namespace ombrix::data {
 class ConsumableData;
@@ -38,10 +34,13 @@ class TraditionalController;
 
 using OfferRewardsCarrier = data::DataCarrier<std::shared_ptr<data::ConsumableData>>;
 
+// The two flights the map scene hands every claim: the kinds fly the package with the default
+// one; the float one is held for kinds whose rewards fly from their own popup.
 struct OfferClaimFlight {
     std::shared_ptr<economy::flights::InOutController> defaultInOutController;
     std::shared_ptr<OfferRewardsCarrier> _currentInAppDataCarrier;
     std::shared_ptr<economy::flights::InOutControllerReferences> _controllerReferences;
+    std::shared_ptr<economy::flights::InOutController> floatInOutController;
 };
 
 // The flight of the claimed package, with the kind's action when it lands.
@@ -139,11 +138,6 @@ protected:
 
 private:
     std::shared_ptr<BuyOneGetTwoController> _buyOneGetTwoController;
-};
-
-struct OffersMapClaimActions {
-    // Binds the actions of every kind the project runs in the map scene's container.
-    static void Build(platform::DiContainer& project, platform::DiContainer& sceneContainer);
 };
 
 }  // namespace ombrix::offers

@@ -26,6 +26,7 @@
 #include "offers/system/OffersSystemTimerBase.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 #include "store/InAppBuyButtonListener.h"
@@ -158,8 +159,9 @@ protected:
     bool loggedNoOffer_ = false;
 };
 
-// One per kind, made with the map scene and disposed with it.
-class OffersAfterPurchaseCompletePopupClaimButtonClick {
+// One per kind, made by the map scene's container, which disposes it (it stops listening) when
+// the scene ends.
+class OffersAfterPurchaseCompletePopupClaimButtonClick : public platform::IDisposable {
 public:
     static constexpr int MainPage = 1;
 
@@ -167,7 +169,7 @@ public:
         std::shared_ptr<ui::popups::PopupManager> popupManager,
         std::shared_ptr<offers::OfferSystemController> offerSystemController,
         std::shared_ptr<ui::slider::ISliderMenuController> sliderMenuController);
-    virtual ~OffersAfterPurchaseCompletePopupClaimButtonClick() = default;
+    ~OffersAfterPurchaseCompletePopupClaimButtonClick() override = default;
     OffersAfterPurchaseCompletePopupClaimButtonClick(const OffersAfterPurchaseCompletePopupClaimButtonClick&) = delete;
     OffersAfterPurchaseCompletePopupClaimButtonClick& operator=(
         const OffersAfterPurchaseCompletePopupClaimButtonClick&) = delete;
@@ -176,7 +178,7 @@ public:
     virtual void ClosePopup();
     virtual void PlayInOut() = 0;
     virtual void OpenPopup() = 0;
-    virtual void Dispose() { claimed_.disconnect(); }
+    void Dispose() override { claimed_.disconnect(); }
 
 protected:
     // Subscribes StartActions to the kind's claim event.

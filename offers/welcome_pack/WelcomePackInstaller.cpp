@@ -20,6 +20,7 @@
 #include "store/IAPStore.h"
 #include "store/InAppBuyButtonListener.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "store/screen/ContentControllers.h"
 #include "store/screen/IWelcomePackController.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/layout/FeatureColumns.h"
@@ -65,6 +66,28 @@ public:
     }
 };
 
+std::shared_ptr<const platform::GameObject> WelcomeGiftTemplate() {
+    std::shared_ptr<platform::GameObject> gift = platform::GameObject::createDetached("Gift");
+    ombrix::ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {50.0f, 56.0f});
+    auto& object = gift->addComponent<store::InAppGiftObject>();
+    object.GiftImage =
+        &AnchoredScreenPart(*gift, "Icon", {0.15f, 0.35f}, {0.85f, 1.0f}).addComponent<platform::Image>();
+    object.GiftText =
+        &ScreenLabel(AnchoredScreenPart(*gift, "Amount", {0.0f, 0.0f}, {1.0f, 0.35f}), "", 16.0f, palette::Ink);
+    return gift;
+}
+
+// One of the four gift rows, under the pack's picture, `index` rows down.
+template <class Controller>
+void WelcomeGiftRow(platform::GameObject& panel, const char* name, int index,
+                    const std::shared_ptr<const platform::GameObject>& gift) {
+    const float top = 0.58f - 0.07f * static_cast<float>(index);
+    auto& row = AnchoredScreenPart(panel, name, {0.05f, top - 0.065f}, {0.95f, top});
+    auto& controller = row.addComponent<Controller>();
+    controller.giftObjectPrefab = gift;
+    controller.instantiateTarget = platform::Ref<platform::GameObject>(&row);
+}
+
 platform::GameObject& WelcomePopupButton(platform::GameObject& panel, const char* name, const std::string& caption,
                                          platform::Vector2 from, platform::Vector2 to, platform::Color colour) {
     auto& button = AnchoredScreenPart(panel, name, from, to);
@@ -87,14 +110,17 @@ std::shared_ptr<ui::popups::Popup> MakeWelcomePackPopup(platform::DiContainer& p
         ScreenLabel(AnchoredScreenPart(*panel, "Title", {0.05f, 0.84f}, {0.95f, 0.98f}), "", 34.0f, palette::TitleInk);
     auto& slogan =
         ScreenLabel(AnchoredScreenPart(*panel, "Slogan", {0.05f, 0.74f}, {0.95f, 0.84f}), "", 24.0f, palette::Ink);
-    auto& picture = AnchoredScreenPart(*panel, "Package", {0.3f, 0.42f}, {0.7f, 0.73f});
+    auto& picture = AnchoredScreenPart(*panel, "Package", {0.35f, 0.595f}, {0.65f, 0.735f});
     auto& image = picture.addComponent<platform::Image>();
-    auto& badge = AnchoredScreenPart(*panel, "Badge", {0.7f, 0.6f}, {0.95f, 0.73f});
+    auto& badge = AnchoredScreenPart(*panel, "Badge", {0.7f, 0.61f}, {0.95f, 0.735f});
     badge.addComponent<platform::Image>().setColor(kWelcomeBadge);
     auto& badgeText =
         ScreenLabel(AnchoredScreenPart(badge, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 22.0f, palette::Label);
-    auto& contents =
-        ScreenLabel(AnchoredScreenPart(*panel, "Contents", {0.05f, 0.28f}, {0.95f, 0.4f}), "", 22.0f, palette::Ink);
+    const auto gift = WelcomeGiftTemplate();
+    WelcomeGiftRow<WelcomePackFirstContentController>(*panel, WelcomePackMapRow::FirstContent, 0, gift);
+    WelcomeGiftRow<WelcomePackSecondContentController>(*panel, WelcomePackMapRow::SecondContent, 1, gift);
+    WelcomeGiftRow<WelcomePackThirdContentController>(*panel, WelcomePackMapRow::ThirdContent, 2, gift);
+    WelcomeGiftRow<WelcomePackFourthContentController>(*panel, WelcomePackMapRow::FourthContent, 3, gift);
 
     auto& buy = WelcomePopupButton(*panel, "Buy", "", {0.08f, 0.05f}, {0.55f, 0.24f}, palette::Go);
     auto& buying = buy.addComponent<WelcomePackBuyButtonListener>();
@@ -116,7 +142,6 @@ std::shared_ptr<ui::popups::Popup> MakeWelcomePackPopup(platform::DiContainer& p
     ui._badgeText = platform::Ref<platform::UIText>(&badgeText);
     ui.packageImage = platform::Ref<platform::Image>(&image);
     ui.packageSprite = product->Sprite;
-    ui.contentsText = platform::Ref<platform::UIText>(&contents);
     return ombrix::ui::popups::PopupFrom(WelcomePackHelper::PopupName, std::move(panel));
 }
 

@@ -26,6 +26,11 @@ struct WelcomePackMapRow {
     static constexpr const char* ButtonName = "WelcomePackMapButton";
     static constexpr const char* ButtonSprite = "WelcomePack_MapButton";
     static constexpr const char* ControllerName = "WelcomePackMapButtonController";
+    // The popup's four gift rows.
+    static constexpr const char* FirstContent = "FirstContent";
+    static constexpr const char* SecondContent = "SecondContent";
+    static constexpr const char* ThirdContent = "ThirdContent";
+    static constexpr const char* FourthContent = "FourthContent";
     // Without the welcome pack in the project it adds nothing.
     static void Build(platform::GameObject& mapCanvas, platform::DiContainer& project,
                       platform::DiContainer& sceneContainer);

@@ -71,7 +71,6 @@ void WelcomePackPopupUI::onCloned(const platform::CloneMap& map) {
     headerSubtitle = map.map(headerSubtitle);
     _badgeText = map.map(_badgeText);
     packageImage = map.map(packageImage);
-    contentsText = map.map(contentsText);
 }
 
 void WelcomePackPopupUI::onEnable() {
@@ -81,13 +80,6 @@ void WelcomePackPopupUI::onEnable() {
     if (auto* subtitle = headerSubtitle.get())
         subtitle->text = WelcomeLocalized(WelcomePackHelper::SloganLocalizationKey);
     if (auto* image = packageImage.get(); image && !packageSprite.empty()) image->sprite.name = packageSprite;
-    if (auto* contents = contentsText.get()) {
-        std::string rows;
-        for (const auto& row :
-             {GetLifeAndCoinData(), GetBottomBoosterData(), GetPowerUpsData(), GetMenuPlayBoostersData()})
-            for (const auto& [visual, amount] : row) rows += (rows.empty() ? "" : "  ") + amount;
-        contents->text = rows;
-    }
 }
 
 economy::flights::VisualTexts WelcomePackPopupUI::GetLifeAndCoinData() const {
@@ -105,6 +97,57 @@ economy::flights::VisualTexts WelcomePackPopupUI::GetPowerUpsData() const {
 economy::flights::VisualTexts WelcomePackPopupUI::GetMenuPlayBoostersData() const {
     return consumableItemUIHelper && content_ ? consumableItemUIHelper->GetMenuPlayBoostersData(*content_)
                                               : economy::flights::VisualTexts{};
+}
+
+namespace {
+
+// The amount of a counted gift reads "x3".
+void WelcomeCountedGift(const std::pair<economy::flights::VisualRef, std::string>& entry,
+                        platform::GameObject& giftObject) {
+    if (auto* gift = giftObject.getComponent<store::InAppGiftObject>())
+        if (auto* text = gift->GiftText.get()) text->text = "x" + entry.second;
+}
+
+}  // namespace
+
+void WelcomePackFirstContentController::start() {
+    WelcomePackContentControllerAbstract::start();
+    if (!PackageUI) return;
+    GiftDictionary = PackageUI->GetLifeAndCoinData();
+    InitialGiftObjects(GiftDictionary);
+}
+
+void WelcomePackSecondContentController::start() {
+    WelcomePackContentControllerAbstract::start();
+    if (!PackageUI) return;
+    GiftDictionary = PackageUI->GetBottomBoosterData();
+    InitialGiftObjects(GiftDictionary);
+}
+
+void WelcomePackSecondContentController::ChangeGiftUI(const std::pair<economy::flights::VisualRef, std::string>& entry,
+                                                      platform::GameObject& giftObject) {
+    WelcomePackContentControllerAbstract::ChangeGiftUI(entry, giftObject);
+    WelcomeCountedGift(entry, giftObject);
+}
+
+void WelcomePackThirdContentController::start() {
+    WelcomePackContentControllerAbstract::start();
+    if (!PackageUI) return;
+    GiftDictionary = PackageUI->GetPowerUpsData();
+    InitialGiftObjects(GiftDictionary);
+}
+
+void WelcomePackFourthContentController::start() {
+    WelcomePackContentControllerAbstract::start();
+    if (!PackageUI) return;
+    GiftDictionary = PackageUI->GetMenuPlayBoostersData();
+    InitialGiftObjects(GiftDictionary);
+}
+
+void WelcomePackFourthContentController::ChangeGiftUI(const std::pair<economy::flights::VisualRef, std::string>& entry,
+                                                      platform::GameObject& giftObject) {
+    WelcomePackContentControllerAbstract::ChangeGiftUI(entry, giftObject);
+    WelcomeCountedGift(entry, giftObject);
 }
 
 }  // namespace ombrix::offers

@@ -5,9 +5,13 @@
 //   WelcomePackBannerDestroyer  hides the store's welcome-pack banner once the player bought or
 //       reached the window's last level; it never shows it again;
 //   WelcomePackPopupUI  the content of "Popup_WelcomePack": the pack's header, slogan, the "%{0}
-//       Off" badge filled with the discount, its picture, and the package's four content rows.
+//       Off" badge filled with the discount and its picture;
+//   the four gift rows under it, each filled when the popup's window starts: coins and lives, the
+//       in-level boosters ("x3"), the unlimited pre-level power-ups and the pre-level power-ups
+//       ("x3"); a row the package has nothing for hides.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "economy/flights/ConsumableVisuals.h"
 #include "platform/base/Event.h"
@@ -15,6 +19,7 @@
 #include "platform/scene/Ref.h"
 #include "store/IAPStore.h"
 #include "store/campaigns/SceneSubscription.h"
+#include "store/screen/ContentControllers.h"
 
 namespace platform {
 class CloneMap;
@@ -86,8 +91,6 @@ public:
     platform::Ref<platform::UIText> _badgeText;
     platform::Ref<platform::Image> packageImage;
     std::string packageSprite;
-    // The four content rows' texts, filled when the popup opens.
-    platform::Ref<platform::UIText> contentsText;
 
     void onCloned(const platform::CloneMap& map) override;
 
@@ -96,6 +99,36 @@ protected:
 
 private:
     std::shared_ptr<const data::ConsumableData> content_;
+};
+
+using WelcomePackContentControllerAbstract = store::ContentControllerAbstract<WelcomePackPopupUI>;
+
+class WelcomePackFirstContentController final
+    : public platform::Cloneable<WelcomePackFirstContentController, WelcomePackContentControllerAbstract> {
+public:
+    void start() override;
+};
+
+class WelcomePackSecondContentController final
+    : public platform::Cloneable<WelcomePackSecondContentController, WelcomePackContentControllerAbstract> {
+public:
+    void start() override;
+    void ChangeGiftUI(const std::pair<economy::flights::VisualRef, std::string>& entry,
+                      platform::GameObject& giftObject) override;
+};
+
+class WelcomePackThirdContentController final
+    : public platform::Cloneable<WelcomePackThirdContentController, WelcomePackContentControllerAbstract> {
+public:
+    void start() override;
+};
+
+class WelcomePackFourthContentController final
+    : public platform::Cloneable<WelcomePackFourthContentController, WelcomePackContentControllerAbstract> {
+public:
+    void start() override;
+    void ChangeGiftUI(const std::pair<economy::flights::VisualRef, std::string>& entry,
+                      platform::GameObject& giftObject) override;
 };
 
 }  // namespace ombrix::offers

@@ -25,6 +25,7 @@
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/OffersDataModel.h"
 #include "offers/system/TierDataModel.h"
+#include "offers/views/EnchantedPathButtons.h"
 #include "offers/views/OfferClaimActions.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/InputField.h"
@@ -97,22 +98,33 @@ TEST(OfferFeatureGame, AFirstStartWritesTheCurrentDataFilesAndAnOfferPopupReache
     EXPECT_EQ(opens, 1u);
 }
 
-// The claim actions live with the map scene: a second map gets its own, and the first map's
-// went with it.
+// The claim actions of the six kinds live with the map scene: a second map gets its own, and
+// the first map's went with it.
 TEST(OfferFeatureGame, EachMapSceneGetsFreshClaimActions) {
     platform::LogCapture quiet;
     TempDataFolder data;
     velmora::app::HeadlessGame game(ShippedMovesRun(kOfferFeatureLevel, 1, 30000));
     ASSERT_TRUE(game.LoadToMap()) << game.error();
     using Claim = offers::TraditionalPackageAfterPurchaseCompleteClaimActions;
-    const std::weak_ptr<Claim> first = game.composition().root->SceneContainer()->resolve<Claim>();
+    using PathClaim = offers::EnchantedPathAfterPurchaseCompleteClaimActions;
+    auto& scene = *game.composition().root->SceneContainer();
+    const std::weak_ptr<Claim> first = scene.resolve<Claim>();
+    const std::weak_ptr<PathClaim> firstPath = scene.resolve<PathClaim>();
+    EXPECT_NE(scene.tryResolve<offers::GrowingOfferAfterPurchaseCompleteClaimActions>(), nullptr);
+    EXPECT_NE(scene.tryResolve<offers::BuyOneGetTwoOfferAfterPurchaseCompleteClaimActions>(), nullptr);
+    EXPECT_NE(scene.tryResolve<offers::ChooseOneOfferAfterPurchaseCompleteClaimActions>(), nullptr);
+    EXPECT_NE(scene.tryResolve<offers::PickOneBuyAllOfferAfterPurchaseCompleteClaimActions>(), nullptr);
     ASSERT_FALSE(first.expired());
+    ASSERT_FALSE(firstPath.expired());
     ASSERT_TRUE(game.EnterLevel()) << game.error();
     game.Play();
     ASSERT_TRUE(game.ReturnToMap(30000)) << game.error();
     const auto second = game.composition().root->SceneContainer()->resolve<Claim>();
+    const auto secondPath = game.composition().root->SceneContainer()->resolve<PathClaim>();
     EXPECT_TRUE(first.expired()) << "the first map's claim actions outlived it";
+    EXPECT_TRUE(firstPath.expired()) << "the first map's enchanted path actions outlived it";
     EXPECT_NE(second, nullptr);
+    EXPECT_NE(secondPath, nullptr);
 }
 
 // The headless run ends with the offer popups' analytics as the recorded SDK got them: the

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -18,10 +21,18 @@
 #include "offers/views/EnchantedPathPopup.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/content/ContentResources.h"
+#include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
+#include "platform/render/Graphic.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
+#include "tests/ui/UiScene.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 
 namespace velmora_test {
 
@@ -125,6 +136,7 @@ protected:
         services.buttons.connection = connection;
         services.buttons.store = store;
         services.buttons.popups = stack.manager;
+        services.rewards = rewards;
         AddEnchantedPathPopup(*stack.catalog, host, services);
         stack.Add("Popup_Offer_PurchaseComplete_Multiple");
     }
@@ -162,9 +174,35 @@ protected:
     std::shared_ptr<EnchantedPathDataProvider> file;
     std::shared_ptr<EnchantedPathDataConverter> converter;
     std::shared_ptr<EnchantedPathController> controller;
+    EnchantedPathRewardServices rewards;
     std::vector<std::string> events;
     platform::Connection clicks, earned;
 };
+
+// A flight that notes its starts (their layers) and kills.
+class NotedFlight final : public ombrix::economy::flights::InOutController {
+public:
+    void StartInoutSequence(const ombrix::data::ConsumableData& data, platform::Vector3, EndAction&,
+                            std::shared_ptr<ombrix::economy::flights::InOutControllerReferences>, const std::string&,
+                            int layerOrder) override {
+        layers.push_back(layerOrder);
+        items += data.ConsumableItems.size();
+    }
+    void KillSequence(ombrix::utilities::common::CoroutineRunner*) override { ++kills; }
+
+    std::vector<int> layers;
+    size_t items = 0;
+    int kills = 0;
+};
+
+ombrix::data::ConsumableData Rewards(size_t count) {
+    static const char* const names[] = {"VirtualCurrency", "GPBooster1", "GPBooster2", "MPPowerUp1", "Energy"};
+    ombrix::data::ConsumableData rewards;
+    for (size_t i = 0; i < count; ++i)
+        rewards.ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>(names[i % 5], static_cast<int64_t>(i + 1)));
+    return rewards;
+}
 
 }  // namespace
 
@@ -353,6 +391,137 @@ TEST(EnchantedPathRewards, TheBundleFillsAtMostThreeSlotsOfIconsAndChests) {
     EXPECT_FLOAT_EQ(content.GetScaleMultiplier(3), 0.6f);
     content.shouldAdjustScale = false;
     EXPECT_FLOAT_EQ(content.GetScaleMultiplier(3), 1.0f);
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// A reward area as a step lays it out, with the shipped pictures and a popover provider.
+struct PathRewardArea {
+    PathRewardArea() {
+        services.visuals = flights.Visuals();
+        services.uiPlayerData = shown;
+        services.chests = ShippedEnchantedPathChests();
+        services.popovers = std::make_shared<ombrix::ui::popovers::PopoverProvider>(container);
+        content = &ui.Rect("Rewards", nullptr, {300, 120}, false).addComponent<EnchantedPathRewardsContent>();
+        content->Construct(services);
+    }
+    // "I" for an icon, "C<n>" for a chest of n items, in slot order.
+    std::string Layout() const {
+        std::string layout;
+        for (const auto& entry : content->pathTreasureClaimList()) {
+            if (!layout.empty()) layout += " ";
+            layout += entry->gameObject().getComponent<EnchantedPathChest>()
+                          ? "C" + std::to_string(entry->Items().ConsumableItems.size())
+                          : "I";
+        }
+        return layout;
+    }
+
+    platform::ScopedResources shipped{platform::ContentResources::loaderFor(platform::ContentStore::shipped())};
+    UiScene ui;
+    platform::DiContainer container;
+    ombrix::economy::flights::InOutAssets flights;
+    std::shared_ptr<ombrix::data::PlayerData> shown = PlayerWithItems({});
+    EnchantedPathRewardServices services;
+    EnchantedPathRewardsContent* content = nullptr;
+};
+
+}  // namespace
+
+TEST(EnchantedPathRewards, IconsShowTheirPicturesAChestAShippedChestAndItsPopoverHangsAwayFromItsSide) {
+    {
+        PathRewardArea area;
+        area.content->SetRewardContent(Rewards(13), 0);
+        EXPECT_EQ(area.Layout(), "I C4 C4");
+        EXPECT_EQ(area.content->Unshown().ConsumableItems.size(), 4u);
+        // Nothing flies here: the claim puts every item on the counters, the unshown ones too.
+        area.content->RewardContentClaimAnimation();
+        int64_t total = 0;
+        for (const auto& item : area.shown->consumableData()->ConsumableItems) total += item ? item->amount() : 0;
+        EXPECT_EQ(total, 13 * 14 / 2);
+    }
+    PathRewardArea area;
+    auto& panel = area.ui.Rect("Panel");
+    auto& popover = ombrix::economy::flights::MakeRewardPopoverTemplate(panel, area.flights.Visuals(), 4);
+    auto& left = area.ui.Rect("Left", &panel, {1, 1}, false);
+    auto& right = area.ui.Rect("Right", &panel, {1, 1}, false);
+    area.content->chestPopover = &popover;
+    area.content->popoverLeftTransform = &left.transform();
+    area.content->popoverRightTransform = &right.transform();
+    area.content->SetRewardContent(Rewards(5), 2);
+    ASSERT_EQ(area.Layout(), "I I C3");
+    const auto& list = area.content->pathTreasureClaimList();
+    for (const auto& entry : list) EXPECT_NEAR(entry->transform().localScale().x, 0.6f, 1e-5f);
+    auto* icon = list[0]->gameObject().getComponent<EnchantedPathRewardIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->_amountText->text, "+1");
+    const auto coins = area.flights.Visuals()->Find("VirtualCurrency");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(icon->_image->sprite.name, coins->sprite.name);
+    auto* chest = list[2]->gameObject().getComponent<EnchantedPathChest>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->endlessTreasureChestImage->sprite.name.rfind("EnchantedPath_Chest_", 0), 0u);
+
+    auto& arrow = area.ui.Rect("Arrow", nullptr, {1, 1}, false);
+    chest->popoverArrowPosition = &arrow.transform();
+    arrow.transform().setPosition({400.0f, 300.0f, 0.0f});  // half of the 800-pixel screen
+    EXPECT_TRUE(chest->IsThatInfoTransformAtRightOfTheScreen());
+    area.ui.Step(1);
+    chest->infoButton->onClick.Invoke();
+    auto* opened = area.services.popovers->current();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->transform().parent(), &left.transform()) << "near the right edge it hangs from the left";
+    int shownRewards = 0;
+    for (const auto& place : opened->_rewardObjects) shownRewards += place && place->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shownRewards, 3) << "the chest's three items";
+    arrow.transform().setPosition({399.0f, 300.0f, 0.0f});
+    chest->ShowInfo();
+    ASSERT_NE(area.services.popovers->current(), nullptr);
+    EXPECT_EQ(area.services.popovers->current()->transform().parent(), &right.transform());
+}
+
+namespace {
+
+// A path whose first step holds five items (two icons and a chest of three), flown by a flight
+// that notes what it is asked.
+struct EnchantedPathFlights : EnchantedPathViews {
+    void SetUp() override {
+        rewards.floatInOutController = flight;
+        rewards.references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
+        auto steps = TwelveSteps();
+        steps[0].items = 5;
+        Build(steps);
+        stack.Add("Other");
+    }
+    std::shared_ptr<NotedFlight> flight = std::make_shared<NotedFlight>();
+};
+
+}  // namespace
+
+TEST_F(EnchantedPathFlights, ATakenStepsRewardsFlyFromItsPlacesAndClosingThePathPopupEndsThem) {
+    auto& ui = Open();
+    Claim(*ui.stepUIBaseList[0])->OnPointerClick({});
+    EXPECT_EQ(flight->layers, (std::vector<int>{20, 20, 20})) << "two icons and a chest fly on layer 20";
+    EXPECT_EQ(flight->items, 5u);
+    stack.manager->ClosePopup(kPathPopup);
+    stack.ui.Step(30);
+    EXPECT_EQ(flight->kills, 3);
+}
+
+TEST_F(EnchantedPathFlights, AnotherPopupClosingFirstLeavesTheFlightsToLand) {
+    auto& ui = Open();
+    Claim(*ui.stepUIBaseList[0])->OnPointerClick({});
+    ASSERT_EQ(flight->layers.size(), 3u);
+    stack.manager->OpenPopup("Other", true);
+    stack.ui.Step(30);
+    stack.manager->ClosePopup("Other");
+    stack.ui.Step(30);
+    stack.manager->ClosePopup(kPathPopup);
+    stack.ui.Step(30);
+    EXPECT_EQ(flight->kills, 0) << "only the first popup to close after the claim is looked at";
 }
 
 }  // namespace velmora_test

@@ -487,7 +487,10 @@ TEST_F(BuyOneGetTwoViews, TheUnlockPlaysOnceAndTheCloseButtonStaysHiddenAfterARe
     kind->controller->OnPurchaseSucceededActions();
     {
         auto& window = OpenPopup();
-        EXPECT_EQ(Named<platform::Animator>(window, BuyOneGetTwoScreenNames::Lock)->triggerRecord().size(), 1u);
+        auto* lock = Named<platform::Animator>(window, BuyOneGetTwoScreenNames::Lock);
+        EXPECT_EQ(lock->triggerRecord().size(), 1u);
+        stack.ui.Seconds(BuyOneGetTwoScreenNames::UnlockSeconds);
+        EXPECT_FALSE(lock->gameObject().activeSelf()) << "the opened lock is gone before the popup closes";
         Close(OffersPopupNames::OffersBuyOneGetTwoPopupName);
     }
     // The saved flags are what the next start reads.

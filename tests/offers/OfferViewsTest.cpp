@@ -337,8 +337,8 @@ TEST_F(OfferViews, TraditionalClaimFliesTheGrantedPackageFromTheCentreOnTheMapOn
     auto package = std::make_shared<ombrix::data::ConsumableData>();
     package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Coin", 2000));
     carrier->Data = package;
-    views::TraditionalPackageAfterPurchaseCompleteClaimActions claims(stack.manager, run.system, slider,
-                                                                      {flight, carrier, nullptr}, run.traditional);
+    views::TraditionalPackageAfterPurchaseCompleteClaimActions claims(
+        stack.manager, run.system, slider, {flight, carrier, nullptr, nullptr}, run.traditional);
     ombrix::utility::SceneManagerEvents::Reset();
     ombrix::utility::SceneListener::SubscribeToSceneManager();
     ombrix::utility::SceneManagerEvents::LoadedAndActivated("Game");

@@ -1387,6 +1387,25 @@ int main(int argc, char** argv) {
                              Rgba{255, 255, 255, 150});
                  return t;
              }});
+    // The enchanted path's reward chests: three enchanted caskets (moss, violet, midnight) with a
+    // glowing rune on the lid, one more star for each.
+    const std::array<std::pair<Rgba, Rgba>, 3> pathChests = {{{{70, 120, 80, 255}, {170, 230, 150, 255}},
+                                                              {{110, 70, 150, 255}, {220, 170, 255, 255}},
+                                                              {{40, 50, 110, 255}, {140, 210, 255, 255}}}};
+    for (size_t rank = 0; rank < pathChests.size(); ++rank)
+        sprites.push_back(
+            {"EnchantedPath_Chest_" + std::to_string(rank + 1), [chest = pathChests[rank], rank] {
+                 Tile t;
+                 t.Paint(Box(0, -0.28f, 0.78f, 0.42f, 0.14f), chest.first);
+                 t.Paint(Box(0, 0.3f, 0.8f, 0.2f, 0.3f), Shade(chest.first, 1.2f));
+                 t.Paint(Box(0, 0.08f, 0.82f, 0.04f, 0.01f), chest.second);
+                 t.Paint(Circle(0, 0.32f, 0.13f), chest.second);
+                 t.Paint(Circle(0, 0.32f, 0.06f), Rgba{255, 255, 255, 230});
+                 t.Paint(Box(0, -0.18f, 0.12f, 0.14f, 0.04f), chest.second);
+                 for (size_t star = 0; star <= rank; ++star)
+                     t.Paint(Circle(-0.5f + 0.5f * static_cast<float>(star), -0.62f, 0.08f), Rgba{255, 240, 150, 235});
+                 return t;
+             }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

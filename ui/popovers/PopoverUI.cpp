@@ -105,6 +105,8 @@ void PopoverUI::ShowRewards() {
                                         : std::to_string(visual.amount);
         SetActive(_rewardObjects[i], true);
     }
+    // A template's places beyond the bundle would show as empty icons.
+    for (size_t i = visuals.size(); i < _rewardObjects.size(); ++i) SetActive(_rewardObjects[i], false);
 }
 
 void PopoverUI::start() {

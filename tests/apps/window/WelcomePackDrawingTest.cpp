@@ -1,12 +1,14 @@
 // The welcome pack and the growing offer as the window draws them, off-screen: a non-buyer at
-// level 7 meets the welcome pack's button on the map, whose popup sells the pack through the
-// recorded store, after which the button is gone; a growing record in range makes the growing
-// kind the offer, whose badge the map draws in the offer's place.
+// level 7 meets the welcome pack's button on the map, whose popup shows the pack's gift rows and
+// sells it through the recorded store, after which the button is gone; a growing record in range
+// makes the growing kind the offer, whose badge the map draws in the offer's place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
@@ -19,6 +21,7 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "store/screen/ContentControllers.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -95,6 +98,25 @@ TEST_F(WelcomeAndGrowingDrawing, ANonBuyerAtLevelSevenSeesTheWelcomePackButtonUn
     platform::GameObject* buy = FindActiveNamedObject(window, "Buy");
     ASSERT_TRUE(buy);
     EXPECT_TRUE(ImageDrawn(window, "InApp_Pack_Welcome"));
+    // The shipped pack: coins and unlimited lives, an unlimited power-up, no boosters of either
+    // counted kind, whose rows hide.
+    for (const auto& [row, gifts] :
+         std::vector<std::pair<const char*, size_t>>{{WelcomePackMapRow::FirstContent, 2},
+                                                     {WelcomePackMapRow::SecondContent, 0},
+                                                     {WelcomePackMapRow::ThirdContent, 1},
+                                                     {WelcomePackMapRow::FourthContent, 0}}) {
+        platform::GameObject* shown = FindActiveNamedObject(window, row);
+        EXPECT_EQ(shown != nullptr, gifts > 0) << row;
+        if (!shown) continue;
+        EXPECT_EQ(shown->childCount(), gifts) << row;
+        for (size_t i = 0; i < shown->childCount(); ++i) {
+            const auto* gift = shown->child(i).getComponent<ombrix::store::InAppGiftObject>();
+            ASSERT_NE(gift, nullptr) << row;
+            EXPECT_FALSE(gift->GiftImage->sprite.name.empty()) << row << " gift " << i;
+            EXPECT_TRUE(ImageDrawn(shown->child(i), gift->GiftImage->sprite.name)) << row << " gift " << i;
+            EXPECT_FALSE(gift->GiftText->text.empty()) << row << " gift " << i;
+        }
+    }
     ClickAt(CentreOf(*buy));
     ASSERT_TRUE(WaitFor([&] { return core->isBuyer(); })) << "the recorded store approves the purchase";
     Seconds(0.5f);
