@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/console/QConsole.h"
 #include "devtools/players/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -12,7 +13,10 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/scene/DisplayMode.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/sdl/WindowEvents.h"
@@ -48,6 +52,7 @@ const int& WindowGame::developerKey = platform::sdl::WindowKeys::f2;
 const int& WindowGame::mapButtonPreviewKey = platform::sdl::WindowKeys::f3;
 const int& WindowGame::rewardFlightPreviewKey = platform::sdl::WindowKeys::f4;
 const int& WindowGame::livesPreviewKey = platform::sdl::WindowKeys::f5;
+const int& WindowGame::consoleKey = platform::sdl::WindowKeys::f6;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
                        Player player)
@@ -282,6 +287,7 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
             if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
                 rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
             if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();
+            if (event.key == consoleKey) ToggleConsole();
             return false;
         default: return ToCanvas(event);
     }
@@ -316,9 +322,8 @@ void WindowGame::Step() {
         if (persistentGraphics_) {
             input_.BeginFrame();
             // A field on the map (the testers' tier, a name) takes what was typed too.
-            const std::string typed = input_.inputString();
-            for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
-                if (pointer) pointer->Type(typed);
+            GiveTyped(input_.inputString());
+            ApplyDisplayMode();
             game_.composition().Frame();
         }
         return;
@@ -329,10 +334,40 @@ void WindowGame::Step() {
     }
     input_.BeginFrame();
     // What was typed goes to the field a press selected, on the map or in the level.
-    const std::string typed = input_.inputString();
+    GiveTyped(input_.inputString());
+    ApplyDisplayMode();
+    game_.composition().Frame();
+}
+
+// The developer console, while it is shown, takes the keyboard; else the field a press selected
+// does.
+void WindowGame::GiveTyped(const std::string& typed) {
+    ombrix::devtools::QConsole* console = ConsoleShown();
+    if (console && !typed.empty() && console->input) {
+        console->input->AppendTyped(typed);
+        return;
+    }
     for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
         if (pointer) pointer->Type(typed);
-    game_.composition().Frame();
+}
+
+ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {
+    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
+    return console && console->gameObject().activeInHierarchy() ? console : nullptr;
+}
+
+void WindowGame::ToggleConsole() {
+    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
+    if (!console) return;
+    console->gameObject().setActive(!console->gameObject().activeSelf());
+}
+
+// A size or a vertical sync the game asked for (the console's "set") reaches the window.
+void WindowGame::ApplyDisplayMode() {
+    const platform::DisplayModeInfo& mode = platform::DisplayMode::current();
+    if (mode.changes == displayChanges_) return;
+    displayChanges_ = mode.changes;
+    display_->ApplyMode(mode.width, mode.height, mode.vSyncCount);
 }
 
 platform::sdl::View WindowGame::view() const {

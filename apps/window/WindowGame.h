@@ -40,6 +40,10 @@
 #include "platform/sdl/View.h"
 #include "platform/sdl/WindowEvents.h"
 
+namespace ombrix::devtools {
+class QConsole;
+}
+
 namespace velmora::window {
 
 class WindowGame {
@@ -95,6 +99,10 @@ public:
     // into it (F5).
     static const int& livesPreviewKey;
     // Null before the level is loaded.
+    // The key that opens and closes the developer console (F6).
+    static const int& consoleKey;
+    // The console when it is shown, else null.
+    ombrix::devtools::QConsole* ConsoleShown() const;
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
     LivesPreview* livesPreview() { return livesPreview_.get(); }
 
@@ -116,6 +124,9 @@ public:
     const TestPanelOverlay* testPanel() const { return testPanel_.get(); }
 
 private:
+    void GiveTyped(const std::string& typed);
+    void ToggleConsole();
+    void ApplyDisplayMode();
     // The pointer of a press the UI canvas took: the mouse, or one finger.
     struct CanvasPress {
         bool mouse = true;
@@ -196,6 +207,8 @@ private:
     platform::Camera* camera_ = nullptr;
     platform::sdl::PixelRect statusArea_;
     bool closed_ = false;
+    // The display requests already applied to the window.
+    uint64_t displayChanges_ = 0;
     std::optional<bool> keepPictures_;
     // Minimized: the game is in the background.
     bool backgrounded_ = false;
