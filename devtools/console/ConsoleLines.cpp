@@ -14,6 +14,7 @@ std::vector<std::string> RunConsoleLines(const std::vector<std::string>& lines, 
         return out;
     }
     platform::Connection heard = console->written.connect([&out](const std::string& line) { out.push_back(line); });
+    const bool wasShown = console->gameObject().activeSelf();
     console->gameObject().setActive(true);
     for (const std::string& line : lines) {
         // A line after "hide" finds the console as a developer would: opened again.
@@ -27,6 +28,8 @@ std::vector<std::string> RunConsoleLines(const std::vector<std::string>& lines, 
         }
         if (console->running()) out.push_back(line + ": still running after " + std::to_string(frameBound) + " frames");
     }
+    // Closed again as it was found, so that it covers nothing of the game played after the lines.
+    console->gameObject().setActive(wasShown);
     return out;
 }
 

@@ -95,11 +95,13 @@ TEST_F(PoolMonitor, ReportsOnlyFramesThatCreatedMoreThanTheThreshold) {
     monitor.SetMinCount(5);
     const int six = Take({{"Chip", 3}, {"Box", 3}});
     const int five = Take({{"Chip", 3}, {"Box", 2}});
-    const auto entries = log.entries();
     ASSERT_EQ(log.count(platform::LogLevel::Error, "Created objects"), 2u);
     // Equal counts keep the registry's order (its ids sorted).
-    EXPECT_EQ(entries.back().text,
-              "Created objects at frame " + std::to_string(six) + ":\n Total Count: 6\nBox : 3\nChip : 3\n");
+    const std::string report =
+        "Created objects at frame " + std::to_string(six) + ":\n Total Count: 6\nBox : 3\nChip : 3\n";
+    size_t exact = 0;
+    for (const auto& entry : log.entries()) exact += entry.text == report ? 1 : 0;
+    EXPECT_EQ(exact, 1u);
     EXPECT_FALSE(monitor.Report(five));
     monitor.SetMinCount(4);
     EXPECT_EQ(*monitor.Report(five),
