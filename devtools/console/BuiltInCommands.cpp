@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devtools/console/Commands.h"
+#include "devtools/console/ConsoleText.h"
 #include "devtools/console/QConsole.h"
 #include "platform/base/SystemInfo.h"
 #include "platform/base/TypeName.h"
@@ -20,6 +21,9 @@ namespace ombrix::devtools {
 
 namespace {
 
+using consoletext::Lower;
+using consoletext::Trimmed;
+
 constexpr const char* RootName = "@Root";
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -31,12 +35,6 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 std::string HelpLine(const std::string& word, const std::string& usage, const std::string& description) {
     return word + " " + usage + " - " + description;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 std::vector<std::string> Rest(std::vector<std::string> args) {
@@ -158,7 +156,11 @@ platform::Routine SceneResearch::Select(std::vector<std::string> args) {
     }
     for (const auto& arg : args) {
         const auto children = Children();
-        if (children.empty()) {
+        // Going up needs no children: a selected leaf would otherwise be a dead end that not even
+        // "@root" leaves.
+        const std::string asked = !arg.empty() && arg.front() == '@' ? Lower(arg.substr(1)) : std::string();
+        const bool climbs = asked == "root" || (asked == "parent" && currentObject_);
+        if (children.empty() && !climbs) {
             {
                 std::string yielded = QConsole::Error("Current object doesn't have any childs");
                 co_yield yielded;

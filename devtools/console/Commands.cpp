@@ -9,6 +9,7 @@
 
 #include "core/utilities/Utils.h"
 #include "devtools/console/ConsoleModule.h"
+#include "devtools/console/ConsoleText.h"
 #include "devtools/console/QConsole.h"
 #include "match3/runtime/behaviours/UnityUtils.h"
 
@@ -16,24 +17,14 @@ namespace ombrix::devtools {
 
 namespace {
 
+using consoletext::Lower;
+using consoletext::Trimmed;
+
 struct Registry {
     std::map<std::string, std::shared_ptr<ICommand>> commands;
     std::vector<std::shared_ptr<const QuickCommand>> quickCommands;
     std::string failure;
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devtools/console/Commands.h"
+#include "devtools/console/ConsoleText.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UICanvas.h"
@@ -22,6 +23,9 @@
 namespace ombrix::devtools {
 
 namespace {
+
+using consoletext::Lower;
+using consoletext::Trimmed;
 
 // The console known to Instance, and the object its lines run on.
 platform::Ref<QConsole>& Known() {
@@ -52,13 +56,6 @@ constexpr platform::Color EnterColour{0.2f, 0.55f, 0.3f, 1.0f};
 constexpr platform::Color CancelColour{0.7f, 0.25f, 0.2f, 1.0f};
 // Over every popup and the testers' panel.
 constexpr int ConsoleSortingOrder = 900;
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
 
 platform::RectTransform& Area(platform::GameObject& object, platform::Vector2 min, platform::Vector2 max) {
     auto& rect = object.addComponent<platform::RectTransform>();

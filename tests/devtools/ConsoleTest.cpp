@@ -259,10 +259,13 @@ TEST_F(Console, SceneWalksAndEditsTheTree) {
     EXPECT_EQ(Run("scene select @0 @0"), (std::vector<std::string>{ok("A is selected"), ok("A0 is selected")}));
     EXPECT_EQ(Run("scene select @parent A1"), (std::vector<std::string>{ok("A is selected"), ok("A1 is selected")}));
     EXPECT_EQ(Run("scene list"), (std::vector<std::string>{ok("Childs of A1"), "None..."}));
-    // A selection without children goes nowhere, not even up.
-    EXPECT_EQ(Run("scene select @parent"), (std::vector<std::string>{error("Current object doesn't have any childs")}));
-    EXPECT_EQ(Run("scene select @ROOT @0 @7"),
-              (std::vector<std::string>{ok("@Root is selected"), ok("A is selected"), error("Out or range!")}));
+    // A selection without children picks none, but it can still go up.
+    EXPECT_EQ(Run("scene select @0"), (std::vector<std::string>{error("Current object doesn't have any childs")}));
+    EXPECT_EQ(Run("scene select @parent @parent"),
+              (std::vector<std::string>{ok("A is selected"), error("@Root is already selected")}));
+    EXPECT_EQ(Run("scene select @1 @ROOT @0 @7"),
+              (std::vector<std::string>{ok("A1 is selected"), ok("@Root is selected"), ok("A is selected"),
+                                        error("Out or range!")}));
     EXPECT_EQ(Run("scene select @x"), (std::vector<std::string>{error("Wrong format!")}));
     EXPECT_EQ(Run("scene select C"), (std::vector<std::string>{error("The child is not found")}));
     EXPECT_EQ(
