@@ -8,7 +8,6 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
-#include "devtools/pool_monitor/ObjectPoolingDebugger.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"
 #include "features/challenges/challenge/C7L1DMap.h"
 #include "features/challenges/crown/CrownArrival.h"
@@ -512,14 +511,6 @@ void GameSceneInstaller::MiddleMenInstallerForGameScene(platform::DiContainer& s
             return bridge;
         },
         eager);
-    // The pool monitor's object: its bridge has told it whether the player is a test user; for
-    // anyone else it leaves as the scene starts.
-    if (scene) {
-        auto& monitor = scene->createGameObject(ombrix::devtools::ObjectPoolingDebugger::ObjectName)
-                            .addComponent<ombrix::devtools::ObjectPoolingDebugger>();
-        monitor.Construct(sceneContainer.tryResolve<integration::LevelContentObjectPoolContainers>(),
-                          sceneContainer.tryResolve<integration::ObjectPoolingDebugger>());
-    }
 }
 
 // The board's bodies and effects come from the application's level-content pools, made in this

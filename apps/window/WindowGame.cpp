@@ -151,6 +151,11 @@ void WindowGame::FollowGameSceneCanvas() {
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
     livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
+    // The developer console stands in the scene the scene manager made active for the level.
+    auto* active = game_.composition().root->Scenes().activeScene();
+    levelToolsGraphics_.reset();
+    if (active && active != game_.composition().scene.get())
+        levelToolsGraphics_ = std::make_unique<platform::CanvasRegistry>(*active);
 }
 
 void WindowGame::ForgetGameScene() {
@@ -162,6 +167,7 @@ void WindowGame::ForgetGameScene() {
     mapButtonPreview_.reset();
     developer_.reset();
     canvasGraphics_.reset();
+    levelToolsGraphics_.reset();
     pointer_.reset();
     camera_ = nullptr;
 }
@@ -411,6 +417,7 @@ void WindowGame::Render() {
     if (!board && canvasGraphics_) canvas_->Draw(canvasGraphics_->BuildDrawList());
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
+    if (levelToolsGraphics_ && !mapGraphics_) canvas_->Draw(levelToolsGraphics_->BuildDrawList());
     canvas_->EndFrame();
     drawer_->EndFrame();
     status_->EndFrame();

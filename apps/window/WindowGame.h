@@ -197,6 +197,8 @@ private:
     std::unique_ptr<platform::CanvasRegistry> persistentGraphics_;
     // The map's canvas and pointer; made again for each map scene.
     std::unique_ptr<platform::CanvasRegistry> mapGraphics_;
+    // The level's own scene of the scene manager, where the developer console stands.
+    std::unique_ptr<platform::CanvasRegistry> levelToolsGraphics_;
     std::unique_ptr<platform::EventSystem> mapPointer_;
     std::unique_ptr<DeveloperPopup> mapDeveloper_;
     std::unique_ptr<OneDayBarPreview> oneDayBarPreview_;

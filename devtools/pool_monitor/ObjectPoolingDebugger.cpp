@@ -6,6 +6,7 @@
 #include "gameplay/integration/bodies/SceneBodyPools.h"
 #include "gameplay/integration/ports/ObjectPoolingDebugger.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -91,6 +92,13 @@ std::string ObjectPoolingDebugger::SetPoolsThreshold(int count) {
     if (!monitor) return "This scene has no pool monitor (it is kept for test users only)";
     monitor->SetMinCount(count);
     return "Pool monitor threshold is set to " + std::to_string(count);
+}
+
+ObjectPoolingDebugger& InstallObjectPoolingDebugger(platform::Scene& scene, platform::DiContainer& sceneContainer) {
+    auto& monitor = scene.createGameObject(ObjectPoolingDebugger::ObjectName).addComponent<ObjectPoolingDebugger>();
+    monitor.Construct(sceneContainer.tryResolve<gameplay::integration::LevelContentObjectPoolContainers>(),
+                      sceneContainer.tryResolve<gameplay::integration::ObjectPoolingDebugger>());
+    return monitor;
 }
 
 }  // namespace ombrix::devtools

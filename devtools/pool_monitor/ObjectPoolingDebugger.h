@@ -13,6 +13,11 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class DiContainer;
+class Scene;
+}  // namespace platform
+
 namespace ombrix::gameplay::match3 {
 class GenericObjectPool;
 }
@@ -69,5 +74,9 @@ private:
     };
     std::map<const gameplay::match3::GenericObjectPool*, Counted> counted_;
 };
+
+// Puts the monitor on its own object of a level scene (the scene the testers' panel stands in),
+// with the scene's pool registry and the holder its bridge told whether the player is a test user.
+ObjectPoolingDebugger& InstallObjectPoolingDebugger(platform::Scene& scene, platform::DiContainer& sceneContainer);
 
 }  // namespace ombrix::devtools

@@ -39,7 +39,7 @@ protected:
     }
     // Whether the canvas the window draws shows a text holding the fragment.
     bool Drawn(const std::string& fragment) {
-        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game->game().composition().scene))
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene()))
             if (item.kind == platform::CanvasDrawKind::Text && item.text.find(fragment) != std::string::npos)
                 return true;
         return false;
