@@ -64,11 +64,15 @@ TEST(ConsoleGame, ATestUsersLevelKeepsItsPoolMonitorForPools) {
     // level scene is a test user's from its start.
     const Outcome unlock = RunLine(Level3({"--cheat", "SetCoin=500"}));
     ASSERT_EQ(unlock.status, velmora::app::PlayedToEnd) << unlock.err;
+    platform::LogCapture log;
     const Outcome run = RunLine(Level3({"--console", "pools 0"}));
     ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
     EXPECT_NE(run.out.find("console: <i>> pools 0</i>\nconsole: Pool monitor threshold is set to 0\n"),
               std::string::npos)
         << run.out;
+    // The board's own pools, counted as the level is played.
+    EXPECT_GT(log.count(platform::LogLevel::Error, "Created objects at frame "), 0u);
+    EXPECT_GT(log.count(platform::LogLevel::Error, " Total Count: "), 0u);
 }
 
 TEST(ConsoleGame, TheLinesArePlayedHeadlessOnly) {
