@@ -48,11 +48,20 @@ protected:
 
 TEST_F(ConsoleWindow, F6OpensTheConsoleAndATypedLineIsAnsweredThere) {
     EXPECT_EQ(game->ConsoleShown(), nullptr);
+    // A point of the console's dark panel at the right end of the lower half, clear of its text.
+    const platform::Vector2 panel{game->display().width() * 0.99f, game->display().height() * 0.75f};
+    const auto before = PixelAt(panel);
     PushKey(WindowGame::consoleKey);
     PollFrame();
     ombrix::devtools::QConsole* console = game->ConsoleShown();
     ASSERT_NE(console, nullptr);
     EXPECT_TRUE(Drawn("Write 'help' to see the command list."));
+    // The panel's colour (0.05, 0.06, 0.09) at 0.92 over whatever the level shows there.
+    const auto shown = PixelAt(panel);
+    const auto near = [](int value, int wanted) { return value >= wanted - 4 && value <= wanted + 4; };
+    EXPECT_TRUE(near(shown.r, 13) && near(shown.g, 15) && near(shown.b, 24))
+        << "the panel is not drawn: " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b) << " (was "
+        << int(before.r) << "," << int(before.g) << "," << int(before.b) << ")";
 
     PushText("set vsync 0");
     PollFrame();
