@@ -358,7 +358,8 @@ void WindowGame::GiveTyped(const std::string& typed) {
 }
 
 ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {
-    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
+    // Asked every frame: only a console F6 already made counts.
+    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Current();
     return console && console->gameObject().activeInHierarchy() ? console : nullptr;
 }
 

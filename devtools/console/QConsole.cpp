@@ -145,6 +145,8 @@ QConsole* QConsole::Instance() {
     return known.get();
 }
 
+QConsole* QConsole::Current() { return Known().get(); }
+
 DebugConsoleUpdater* QConsole::Updater() {
     platform::Ref<DebugConsoleUpdater>& known = KnownUpdater();
     if (known || !platform::Application::isPlaying()) return known.get();

@@ -43,6 +43,8 @@ public:
     // The console of the active scene, made from the template when the scene has none; none
     // while nothing plays or there is no scene.
     static QConsole* Instance();
+    // The console Instance last found or made, while it lives; it neither looks nor makes one.
+    static QConsole* Current();
     static DebugConsoleUpdater* Updater();
 
     platform::Ref<platform::UIText> output;
