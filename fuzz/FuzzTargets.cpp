@@ -172,6 +172,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
     if (name == "haptic_pattern") return HapticPatternInput;
     if (name == "mail_address") return MailAddressInput;
+    if (name == "console_line") return ConsoleLineInput;
     return nullptr;
 }
 

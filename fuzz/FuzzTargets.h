@@ -113,5 +113,8 @@ int CloudSaveValueInput(const uint8_t* data, size_t size);
 int HapticPatternInput(const uint8_t* data, size_t size);
 // A text typed into the contact-us form's address field, checked as a bare mail address.
 int MailAddressInput(const uint8_t* data, size_t size);
+// A line typed into the developer console, run to its end on a bounded number of steps: every
+// line ends, answers at least its echo or an error, and no step raises.
+int ConsoleLineInput(const uint8_t* data, size_t size);
 
 }  // namespace velmora::fuzz

@@ -9,6 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "devtools/console/ConsoleLines.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/DateTime.h"
@@ -51,7 +52,7 @@ const char* CommandLine::Usage() {
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
-           "               [--cheat NAME[=VALUE]]...\n"
+           "               [--cheat NAME[=VALUE]]... [--console LINE]...\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -105,6 +106,10 @@ const char* CommandLine::Usage() {
            "                  SetDailyRewardIndex, PiggyBankSetStep, X10Set, ... as the README lists\n"
            "                  them); an unknown name, or a value for a control without a field, is\n"
            "                  refused\n"
+           "  --console LINE  headless, repeatable: once the level has started (after the cheats),\n"
+           "                  LINE is typed into the developer console and run; everything the\n"
+           "                  console writes is a line \"console: ...\" (\"help\" lists the commands;\n"
+           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -182,6 +187,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             const std::string text = value();
             if (!line.error.empty()) return line;
             if (auto cheat = ombrix::devtools::CheatCommand::Parse(text, line.error)) line.cheats.push_back(*cheat);
+        } else if (argument == "--console") {
+            const std::string text = value();
+            if (!line.error.empty()) return line;
+            line.consoleLines.push_back(text);
         } else if (argument == "--watch-campaign") {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
@@ -221,6 +230,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = "--frames goes with --screenshot";
     else if (!line.cheats.empty() && (line.window || !line.screenshot.empty()))
         line.error = "--cheat is played headless";
+    else if (!line.consoleLines.empty() && (line.window || !line.screenshot.empty()))
+        line.error = "--console is played headless";
     else if (!line.cheats.empty() && (line.cheatPassword = platform::Settings::getOr("devtools.password", "")).empty())
         line.error = "--cheat needs the test panel's password in VELMORA_DEVTOOLS_PASSWORD";
     else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
@@ -335,6 +346,10 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
                           : "cheat: " + cheat.name + ": the level scene has no test panel")
                 << '\n';
     }
+    if (!line.consoleLines.empty())
+        for (const auto& written :
+             ombrix::devtools::RunConsoleLines(line.consoleLines, [&game] { game.composition().Frame(); }))
+            out << "console: " << written << '\n';
     int code = PlayedToEnd;
     // A run of several levels goes on from a won level to the next and retries a lost one while
     // lives last; each play ends with its line and the inventory after it.

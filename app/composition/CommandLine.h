@@ -36,6 +36,8 @@ struct CommandLine {
     // level has started, unlocked with the password of the setting devtools.password.
     std::vector<ombrix::devtools::CheatCommand> cheats;
     std::string cheatPassword;
+    // --console LINE, in the order given: run in the developer console after the cheats.
+    std::vector<std::string> consoleLines;
     std::string error;  // empty when the line is good
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

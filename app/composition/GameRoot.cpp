@@ -21,6 +21,7 @@
 #include "decoration/catalogue/ConceptAssets.h"
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
+#include "devtools/pool_monitor/ObjectPoolingDebugger.h"
 #include "devtools/test_panel/TestPanelInstaller.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"
@@ -325,12 +326,18 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     scenes_.registerScene(GameSceneName);
     SetSceneInstaller(GameSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         gameScene_->InstallBindings(sceneContainer);
-        if (auto* scene = scenes_.activeScene()) ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
+        if (auto* scene = scenes_.activeScene()) {
+            ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
+            ombrix::devtools::InstallObjectPoolingDebugger(*scene, sceneContainer);
+        }
     });
     scenes_.registerScene(GameLiteSceneName);
     SetSceneInstaller(GameLiteSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         gameScene_->InstallBindings(sceneContainer);
-        if (auto* scene = scenes_.activeScene()) ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
+        if (auto* scene = scenes_.activeScene()) {
+            ombrix::devtools::InstallTestPanel(*scene, sceneContainer);
+            ombrix::devtools::InstallObjectPoolingDebugger(*scene, sceneContainer);
+        }
     });
     // The map is built by its scene's installer, into the scene that has just become active.
     scenes_.registerScene(MapSceneName);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/console/QConsole.h"
 #include "devtools/players/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -12,7 +13,10 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/scene/DisplayMode.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/sdl/WindowEvents.h"
@@ -48,6 +52,7 @@ const int& WindowGame::developerKey = platform::sdl::WindowKeys::f2;
 const int& WindowGame::mapButtonPreviewKey = platform::sdl::WindowKeys::f3;
 const int& WindowGame::rewardFlightPreviewKey = platform::sdl::WindowKeys::f4;
 const int& WindowGame::livesPreviewKey = platform::sdl::WindowKeys::f5;
+const int& WindowGame::consoleKey = platform::sdl::WindowKeys::f6;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
                        Player player)
@@ -146,6 +151,11 @@ void WindowGame::FollowGameSceneCanvas() {
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
     livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
+    // The developer console stands in the scene the scene manager made active for the level.
+    auto* active = game_.composition().root->Scenes().activeScene();
+    levelToolsGraphics_.reset();
+    if (active && active != game_.composition().scene.get())
+        levelToolsGraphics_ = std::make_unique<platform::CanvasRegistry>(*active);
 }
 
 void WindowGame::ForgetGameScene() {
@@ -157,6 +167,7 @@ void WindowGame::ForgetGameScene() {
     mapButtonPreview_.reset();
     developer_.reset();
     canvasGraphics_.reset();
+    levelToolsGraphics_.reset();
     pointer_.reset();
     camera_ = nullptr;
 }
@@ -282,6 +293,7 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
             if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
                 rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
             if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();
+            if (event.key == consoleKey) ToggleConsole();
             return false;
         default: return ToCanvas(event);
     }
@@ -316,9 +328,8 @@ void WindowGame::Step() {
         if (persistentGraphics_) {
             input_.BeginFrame();
             // A field on the map (the testers' tier, a name) takes what was typed too.
-            const std::string typed = input_.inputString();
-            for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
-                if (pointer) pointer->Type(typed);
+            GiveTyped(input_.inputString());
+            ApplyDisplayMode();
             game_.composition().Frame();
         }
         return;
@@ -329,10 +340,41 @@ void WindowGame::Step() {
     }
     input_.BeginFrame();
     // What was typed goes to the field a press selected, on the map or in the level.
-    const std::string typed = input_.inputString();
+    GiveTyped(input_.inputString());
+    ApplyDisplayMode();
+    game_.composition().Frame();
+}
+
+// The developer console, while it is shown, takes the keyboard; else the field a press selected
+// does.
+void WindowGame::GiveTyped(const std::string& typed) {
+    ombrix::devtools::QConsole* console = ConsoleShown();
+    if (console && !typed.empty() && console->input) {
+        console->input->AppendTyped(typed);
+        return;
+    }
     for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
         if (pointer) pointer->Type(typed);
-    game_.composition().Frame();
+}
+
+ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {
+    // Asked every frame: only a console F6 already made counts.
+    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Current();
+    return console && console->gameObject().activeInHierarchy() ? console : nullptr;
+}
+
+void WindowGame::ToggleConsole() {
+    ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
+    if (!console) return;
+    console->gameObject().setActive(!console->gameObject().activeSelf());
+}
+
+// A size or a vertical sync the game asked for (the console's "set") reaches the window.
+void WindowGame::ApplyDisplayMode() {
+    const platform::DisplayModeInfo& mode = platform::DisplayMode::current();
+    if (mode.changes == displayChanges_) return;
+    displayChanges_ = mode.changes;
+    display_->ApplyMode(mode.width, mode.height, mode.vSyncCount);
 }
 
 platform::sdl::View WindowGame::view() const {
@@ -376,6 +418,7 @@ void WindowGame::Render() {
     if (!board && canvasGraphics_) canvas_->Draw(canvasGraphics_->BuildDrawList());
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
+    if (levelToolsGraphics_ && !mapGraphics_) canvas_->Draw(levelToolsGraphics_->BuildDrawList());
     canvas_->EndFrame();
     drawer_->EndFrame();
     status_->EndFrame();

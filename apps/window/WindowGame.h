@@ -40,6 +40,10 @@
 #include "platform/sdl/View.h"
 #include "platform/sdl/WindowEvents.h"
 
+namespace ombrix::devtools {
+class QConsole;
+}
+
 namespace velmora::window {
 
 class WindowGame {
@@ -95,6 +99,10 @@ public:
     // into it (F5).
     static const int& livesPreviewKey;
     // Null before the level is loaded.
+    // The key that opens and closes the developer console (F6).
+    static const int& consoleKey;
+    // The console when it is shown, else null.
+    ombrix::devtools::QConsole* ConsoleShown() const;
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
     LivesPreview* livesPreview() { return livesPreview_.get(); }
 
@@ -116,6 +124,9 @@ public:
     const TestPanelOverlay* testPanel() const { return testPanel_.get(); }
 
 private:
+    void GiveTyped(const std::string& typed);
+    void ToggleConsole();
+    void ApplyDisplayMode();
     // The pointer of a press the UI canvas took: the mouse, or one finger.
     struct CanvasPress {
         bool mouse = true;
@@ -186,6 +197,8 @@ private:
     std::unique_ptr<platform::CanvasRegistry> persistentGraphics_;
     // The map's canvas and pointer; made again for each map scene.
     std::unique_ptr<platform::CanvasRegistry> mapGraphics_;
+    // The level's own scene of the scene manager, where the developer console stands.
+    std::unique_ptr<platform::CanvasRegistry> levelToolsGraphics_;
     std::unique_ptr<platform::EventSystem> mapPointer_;
     std::unique_ptr<DeveloperPopup> mapDeveloper_;
     std::unique_ptr<OneDayBarPreview> oneDayBarPreview_;
@@ -196,6 +209,8 @@ private:
     platform::Camera* camera_ = nullptr;
     platform::sdl::PixelRect statusArea_;
     bool closed_ = false;
+    // The display requests already applied to the window.
+    uint64_t displayChanges_ = 0;
     std::optional<bool> keepPictures_;
     // Minimized: the game is in the background.
     bool backgrounded_ = false;

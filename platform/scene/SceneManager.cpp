@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/loop/FrameLoop.h"
 
@@ -16,12 +17,27 @@ std::string sceneNameFromPath(std::string_view path) {
     return std::string(path);
 }
 
+namespace {
+
+std::vector<SceneManager*>& LiveManagers() {
+    static std::vector<SceneManager*> live;
+    return live;
+}
+
+}  // namespace
+
 SceneManager::SceneManager(FrameLoop& loop) : loop_(loop) {
     step_ = loop_.insertStep(
         LoopPhase::Update, [this] { update(); }, -2000);
+    LiveManagers().push_back(this);
 }
 
-SceneManager::~SceneManager() { step_.disconnect(); }
+SceneManager::~SceneManager() {
+    step_.disconnect();
+    std::erase(LiveManagers(), this);
+}
+
+SceneManager* SceneManager::main() { return LiveManagers().empty() ? nullptr : LiveManagers().back(); }
 
 void SceneManager::registerScene(const std::string& name, std::function<void(Scene&)> build) {
     scenes_[name] = std::move(build);

@@ -51,6 +51,10 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
     ~SceneManager();
 
+    // The latest scene manager made that still lives: the game's, whose active scene the
+    // developer tools look into. None while there is none.
+    static SceneManager* main();
+
     // Makes a scene loadable; `build` fills a new instance of it when it activates.
     void registerScene(const std::string& name, std::function<void(Scene&)> build = {});
     // Frames a load takes before it is ready (at least 1).

@@ -60,6 +60,12 @@ int Display::height() const {
     return h;
 }
 
+void Display::ApplyMode(int width, int height, int vSyncCount) {
+    if (window_ != nullptr && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+    swapInterval_ = vSyncCount > 0 ? 1 : 0;
+    SDL_RenderSetVSync(renderer_, swapInterval_);
+}
+
 void Display::Present() {
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
 }

@@ -32,6 +32,11 @@ public:
     int height() const;
 
     void Present();
+    // Resizes the window (an off-screen display keeps its size) and sets the renderer's vertical
+    // sync: any count above 0 waits for the refresh. The desktop window stays a window.
+    void ApplyMode(int width, int height, int vSyncCount);
+    // The swap interval last asked of the renderer (0 off, 1 on).
+    int swapInterval() const { return swapInterval_; }
     // What the renderer drew since the last present.
     Frame ReadBack() const;
 
@@ -41,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    int swapInterval_ = -1;
 };
 
 }  // namespace platform::sdl

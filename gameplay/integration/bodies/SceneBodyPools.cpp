@@ -5,6 +5,7 @@
 
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -38,6 +39,8 @@ SceneBodyPool::Waiting SceneBodyPool::Make() {
     platform::GameObject* made = templates_->instantiate(*scene_, name_, holder_.get());
     if (!made) return {};
     ++made_;
+    if (const platform::FrameLoop* loop = platform::FrameLoop::main())
+        ++createdByFrame_[static_cast<int>(loop->time().frameCount() - 1)];
     // The clone carries the template's name, as the pooled objects of a pool do.
     made->setName(name_);
     auto* body = made->getComponent<m3::SpaceObject>();

@@ -5,6 +5,7 @@
 // bodies afresh in the next game scene, pre-warmed as soon as that scene is set. Between scenes
 // (and before the first) a pool hands out nothing.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // How many bodies this pool made, and how many wait in it.
     int made() const { return made_; }
     size_t waiting() const;
+    // How many bodies the pool made in each frame, under the frame loop's frame count minus 1
+    // (the pool containers' count, which the pool monitor reads).
+    const std::map<int, int>& ObjectsCreatedByFrameDict() const { return createdByFrame_; }
 
 private:
     // A body object with its body and pool membership, found once when it was made, so that
@@ -68,6 +72,7 @@ private:
     // them out alike); none until a body was made.
     std::optional<size_t> bodySlot_;
     int made_ = 0;
+    std::map<int, int> createdByFrame_;
 };
 
 class SceneBodyTemplateSource final : public IPoolTemplateSource {
