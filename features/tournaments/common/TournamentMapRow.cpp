@@ -7,6 +7,7 @@
 #include "economy/flights/MapButtonInOut.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
+#include "features/tournaments/common/TournamentRewardFlights.h"
 #include "features/tournaments/common/TournamentStartPopups.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedBar.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
@@ -174,6 +175,8 @@ public:
         std::shared_ptr<data::CoreDataModel> core;
         platform::Ref<utilities::common::CoroutineRunner> runner;
         platform::FrameTasks* frames = nullptr;
+        TournamentRewardFlights flights;
+        TournamentRewardPopovers popovers;
     };
 
     TournamentPopupWiring() = default;
@@ -194,6 +197,7 @@ private:
             const auto& names = services_.fifteen->GetTournamentPopupNames();
             if (name == names.StartPopup) WireFifteenStart(*window);
             if (name == names.MainScreen) WireFifteenMain(*window, held);
+            if (name == names.InfoScreen) WireFifteenInfo(*window, held, name);
             // Every level-play popup ("Popup_LevelPlay", its hard and super-hard looks) carries the bar.
             if (name.rfind(LevelPlayPopup, 0) == 0) {
                 Tournament15LevelUnlimitedBottomBarUI::Services bar;
@@ -209,7 +213,8 @@ private:
             const auto& names = services_.endless2D->GetTournamentPopupNames();
             if (name == names.StartPopup) WireEndless2DStart(*window, held);
             if (name == names.MainScreen) WireEndless2DMain(*window, held);
-            if (name == names.StartScreen) WireEndless2DStarted(*window, held, services_.endless2D);
+            if (name == names.StartScreen)
+                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single);
         }
     }
 
@@ -233,8 +238,8 @@ private:
 
     void WireFifteenMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
         if (window.getComponent<Tournament15LevelUnlimitedScreenUI>()) return;
-        WireFifteenScreen(window, popups, services_.fifteen, services_.profile, services_.connection,
-                          services_.notices);
+        WireFifteenScreen(window, popups, services_.fifteen, services_.profile, services_.connection, services_.notices,
+                          services_.flights, services_.popovers);
     }
 
     void WireEndless2DStart(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
@@ -266,7 +271,8 @@ private:
 
     void WireEndless2DMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
         if (window.getComponent<TournamentEndless2DLeaderboardUI>()) return;
-        WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices);
+        WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices,
+                            services_.flights);
     }
 
     Services services_;
@@ -378,6 +384,7 @@ TournamentMapParts BuildTournamentMapParts(GameObject& canvas, platform::DiConta
         if (catalog) {
             catalog->Add(FifteenStartPopup(fifteen->GetTournamentPopupNames().StartPopup));
             catalog->Add(FifteenScreenPopup(fifteen->GetTournamentPopupNames().MainScreen));
+            catalog->Add(FifteenInfoPopup(fifteen->GetTournamentPopupNames().InfoScreen));
         }
     }
     if (endless2D) {
@@ -410,6 +417,8 @@ TournamentMapParts BuildTournamentMapParts(GameObject& canvas, platform::DiConta
     if (const auto references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>())
         services.runner = references->CoroutineRunner;
     services.frames = &frames;
+    services.flights = MakeTournamentRewardFlights(project, sceneContainer);
+    services.popovers = MakeTournamentRewardPopovers(project, sceneContainer);
     host.addComponent<TournamentPopupWiring>().Construct(shared.popups, std::move(services));
     return parts;
 }

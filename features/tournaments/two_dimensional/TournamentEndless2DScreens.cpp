@@ -79,10 +79,11 @@ TournamentEndless2DRowUI RowParts(GameObject& row) {
 
 void TournamentEndless2DClaimRewardButtonListener::Construct(
     std::shared_ptr<TournamentEndless2DController> controller, std::shared_ptr<ui::popups::PopupManager> popupManager,
-    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider) {
+    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider, TournamentRewardFlights::Items flight) {
     _tournamentController = std::move(controller);
     _popupManager = std::move(popupManager);
     _floatingTextProvider = std::move(floatingTextProvider);
+    _multipleInOutController = std::move(flight);
 }
 
 void TournamentEndless2DClaimRewardButtonListener::OnClickListener() {
@@ -96,10 +97,13 @@ void TournamentEndless2DClaimRewardButtonListener::OnClickListener() {
 platform::Task<> TournamentEndless2DClaimRewardButtonListener::ClaimAsync() {
     const auto alive = _alive;
     const auto controller = _tournamentController;
+    CreditedReward credited(*controller);
     auto giving = controller->GiveReward(std::make_shared<platform::CancellationTokenSource>());
     const bool ok = co_await giving;
     if (!*alive) co_return;
     if (ok) {
+        if (_multipleInOutController && !credited.bundle().ConsumableItems.empty())
+            _multipleInOutController(credited.bundle(), FlightLayerOrder);
         if (_popupManager) _popupManager->ClosePopup(controller->GetTournamentPopupNames().MainScreen);
         co_return;
     }
@@ -237,7 +241,8 @@ std::string TournamentEndless2DStartedScreenUI::AmountText(const data::Consumabl
 }
 
 void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEndless2DController> controller,
-                                                   std::shared_ptr<ui::popups::PopupManager> popupManager) {
+                                                   std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                   TournamentRewardFlights::Single flight) {
     _tournamentController = std::move(controller);
     _popupManager = std::move(popupManager);
     const std::string own = _tournamentController->GetTournamentPopupNames().StartScreen;
@@ -258,10 +263,13 @@ void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEnd
         rewardTexts[i]->text = item.name() + " " + _shown.back();
     }
     if (claimButton) {
-        // The reward is in the inventory already: the claim only closes the screen.
+        // The reward is in the inventory already: the claim only flies the interface's copy.
         claimButton->onClick.RemoveAllListeners();
         const std::weak_ptr<ui::popups::PopupManager> weak = _popupManager;
-        claimButton->onClick.AddListener([weak, own] {
+        const platform::Ref<platform::GameObject> from = layoutGroupParent;
+        claimButton->onClick.AddListener([weak, own, flight = std::move(flight), reward, from] {
+            if (flight && !reward.ConsumableItems.empty())
+                flight(reward, from ? from->transform().position() : platform::Vector3{}, FlightLayerOrder);
             if (const auto held = weak.lock()) held->ClosePopup(own);
         });
     }
@@ -308,9 +316,10 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
     ui::AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "You Joined!", 32.0f);
+    auto& rewards = ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
     for (int i = 0; i < 3; ++i) {
-        const float top = 0.78f - 0.16f * static_cast<float>(i);
-        Text(*panel, "Reward", {0.1f, top - 0.14f}, {0.9f, top}, "", 24.0f).gameObject().setActive(false);
+        const float top = 1.0f - 0.33f * static_cast<float>(i);
+        Text(rewards, "Reward", {0.0f, top - 0.3f}, {1.0f, top}, "", 24.0f).gameObject().setActive(false);
     }
     auto& claim = Part(*panel, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
     claim.addComponent<platform::Button>();
@@ -319,20 +328,22 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
 }
 
 void WireEndless2DStarted(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                          std::shared_ptr<TournamentEndless2DController> controller) {
+                          std::shared_ptr<TournamentEndless2DController> controller,
+                          TournamentRewardFlights::Single flight) {
     if (!controller || window.getComponent<TournamentEndless2DStartedScreenUI>()) return;
     auto& screen = window.addComponent<TournamentEndless2DStartedScreenUI>();
     for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
         if (rect->gameObject().name() == "Reward")
             screen.rewardTexts.emplace_back(rect->gameObject().getComponent<platform::UIText>());
     screen.claimButton = ChildComponent<platform::Button>(window, "Claim");
-    screen.Construct(std::move(controller), popups);
+    screen.layoutGroupParent = Child(window, "Rewards");
+    screen.Construct(std::move(controller), popups, std::move(flight));
 }
 
 void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                          std::shared_ptr<TournamentEndless2DController> controller,
                          std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
-                         std::shared_ptr<ui::texts::FloatingTextProvider> notices) {
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights) {
     if (!controller) return;
     auto& screen = window.addComponent<TournamentEndless2DLeaderboardUI>();
     if (auto* list = Child(window, "List")) {
@@ -354,7 +365,7 @@ void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::P
         auto& listener = claim->addComponent<TournamentEndless2DClaimRewardButtonListener>();
         listener.loadingObject = Child(*claim, "Busy");
         listener.buttonText = Child(*claim, "Label");
-        listener.Construct(controller, popups, notices);
+        listener.Construct(controller, popups, notices, std::move(flights.items));
     }
     if (auto* cancel = ChildComponent<platform::Button>(window, "Cancel")) {
         const std::weak_ptr<TournamentEndless2DController> weak = controller;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features/tournaments/common/TournamentRecords.h"
+#include "features/tournaments/common/TournamentRewardFlights.h"
 #include "foundation/data/ConsumableItem.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"
@@ -51,10 +52,13 @@ class TournamentEndless2DClaimRewardButtonListener final
     : public platform::Cloneable<TournamentEndless2DClaimRewardButtonListener, ui::AbstractButtonListener> {
 public:
     static constexpr const char* NoConnectionKey = "No Connection";
+    static constexpr int FlightLayerOrder = -1;
 
+    // `flight` carries what the collect credited, without the dimming.
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
                    std::shared_ptr<ui::popups::PopupManager> popupManager,
-                   std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider);
+                   std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider,
+                   TournamentRewardFlights::Items flight = {});
     void OnClickListener() override;
     platform::Task<> ClaimAsync();
     ~TournamentEndless2DClaimRewardButtonListener() override { *_alive = false; }
@@ -66,6 +70,7 @@ private:
     std::shared_ptr<TournamentEndless2DController> _tournamentController;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     std::shared_ptr<ui::texts::FloatingTextProvider> _floatingTextProvider;
+    TournamentRewardFlights::Items _multipleInOutController;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
@@ -115,19 +120,22 @@ private:
 // The entry-reward screen ("Screen_TournamentEndless2D_Started"), shown once after the join: it
 // grants the entry reward when it opens (a refused grant closes it at once, the reward kept as
 // unclaimed) and lists the bundle, an unlimited item's amount as its duration ("1h"); its claim
-// closes the screen.
+// flies the bundle into the counters from the reward rows and closes the screen.
 class TournamentEndless2DStartedScreenUI final : public platform::Cloneable<TournamentEndless2DStartedScreenUI> {
 public:
     TournamentEndless2DStartedScreenUI() = default;
     TournamentEndless2DStartedScreenUI(const TournamentEndless2DStartedScreenUI& other) : Cloneable(other) {}
 
     // The text of one reward row's amount.
+    static constexpr int FlightLayerOrder = 20;
+
     static std::string AmountText(const data::ConsumableItem& item);
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
-                   std::shared_ptr<ui::popups::PopupManager> popupManager);
+                   std::shared_ptr<ui::popups::PopupManager> popupManager, TournamentRewardFlights::Single flight = {});
     const std::vector<std::string>& shownAmounts() const { return _shown; }
 
     std::vector<platform::Ref<platform::UIText>> rewardTexts;
+    platform::Ref<platform::GameObject> layoutGroupParent;
     platform::Ref<platform::Button> claimButton;
 
 private:
@@ -139,11 +147,13 @@ private:
 std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name);
 std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name);
 void WireEndless2DStarted(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                          std::shared_ptr<TournamentEndless2DController> controller);
+                          std::shared_ptr<TournamentEndless2DController> controller,
+                          TournamentRewardFlights::Single flight = {});
 
 void WireEndless2DScreen(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                          std::shared_ptr<TournamentEndless2DController> controller,
                          std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
-                         std::shared_ptr<ui::texts::FloatingTextProvider> notices);
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices,
+                         TournamentRewardFlights flights = {});
 
 }  // namespace ombrix::features::tournaments
