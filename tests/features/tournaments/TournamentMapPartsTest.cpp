@@ -507,6 +507,230 @@ TEST(TournamentMapPartsTest, ADecidedFifteenLevelRaceFinishesItsCountdownEarly) 
     EXPECT_EQ(ended, 1);
 }
 
+// What a claim's flight was handed.
+struct Flown {
+    int flights = 0;
+    int64_t coins = 0;
+    const platform::GameObject* chest = nullptr;
+    std::string source;
+    int layer = 0;
+};
+
+int64_t CoinsOf(const ombrix::data::ConsumableData& bundle) {
+    const auto item = bundle["VirtualCurrency"];
+    return item ? item->amount() : 0;
+}
+
+TEST(TournamentMapPartsTest, TheOwnRowRunsPastTheFinishThenSlidesInTheClaimWhichFliesWhatWasCredited) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    auto levelling = map.rig.fifteen->LevelUpStateAsync(15);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    map.stack.manager->OpenPopup(FifteenMain, true);
+    ASSERT_TRUE(map.FramesUntil([&] { return map.InTop("PlayerRow") != nullptr; }));
+    auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* screen = window->getComponent<tnmt::Tournament15LevelUnlimitedScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->loading());
+    auto& row = *screen->_playerList[0];
+    using Row = tnmt::Tournament15LevelUnlimitedPlayerUI;
+
+    // 0 at the last opening, 15 of 15 now: the runner runs at double speed, then slows to normal.
+    ASSERT_TRUE(row.running());
+    EXPECT_FALSE(row.claimShown());
+    EXPECT_FLOAT_EQ(row.timeScale(), Row::RunningTimeScale);
+    map.stack.ui.Seconds(1.2f);
+    EXPECT_TRUE(row.running());
+    EXPECT_LT(row.timeScale(), Row::RunningTimeScale);
+    EXPECT_GT(row.timeScale(), 1.0f);
+    map.stack.ui.Seconds(0.4f);
+    EXPECT_FALSE(row.running());
+    EXPECT_FLOAT_EQ(row.timeScale(), 1.0f);
+    // Past the finish by a third of the screen's width (whole pixels).
+    auto* track = row.progressArea->getComponent<platform::RectTransform>();
+    auto* marker = row.tournamentProgressTransform->getComponent<platform::RectTransform>();
+    const float length = track->rect().width - marker->rect().width;
+    ASSERT_GT(length, 0.0f);
+    EXPECT_NEAR(row.markerShare(), 1.0f + static_cast<float>(platform::Screen::width() / 3) / length, 1e-4f);
+    // The marker gives way to the claim, which slides in from its right.
+    ASSERT_TRUE(row.claimShown());
+    EXPECT_FALSE(row.tournamentProgressTransform->activeSelf());
+    EXPECT_FALSE(row.medals[0]->activeSelf()) << "the own row at the count shows no medal";
+    EXPECT_TRUE(row.claimBadges[0]->activeSelf());
+    EXPECT_TRUE(row.stateChests[0]->activeSelf());
+    EXPECT_FALSE(row.claimBadges[1]->activeSelf());
+    auto* claim = row.claimButton->getComponent<platform::RectTransform>();
+    EXPECT_GT(claim->anchoredPosition.x, 0.0f);
+    map.stack.ui.Seconds(Row::ClaimSlideSeconds + 0.05f);
+    EXPECT_NEAR(claim->anchoredPosition.x, 0.0f, 1e-3f);
+
+    // The claim flies the bundle the collect credited, in the rank's chest.
+    auto* listener = row.claimButton->getComponent<tnmt::Tournament15LevelUnlimitedClaimRewardButtonListener>();
+    ASSERT_NE(listener, nullptr);
+    Flown flown;
+    const std::shared_ptr<platform::GameObject> chests[3] = {platform::GameObject::createDetached("First"),
+                                                             platform::GameObject::createDetached("Second"),
+                                                             platform::GameObject::createDetached("Third")};
+    listener->SetFlight(
+        [&](const ombrix::data::ConsumableData& bundle, const platform::GameObject& chest, const std::string& source,
+            int layer) {
+            ++flown.flights;
+            flown.coins = CoinsOf(bundle);
+            flown.chest = &chest;
+            flown.source = source;
+            flown.layer = layer;
+        },
+        {chests[0].get(), chests[1].get(), chests[2].get()});
+    const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    const int64_t before = coins();
+    listener->OnClickListener();
+    ASSERT_TRUE(map.FramesUntil([&] { return flown.flights > 0; }));
+    EXPECT_EQ(flown.flights, 1);
+    EXPECT_EQ(flown.coins, coins() - before);
+    EXPECT_EQ(flown.coins, 500);
+    EXPECT_EQ(flown.chest, chests[0].get());
+    EXPECT_EQ(flown.source, "Tournament15LevelUnlimited");
+    EXPECT_EQ(flown.layer, -1);
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), "") << "the main screen closes";
+}
+
+TEST(TournamentMapPartsTest, AnUnchangedLevelPlacesTheMarkerAtOnceAndAnotherPlayersFinishedRowKeepsItsMedal) {
+    MapPartsRig map;
+    auto& object = map.stack.ui.Rect("Row");
+    auto& row = object.addComponent<tnmt::Tournament15LevelUnlimitedPlayerUI>();
+    auto& track = map.stack.ui.Rect("Track", &object);
+    auto& marker = map.stack.ui.Rect("Marker", &track, {40.0f, 0.0f}, false);
+    auto& claim = map.stack.ui.Rect("Claim", &object);
+    auto& medal = map.stack.ui.Rect("Medal1", &object);
+    row.progressArea = &track;
+    row.tournamentProgressTransform = &marker;
+    row.claimButton = &claim;
+    row.medals.emplace_back(&medal);
+    claim.setActive(false);
+    struct Case {
+        const char* what;
+        bool highlighted;
+        int32_t rank;
+        bool claimed;
+        bool claim;
+        bool medalShown;
+    };
+    const Case cases[] = {
+        {"own row at the count", true, 1, false, true, false},
+        {"another player at the count", false, 1, false, false, true},
+        {"own row, rank 4", true, 4, false, true, false},
+        {"own row, reward already claimed", true, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        tnmt::Tournament15LevelUnlimitedPlayerUI::Info info;
+        info.displayName = "Vega";
+        info.level = 15;
+        info.previousLevel = 15;
+        info.maxLevel = 15;
+        info.highlighted = c.highlighted;
+        info.rank = c.rank;
+        info.rewardClaimed = c.claimed;
+        row.SetPlayerInfo(info);
+        EXPECT_FALSE(row.running()) << c.what;
+        EXPECT_FLOAT_EQ(row.markerShare(), 1.0f) << c.what;
+        EXPECT_EQ(row.claimShown(), c.claim) << c.what;
+        EXPECT_EQ(medal.activeSelf(), c.medalShown) << c.what;
+    }
+    // A chest tapped with no reward to show logs its missing data.
+    platform::LogCapture log;
+    row.OpenChestPopover();
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Ödül verisi bulunamadı!"), 1u);
+}
+
+TEST(TournamentMapPartsTest, AFifteenLevelClaimThatCannotShowItsChestRestoresTheButton) {
+    struct Case {
+        const char* what;
+        int32_t levels;
+        int32_t rank;
+        bool reward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"collect refused before the count", 3, 1, true, nullptr},
+        {"rank 4 with three chests", 15, 4, true, "Invalid player rank: 4. Cannot assign chest prefab."},
+        {"no reward for the rank", 15, 1, false, "Reward consumable is invalid or empty."},
+    };
+    for (const auto& c : cases) {
+        MapPartsRig map;
+        ASSERT_TRUE(map.started) << c.what;
+        ASSERT_TRUE(map.Join(*map.rig.fifteen)) << c.what;
+        auto levelling = map.rig.fifteen->LevelUpStateAsync(c.levels);
+        ASSERT_TRUE(map.rig.finish(levelling)) << c.what;
+        auto& object = map.stack.ui.Rect("Claim");
+        auto& button = object.addComponent<platform::Button>();
+        auto& listener = object.addComponent<tnmt::Tournament15LevelUnlimitedClaimRewardButtonListener>();
+        ombrix::data::ConsumableData reward;
+        if (c.reward)
+            reward.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 500));
+        listener.Construct(map.rig.fifteen, map.stack.manager, nullptr, c.rank, reward);
+        int flights = 0;
+        const auto chest = platform::GameObject::createDetached("Chest");
+        listener.SetFlight([&](const auto&, const auto&, const auto&, int) { ++flights; },
+                           {chest.get(), chest.get(), chest.get()});
+        const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+        const int64_t before = coins();
+        platform::LogCapture log;
+        listener.OnClickListener();
+        EXPECT_FALSE(button.interactable) << c.what;
+        ASSERT_TRUE(map.FramesUntil([&] { return button.interactable; })) << c.what;
+        EXPECT_EQ(flights, 0) << c.what;
+        if (c.line) {
+            EXPECT_EQ(log.countAny(c.line), 1u) << c.what;
+            EXPECT_EQ(coins(), before + 500) << c.what << ": the collect itself credited the reward";
+        } else {
+            EXPECT_EQ(coins(), before) << c.what;
+            EXPECT_TRUE(map.rig.fifteen->IsJoinedTournament()) << c.what;
+        }
+    }
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalClaimFliesWhatTheCollectCredited) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.endless));
+    auto levelling = map.rig.endless->LevelUpStateAsync(4);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    map.rig.moveTo(map.rig.endless->Model()->GetTournamentModel(map.rig.endless->TournamentId()).EndActiveTimeStamp +
+                   1);
+    auto& object = map.stack.ui.Rect("Claim");
+    auto& button = object.addComponent<platform::Button>();
+    auto& listener = object.addComponent<tnmt::TournamentEndless2DClaimRewardButtonListener>();
+    Flown flown;
+    listener.Construct(map.rig.endless, map.stack.manager, nullptr,
+                       [&](const ombrix::data::ConsumableData& bundle, int layer) {
+                           ++flown.flights;
+                           flown.coins = CoinsOf(bundle);
+                           flown.layer = layer;
+                       });
+    const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    const int64_t before = coins();
+    listener.OnClickListener();
+    EXPECT_FALSE(button.interactable);
+    ASSERT_TRUE(map.FramesUntil([&] { return flown.flights > 0; }));
+    EXPECT_EQ(flown.coins, coins() - before);
+    EXPECT_GT(flown.coins, 0);
+    EXPECT_EQ(flown.layer, -1);
+}
+
+TEST(TournamentMapPartsTest, TheRaceScreensInfoButtonOpensItsRulesAboveIt) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    map.Open(FifteenMain);
+    ASSERT_EQ(map.stack.Names(), FifteenMain);
+    map.Tap(map.InTop("Info"));
+    EXPECT_EQ(map.stack.Names(), std::string(FifteenMain) + " Screen_Tournament_15LevelUnlimited_Info");
+    map.Tap(map.InTop("Close"));
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+}
+
 }  // namespace map_parts
 }  // namespace
 }  // namespace velmora_test
