@@ -24,6 +24,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/RectTransform.h"
 #include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -291,8 +292,16 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
     auto& claim = Part(object, Names::ClaimGroup, {0.5f, 0.34f}, {0.95f, 0.6f}, palette::Lit);
     ui::ScreenLabel(claim, "Claim!", 16.0f, palette::Ink);
     claim.setActive(false);
-    auto& timerObject = ui::AnchoredScreenPart(object, Names::Timer, {0.05f, 0.02f}, {0.95f, 0.32f});
+    auto& timerObject = ui::AnchoredScreenPart(object, Names::Timer, {0.3f, 0.02f}, {0.95f, 0.32f});
     auto& timerText = ui::ScreenLabel(timerObject, "", 18.0f, palette::Label);
+    auto& clock = Part(object, Names::Clock, {0.06f, 0.05f}, {0.28f, 0.29f}, palette::Label);
+    const auto hand = [&clock](const char* name, float length, platform::Color colour) -> platform::Transform& {
+        auto& part = Part(clock, name, {0.45f, 0.5f}, {0.55f, 0.5f + length}, colour);
+        part.getComponent<platform::RectTransform>()->pivot = {0.5f, 0.0f};
+        return part.transform();
+    };
+    auto& hourHand = hand(Names::HourHand, 0.28f, palette::Offer);
+    auto& minuteHand = hand(Names::MinuteHand, 0.42f, palette::Ink);
 
     auto& button = object.addComponent<Tournament15LevelUnlimitedMapButtonUI>();
     button.MapButtonInOut = &FlyIn(object, shared.audio, palette::Lit);
@@ -305,6 +314,8 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
 
     auto& timer = timerObject.addComponent<Tournament15LevelUnlimitedTimer>();
     timer.timerText = &timerText;
+    timer.minuteHand = &minuteHand;
+    timer.hourHand = &hourHand;
     timer.Construct(c, shared.bus, shared.connection);
 
     auto& listener = object.addComponent<TournamentMapButtonListener>();

@@ -30,6 +30,7 @@
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/timers/TimerFormatter.h"
+#include "ui/tweens/UiTween.h"
 
 namespace velmora_test {
 namespace {
@@ -729,6 +730,33 @@ TEST(TournamentMapPartsTest, TheRaceScreensInfoButtonOpensItsRulesAboveIt) {
     EXPECT_EQ(map.stack.Names(), std::string(FifteenMain) + " Screen_Tournament_15LevelUnlimited_Info");
     map.Tap(map.InTop("Close"));
     EXPECT_EQ(map.stack.Names(), FifteenMain);
+}
+
+TEST(TournamentMapPartsTest, TheRaceCountdownsClockTurnsItsMinuteHandThenItsHourHand) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    auto* button = map.Part(Names::FifteenButton);
+    ASSERT_NE(button, nullptr);
+    auto* timer = FindNamedObject(*button, Names::Timer)->getComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+    ASSERT_NE(timer, nullptr);
+    auto& minute = FindNamedObject(*button, Names::MinuteHand)->transform();
+    auto& hour = FindNamedObject(*button, Names::HourHand)->transform();
+    const auto angle = [](const platform::Transform& hand) {
+        return ombrix::ui::tweens::EulerAngles(hand.localRotation()).z;
+    };
+    map.stack.ui.Seconds(timer->duration / 2.0f);
+    EXPECT_EQ(timer->minuteTurns(), 0);
+    EXPECT_NEAR(angle(minute), 180.0f, 30.0f) << "half a turn, eased in and out";
+    EXPECT_NEAR(angle(hour), 0.0f, 1e-3f) << "the hour hand waits for a whole turn";
+    map.stack.ui.Seconds(timer->duration / 2.0f + 0.1f);
+    EXPECT_EQ(timer->minuteTurns(), 1);
+    // The hour hand turns clockwise, a whole turn in 12 s: a quarter after 3 s, a second minute
+    // turn ending on the way going on from where the hand stands.
+    map.stack.ui.Seconds(3.0f);
+    EXPECT_EQ(timer->minuteTurns(), 2);
+    EXPECT_NEAR(angle(hour), 270.0f, 5.0f);
+    map.stack.ui.Seconds(timer->duration * 2.0f);
+    EXPECT_EQ(timer->minuteTurns(), 4) << "the turns go on for as long as the clock lives";
 }
 
 }  // namespace map_parts
