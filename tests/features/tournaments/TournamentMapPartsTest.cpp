@@ -318,7 +318,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalPlayButtonArmsTheJoinAndOpensLevel
     EXPECT_EQ(map.stack.Names(), "Popup_LevelPlay");
 }
 
-TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndHidesTheRowsPastTheGroup) {
+TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndOneRowPerPlayer) {
     MapPartsRig map;
     ASSERT_TRUE(map.started);
     ASSERT_TRUE(map.Join(*map.rig.endless));
@@ -328,15 +328,83 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndH
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->loading());
     EXPECT_EQ(board->UserCellIndex, 0);
-    ASSERT_GE(board->rows.size(), 2u);
+    ASSERT_NE(board->scroller.get(), nullptr);
+    EXPECT_EQ(board->scroller->rows().size(), 1u) << "a group of one";
+    const auto& shown = board->scroller->scroller->ActiveCellViews();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* own = static_cast<tnmt::TournamentEndless2DScrollerCellView*>(shown[0].get());
     const auto green = tnmt::TournamentEndless2DLeaderboardUI::Green;
-    const auto shown = board->rows[0].background->color();
-    EXPECT_EQ(shown.r, green.r);
-    EXPECT_EQ(shown.g, green.g);
-    EXPECT_EQ(board->rows[0].rankText->text, "1");
-    EXPECT_TRUE(board->rows[0].rankBadge->gameObject().activeSelf());
-    EXPECT_FALSE(board->rows[1].row->activeSelf()) << "a group of one";
+    const auto colour = own->background->color();
+    EXPECT_EQ(colour.r, green.r);
+    EXPECT_EQ(colour.g, green.g);
+    EXPECT_EQ(own->rankText->text, "1");
+    EXPECT_TRUE(own->rankBadge->gameObject().activeSelf());
     EXPECT_FALSE(board->stickyShown());
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSlidesItsRowsIn) {
+    PopupStack stack;
+    stack.catalog->Add(tnmt::Endless2DScreenPopup("EndlessList"));
+    stack.manager->OpenPopup("EndlessList", true);
+    stack.ui.Step(1);
+    auto* window = stack.manager->ActivePopup()->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    auto* list = tnmt::WireEndless2DList(*window, {});
+    ASSERT_NE(list, nullptr);
+    std::vector<tnmt::TournamentEndless2DRowData> rows;
+    for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12});
+    list->InitializeScroller(rows, 12, 2);
+    auto& scroller = *list->scroller;
+    const auto firstShown = [&] { return scroller.ActiveCellViews().front()->dataIndex; };
+    const auto view = [&](int dataIndex) -> tnmt::TournamentEndless2DScrollerCellView* {
+        for (const auto& active : scroller.ActiveCellViews())
+            if (active && active->dataIndex == dataIndex)
+                return static_cast<tnmt::TournamentEndless2DScrollerCellView*>(active.get());
+        return nullptr;
+    };
+    // Opened with the own row 600 units below the top, here below the rows in view: pinned.
+    ASSERT_FALSE(scroller.ActiveCellViews().empty());
+    EXPECT_EQ(firstShown(), static_cast<int>((12 * tnmt::TournamentEndless2DScrollerController::CellSize - 600.0f) /
+                                             tnmt::TournamentEndless2DScrollerController::CellSize));
+    EXPECT_EQ(view(12), nullptr);
+    EXPECT_TRUE(list->stickyShown());
+    // The rows come in from beyond the right edge, one after another.
+    auto* row = scroller.ActiveCellViews().front()->gameObject().getComponent<platform::RectTransform>();
+    EXPECT_GT(row->anchoredPosition.x, static_cast<float>(platform::Screen::width()));
+    stack.ui.Seconds(1.0f);
+    EXPECT_NEAR(row->anchoredPosition.x, 0.0f, 1e-3f);
+
+    // A tap on the pinned copy eases the list to the own row, and the copy goes.
+    list->stickyCell->gameObject().getComponent<platform::Button>()->OnPointerClick({});
+    stack.ui.Seconds(tnmt::TournamentEndless2DScrollerController::JumpSeconds + 0.1f);
+    auto* own = view(12);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->highlighted());
+    EXPECT_EQ(own->background->color().g, tnmt::TournamentEndless2DLeaderboardUI::Green.g);
+    EXPECT_FALSE(list->stickyShown());
+
+    // Scrolled past it so the own row is above the view: the copy keeps its state.
+    scroller.scrollRect->setNormalizedPosition({0.0f, 0.0f});
+    stack.ui.Step(1);
+    EXPECT_GT(firstShown(), 12);
+    EXPECT_FALSE(list->stickyShown());
+    // Scrolled back over the own row up to the top, the own row is below the view again: pinned.
+    scroller.JumpToDataIndex(12);
+    stack.ui.Step(1);
+    EXPECT_FALSE(list->stickyShown());
+    scroller.scrollRect->setNormalizedPosition({0.0f, 1.0f});
+    stack.ui.Step(1);
+    EXPECT_EQ(firstShown(), 0);
+    EXPECT_TRUE(list->stickyShown());
+
+    // Ranks 1 to 3 wear their badges; only the paying ranks (2 here) show a chest.
+    for (int index : {0, 1, 2}) {
+        auto* shown = view(index);
+        ASSERT_NE(shown, nullptr) << index;
+        EXPECT_TRUE(shown->rankBadge->gameObject().activeSelf()) << index;
+        EXPECT_EQ(shown->chestButton->gameObject().activeSelf(), index < 2) << index;
+        EXPECT_EQ(shown->background->color().b, tnmt::TournamentEndless2DLeaderboardUI::Blue.b) << index;
+    }
 }
 
 TEST(TournamentMapPartsTest, TheEntryRewardScreenGrantsOnceAndShowsUnlimitedItemsAsTheirDuration) {
