@@ -294,7 +294,9 @@ void Tournament15LevelUnlimitedPlayerUI::RevealClaimButton() {
     if (tournamentProgressTransform) tournamentProgressTransform->setActive(false);
     claimButton->setActive(true);
     if (auto* rect = claimButton->getComponent<platform::RectTransform>()) {
-        const float home = rect->anchoredPosition.x;
+        // Its place is read once: a fill that cut a slide short must not take the cut for home.
+        if (!_claimHome) _claimHome = rect->anchoredPosition.x;
+        const float home = *_claimHome;
         rect->anchoredPosition.x = home + rect->rect().width;
         const platform::Ref<platform::RectTransform> slid = rect;
         auto slide = platform::TweenManager::main().to<float>([slid] { return slid ? slid->anchoredPosition.x : 0.0f; },

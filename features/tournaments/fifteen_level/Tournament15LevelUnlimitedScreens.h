@@ -12,6 +12,7 @@
 // button.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,7 @@ private:
     Info _info;
     float _markerShare = 0.0f;
     bool _running = false;
+    std::optional<float> _claimHome;
     std::weak_ptr<ui::popovers::PopoverProvider> _popoverProvider;
     ui::layout::TweenKeeper _tweens;
 };
