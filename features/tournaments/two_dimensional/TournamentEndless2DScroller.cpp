@@ -231,6 +231,11 @@ void TournamentEndless2DScrollerController::AnimateScrollerItems() {
     if (!scroller || !scroller->scrollRect || !scroller->scrollRect->content) return;
     auto& content = scroller->scrollRect->content->gameObject();
     _animated = content.childCount() > 0;
+    // Rows still sliding from the last entrance go home first, so their home is not a midpoint.
+    _tweens.KillAll();
+    for (const auto& [slid, home] : _slidHomes)
+        if (auto* moved = slid.get()) moved->anchoredPosition.x = home;
+    _slidHomes.clear();
     const float start = animationRowOffset + static_cast<float>(platform::Screen::width());
     for (size_t i = 0; i < content.childCount(); ++i) {
         auto* rect = content.child(i).getComponent<platform::RectTransform>();
@@ -238,6 +243,7 @@ void TournamentEndless2DScrollerController::AnimateScrollerItems() {
         const float home = rect->anchoredPosition.x;
         rect->anchoredPosition.x = start;
         const platform::Ref<platform::RectTransform> held = rect;
+        _slidHomes.emplace_back(held, home);
         auto slide = platform::TweenManager::main().to<float>([held] { return held ? held->anchoredPosition.x : 0.0f; },
                                                               [held](const float& x) {
                                                                   if (auto* moved = held.get())

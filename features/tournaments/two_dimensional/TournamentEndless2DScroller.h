@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/data/ConsumableData.h"
@@ -23,6 +24,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
@@ -145,6 +147,7 @@ private:
     bool _pending = false;
     bool _lastVisible = false;
     platform::Connection _visibility;
+    std::vector<std::pair<platform::Ref<platform::RectTransform>, float>> _slidHomes;
     ui::layout::TweenKeeper _tweens;
 };
 
