@@ -337,8 +337,10 @@ void Tournament15LevelUnlimitedTimer::TurnMinuteHand() {
         auto* timer = self.get();
         if (!timer) return;
         ++timer->_minuteTurns;
-        if (timer->minuteHand && ui::tweens::EulerAngles(timer->minuteHand->localRotation()).z <= 180.0f)
-            timer->StartHourHandAnimation();
+        // A whole turn reads back as a hair under 360 as often as 0: both are the top.
+        float z = timer->minuteHand ? ui::tweens::EulerAngles(timer->minuteHand->localRotation()).z : 360.0f;
+        if (z > 359.5f) z -= 360.0f;
+        if (z <= 180.0f) timer->StartHourHandAnimation();
         timer->TurnMinuteHand();
     });
     _tweens.Keep(ui::tweens::Play(std::move(turn)));

@@ -398,10 +398,12 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
     EXPECT_TRUE(list->stickyShown());
 
     // Ranks 1 to 3 wear their badges; only the paying ranks (2 here) show a chest.
-    for (int index : {0, 1, 2}) {
+    for (int index : {0, 1, 2, 3}) {
+        scroller.JumpToDataIndex(index);
+        stack.ui.Step(1);
         auto* shown = view(index);
         ASSERT_NE(shown, nullptr) << index;
-        EXPECT_TRUE(shown->rankBadge->gameObject().activeSelf()) << index;
+        EXPECT_EQ(shown->rankBadge->gameObject().activeSelf(), index < 3) << index;
         EXPECT_EQ(shown->chestButton->gameObject().activeSelf(), index < 2) << index;
         EXPECT_EQ(shown->background->color().b, tnmt::TournamentEndless2DLeaderboardUI::Blue.b) << index;
     }
