@@ -11,6 +11,7 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
@@ -29,6 +30,8 @@
 #include "tests/features/tournaments/TournamentRig.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/timers/TimerFormatter.h"
 #include "ui/tweens/UiTween.h"
 
@@ -709,10 +712,30 @@ TEST(TournamentMapPartsTest, AnUnchangedLevelPlacesTheMarkerAtOnceAndAnotherPlay
         EXPECT_EQ(row.claimShown(), c.claim) << c.what;
         EXPECT_EQ(medal.activeSelf(), c.medalShown) << c.what;
     }
-    // A chest tapped with no reward to show logs its missing data.
+    // A chest tapped with no reward to show logs its missing data; with one, the popover opens
+    // at the row's top anchor.
+    platform::DiContainer container;
+    const auto provider = std::make_shared<ombrix::ui::popovers::PopoverProvider>(container);
+    auto& top = map.stack.ui.Rect("PopoverTop", &object);
+    row.chestPopoverTopPosition = &top.transform();
+    row.popoverPrefab = &ombrix::economy::flights::MakeRewardPopoverTemplate(object, nullptr);
+    row.Construct(provider);
     platform::LogCapture log;
     row.OpenChestPopover();
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "Ödül verisi bulunamadı!"), 1u);
+    EXPECT_EQ(provider->current(), nullptr);
+    tnmt::Tournament15LevelUnlimitedPlayerUI::Info paid;
+    paid.level = 3;
+    paid.previousLevel = 3;
+    paid.maxLevel = 15;
+    paid.rank = 2;
+    auto reward = std::make_shared<ombrix::data::ConsumableData>();
+    reward->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 200));
+    paid.reward = reward;
+    row.SetPlayerInfo(paid);
+    row.OpenChestPopover();
+    ASSERT_NE(provider->current(), nullptr);
+    EXPECT_EQ(provider->current()->gameObject().parent(), &top);
 }
 
 TEST(TournamentMapPartsTest, AFifteenLevelClaimThatCannotShowItsChestRestoresTheButton) {
