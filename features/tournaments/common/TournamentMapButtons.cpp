@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/timers/TimerFormatter.h"
+#include "ui/tweens/UiTween.h"
 
 namespace ombrix::features::tournaments {
 
@@ -319,6 +320,41 @@ void TournamentTimer::DisplayFinishText() {
         key = FetchCurrentUserRank() <= _tournamentController->GetRankRewardCount() ? OpenKey : FinishedKey;
     if (timerText) timerText->text = Localized(key);
     _finishTextControlled = true;
+}
+
+void Tournament15LevelUnlimitedTimer::start() {
+    TournamentTimer::start();
+    TurnMinuteHand();
+}
+
+void Tournament15LevelUnlimitedTimer::TurnMinuteHand() {
+    auto* hand = minuteHand.get();
+    if (!hand || duration <= 0.0f) return;
+    const platform::Ref<Tournament15LevelUnlimitedTimer> self = this;
+    auto turn = ui::tweens::Rotate(*hand, {0.0f, 0.0f, -360.0f}, duration);
+    turn->setEase(platform::Ease::InOutQuint);
+    turn->onComplete([self] {
+        auto* timer = self.get();
+        if (!timer) return;
+        ++timer->_minuteTurns;
+        // A whole turn reads back as a hair under 360 as often as 0: both are the top.
+        float z = timer->minuteHand ? ui::tweens::EulerAngles(timer->minuteHand->localRotation()).z : 360.0f;
+        if (z > 359.5f) z -= 360.0f;
+        if (z <= 180.0f) timer->StartHourHandAnimation();
+        timer->TurnMinuteHand();
+    });
+    _tweens.Keep(ui::tweens::Play(std::move(turn)));
+}
+
+void Tournament15LevelUnlimitedTimer::StartHourHandAnimation() {
+    auto* hand = hourHand.get();
+    if (!hand) return;
+    // A turn still running gives way: the new one goes on from where the hand stands.
+    if (_hourTurn) _hourTurn->kill();
+    const float from = ui::tweens::EulerAngles(hand->localRotation()).z;
+    auto turn = ui::tweens::Rotate(*hand, {0.0f, 0.0f, from - 360.0f}, HourTurnSeconds);
+    turn->setEase(platform::Ease::Linear);
+    _hourTurn = _tweens.Keep(ui::tweens::Play(std::move(turn)));
 }
 
 bool Tournament15LevelUnlimitedTimer::DecidedEarly() const {

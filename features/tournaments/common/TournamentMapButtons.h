@@ -23,7 +23,10 @@
 #include "platform/di/SignalBus.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::utilities::connectivity {
@@ -205,11 +208,37 @@ private:
     platform::SignalSubscription paused_;
 };
 
+// Its clock picture turns its hands while it lives: the minute hand a full turn each `duration`
+// seconds, easing in and out, each turn going on from where the last ended; after each turn the
+// hour hand makes a full turn in 12 s.
 class Tournament15LevelUnlimitedTimer final
     : public platform::Cloneable<Tournament15LevelUnlimitedTimer, TournamentTimer> {
+public:
+    static constexpr float HourTurnSeconds = 12.0f;
+
+    Tournament15LevelUnlimitedTimer() = default;
+    Tournament15LevelUnlimitedTimer(const Tournament15LevelUnlimitedTimer& other)
+        : Cloneable(other), minuteHand(other.minuteHand), hourHand(other.hourHand), duration(other.duration) {}
+
+    void StartHourHandAnimation();
+    int minuteTurns() const { return _minuteTurns; }
+
+    platform::Ref<platform::Transform> minuteHand;
+    platform::Ref<platform::Transform> hourHand;
+    float duration = 2.0f;
+
 protected:
+    void start() override;
+    void onDestroy() override { _tweens.KillAll(); }
     bool DecidedEarly() const override;
     bool RewardMayWait() const override;
+
+private:
+    void TurnMinuteHand();
+
+    int _minuteTurns = 0;
+    std::shared_ptr<platform::Tween> _hourTurn;
+    ui::layout::TweenKeeper _tweens;
 };
 
 class TournamentEndless2DTimer final : public platform::Cloneable<TournamentEndless2DTimer, TournamentTimer> {};

@@ -7,6 +7,7 @@
 #include "economy/flights/MapButtonInOut.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
+#include "features/tournaments/common/TournamentRewardFlights.h"
 #include "features/tournaments/common/TournamentStartPopups.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedBar.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
@@ -23,6 +24,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/RectTransform.h"
 #include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -174,6 +176,8 @@ public:
         std::shared_ptr<data::CoreDataModel> core;
         platform::Ref<utilities::common::CoroutineRunner> runner;
         platform::FrameTasks* frames = nullptr;
+        TournamentRewardFlights flights;
+        TournamentRewardPopovers popovers;
     };
 
     TournamentPopupWiring() = default;
@@ -194,6 +198,7 @@ private:
             const auto& names = services_.fifteen->GetTournamentPopupNames();
             if (name == names.StartPopup) WireFifteenStart(*window);
             if (name == names.MainScreen) WireFifteenMain(*window, held);
+            if (name == names.InfoScreen) WireFifteenInfo(*window, held, name);
             // Every level-play popup ("Popup_LevelPlay", its hard and super-hard looks) carries the bar.
             if (name.rfind(LevelPlayPopup, 0) == 0) {
                 Tournament15LevelUnlimitedBottomBarUI::Services bar;
@@ -209,7 +214,8 @@ private:
             const auto& names = services_.endless2D->GetTournamentPopupNames();
             if (name == names.StartPopup) WireEndless2DStart(*window, held);
             if (name == names.MainScreen) WireEndless2DMain(*window, held);
-            if (name == names.StartScreen) WireEndless2DStarted(*window, held, services_.endless2D);
+            if (name == names.StartScreen)
+                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single);
         }
     }
 
@@ -233,8 +239,8 @@ private:
 
     void WireFifteenMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
         if (window.getComponent<Tournament15LevelUnlimitedScreenUI>()) return;
-        WireFifteenScreen(window, popups, services_.fifteen, services_.profile, services_.connection,
-                          services_.notices);
+        WireFifteenScreen(window, popups, services_.fifteen, services_.profile, services_.connection, services_.notices,
+                          services_.flights, services_.popovers);
     }
 
     void WireEndless2DStart(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
@@ -266,7 +272,8 @@ private:
 
     void WireEndless2DMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
         if (window.getComponent<TournamentEndless2DLeaderboardUI>()) return;
-        WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices);
+        WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices,
+                            services_.flights, services_.popovers);
     }
 
     Services services_;
@@ -285,8 +292,16 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
     auto& claim = Part(object, Names::ClaimGroup, {0.5f, 0.34f}, {0.95f, 0.6f}, palette::Lit);
     ui::ScreenLabel(claim, "Claim!", 16.0f, palette::Ink);
     claim.setActive(false);
-    auto& timerObject = ui::AnchoredScreenPart(object, Names::Timer, {0.05f, 0.02f}, {0.95f, 0.32f});
+    auto& timerObject = ui::AnchoredScreenPart(object, Names::Timer, {0.3f, 0.02f}, {0.95f, 0.32f});
     auto& timerText = ui::ScreenLabel(timerObject, "", 18.0f, palette::Label);
+    auto& clock = Part(object, Names::Clock, {0.06f, 0.05f}, {0.28f, 0.29f}, palette::Label);
+    const auto hand = [&clock](const char* name, float length, platform::Color colour) -> platform::Transform& {
+        auto& part = Part(clock, name, {0.45f, 0.5f}, {0.55f, 0.5f + length}, colour);
+        part.getComponent<platform::RectTransform>()->pivot = {0.5f, 0.0f};
+        return part.transform();
+    };
+    auto& hourHand = hand(Names::HourHand, 0.28f, palette::Offer);
+    auto& minuteHand = hand(Names::MinuteHand, 0.42f, palette::Ink);
 
     auto& button = object.addComponent<Tournament15LevelUnlimitedMapButtonUI>();
     button.MapButtonInOut = &FlyIn(object, shared.audio, palette::Lit);
@@ -299,6 +314,8 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
 
     auto& timer = timerObject.addComponent<Tournament15LevelUnlimitedTimer>();
     timer.timerText = &timerText;
+    timer.minuteHand = &minuteHand;
+    timer.hourHand = &hourHand;
     timer.Construct(c, shared.bus, shared.connection);
 
     auto& listener = object.addComponent<TournamentMapButtonListener>();
@@ -378,6 +395,7 @@ TournamentMapParts BuildTournamentMapParts(GameObject& canvas, platform::DiConta
         if (catalog) {
             catalog->Add(FifteenStartPopup(fifteen->GetTournamentPopupNames().StartPopup));
             catalog->Add(FifteenScreenPopup(fifteen->GetTournamentPopupNames().MainScreen));
+            catalog->Add(FifteenInfoPopup(fifteen->GetTournamentPopupNames().InfoScreen));
         }
     }
     if (endless2D) {
@@ -410,6 +428,8 @@ TournamentMapParts BuildTournamentMapParts(GameObject& canvas, platform::DiConta
     if (const auto references = sceneContainer.tryResolve<economy::flights::InOutControllerReferences>())
         services.runner = references->CoroutineRunner;
     services.frames = &frames;
+    services.flights = MakeTournamentRewardFlights(project, sceneContainer);
+    services.popovers = MakeTournamentRewardPopovers(project, sceneContainer);
     host.addComponent<TournamentPopupWiring>().Construct(shared.popups, std::move(services));
     return parts;
 }

@@ -1,20 +1,26 @@
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedScreens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentScreenParts.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Screen.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
 #include "ui/texts/FloatingText.h"
 
 namespace ombrix::features::tournaments {
@@ -31,6 +37,29 @@ constexpr const char* PlayersName = "PlayerContent";
 constexpr const char* DescriptionName = "Description";
 constexpr const char* CloseName = "Close";
 constexpr const char* ClaimName = "Claim";
+constexpr const char* InfoName = "Info";
+constexpr const char* RunnerName = "Runner";
+constexpr const char* ChestName = "Chest";
+constexpr const char* PopoverTopName = "PopoverTop";
+constexpr const char* LevelUpName = "LevelUp";
+constexpr platform::Color ChestFace{0.55f, 0.35f, 0.15f, 1.0f};
+constexpr platform::Color LevelUpGlow{1.0f, 0.9f, 0.4f, 0.35f};
+constexpr float StrideSeconds = 0.4f;
+constexpr float StrideHeight = 3.0f;
+
+// The runner's stride: a hop each 0.4 s at normal speed.
+std::shared_ptr<const platform::AnimationClip> RunClip() {
+    static const auto clip = [] {
+        auto made = std::make_shared<platform::AnimationClip>("Run", StrideSeconds, platform::WrapMode::Loop);
+        made->sampler = [](GameObject* target, float time) {
+            auto* rect = target ? target->getComponent<platform::RectTransform>() : nullptr;
+            if (!rect) return;
+            rect->anchoredPosition.y = StrideHeight * std::abs(std::sin(time / StrideSeconds * 3.14159265f));
+        };
+        return made;
+    }();
+    return clip;
+}
 constexpr platform::Color ScreenFace{0.25f, 0.2f, 0.45f, 1.0f};
 constexpr platform::Color RowOther{0.35f, 0.3f, 0.6f, 1.0f};
 constexpr platform::Color RowOwn{0.2f, 0.6f, 0.35f, 1.0f};
@@ -69,6 +98,12 @@ void Tournament15LevelUnlimitedClaimRewardButtonListener::Construct(
     _rewardConsumable.ConsumableItems = reward.ConsumableItems;
 }
 
+void Tournament15LevelUnlimitedClaimRewardButtonListener::SetFlight(
+    TournamentRewardFlights::Chest flight, std::vector<const platform::GameObject*> chestPrefabs) {
+    _chestInOutController = std::move(flight);
+    _chestPrefabs = std::move(chestPrefabs);
+}
+
 void Tournament15LevelUnlimitedClaimRewardButtonListener::OnClickListener() {
     if (!_tournamentController) return;
     if (auto* button = Button()) button->interactable = false;
@@ -86,6 +121,7 @@ void Tournament15LevelUnlimitedClaimRewardButtonListener::ResetButtonUI() {
 platform::Task<> Tournament15LevelUnlimitedClaimRewardButtonListener::ClaimRewardAsync() {
     const auto alive = _alive;
     const auto controller = _tournamentController;
+    CreditedReward credited(*controller);
     auto giving = controller->GiveReward(std::make_shared<platform::CancellationTokenSource>());
     const bool ok = co_await giving;
     if (!*alive) co_return;
@@ -97,33 +133,92 @@ platform::Task<> Tournament15LevelUnlimitedClaimRewardButtonListener::ClaimRewar
         ResetButtonUI();
         co_return;
     }
-    if (_rewardConsumable.ConsumableItems.empty()) {
+    // The rank's bundle must be known for a chest to show; what flies is what the collect credited.
+    if (_rewardConsumable.ConsumableItems.empty() || credited.bundle().ConsumableItems.empty()) {
         platform::Log::warning("Reward consumable is invalid or empty.");
         notice(RewardNotFoundKey);
         ResetButtonUI();
         co_return;
     }
+    if (_playerRank < 1 || static_cast<size_t>(_playerRank) > _chestPrefabs.size() || !_chestPrefabs[_playerRank - 1]) {
+        platform::Log::error("Invalid player rank: " + std::to_string(_playerRank) + ". Cannot assign chest prefab.");
+        notice(RewardNotFoundKey);
+        ResetButtonUI();
+        co_return;
+    }
+    if (_chestInOutController)
+        _chestInOutController(credited.bundle(), *_chestPrefabs[_playerRank - 1], FlightSource, FlightLayerOrder);
     if (_popupManager) _popupManager->ClosePopup(controller->GetTournamentPopupNames().MainScreen);
+}
+
+// --- info -----------------------------------------------------------------------------------------
+
+void Tournament15LevelUnlimitedInfoButtonListener::Construct(
+    std::shared_ptr<ui::popups::PopupManager> popupManager,
+    std::shared_ptr<Tournament15LevelUnlimitedController> controller) {
+    _popupManager = std::move(popupManager);
+    _tournamentController = std::move(controller);
+}
+
+void Tournament15LevelUnlimitedInfoButtonListener::OnClickListener() {
+    if (_popupManager && _tournamentController)
+        _popupManager->OpenPopupAdditively(_tournamentController->GetTournamentPopupNames().InfoScreen, true);
 }
 
 // --- row ------------------------------------------------------------------------------------------
 
+void Tournament15LevelUnlimitedPlayerUI::Construct(std::weak_ptr<ui::popovers::PopoverProvider> popoverProvider) {
+    _popoverProvider = std::move(popoverProvider);
+    if (chestPopoverButton) {
+        chestPopoverButton->onClick.RemoveAllListeners();
+        const platform::Ref<Tournament15LevelUnlimitedPlayerUI> self = this;
+        chestPopoverButton->onClick.AddListener([self] {
+            if (auto* row = self.get()) row->OpenChestPopover();
+        });
+    }
+}
+
+float Tournament15LevelUnlimitedPlayerUI::TrackLength() const {
+    auto* area = progressArea ? progressArea->getComponent<platform::RectTransform>() : nullptr;
+    auto* marker =
+        tournamentProgressTransform ? tournamentProgressTransform->getComponent<platform::RectTransform>() : nullptr;
+    if (!area || !marker) return 0.0f;
+    return area->rect().width - marker->rect().width;
+}
+
 void Tournament15LevelUnlimitedPlayerUI::PlaceMarker(float share) {
-    _markerShare = std::clamp(share, 0.0f, 1.0f);
-    if (!tournamentProgressTransform) return;
-    auto* rect = tournamentProgressTransform->getComponent<platform::RectTransform>();
+    _markerShare = share;
+    auto* rect =
+        tournamentProgressTransform ? tournamentProgressTransform->getComponent<platform::RectTransform>() : nullptr;
     if (!rect) return;
-    const float width = rect->anchorMax.x - rect->anchorMin.x;
-    rect->anchorMin.x = _markerShare * (1.0f - width);
-    rect->anchorMax.x = rect->anchorMin.x + width;
+    rect->anchoredPosition.x = TrackLength() * share;
+}
+
+float Tournament15LevelUnlimitedPlayerUI::timeScale() const {
+    auto* animation = skeletonGraphic.get();
+    if (!animation || animation->states().empty()) return 1.0f;
+    return animation->states().front().speed;
+}
+
+void Tournament15LevelUnlimitedPlayerUI::SetTimeScale(float scale) {
+    auto* animation = skeletonGraphic.get();
+    if (!animation) return;
+    if (!animation->isPlaying()) animation->play();
+    for (const auto& state : animation->states())
+        if (auto* held = animation->state(state.name)) held->speed = scale;
 }
 
 void Tournament15LevelUnlimitedPlayerUI::SetPlayerInfo(const Info& info) {
+    _tweens.KillAll();
+    _running = false;
     _info = info;
     if (usernameText) usernameText->text = info.displayName;
     if (claimButton) claimButton->setActive(false);
-    for (auto& medal : medals)
-        if (medal) medal->setActive(false);
+    if (levelUpVfxObject) levelUpVfxObject->setActive(false);
+    for (auto* parts : {&medals, &claimBadges, &stateChests})
+        for (auto& part : *parts)
+            if (part) part->setActive(false);
+    if (chestPopoverButton) chestPopoverButton->gameObject().setActive(false);
     if (info.empty) {
         if (progressArea) progressArea->setActive(false);
         if (profileGroup) profileGroup->setActive(false);
@@ -132,18 +227,105 @@ void Tournament15LevelUnlimitedPlayerUI::SetPlayerInfo(const Info& info) {
     }
     if (progressArea) progressArea->setActive(true);
     if (profileGroup) profileGroup->setActive(true);
+    if (tournamentProgressTransform) tournamentProgressTransform->setActive(true);
     if (scoreText) scoreText->text = std::to_string(info.level);
-    const float max = static_cast<float>(std::max(info.maxLevel, 1));
-    PlaceMarker(static_cast<float>(info.level) / max);
     const bool atMax = info.maxLevel > 0 && info.level >= info.maxLevel;
     // The own row at the count trades its medal for the claim; another player's keeps its medal.
     const bool medal = info.rank >= 1 && info.rank <= 3 && (!atMax || !info.highlighted);
     if (medal && static_cast<size_t>(info.rank) <= medals.size() && medals[info.rank - 1])
         medals[info.rank - 1]->setActive(true);
-    if (atMax && info.highlighted && !info.rewardClaimed && claimButton) {
-        claimButton->setActive(true);
-        if (tournamentProgressTransform) tournamentProgressTransform->setActive(false);
+    if (chestPopoverButton) {
+        const bool paying = info.rank >= 1 && info.rank <= 3;
+        chestPopoverButton->gameObject().setActive(paying);
+        chestPopoverButton->interactable = paying;
     }
+    UpdateProgressBar(info.level != info.previousLevel);
+}
+
+void Tournament15LevelUnlimitedPlayerUI::UpdateProgressBar(bool moving) {
+    const float max = static_cast<float>(std::max(_info.maxLevel, 1));
+    const float from = std::clamp(static_cast<float>(_info.previousLevel) / max, 0.0f, 1.0f);
+    float target = std::clamp(static_cast<float>(_info.level) / max, 0.0f, 1.0f);
+    const float length = TrackLength();
+    PlaceMarker(from);
+    // A layout with no length yet gives the run no distance: the marker stands at its level and
+    // the claim check still runs, so a finished row is never left without its claim.
+    if (!moving || std::abs(length) < 1e-3f) {
+        PlaceMarker(target);
+        AnimateClaimButtonOnOpen();
+        return;
+    }
+    if (_info.maxLevel > 0 && _info.level >= _info.maxLevel)
+        target += static_cast<float>(platform::Screen::width() / 3) / length;
+    _running = true;
+    SetTimeScale(RunningTimeScale);
+    const platform::Ref<Tournament15LevelUnlimitedPlayerUI> self = this;
+    auto run = platform::TweenManager::main().to<float>([self] { return self ? self->_markerShare : 0.0f; },
+                                                        [self](const float& share) {
+                                                            if (auto* row = self.get()) row->PlaceMarker(share);
+                                                        },
+                                                        target, MoveSeconds);
+    run->setEase(platform::Ease::InOutSine);
+    run->onComplete([self] {
+        if (auto* row = self.get()) {
+            row->_running = false;
+            row->AnimateClaimButtonOnOpen();
+        }
+    });
+    _tweens.Keep(run);
+    auto slow = platform::TweenManager::main().to<float>([self] { return self ? self->timeScale() : 1.0f; },
+                                                         [self](const float& scale) {
+                                                             if (auto* row = self.get()) row->SetTimeScale(scale);
+                                                         },
+                                                         1.0f, SlowDownSeconds);
+    slow->setStart(RunningTimeScale).setDelay(SlowDownDelay);
+    slow->setEase(platform::Ease::InOutSine);
+    _tweens.Keep(slow);
+}
+
+void Tournament15LevelUnlimitedPlayerUI::AnimateClaimButtonOnOpen() {
+    // The claim always claims the own reward: only the own row offers it.
+    if (!_info.rewardClaimed && _info.highlighted) RevealClaimButton();
+}
+
+void Tournament15LevelUnlimitedPlayerUI::RevealClaimButton() {
+    if (_info.maxLevel <= 0 || _info.level < _info.maxLevel || !claimButton) return;
+    if (levelUpVfxObject) levelUpVfxObject->setActive(true);
+    if (tournamentProgressTransform) tournamentProgressTransform->setActive(false);
+    claimButton->setActive(true);
+    if (auto* rect = claimButton->getComponent<platform::RectTransform>()) {
+        // Its place is read once: a fill that cut a slide short must not take the cut for home.
+        if (!_claimHome) _claimHome = rect->anchoredPosition.x;
+        const float home = *_claimHome;
+        rect->anchoredPosition.x = home + rect->rect().width;
+        const platform::Ref<platform::RectTransform> slid = rect;
+        auto slide = platform::TweenManager::main().to<float>([slid] { return slid ? slid->anchoredPosition.x : 0.0f; },
+                                                              [slid](const float& x) {
+                                                                  if (auto* held = slid.get())
+                                                                      held->anchoredPosition.x = x;
+                                                              },
+                                                              home, ClaimSlideSeconds);
+        slide->setEase(platform::Ease::OutBack);
+        _tweens.Keep(slide);
+    }
+    const int32_t rank = _info.rank;
+    if (rank < 1 || rank > 3) return;
+    if (static_cast<size_t>(rank) <= claimBadges.size() && claimBadges[rank - 1])
+        claimBadges[rank - 1]->setActive(true);
+    if (static_cast<size_t>(rank) <= stateChests.size() && stateChests[rank - 1])
+        stateChests[rank - 1]->setActive(true);
+}
+
+void Tournament15LevelUnlimitedPlayerUI::OpenChestPopover() {
+    if (!_info.reward || _info.reward->ConsumableItems.empty()) {
+        platform::Log::warning(MissingRewardLine);
+        return;
+    }
+    const auto provider = _popoverProvider.lock();
+    auto* parent = chestPopoverTopPosition.get();
+    if (!provider || !popoverPrefab || !parent) return;
+    const float x = arrowPosition ? arrowPosition->position().x : parent->position().x;
+    provider->CreatePopover(*popoverPrefab, true, _info.reward, *parent, x);
 }
 
 // --- screen ---------------------------------------------------------------------------------------
@@ -206,6 +388,7 @@ void Tournament15LevelUnlimitedScreenUI::WireClaim(Tournament15LevelUnlimitedPla
     auto* listener = row.claimButton->getComponent<Tournament15LevelUnlimitedClaimRewardButtonListener>();
     if (!listener) return;
     listener->Construct(_services.controller, _services.popups, _services.notices, rank, reward);
+    listener->SetFlight(_services.flights.chest, _services.flights.chestPrefabs);
 }
 
 void Tournament15LevelUnlimitedScreenUI::InitializeUI(const std::vector<User>& list) {
@@ -237,6 +420,7 @@ void Tournament15LevelUnlimitedScreenUI::InitializeUI(const std::vector<User>& l
         info.rank = RankIn(list, user.userId);
         data::ConsumableData reward;
         info.hasReward = c.TryGetGivenRankReward(info.rank, reward);
+        if (info.hasReward) info.reward = std::make_shared<data::ConsumableData>(reward);
         info.previousLevel = previousOf(user.userId);
         info.maxLevel = _maxLevel;
         info.rewardClaimed = claimed;
@@ -291,29 +475,81 @@ std::shared_ptr<ui::popups::Popup> FifteenScreenPopup(const std::string& name) {
         TournamentLabel(profile, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 20.0f);
         TournamentLabel(row, "Score", {0.85f, 0.5f}, {0.98f, 0.98f}, "", 22.0f);
         auto& area = TournamentPart(row, "Track", {0.02f, 0.08f}, {0.8f, 0.42f}, Track);
-        TournamentPart(area, "Marker", {0.0f, 0.0f}, {0.08f, 1.0f}, Marker);
+        auto& marker = ui::AnchoredScreenPart(area, "Marker", {0.0f, 0.0f}, {0.08f, 1.0f});
+        auto& runner = TournamentPart(marker, RunnerName, {0.15f, 0.1f}, {0.85f, 0.9f}, Marker);
+        TournamentPart(runner, "Head", {0.3f, 0.62f}, {0.7f, 0.95f}, palette::Label);
+        auto& clips = runner.addComponent<platform::Animation>();
+        clips.setClip(RunClip());
         TournamentPart(row, "Finish", {0.8f, 0.08f}, {0.83f, 0.42f}, palette::Label);
         for (int m = 0; m < 3; ++m)
             TournamentPart(row, "Medal" + std::to_string(m + 1), {0.6f, 0.5f}, {0.68f, 0.98f}, Medals[m])
                 .setActive(false);
+        auto& chest = TournamentPart(row, ChestName, {0.7f, 0.5f}, {0.78f, 0.98f}, ChestFace);
+        chest.addComponent<platform::Button>();
+        TournamentPart(chest, "Band", {0.0f, 0.45f}, {1.0f, 0.6f}, Medals[0]);
+        chest.setActive(false);
+        ui::AnchoredScreenPart(row, PopoverTopName, {0.6f, 0.98f}, {0.88f, 1.0f});
+        TournamentPart(row, LevelUpName, {0.5f, 0.0f}, {1.0f, 1.0f}, LevelUpGlow).setActive(false);
         auto& claim = TournamentPart(row, ClaimName, {0.55f, 0.05f}, {0.98f, 0.95f}, palette::Go);
         claim.addComponent<platform::Button>();
-        TournamentLabel(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
-        auto& busy = TournamentLabel(claim, "Busy", {0, 0}, {1, 1}, "...", 24.0f);
+        TournamentLabel(claim, "Label", {0.18f, 0.0f}, {0.82f, 1.0f}, "Claim", 24.0f);
+        auto& busy = TournamentLabel(claim, "Busy", {0.18f, 0.0f}, {0.82f, 1.0f}, "...", 24.0f);
         busy.gameObject().setActive(false);
+        for (int m = 0; m < 3; ++m) {
+            TournamentPart(claim, "ClaimBadge" + std::to_string(m + 1), {0.02f, 0.1f}, {0.16f, 0.9f}, Medals[m])
+                .setActive(false);
+            TournamentPart(claim, "ClaimChest" + std::to_string(m + 1), {0.84f, 0.1f}, {0.98f, 0.9f}, Medals[m])
+                .setActive(false);
+        }
         claim.setActive(false);
     }
     auto& close = TournamentPart(*panel, CloseName, {0.3f, 0.02f}, {0.7f, 0.11f}, palette::Muted);
     close.addComponent<platform::Button>();
     TournamentLabel(close, "Label", {0, 0}, {1, 1}, "Close", 24.0f);
+    auto& info = TournamentPart(*panel, InfoName, {0.86f, 0.91f}, {0.94f, 0.98f}, palette::Lit);
+    info.addComponent<platform::Button>();
+    TournamentLabel(info, "Label", {0, 0}, {1, 1}, "i", 26.0f);
     return ui::popups::PopupFrom(name, std::move(panel));
+}
+
+std::shared_ptr<ui::popups::Popup> FifteenInfoPopup(const std::string& name) {
+    std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
+    ui::AnchorScreenPart(*panel, {0.1f, 0.25f}, {0.9f, 0.75f});
+    panel->addComponent<platform::Image>().setColor(ScreenFace);
+    TournamentLabel(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "How the race works", 30.0f);
+    static constexpr const char* Rules[] = {
+        "Every level you win moves you one step along the track.",
+        "Reach the finish before the others: the first three win a chest.",
+        "The race ends when the top three have finished or the time runs out.",
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float top = 0.78f - 0.2f * static_cast<float>(i);
+        TournamentLabel(*panel, "Rule", {0.06f, top - 0.18f}, {0.94f, top}, Rules[i], 20.0f);
+    }
+    auto& close = TournamentPart(*panel, CloseName, {0.3f, 0.04f}, {0.7f, 0.16f}, palette::Muted);
+    close.addComponent<platform::Button>();
+    TournamentLabel(close, "Label", {0, 0}, {1, 1}, "Close", 24.0f);
+    return ui::popups::PopupFrom(name, std::move(panel));
+}
+
+void WireFifteenInfo(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                     const std::string& name) {
+    for (auto* button : window.getComponentsInChildren<platform::Button>(true)) {
+        if (button->gameObject().name() != CloseName) continue;
+        const std::weak_ptr<ui::popups::PopupManager> weak = popups;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([weak, name] {
+            if (const auto held = weak.lock()) held->ClosePopup(name);
+        });
+    }
 }
 
 void WireFifteenScreen(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                        std::shared_ptr<Tournament15LevelUnlimitedController> controller,
                        std::shared_ptr<nakama::NakamaProfileController> profile,
                        std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
-                       std::shared_ptr<ui::texts::FloatingTextProvider> notices) {
+                       std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights,
+                       TournamentRewardPopovers popovers) {
     if (!controller) return;
     const auto child = [](GameObject& parent, const std::string& name) -> GameObject* {
         for (auto* rect : parent.getComponentsInChildren<platform::RectTransform>(true))
@@ -321,6 +557,8 @@ void WireFifteenScreen(GameObject& window, const std::shared_ptr<ui::popups::Pop
         return nullptr;
     };
     auto& screen = window.addComponent<Tournament15LevelUnlimitedScreenUI>();
+    const ui::popovers::PopoverUI* popoverTemplate =
+        &economy::flights::MakeRewardPopoverTemplate(window, popovers.visuals);
     if (auto* title = child(window, "Title")) screen.titleText = title->getComponent<platform::UIText>();
     if (auto* description = child(window, DescriptionName))
         screen.descriptionText = description->getComponent<platform::UIText>();
@@ -334,6 +572,22 @@ void WireFifteenScreen(GameObject& window, const std::shared_ptr<ui::popups::Pop
             ui.profileGroup = child(row, "Profile");
             ui.progressArea = child(row, "Track");
             ui.tournamentProgressTransform = child(row, "Marker");
+            if (auto* runner = child(row, RunnerName)) {
+                ui.skeletonGraphic = runner->getComponent<platform::Animation>();
+                if (auto* clips = ui.skeletonGraphic.get()) clips->play();
+            }
+            for (int m = 1; m <= 3; ++m) {
+                ui.claimBadges.emplace_back(child(row, "ClaimBadge" + std::to_string(m)));
+                ui.stateChests.emplace_back(child(row, "ClaimChest" + std::to_string(m)));
+            }
+            ui.levelUpVfxObject = child(row, LevelUpName);
+            if (auto* chest = child(row, ChestName)) {
+                ui.chestPopoverButton = chest->getComponent<platform::Button>();
+                ui.arrowPosition = &chest->transform();
+            }
+            if (auto* top = child(row, PopoverTopName)) ui.chestPopoverTopPosition = &top->transform();
+            ui.popoverPrefab = popoverTemplate;
+            ui.Construct(popovers.provider);
             if (auto* name = child(row, "Name")) ui.usernameText = name->getComponent<platform::UIText>();
             if (auto* score = child(row, "Score")) ui.scoreText = score->getComponent<platform::UIText>();
             for (int m = 1; m <= 3; ++m) ui.medals.emplace_back(child(row, "Medal" + std::to_string(m)));
@@ -355,12 +609,17 @@ void WireFifteenScreen(GameObject& window, const std::shared_ptr<ui::popups::Pop
             });
         }
     }
+    if (auto* info = child(window, InfoName)) {
+        auto& listener = info->addComponent<Tournament15LevelUnlimitedInfoButtonListener>();
+        listener.Construct(popups, controller);
+    }
     Tournament15LevelUnlimitedScreenUI::Services services;
     services.controller = std::move(controller);
     services.profile = std::move(profile);
     services.connection = std::move(connection);
     services.popups = popups;
     services.notices = std::move(notices);
+    services.flights = std::move(flights);
     screen.Construct(std::move(services));
 }
 

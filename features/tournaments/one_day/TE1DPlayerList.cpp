@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::features::tournaments::endless1d {

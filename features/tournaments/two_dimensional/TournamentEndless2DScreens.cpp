@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/scene/RectTransform.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -20,7 +23,6 @@ namespace {
 namespace palette = ui::palette;
 using platform::GameObject;
 
-constexpr int VisibleRows = 7;
 constexpr platform::Color ScreenFace{0.1f, 0.2f, 0.45f, 1.0f};
 // The badges and chests of ranks 1 to 3, then the default chest.
 constexpr platform::Color RankColours[4] = {
@@ -52,25 +54,34 @@ T* ChildComponent(GameObject& parent, const std::string& name) {
     return child ? child->getComponent<T>() : nullptr;
 }
 
-void BuildRow(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max) {
-    auto& row = Part(parent, name, min, max, TournamentEndless2DLeaderboardUI::Blue);
+constexpr const char* RowName = "Row";
+constexpr const char* StickyName = "Sticky";
+constexpr const char* StickyBottomName = "StickyBottom";
+constexpr const char* ContentName = "ListContent";
+constexpr const char* PopoverTopName = "PopoverTop";
+constexpr const char* PopoverBottomName = "PopoverBottom";
+
+void BuildRow(GameObject& row) {
+    row.addComponent<platform::Image>().setColor(TournamentEndless2DLeaderboardUI::Blue);
     Part(row, "RankBadge", {0.02f, 0.1f}, {0.12f, 0.9f}, RankColours[0]);
     Text(row, "Rank", {0.02f, 0.1f}, {0.12f, 0.9f}, "", 22.0f);
     Text(row, "Name", {0.15f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
     Text(row, "Score", {0.62f, 0.1f}, {0.8f, 0.9f}, "", 22.0f);
-    Part(row, "Chest", {0.84f, 0.1f}, {0.96f, 0.9f}, RankColours[3]);
+    auto& chest = Part(row, "Chest", {0.84f, 0.1f}, {0.96f, 0.9f}, RankColours[3]);
+    chest.addComponent<platform::Button>();
 }
 
-TournamentEndless2DRowUI RowParts(GameObject& row) {
-    TournamentEndless2DRowUI ui;
-    ui.row = &row;
-    ui.background = row.getComponent<platform::Image>();
-    ui.rankText = ChildComponent<platform::UIText>(row, "Rank");
-    ui.rankBadge = ChildComponent<platform::Image>(row, "RankBadge");
-    ui.usernameText = ChildComponent<platform::UIText>(row, "Name");
-    ui.scoreText = ChildComponent<platform::UIText>(row, "Score");
-    ui.chest = ChildComponent<platform::Image>(row, "Chest");
-    return ui;
+TournamentEndless2DScrollerCellView& RowParts(GameObject& row) {
+    auto& view = row.addComponent<TournamentEndless2DScrollerCellView>();
+    view.cellIdentifier = RowName;
+    view.background = row.getComponent<platform::Image>();
+    view.rankText = ChildComponent<platform::UIText>(row, "Rank");
+    view.rankBadge = ChildComponent<platform::Image>(row, "RankBadge");
+    view.usernameText = ChildComponent<platform::UIText>(row, "Name");
+    view.scoreText = ChildComponent<platform::UIText>(row, "Score");
+    view.chestButton = ChildComponent<platform::Button>(row, "Chest");
+    view.chestImage = ChildComponent<platform::Image>(row, "Chest");
+    return view;
 }
 
 }  // namespace
@@ -79,10 +90,11 @@ TournamentEndless2DRowUI RowParts(GameObject& row) {
 
 void TournamentEndless2DClaimRewardButtonListener::Construct(
     std::shared_ptr<TournamentEndless2DController> controller, std::shared_ptr<ui::popups::PopupManager> popupManager,
-    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider) {
+    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider, TournamentRewardFlights::Items flight) {
     _tournamentController = std::move(controller);
     _popupManager = std::move(popupManager);
     _floatingTextProvider = std::move(floatingTextProvider);
+    _multipleInOutController = std::move(flight);
 }
 
 void TournamentEndless2DClaimRewardButtonListener::OnClickListener() {
@@ -96,10 +108,13 @@ void TournamentEndless2DClaimRewardButtonListener::OnClickListener() {
 platform::Task<> TournamentEndless2DClaimRewardButtonListener::ClaimAsync() {
     const auto alive = _alive;
     const auto controller = _tournamentController;
+    CreditedReward credited(*controller);
     auto giving = controller->GiveReward(std::make_shared<platform::CancellationTokenSource>());
     const bool ok = co_await giving;
     if (!*alive) co_return;
     if (ok) {
+        if (_multipleInOutController && !credited.bundle().ConsumableItems.empty())
+            _multipleInOutController(credited.bundle(), FlightLayerOrder);
         if (_popupManager) _popupManager->ClosePopup(controller->GetTournamentPopupNames().MainScreen);
         co_return;
     }
@@ -169,38 +184,22 @@ void TournamentEndless2DLeaderboardUI::GetUserIndex() {
         }
 }
 
-void TournamentEndless2DLeaderboardUI::Fill(TournamentEndless2DRowUI& row, const User& user, int32_t rank) {
-    const bool own = rank - 1 == UserCellIndex;
-    if (row.row) row.row->setActive(true);
-    if (row.background) row.background->setColor(own ? Green : Blue);
-    if (row.rankText) row.rankText->text = std::to_string(rank);
-    if (row.rankBadge) {
-        row.rankBadge->gameObject().setActive(rank >= 1 && rank <= 3);
-        if (rank >= 1 && rank <= 3) row.rankBadge->setColor(RankColours[rank - 1]);
-    }
-    if (row.usernameText) row.usernameText->text = user.displayName.empty() ? user.username : user.displayName;
-    if (row.scoreText) row.scoreText->text = std::to_string(user.level);
-    if (row.chest) {
-        row.chest->gameObject().setActive(rank <= _tournamentController->GetRankRewardCount());
-        row.chest->setColor(ChestColour(rank - 1));
-    }
-}
-
 void TournamentEndless2DLeaderboardUI::InitializeScroller() {
     const auto& shown = Shown();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i < shown.size()) {
-            Fill(rows[i], shown[i], static_cast<int32_t>(i) + 1);
-        } else if (rows[i].row) {
-            rows[i].row->setActive(false);
-        }
+    const auto& c = *_tournamentController;
+    std::vector<TournamentEndless2DRowData> made;
+    made.reserve(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        TournamentEndless2DRowData row;
+        row.Rank = static_cast<int32_t>(i) + 1;
+        data::ConsumableData reward;
+        if (c.TryGetGivenRankReward(row.Rank, reward)) row.Rewards = std::make_shared<data::ConsumableData>(reward);
+        row.Username = shown[i].displayName.empty() ? shown[i].username : shown[i].displayName;
+        row.Score = shown[i].level;
+        row.IsMainUser = static_cast<int32_t>(i) == UserCellIndex;
+        made.push_back(std::move(row));
     }
-    // The own row below the shown ones rides at the bottom; one in view needs no copy.
-    const bool below = UserCellIndex >= static_cast<int32_t>(rows.size());
-    if (sticky.row) {
-        sticky.row->setActive(below);
-        if (below) Fill(sticky, shown[static_cast<size_t>(UserCellIndex)], UserCellIndex + 1);
-    }
+    if (scroller) scroller->InitializeScroller(std::move(made), UserCellIndex, c.GetRankRewardCount());
     _tournamentController->SyncTournamentData();
 }
 
@@ -237,7 +236,8 @@ std::string TournamentEndless2DStartedScreenUI::AmountText(const data::Consumabl
 }
 
 void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEndless2DController> controller,
-                                                   std::shared_ptr<ui::popups::PopupManager> popupManager) {
+                                                   std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                                   TournamentRewardFlights::Single flight) {
     _tournamentController = std::move(controller);
     _popupManager = std::move(popupManager);
     const std::string own = _tournamentController->GetTournamentPopupNames().StartScreen;
@@ -258,10 +258,13 @@ void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEnd
         rewardTexts[i]->text = item.name() + " " + _shown.back();
     }
     if (claimButton) {
-        // The reward is in the inventory already: the claim only closes the screen.
+        // The reward is in the inventory already: the claim only flies the interface's copy.
         claimButton->onClick.RemoveAllListeners();
         const std::weak_ptr<ui::popups::PopupManager> weak = _popupManager;
-        claimButton->onClick.AddListener([weak, own] {
+        const platform::Ref<platform::GameObject> from = layoutGroupParent;
+        claimButton->onClick.AddListener([weak, own, flight = std::move(flight), reward, from] {
+            if (flight && !reward.ConsumableItems.empty())
+                flight(reward, from ? from->transform().position() : platform::Vector3{}, FlightLayerOrder);
             if (const auto held = weak.lock()) held->ClosePopup(own);
         });
     }
@@ -286,11 +289,32 @@ std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name)
     claimGroup.setActive(false);
     finished.setActive(false);
     auto& list = ui::AnchoredScreenPart(*panel, "List", {0.05f, 0.14f}, {0.95f, 0.77f});
-    for (int i = 0; i < VisibleRows; ++i) {
-        const float top = 1.0f - 0.125f * static_cast<float>(i);
-        BuildRow(list, "Row", {0.0f, top - 0.12f}, {1.0f, top});
-    }
-    BuildRow(list, "Sticky", {0.0f, 0.0f}, {1.0f, 0.12f});
+    auto& viewport = ui::AnchoredScreenPart(list, "ListViewport", {0, 0}, {1, 1});
+    viewport.addComponent<platform::RectMask>();
+    auto& content = viewport.createChild(ContentName);
+    auto& contentRect = ui::PlaceScreenPart(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.0f, 1.0f};
+    auto& scroll = list.addComponent<platform::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.viewport = viewport.getComponent<platform::RectTransform>();
+    list.addComponent<platform::RecyclingScroller>().scrollRect = &scroll;
+    auto& row = ui::AnchoredScreenPart(list, RowName, {0, 1}, {1, 1});
+    row.getComponent<platform::RectTransform>()->sizeDelta = {0.0f, TournamentEndless2DScrollerController::CellSize};
+    BuildRow(row);
+    row.setActive(false);
+    // Where a row's chest popover opens: above the rows, or below the top rows.
+    ui::AnchoredScreenPart(list, PopoverTopName, {0.5f, 0.5f}, {0.5f, 0.5f});
+    ui::AnchoredScreenPart(list, PopoverBottomName, {0.5f, 0.75f}, {0.5f, 0.75f});
+    auto& bottom = ui::AnchoredScreenPart(list, StickyBottomName, {0.5f, 0.0f}, {0.5f, 0.0f});
+    bottom.getComponent<platform::RectTransform>()->anchoredPosition = {
+        0.0f, TournamentEndless2DScrollerController::CellSize * 0.5f};
+    auto& sticky = ui::AnchoredScreenPart(*panel, StickyName, {0.05f, 0.14f}, {0.95f, 0.14f});
+    sticky.getComponent<platform::RectTransform>()->sizeDelta = {0.0f, TournamentEndless2DScrollerController::CellSize};
+    BuildRow(sticky);
+    sticky.addComponent<platform::Button>();
+    sticky.setActive(false);
     auto& loading = ui::AnchoredScreenPart(*panel, "Loading", {0.05f, 0.14f}, {0.95f, 0.77f});
     Text(loading, "Label", {0.2f, 0.5f}, {0.8f, 0.65f}, "Loading...", 26.0f);
     auto& cancel = Part(loading, "Cancel", {0.3f, 0.3f}, {0.7f, 0.42f}, palette::Muted);
@@ -308,9 +332,10 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
     ui::AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "You Joined!", 32.0f);
+    auto& rewards = ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
     for (int i = 0; i < 3; ++i) {
-        const float top = 0.78f - 0.16f * static_cast<float>(i);
-        Text(*panel, "Reward", {0.1f, top - 0.14f}, {0.9f, top}, "", 24.0f).gameObject().setActive(false);
+        const float top = 1.0f - 0.33f * static_cast<float>(i);
+        Text(rewards, "Reward", {0.0f, top - 0.3f}, {1.0f, top}, "", 24.0f).gameObject().setActive(false);
     }
     auto& claim = Part(*panel, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
     claim.addComponent<platform::Button>();
@@ -319,31 +344,55 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
 }
 
 void WireEndless2DStarted(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                          std::shared_ptr<TournamentEndless2DController> controller) {
+                          std::shared_ptr<TournamentEndless2DController> controller,
+                          TournamentRewardFlights::Single flight) {
     if (!controller || window.getComponent<TournamentEndless2DStartedScreenUI>()) return;
     auto& screen = window.addComponent<TournamentEndless2DStartedScreenUI>();
     for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
         if (rect->gameObject().name() == "Reward")
             screen.rewardTexts.emplace_back(rect->gameObject().getComponent<platform::UIText>());
     screen.claimButton = ChildComponent<platform::Button>(window, "Claim");
-    screen.Construct(std::move(controller), popups);
+    screen.layoutGroupParent = Child(window, "Rewards");
+    screen.Construct(std::move(controller), popups, std::move(flight));
+}
+
+TournamentEndless2DScrollerController* WireEndless2DList(GameObject& window, const TournamentRewardPopovers& popovers) {
+    auto* list = Child(window, "List");
+    if (!list) return nullptr;
+    const ui::popovers::PopoverUI* popover = &economy::flights::MakeRewardPopoverTemplate(window, popovers.visuals);
+    auto* top = Child(*list, PopoverTopName);
+    auto* bottom = Child(*list, PopoverBottomName);
+    const auto give = [&](TournamentEndless2DScrollerCellView& view) {
+        view.popoverPrefab = popover;
+        view.popoverProvider = popovers.provider;
+        if (top) view.chestPopoverTopPosition = &top->transform();
+        if (bottom) view.chestPopoverBottomPosition = &bottom->transform();
+    };
+    auto& rows = list->addComponent<TournamentEndless2DScrollerController>();
+    rows.scroller = list->getComponent<platform::RecyclingScroller>();
+    if (auto* row = Child(*list, RowName)) {
+        auto& view = RowParts(*row);
+        give(view);
+        rows.cellPrefab = &view;
+    }
+    if (auto* sticky = Child(window, StickyName)) {
+        auto& view = RowParts(*sticky);
+        give(view);
+        rows.stickyCell = &view;
+    }
+    if (auto* anchor = Child(*list, StickyBottomName)) rows.stickyCellBottomPosition = &anchor->transform();
+    return &rows;
 }
 
 void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                          std::shared_ptr<TournamentEndless2DController> controller,
                          std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
-                         std::shared_ptr<ui::texts::FloatingTextProvider> notices) {
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights,
+                         TournamentRewardPopovers popovers) {
     if (!controller) return;
     auto& screen = window.addComponent<TournamentEndless2DLeaderboardUI>();
-    if (auto* list = Child(window, "List")) {
-        screen.scrollerContent = list;
-        for (auto* rect : list->getComponentsInChildren<platform::RectTransform>(true)) {
-            auto& row = rect->gameObject();
-            if (row.name() == "Row") screen.rows.push_back(RowParts(row));
-            if (row.name() == "Sticky") screen.sticky = RowParts(row);
-        }
-        if (screen.sticky.row) screen.sticky.row->setActive(false);
-    }
+    screen.scrollerContent = Child(window, "List");
+    screen.scroller = WireEndless2DList(window, popovers);
     screen.loadingContent = Child(window, "Loading");
     screen.finishedGroupParent = Child(window, "Finished");
     screen.finishedGroupRankText = ChildComponent<platform::UIText>(window, "FinishedRank");
@@ -354,7 +403,7 @@ void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::P
         auto& listener = claim->addComponent<TournamentEndless2DClaimRewardButtonListener>();
         listener.loadingObject = Child(*claim, "Busy");
         listener.buttonText = Child(*claim, "Label");
-        listener.Construct(controller, popups, notices);
+        listener.Construct(controller, popups, notices, std::move(flights.items));
     }
     if (auto* cancel = ChildComponent<platform::Button>(window, "Cancel")) {
         const std::weak_ptr<TournamentEndless2DController> weak = controller;

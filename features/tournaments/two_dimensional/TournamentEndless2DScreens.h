@@ -1,8 +1,8 @@
 #pragma once
 // The two-dimensional tournament's leaderboard ("Screen_TournamentEndless2D_Leaderboard"): the
-// group's rows (rank, name, score, the rank's chest while the rank pays), the own row green and
-// the others blue, ranks 1 to 3 with their badges. The list shows its first rows; an own row
-// below them is pinned at the bottom. With no data yet it shows its loading content, whose
+// group on its recycling list (rank, name, score, the rank's chest while the rank pays), the own
+// row green and the others blue, ranks 1 to 3 with their badges; an own row below the rows in
+// view is pinned at the bottom. With no data yet it shows its loading content, whose
 // cancel button stops the pending request, until the controller's event; each later reply
 // rebuilds the rows. A finished tournament shows "#N" and, when the rank pays, the claim; a rank
 // that pays nothing clears the tournament at once. The claim collects the reward from the server
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "features/tournaments/common/TournamentRecords.h"
+#include "features/tournaments/common/TournamentRewardFlights.h"
+#include "features/tournaments/two_dimensional/TournamentEndless2DScroller.h"
 #include "foundation/data/ConsumableItem.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"
@@ -37,24 +39,17 @@ namespace ombrix::features::tournaments {
 
 class TournamentEndless2DController;
 
-struct TournamentEndless2DRowUI {
-    platform::Ref<platform::GameObject> row;
-    platform::Ref<platform::Image> background;
-    platform::Ref<platform::UIText> rankText;
-    platform::Ref<platform::Image> rankBadge;
-    platform::Ref<platform::UIText> usernameText;
-    platform::Ref<platform::UIText> scoreText;
-    platform::Ref<platform::Image> chest;
-};
-
 class TournamentEndless2DClaimRewardButtonListener final
     : public platform::Cloneable<TournamentEndless2DClaimRewardButtonListener, ui::AbstractButtonListener> {
 public:
     static constexpr const char* NoConnectionKey = "No Connection";
+    static constexpr int FlightLayerOrder = -1;
 
+    // `flight` carries what the collect credited, without the dimming.
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
                    std::shared_ptr<ui::popups::PopupManager> popupManager,
-                   std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider);
+                   std::shared_ptr<ui::texts::FloatingTextProvider> floatingTextProvider,
+                   TournamentRewardFlights::Items flight = {});
     void OnClickListener() override;
     platform::Task<> ClaimAsync();
     ~TournamentEndless2DClaimRewardButtonListener() override { *_alive = false; }
@@ -66,6 +61,7 @@ private:
     std::shared_ptr<TournamentEndless2DController> _tournamentController;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     std::shared_ptr<ui::texts::FloatingTextProvider> _floatingTextProvider;
+    TournamentRewardFlights::Items _multipleInOutController;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
@@ -73,8 +69,8 @@ class TournamentEndless2DLeaderboardUI final : public platform::Cloneable<Tourna
 public:
     static constexpr float RunningHeight = 1196.0f;
     static constexpr float UnpaidHeight = 1450.0f;
-    static constexpr platform::Color Green{0.2f, 0.62f, 0.3f, 1.0f};
-    static constexpr platform::Color Blue{0.2f, 0.35f, 0.7f, 1.0f};
+    static constexpr platform::Color Green = TournamentEndless2DRowLooks::Green;
+    static constexpr platform::Color Blue = TournamentEndless2DRowLooks::Blue;
 
     TournamentEndless2DLeaderboardUI() = default;
     TournamentEndless2DLeaderboardUI(const TournamentEndless2DLeaderboardUI& other) : Cloneable(other) {}
@@ -85,14 +81,13 @@ public:
     void InitializeScroller();
     void UpdateUIForTournamentStatus();
     bool loading() const { return loadingContent && loadingContent->activeSelf(); }
-    bool stickyShown() const { return sticky.row && sticky.row->activeSelf(); }
+    bool stickyShown() const { return scroller && scroller->stickyShown(); }
 
     int32_t UserCellIndex = -1;
     // The list's height in the finished layout (1196 with pay, 1450 without).
     float listHeight = 0.0f;
 
-    std::vector<TournamentEndless2DRowUI> rows;
-    TournamentEndless2DRowUI sticky;
+    platform::Ref<TournamentEndless2DScrollerController> scroller;
     platform::Ref<platform::GameObject> loadingContent;
     platform::Ref<platform::GameObject> scrollerContent;
     platform::Ref<platform::GameObject> finishedGroupParent;
@@ -103,7 +98,6 @@ public:
 
 private:
     const std::vector<User>& Shown() const;
-    void Fill(TournamentEndless2DRowUI& row, const User& user, int32_t rank);
     void Ready();
 
     std::shared_ptr<TournamentEndless2DController> _tournamentController;
@@ -115,19 +109,22 @@ private:
 // The entry-reward screen ("Screen_TournamentEndless2D_Started"), shown once after the join: it
 // grants the entry reward when it opens (a refused grant closes it at once, the reward kept as
 // unclaimed) and lists the bundle, an unlimited item's amount as its duration ("1h"); its claim
-// closes the screen.
+// flies the bundle into the counters from the reward rows and closes the screen.
 class TournamentEndless2DStartedScreenUI final : public platform::Cloneable<TournamentEndless2DStartedScreenUI> {
 public:
     TournamentEndless2DStartedScreenUI() = default;
     TournamentEndless2DStartedScreenUI(const TournamentEndless2DStartedScreenUI& other) : Cloneable(other) {}
 
     // The text of one reward row's amount.
+    static constexpr int FlightLayerOrder = 20;
+
     static std::string AmountText(const data::ConsumableItem& item);
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
-                   std::shared_ptr<ui::popups::PopupManager> popupManager);
+                   std::shared_ptr<ui::popups::PopupManager> popupManager, TournamentRewardFlights::Single flight = {});
     const std::vector<std::string>& shownAmounts() const { return _shown; }
 
     std::vector<platform::Ref<platform::UIText>> rewardTexts;
+    platform::Ref<platform::GameObject> layoutGroupParent;
     platform::Ref<platform::Button> claimButton;
 
 private:
@@ -139,11 +136,17 @@ private:
 std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name);
 std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name);
 void WireEndless2DStarted(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
-                          std::shared_ptr<TournamentEndless2DController> controller);
+                          std::shared_ptr<TournamentEndless2DController> controller,
+                          TournamentRewardFlights::Single flight = {});
+
+// Gives the screen window's list its rows, its pinned copy and their popovers.
+TournamentEndless2DScrollerController* WireEndless2DList(platform::GameObject& window,
+                                                         const TournamentRewardPopovers& popovers);
 
 void WireEndless2DScreen(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                          std::shared_ptr<TournamentEndless2DController> controller,
                          std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
-                         std::shared_ptr<ui::texts::FloatingTextProvider> notices);
+                         std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights = {},
+                         TournamentRewardPopovers popovers = {});
 
 }  // namespace ombrix::features::tournaments

@@ -157,6 +157,25 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
     EXPECT_EQ(firstName->getComponent<platform::UIText>()->text, own);
     EXPECT_TRUE(Drawn("Name", platform::CanvasDrawKind::Text, own));
     EXPECT_TRUE(Drawn("PlayerRow", platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn("Runner", platform::CanvasDrawKind::Image));
+    // The race's rules open above the main screen from its info button and close back to it.
+    auto* infoButton = FindActiveNamedObject(*screen->ObjectInScene, "Info");
+    ASSERT_TRUE(infoButton);
+    ClickAt(CentreOf(*infoButton));
+    const std::string rules = fifteen->GetTournamentPopupNames().InfoScreen;
+    std::shared_ptr<ombrix::ui::popups::Popup> rulesScreen;
+    ASSERT_TRUE(WaitFor([&] {
+        rulesScreen = popups->ActivePopup();
+        return rulesScreen && rulesScreen->ObjectInScene && rulesScreen->name() == rules;
+    }));
+    Seconds(0.5f);
+    EXPECT_TRUE(Drawn("Title", platform::CanvasDrawKind::Text, "How the race works"));
+    EXPECT_TRUE(Drawn("Rule", platform::CanvasDrawKind::Text));
+    auto* rulesClose = FindActiveNamedObject(*rulesScreen->ObjectInScene, "Close");
+    ASSERT_TRUE(rulesClose);
+    ClickAt(CentreOf(*rulesClose));
+    ASSERT_TRUE(WaitFor([&] { return popups->ActivePopup() == screen; }));
+    Seconds(0.5f);
     auto* close = FindActiveNamedObject(*screen->ObjectInScene, "Close");
     ASSERT_TRUE(close);
     ClickAt(CentreOf(*close));
@@ -172,6 +191,8 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
     auto* button = FindActiveNamedObject(*Root().Scenes().activeScene(), Names::Endless2DButton);
     ASSERT_TRUE(button);
     EXPECT_TRUE(Drawn(Names::Timer, platform::CanvasDrawKind::Text));
+    EXPECT_TRUE(Drawn(Names::MinuteHand, platform::CanvasDrawKind::Image));
+    EXPECT_TRUE(Drawn(Names::HourHand, platform::CanvasDrawKind::Image));
     ClickAt(CentreOf(*button));
     const std::string info = endless->GetTournamentPopupNames().StartPopup;
     std::shared_ptr<ombrix::ui::popups::Popup> infoPopup;

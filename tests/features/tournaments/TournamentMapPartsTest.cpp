@@ -11,6 +11,7 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
+#include "economy/flights/RewardPopoverTemplate.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
@@ -29,7 +30,10 @@
 #include "tests/features/tournaments/TournamentRig.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/timers/TimerFormatter.h"
+#include "ui/tweens/UiTween.h"
 
 namespace velmora_test {
 namespace {
@@ -317,7 +321,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalPlayButtonArmsTheJoinAndOpensLevel
     EXPECT_EQ(map.stack.Names(), "Popup_LevelPlay");
 }
 
-TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndHidesTheRowsPastTheGroup) {
+TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndOneRowPerPlayer) {
     MapPartsRig map;
     ASSERT_TRUE(map.started);
     ASSERT_TRUE(map.Join(*map.rig.endless));
@@ -327,15 +331,85 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndH
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->loading());
     EXPECT_EQ(board->UserCellIndex, 0);
-    ASSERT_GE(board->rows.size(), 2u);
+    ASSERT_NE(board->scroller.get(), nullptr);
+    EXPECT_EQ(board->scroller->rows().size(), 1u) << "a group of one";
+    const auto& shown = board->scroller->scroller->ActiveCellViews();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* own = static_cast<tnmt::TournamentEndless2DScrollerCellView*>(shown[0].get());
     const auto green = tnmt::TournamentEndless2DLeaderboardUI::Green;
-    const auto shown = board->rows[0].background->color();
-    EXPECT_EQ(shown.r, green.r);
-    EXPECT_EQ(shown.g, green.g);
-    EXPECT_EQ(board->rows[0].rankText->text, "1");
-    EXPECT_TRUE(board->rows[0].rankBadge->gameObject().activeSelf());
-    EXPECT_FALSE(board->rows[1].row->activeSelf()) << "a group of one";
+    const auto colour = own->background->color();
+    EXPECT_EQ(colour.r, green.r);
+    EXPECT_EQ(colour.g, green.g);
+    EXPECT_EQ(own->rankText->text, "1");
+    EXPECT_TRUE(own->rankBadge->gameObject().activeSelf());
     EXPECT_FALSE(board->stickyShown());
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSlidesItsRowsIn) {
+    PopupStack stack;
+    stack.catalog->Add(tnmt::Endless2DScreenPopup("EndlessList"));
+    stack.manager->OpenPopup("EndlessList", true);
+    stack.ui.Step(1);
+    auto* window = stack.manager->ActivePopup()->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    auto* list = tnmt::WireEndless2DList(*window, {});
+    ASSERT_NE(list, nullptr);
+    std::vector<tnmt::TournamentEndless2DRowData> rows;
+    for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12});
+    list->InitializeScroller(rows, 12, 2);
+    auto& scroller = *list->scroller;
+    const auto firstShown = [&] { return scroller.ActiveCellViews().front()->dataIndex; };
+    const auto view = [&](int dataIndex) -> tnmt::TournamentEndless2DScrollerCellView* {
+        for (const auto& active : scroller.ActiveCellViews())
+            if (active && active->dataIndex == dataIndex)
+                return static_cast<tnmt::TournamentEndless2DScrollerCellView*>(active.get());
+        return nullptr;
+    };
+    // Opened with the own row 600 units below the top, here below the rows in view: pinned.
+    ASSERT_FALSE(scroller.ActiveCellViews().empty());
+    EXPECT_EQ(firstShown(), static_cast<int>((12 * tnmt::TournamentEndless2DScrollerController::CellSize - 600.0f) /
+                                             tnmt::TournamentEndless2DScrollerController::CellSize));
+    EXPECT_EQ(view(12), nullptr);
+    EXPECT_TRUE(list->stickyShown());
+    // The rows come in from beyond the right edge, one after another.
+    auto* row = scroller.ActiveCellViews().front()->gameObject().getComponent<platform::RectTransform>();
+    EXPECT_GT(row->anchoredPosition.x, static_cast<float>(platform::Screen::width()));
+    stack.ui.Seconds(1.0f);
+    EXPECT_NEAR(row->anchoredPosition.x, 0.0f, 1e-3f);
+
+    // A tap on the pinned copy eases the list to the own row, and the copy goes.
+    list->stickyCell->gameObject().getComponent<platform::Button>()->OnPointerClick({});
+    stack.ui.Seconds(tnmt::TournamentEndless2DScrollerController::JumpSeconds + 0.1f);
+    auto* own = view(12);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->highlighted());
+    EXPECT_EQ(own->background->color().g, tnmt::TournamentEndless2DLeaderboardUI::Green.g);
+    EXPECT_FALSE(list->stickyShown());
+
+    // Scrolled past it so the own row is above the view: the copy keeps its state.
+    scroller.scrollRect->setNormalizedPosition({0.0f, 0.0f});
+    stack.ui.Step(1);
+    EXPECT_GT(firstShown(), 12);
+    EXPECT_FALSE(list->stickyShown());
+    // Scrolled back over the own row up to the top, the own row is below the view again: pinned.
+    scroller.JumpToDataIndex(12);
+    stack.ui.Step(1);
+    EXPECT_FALSE(list->stickyShown());
+    scroller.scrollRect->setNormalizedPosition({0.0f, 1.0f});
+    stack.ui.Step(1);
+    EXPECT_EQ(firstShown(), 0);
+    EXPECT_TRUE(list->stickyShown());
+
+    // Ranks 1 to 3 wear their badges; only the paying ranks (2 here) show a chest.
+    for (int index : {0, 1, 2, 3}) {
+        scroller.JumpToDataIndex(index);
+        stack.ui.Step(1);
+        auto* shown = view(index);
+        ASSERT_NE(shown, nullptr) << index;
+        EXPECT_EQ(shown->rankBadge->gameObject().activeSelf(), index < 3) << index;
+        EXPECT_EQ(shown->chestButton->gameObject().activeSelf(), index < 2) << index;
+        EXPECT_EQ(shown->background->color().b, tnmt::TournamentEndless2DLeaderboardUI::Blue.b) << index;
+    }
 }
 
 TEST(TournamentMapPartsTest, TheEntryRewardScreenGrantsOnceAndShowsUnlimitedItemsAsTheirDuration) {
@@ -505,6 +579,277 @@ TEST(TournamentMapPartsTest, ADecidedFifteenLevelRaceFinishesItsCountdownEarly) 
     EXPECT_EQ(c.RemainingTime(), 0);
     EXPECT_EQ(tick("WonTimer"), "Open");
     EXPECT_EQ(ended, 1);
+}
+
+// What a claim's flight was handed.
+struct Flown {
+    int flights = 0;
+    int64_t coins = 0;
+    const platform::GameObject* chest = nullptr;
+    std::string source;
+    int layer = 0;
+};
+
+int64_t CoinsOf(const ombrix::data::ConsumableData& bundle) {
+    const auto item = bundle["VirtualCurrency"];
+    return item ? item->amount() : 0;
+}
+
+TEST(TournamentMapPartsTest, TheOwnRowRunsPastTheFinishThenSlidesInTheClaimWhichFliesWhatWasCredited) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    auto levelling = map.rig.fifteen->LevelUpStateAsync(15);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    map.stack.manager->OpenPopup(FifteenMain, true);
+    ASSERT_TRUE(map.FramesUntil([&] { return map.InTop("PlayerRow") != nullptr; }));
+    auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+    auto* screen = window->getComponent<tnmt::Tournament15LevelUnlimitedScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->loading());
+    auto& row = *screen->_playerList[0];
+    using Row = tnmt::Tournament15LevelUnlimitedPlayerUI;
+
+    // 0 at the last opening, 15 of 15 now: the runner runs at double speed, then slows to normal.
+    ASSERT_TRUE(row.running());
+    EXPECT_FALSE(row.claimShown());
+    EXPECT_FLOAT_EQ(row.timeScale(), Row::RunningTimeScale);
+    map.stack.ui.Seconds(1.2f);
+    EXPECT_TRUE(row.running());
+    EXPECT_LT(row.timeScale(), Row::RunningTimeScale);
+    EXPECT_GT(row.timeScale(), 1.0f);
+    map.stack.ui.Seconds(0.4f);
+    EXPECT_FALSE(row.running());
+    EXPECT_FLOAT_EQ(row.timeScale(), 1.0f);
+    // Past the finish by a third of the screen's width (whole pixels).
+    auto* track = row.progressArea->getComponent<platform::RectTransform>();
+    auto* marker = row.tournamentProgressTransform->getComponent<platform::RectTransform>();
+    const float length = track->rect().width - marker->rect().width;
+    ASSERT_GT(length, 0.0f);
+    EXPECT_NEAR(row.markerShare(), 1.0f + static_cast<float>(platform::Screen::width() / 3) / length, 1e-4f);
+    // The marker gives way to the claim, which slides in from its right.
+    ASSERT_TRUE(row.claimShown());
+    EXPECT_FALSE(row.tournamentProgressTransform->activeSelf());
+    EXPECT_FALSE(row.medals[0]->activeSelf()) << "the own row at the count shows no medal";
+    EXPECT_TRUE(row.claimBadges[0]->activeSelf());
+    EXPECT_TRUE(row.stateChests[0]->activeSelf());
+    EXPECT_FALSE(row.claimBadges[1]->activeSelf());
+    auto* claim = row.claimButton->getComponent<platform::RectTransform>();
+    EXPECT_GT(claim->anchoredPosition.x, 0.0f);
+    map.stack.ui.Seconds(Row::ClaimSlideSeconds + 0.05f);
+    EXPECT_NEAR(claim->anchoredPosition.x, 0.0f, 1e-3f);
+
+    // The claim flies the bundle the collect credited, in the rank's chest.
+    auto* listener = row.claimButton->getComponent<tnmt::Tournament15LevelUnlimitedClaimRewardButtonListener>();
+    ASSERT_NE(listener, nullptr);
+    Flown flown;
+    const std::shared_ptr<platform::GameObject> chests[3] = {platform::GameObject::createDetached("First"),
+                                                             platform::GameObject::createDetached("Second"),
+                                                             platform::GameObject::createDetached("Third")};
+    listener->SetFlight(
+        [&](const ombrix::data::ConsumableData& bundle, const platform::GameObject& chest, const std::string& source,
+            int layer) {
+            ++flown.flights;
+            flown.coins = CoinsOf(bundle);
+            flown.chest = &chest;
+            flown.source = source;
+            flown.layer = layer;
+        },
+        {chests[0].get(), chests[1].get(), chests[2].get()});
+    const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    const int64_t before = coins();
+    listener->OnClickListener();
+    ASSERT_TRUE(map.FramesUntil([&] { return flown.flights > 0; }));
+    EXPECT_EQ(flown.flights, 1);
+    EXPECT_EQ(flown.coins, coins() - before);
+    EXPECT_EQ(flown.coins, 500);
+    EXPECT_EQ(flown.chest, chests[0].get());
+    EXPECT_EQ(flown.source, "Tournament15LevelUnlimited");
+    EXPECT_EQ(flown.layer, -1);
+    map.Frames();
+    EXPECT_EQ(map.stack.Names(), "") << "the main screen closes";
+}
+
+TEST(TournamentMapPartsTest, AnUnchangedLevelPlacesTheMarkerAtOnceAndAnotherPlayersFinishedRowKeepsItsMedal) {
+    MapPartsRig map;
+    auto& object = map.stack.ui.Rect("Row");
+    auto& row = object.addComponent<tnmt::Tournament15LevelUnlimitedPlayerUI>();
+    auto& track = map.stack.ui.Rect("Track", &object);
+    auto& marker = map.stack.ui.Rect("Marker", &track, {40.0f, 0.0f}, false);
+    auto& claim = map.stack.ui.Rect("Claim", &object);
+    auto& medal = map.stack.ui.Rect("Medal1", &object);
+    row.progressArea = &track;
+    row.tournamentProgressTransform = &marker;
+    row.claimButton = &claim;
+    row.medals.emplace_back(&medal);
+    claim.setActive(false);
+    struct Case {
+        const char* what;
+        bool highlighted;
+        int32_t rank;
+        bool claimed;
+        bool claim;
+        bool medalShown;
+    };
+    const Case cases[] = {
+        {"own row at the count", true, 1, false, true, false},
+        {"another player at the count", false, 1, false, false, true},
+        {"own row, rank 4", true, 4, false, true, false},
+        {"own row, reward already claimed", true, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        tnmt::Tournament15LevelUnlimitedPlayerUI::Info info;
+        info.displayName = "Vega";
+        info.level = 15;
+        info.previousLevel = 15;
+        info.maxLevel = 15;
+        info.highlighted = c.highlighted;
+        info.rank = c.rank;
+        info.rewardClaimed = c.claimed;
+        row.SetPlayerInfo(info);
+        EXPECT_FALSE(row.running()) << c.what;
+        EXPECT_FLOAT_EQ(row.markerShare(), 1.0f) << c.what;
+        EXPECT_EQ(row.claimShown(), c.claim) << c.what;
+        EXPECT_EQ(medal.activeSelf(), c.medalShown) << c.what;
+    }
+    // A chest tapped with no reward to show logs its missing data; with one, the popover opens
+    // at the row's top anchor.
+    platform::DiContainer container;
+    const auto provider = std::make_shared<ombrix::ui::popovers::PopoverProvider>(container);
+    auto& top = map.stack.ui.Rect("PopoverTop", &object);
+    row.chestPopoverTopPosition = &top.transform();
+    row.popoverPrefab = &ombrix::economy::flights::MakeRewardPopoverTemplate(object, nullptr);
+    row.Construct(provider);
+    platform::LogCapture log;
+    row.OpenChestPopover();
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Ödül verisi bulunamadı!"), 1u);
+    EXPECT_EQ(provider->current(), nullptr);
+    tnmt::Tournament15LevelUnlimitedPlayerUI::Info paid;
+    paid.level = 3;
+    paid.previousLevel = 3;
+    paid.maxLevel = 15;
+    paid.rank = 2;
+    auto reward = std::make_shared<ombrix::data::ConsumableData>();
+    reward->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 200));
+    paid.reward = reward;
+    row.SetPlayerInfo(paid);
+    row.OpenChestPopover();
+    ASSERT_NE(provider->current(), nullptr);
+    EXPECT_EQ(provider->current()->gameObject().parent(), &top);
+}
+
+TEST(TournamentMapPartsTest, AFifteenLevelClaimThatCannotShowItsChestRestoresTheButton) {
+    struct Case {
+        const char* what;
+        int32_t levels;
+        int32_t rank;
+        bool reward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"collect refused before the count", 3, 1, true, nullptr},
+        {"rank 4 with three chests", 15, 4, true, "Invalid player rank: 4. Cannot assign chest prefab."},
+        {"no reward for the rank", 15, 1, false, "Reward consumable is invalid or empty."},
+    };
+    for (const auto& c : cases) {
+        MapPartsRig map;
+        ASSERT_TRUE(map.started) << c.what;
+        ASSERT_TRUE(map.Join(*map.rig.fifteen)) << c.what;
+        auto levelling = map.rig.fifteen->LevelUpStateAsync(c.levels);
+        ASSERT_TRUE(map.rig.finish(levelling)) << c.what;
+        auto& object = map.stack.ui.Rect("Claim");
+        auto& button = object.addComponent<platform::Button>();
+        auto& listener = object.addComponent<tnmt::Tournament15LevelUnlimitedClaimRewardButtonListener>();
+        ombrix::data::ConsumableData reward;
+        if (c.reward)
+            reward.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 500));
+        listener.Construct(map.rig.fifteen, map.stack.manager, nullptr, c.rank, reward);
+        int flights = 0;
+        const auto chest = platform::GameObject::createDetached("Chest");
+        listener.SetFlight([&](const auto&, const auto&, const auto&, int) { ++flights; },
+                           {chest.get(), chest.get(), chest.get()});
+        const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+        const int64_t before = coins();
+        platform::LogCapture log;
+        listener.OnClickListener();
+        EXPECT_FALSE(button.interactable) << c.what;
+        ASSERT_TRUE(map.FramesUntil([&] { return button.interactable; })) << c.what;
+        EXPECT_EQ(flights, 0) << c.what;
+        if (c.line) {
+            EXPECT_EQ(log.countAny(c.line), 1u) << c.what;
+            EXPECT_EQ(coins(), before + 500) << c.what << ": the collect itself credited the reward";
+        } else {
+            EXPECT_EQ(coins(), before) << c.what;
+            EXPECT_TRUE(map.rig.fifteen->IsJoinedTournament()) << c.what;
+        }
+    }
+}
+
+TEST(TournamentMapPartsTest, TheTwoDimensionalClaimFliesWhatTheCollectCredited) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.endless));
+    auto levelling = map.rig.endless->LevelUpStateAsync(4);
+    ASSERT_TRUE(map.rig.finish(levelling));
+    map.rig.moveTo(map.rig.endless->Model()->GetTournamentModel(map.rig.endless->TournamentId()).EndActiveTimeStamp +
+                   1);
+    auto& object = map.stack.ui.Rect("Claim");
+    auto& button = object.addComponent<platform::Button>();
+    auto& listener = object.addComponent<tnmt::TournamentEndless2DClaimRewardButtonListener>();
+    Flown flown;
+    listener.Construct(map.rig.endless, map.stack.manager, nullptr,
+                       [&](const ombrix::data::ConsumableData& bundle, int layer) {
+                           ++flown.flights;
+                           flown.coins = CoinsOf(bundle);
+                           flown.layer = layer;
+                       });
+    const auto coins = [&] { return (*map.rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    const int64_t before = coins();
+    listener.OnClickListener();
+    EXPECT_FALSE(button.interactable);
+    ASSERT_TRUE(map.FramesUntil([&] { return flown.flights > 0; }));
+    EXPECT_EQ(flown.coins, coins() - before);
+    EXPECT_GT(flown.coins, 0);
+    EXPECT_EQ(flown.layer, -1);
+}
+
+TEST(TournamentMapPartsTest, TheRaceScreensInfoButtonOpensItsRulesAboveIt) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    ASSERT_TRUE(map.Join(*map.rig.fifteen));
+    map.Open(FifteenMain);
+    ASSERT_EQ(map.stack.Names(), FifteenMain);
+    map.Tap(map.InTop("Info"));
+    EXPECT_EQ(map.stack.Names(), std::string(FifteenMain) + " Screen_Tournament_15LevelUnlimited_Info");
+    map.Tap(map.InTop("Close"));
+    EXPECT_EQ(map.stack.Names(), FifteenMain);
+}
+
+TEST(TournamentMapPartsTest, TheRaceCountdownsClockTurnsItsMinuteHandThenItsHourHand) {
+    MapPartsRig map;
+    ASSERT_TRUE(map.started);
+    auto* button = map.Part(Names::FifteenButton);
+    ASSERT_NE(button, nullptr);
+    auto* timer = FindNamedObject(*button, Names::Timer)->getComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+    ASSERT_NE(timer, nullptr);
+    auto& minute = FindNamedObject(*button, Names::MinuteHand)->transform();
+    auto& hour = FindNamedObject(*button, Names::HourHand)->transform();
+    const auto angle = [](const platform::Transform& hand) {
+        return ombrix::ui::tweens::EulerAngles(hand.localRotation()).z;
+    };
+    map.stack.ui.Seconds(timer->duration / 2.0f);
+    EXPECT_EQ(timer->minuteTurns(), 0);
+    EXPECT_NEAR(angle(minute), 180.0f, 30.0f) << "half a turn, eased in and out";
+    EXPECT_NEAR(angle(hour), 0.0f, 1e-3f) << "the hour hand waits for a whole turn";
+    map.stack.ui.Seconds(timer->duration / 2.0f + 0.1f);
+    EXPECT_EQ(timer->minuteTurns(), 1);
+    // The hour hand turns clockwise, a whole turn in 12 s: a quarter after 3 s, a second minute
+    // turn ending on the way going on from where the hand stands.
+    map.stack.ui.Seconds(3.0f);
+    EXPECT_EQ(timer->minuteTurns(), 2);
+    EXPECT_NEAR(angle(hour), 270.0f, 5.0f);
+    map.stack.ui.Seconds(timer->duration * 2.0f);
+    EXPECT_EQ(timer->minuteTurns(), 4) << "the turns go on for as long as the clock lives";
 }
 
 }  // namespace map_parts
