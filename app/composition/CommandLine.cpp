@@ -323,18 +323,27 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
-    if (!game.Load()) {
+    // The cheats are the tester's, each in the scene it acts in: the map's before the level is
+    // entered (the map settles again after them), the level's before the seeded player's first move.
+    using ombrix::devtools::CheatScene;
+    const auto runCheats = [&](CheatScene scene, const char* where) {
+        bool ran = false;
+        for (const auto& cheat : line.cheats) {
+            if (ombrix::devtools::SceneOf(cheat.name) != scene) continue;
+            auto* panel = ombrix::devtools::TestPopupManager::Instance();
+            out << (panel ? ombrix::devtools::RunCheat(*panel, cheat, line.cheatPassword)
+                          : "cheat: " + cheat.name + ": the " + where + " scene has no test panel")
+                << '\n';
+            ran = true;
+        }
+        return ran;
+    };
+    if (!game.LoadToMap() || (runCheats(CheatScene::Map, "map") && !game.SettleMap(line.options.maxFrames)) ||
+        !game.EnterLevel()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     }
-    // The cheats are the tester's, in the level's scene before the seeded player's first move.
-    if (!line.cheats.empty()) {
-        auto* panel = ombrix::devtools::TestPopupManager::Instance();
-        for (const auto& cheat : line.cheats)
-            out << (panel ? ombrix::devtools::RunCheat(*panel, cheat, line.cheatPassword)
-                          : "cheat: " + cheat.name + ": the level scene has no test panel")
-                << '\n';
-    }
+    runCheats(CheatScene::Level, "level");
     int code = PlayedToEnd;
     // A run of several levels goes on from a won level to the next and retries a lost one while
     // lives last; each play ends with its line and the inventory after it.

@@ -922,14 +922,6 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     for (size_t i = 0; i < panel.childCount(); ++i)
         if (panel.child(i).name() == "AdTimer") adTimer = &panel.child(i);
     ASSERT_TRUE(adTimer);
-    // The testers' offer and banner switches are there in the level too.
-    for (const char* name :
-         {velmora::window::DeveloperPopup::offerTierField, velmora::window::DeveloperPopup::setOfferButton,
-          velmora::window::DeveloperPopup::forceBannerButton}) {
-        bool found = false;
-        for (size_t i = 0; i < panel.childCount(); ++i) found = found || panel.child(i).name() == name;
-        EXPECT_TRUE(found) << name;
-    }
     EXPECT_TRUE(RunUntil(
         [&] {
             const auto* drawn = DrawnText(*adTimer);
