@@ -122,6 +122,9 @@ platform::Routine AddSlotContentCor(platform::Ref<TestPopupManager> panel, std::
                 slot = PickSlot({centre.x, centre.y});
             }
     } else {
+        // The release that pressed the panel's button is not the one that points at the slot.
+        co_yield nullptr;
+        if (!panel) co_return;
         while (!platform::Input::getMouseButtonUp(0)) {
             co_yield nullptr;
             if (!panel) co_return;
