@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "features/tournaments/one_day/TE1DController.h"
-#include "features/tournaments/one_day/TE1DPlayerList.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/ports/AdsController.h"
@@ -33,7 +31,6 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place pla
     spec.panelColour = {0.9f, 0.9f, 0.9f, 1.0f};
     spec.titleColour = {0.05f, 0.05f, 0.1f, 1.0f};
     spec.buttonColour = ombrix::ui::palette::Go;
-    // Room for the map's one-day sample button between the timer line and Close.
     spec.panelSize = {440, 440};
     spec.titleAt = {0, 180};
     spec.buttonAt = {0, -170};
@@ -86,21 +83,6 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
         });
     }
-    if (place_ == Place::Map) AddOneDaySample(panel);
-}
-
-void DeveloperPopup::AddOneDaySample(platform::GameObject& panel) {
-    namespace oneday = ombrix::features::tournaments::endless1d;
-    // The map has the sample board's popup only while the tournament's controller runs.
-    if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
-    auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
-    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
-    auto& button = part.addComponent<platform::Button>();
-    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
-    ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
-    button.onClick.AddListener([this] {
-        if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
-    });
 }
 
 }  // namespace velmora::window

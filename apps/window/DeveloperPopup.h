@@ -4,9 +4,9 @@
 // be seen and clicked in the running game, and the level pauses and resumes around it as around
 // any popup. It joins the stack's catalog the first time the key is pressed; a click on its
 // button closes it. Pressing the key while it is open or opening does nothing. Under its title a
-// line shows where the interstitial pacing stands (the ads' timer text); the campaign test popups
-// and the offer and banner switches are on the testers' panel.
-// On the map, while the one-day tournament runs, a button opens its testers' sample board.
+// line shows where the interstitial pacing stands (the ads' timer text); the campaign test popups,
+// the offer and banner switches and the one-day tournament's sample board are on the testers'
+// panel.
 #include <cstddef>
 #include <memory>
 
@@ -29,7 +29,6 @@ public:
     static constexpr const char* name = "Popup_Developer";
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
-    static constexpr const char* oneDaySampleButton = "OneDaySample";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -50,8 +49,6 @@ private:
     void Build();
     // Points the shown window's close button at the stack.
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
-    // The map's button to the one-day tournament's sample board.
-    void AddOneDaySample(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;

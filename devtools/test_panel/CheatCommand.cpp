@@ -80,6 +80,7 @@ const std::vector<CheatControl>& CheatControls() {
         {"CloseTestUser", nullptr, &P::CloseTestUser, 8},
         {"CloseTests", nullptr, &P::CloseTests, 8},
         {"ShopRewardsReset", nullptr, &P::ShopRewardsReset, 7},
+        {"OpenTE1DSampleBoard", nullptr, &P::OpenTE1DSampleBoard, 6, {}, CheatScene::Map},
         {"SpriteRendererMaterialFinder",
          &P::materialFinderInputField,
          &P::FindSpriteRenderersWithMaterial,

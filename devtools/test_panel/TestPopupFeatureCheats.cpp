@@ -21,8 +21,10 @@
 #include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "features/tournaments/common/TournamentController.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
+#include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DPlayerList.h"
 #include "features/tournaments/one_day/TE1DTestPanel.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/async/TaskExtensions.h"
@@ -459,6 +461,14 @@ void TestPopupManager::TE1DProgressBarSetIndex() {
     oneDay->inputField->setText(te1dProgressBarInputField);
     oneDay->TE1DProgressBarSetIndex();
     te1dProgressBarInputField = oneDay->inputField->text();
+}
+
+void TestPopupManager::OpenTE1DSampleBoard() {
+    // The sample board's popup is there only while the tournament's controller runs.
+    if (!container_ || !container_->tryResolve<tournaments::endless1d::TE1DController>())
+        return Missing("TE1DController");
+    if (!features_->popups) return Missing("PopupManager");
+    features_->popups->OpenPopup(tournaments::endless1d::TE1DPlayerListPopup);
 }
 
 template <class Controller>

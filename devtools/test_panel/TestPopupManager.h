@@ -180,6 +180,8 @@ public:
     void X20Set();
     void X100Set();
     void TE1DProgressBarSetIndex();
+    // The one-day tournament's sample board of 36 fixed players, while the tournament runs.
+    void OpenTE1DSampleBoard();
     // The one-day tournament's testers' panel, which the streak and progress cheats drive.
     void UseOneDayPanel(features::tournaments::endless1d::TE1DTestPanel& oneDay);
     // The field the offers' own switches read the tier from (the panel's field is copied in).
