@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "decoration/catalogue/ConceptAssetLoader.h"
@@ -148,8 +149,10 @@ void TestPopupManager::SetVibrationValues() {
         const auto value = ParseDecimal(entry.field);
         if (!value) continue;
         if (*value < 0.0f || *value > entry.max) {
+            std::ostringstream bound;
+            bound << entry.max;
             platform::Log::warning("TestPopupManager | vibration value " + entry.field + " is outside 0.." +
-                                   std::to_string(entry.max) + ": not set");
+                                   bound.str() + ": not set");
             continue;
         }
         platform::Log::info(entry.line);
