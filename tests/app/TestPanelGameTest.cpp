@@ -111,7 +111,11 @@ TEST(TestPanelGame, AMapCheatRunsOnTheMapBeforeTheLevelsCheats) {
     platform::LogCapture log;
     const Outcome run = RunLine(LevelThreeWith({"GameWin", "ResetAllRoomData"}));
     ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
-    EXPECT_NE(run.out.find("cheat: ResetAllRoomData done\ncheat: GameWin done\n"), std::string::npos) << run.out;
+    const size_t onMap = run.out.find("cheat: ResetAllRoomData done\n");
+    const size_t inLevel = run.out.find("cheat: GameWin done\n");
+    ASSERT_NE(onMap, std::string::npos) << run.out;
+    ASSERT_NE(inLevel, std::string::npos) << run.out;
+    EXPECT_LT(onMap, inLevel);
     EXPECT_NE(run.out.find("result: won"), std::string::npos) << run.out;
     EXPECT_EQ(log.countAny("is not bound in this scene"), 0u);
 }

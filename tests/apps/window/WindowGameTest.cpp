@@ -2055,16 +2055,21 @@ TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
         PushMouse(SDL_MOUSEBUTTONUP, pixel);
         Frame();
     };
-    const auto clickControl = [&](const std::string& name) {
-        Frame();
-        const auto drawn = game_->testPanel()->DrawnControl(name);
-        if (!drawn) return false;
-        click({drawn->x + drawn->width * 0.5f, drawn->y + drawn->height * 0.5f});
+    // The panel's own controls are clicked in the off-screen panel tests (the window's GUI reads
+    // the system's pointer, which pushed events do not move): here its Board button is used as
+    // the button uses it, and the board takes the pointer.
+    panel->OpenGivenFeatureActionsArea(9);
+    ASSERT_EQ(panel->featureAreas[9], "Board");
+    const auto pressBomb = [&] {
+        panel->AddBombToBoard();
         for (int i = 0; i < 3; ++i) Frame();
-        return true;
     };
-    ASSERT_TRUE(clickControl("Board"));
-    ASSERT_TRUE(clickControl("AddBombToBoard"));
+    // The board stops taking the player's moves while the piece waits, and takes them again after.
+    std::vector<std::string> heard;
+    auto& bus = game_->game().composition().root->Bus();
+    auto paused = bus.Subscribe<ombrix::signals::SignalPauseGameplay>([&] { heard.emplace_back("pause"); });
+    auto resumed = bus.Subscribe<ombrix::signals::SignalContinueGameplay>([&] { heard.emplace_back("continue"); });
+    pressBomb();
     ASSERT_TRUE(panel->IsPlacingPiece());
     EXPECT_FALSE(panel->mainPanelShown);
     EXPECT_TRUE(panel->addPowerupTextShown);
@@ -2075,14 +2080,13 @@ TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
     EXPECT_EQ(log_.countAny("no slot within reach of the release: nothing placed"), 1u);
     EXPECT_TRUE(panel->mainPanelShown);
     EXPECT_FALSE(panel->addPowerupTextShown);
-    auto& game = game_->game().composition();
-    EXPECT_NE(game.gameState->GetGameState(), ombrix::gameplay::match3::GameState::Pause);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "continue"}));
 
     std::shared_ptr<m3::Slot> target;
     for (const auto& slot : board().slots->GetAllVisible())
         if (ColourOf(*slot)) target = slot;
     ASSERT_TRUE(target);
-    ASSERT_TRUE(clickControl("AddBombToBoard"));
+    pressBomb();
     click(PixelOf(target->position()));
     ASSERT_TRUE(RunUntil([&] { return !panel->IsPlacingPiece(); }, 120));
     const std::string cell =
