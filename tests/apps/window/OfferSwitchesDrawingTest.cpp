@@ -37,11 +37,11 @@ struct OfferSwitchesDrawing : OffScreenGameTest {
         std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", text);
         Send(typed);
     }
-    void Key(SDL_Keycode code) {
+    void Key(SDL_Keycode code, SDL_Scancode scancode) {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = code;
-        key.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+        key.key.keysym.scancode = scancode;
         Send(key);
         key.type = SDL_KEYUP;
         Send(key);
@@ -78,7 +78,7 @@ TEST_F(OfferSwitchesDrawing, TheTestPanelSetsTheTypedTiersOfferAndForcesABanner)
 
     // Typed over the field's "1": a backspace, then 3.
     ASSERT_TRUE(ClickControl("SetCurrentOffer:TraditionalController/field"));
-    Key(SDLK_BACKSPACE);
+    Key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
     Type("3");
     EXPECT_EQ(panel->offersTierInputField, "3");
     ASSERT_TRUE(ClickControl("SetCurrentOffer:TraditionalController"));
