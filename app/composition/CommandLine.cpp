@@ -1,5 +1,6 @@
 #include "app/composition/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <ostream>
@@ -338,8 +339,11 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         return ran;
     };
-    if (!game.LoadToMap() || (runCheats(CheatScene::Map, "map") && !game.SettleMap(line.options.maxFrames)) ||
-        !game.EnterLevel()) {
+    const bool mapCheats = std::any_of(line.cheats.begin(), line.cheats.end(), [](const auto& cheat) {
+        return ombrix::devtools::SceneOf(cheat.name) == CheatScene::Map;
+    });
+    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames)) ||
+        (runCheats(CheatScene::Map, "map") && !game.SettleMap(line.options.maxFrames)) || !game.EnterLevel()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     }

@@ -215,15 +215,17 @@ void TestPopupManager::SetConcept() {
 
 void TestPopupManager::CompleteQuest() {
     const RoomServices rooms = RoomsOf(container_);
-    deco::ConceptController* room = rooms.loaded ? rooms.loaded->GetConceptController() : nullptr;
-    if (!room) return Missing("ConceptLoader");
+    if (!rooms.loaded) return Missing("ConceptLoader");
+    deco::ConceptController* room = rooms.loaded->GetConceptController();
+    if (!room) return platform::Log::info("TestPopupManager | CompleteQuest | no room is loaded yet");
     room->EnableQuestDirectly();
 }
 
 void TestPopupManager::ResetRoom() {
     const RoomServices rooms = RoomsOf(container_);
-    deco::ConceptController* room = rooms.loaded ? rooms.loaded->GetConceptController() : nullptr;
-    if (!room) return Missing("ConceptLoader");
+    if (!rooms.loaded) return Missing("ConceptLoader");
+    deco::ConceptController* room = rooms.loaded->GetConceptController();
+    if (!room) return platform::Log::info("TestPopupManager | ResetRoom | no room is loaded yet");
     room->ResetConcept(true);
 }
 

@@ -104,19 +104,21 @@ TEST(TestPanelGame, ABoardCheatPlacesItsPieceOnTheNamedSlotAndTheLevelPlaysOn) {
     }
 }
 
-// The room cheats act on the map's panel before the level is entered: the map loads again, and
+// The room cheats act on the map's panel, once the map shows its room, before the level is entered;
 // the level's cheats follow in the level.
 TEST(TestPanelGame, AMapCheatRunsOnTheMapBeforeTheLevelsCheats) {
     const UnlockedPanel unlocked;
     platform::LogCapture log;
-    const Outcome run = RunLine(LevelThreeWith({"GameWin", "ResetAllRoomData"}));
+    const Outcome run = RunLine(LevelThreeWith({"GameWin", "CompleteQuest"}));
     ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
-    const size_t onMap = run.out.find("cheat: ResetAllRoomData done\n");
+    const size_t onMap = run.out.find("cheat: CompleteQuest done\n");
     const size_t inLevel = run.out.find("cheat: GameWin done\n");
     ASSERT_NE(onMap, std::string::npos) << run.out;
     ASSERT_NE(inLevel, std::string::npos) << run.out;
     EXPECT_LT(onMap, inLevel);
     EXPECT_NE(run.out.find("result: won"), std::string::npos) << run.out;
+    // The first item of the first room, placed at once without its stars.
+    EXPECT_EQ(log.countAny("Concept Plant quest place successful"), 1u);
     EXPECT_EQ(log.countAny("is not bound in this scene"), 0u);
 }
 
