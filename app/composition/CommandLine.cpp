@@ -1,5 +1,6 @@
 #include "app/composition/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <ostream>
@@ -334,18 +335,30 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
-    if (!game.Load()) {
+    // The cheats are the tester's, each in the scene it acts in: the map's before the level is
+    // entered (the map settles again after them), the level's before the seeded player's first move.
+    using ombrix::devtools::CheatScene;
+    const auto runCheats = [&](CheatScene scene, const char* where) {
+        bool ran = false;
+        for (const auto& cheat : line.cheats) {
+            if (ombrix::devtools::SceneOf(cheat.name) != scene) continue;
+            auto* panel = ombrix::devtools::TestPopupManager::Instance();
+            out << (panel ? ombrix::devtools::RunCheat(*panel, cheat, line.cheatPassword)
+                          : "cheat: " + cheat.name + ": the " + where + " scene has no test panel")
+                << '\n';
+            ran = true;
+        }
+        return ran;
+    };
+    const bool mapCheats = std::any_of(line.cheats.begin(), line.cheats.end(), [](const auto& cheat) {
+        return ombrix::devtools::SceneOf(cheat.name) == CheatScene::Map;
+    });
+    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames)) ||
+        (runCheats(CheatScene::Map, "map") && !game.SettleMap(line.options.maxFrames)) || !game.EnterLevel()) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     }
-    // The cheats are the tester's, in the level's scene before the seeded player's first move.
-    if (!line.cheats.empty()) {
-        auto* panel = ombrix::devtools::TestPopupManager::Instance();
-        for (const auto& cheat : line.cheats)
-            out << (panel ? ombrix::devtools::RunCheat(*panel, cheat, line.cheatPassword)
-                          : "cheat: " + cheat.name + ": the level scene has no test panel")
-                << '\n';
-    }
+    runCheats(CheatScene::Level, "level");
     if (!line.consoleLines.empty())
         for (const auto& written :
              ombrix::devtools::RunConsoleLines(line.consoleLines, [&game] { game.composition().Frame(); }))

@@ -348,6 +348,11 @@ void GameSceneInstaller::GameInputManagerInstaller(platform::DiContainer& sceneC
                                   [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
     sceneContainer.bindInstance<integration::GameInputManager>(input);
     sceneContainer.bindInstance<integration::IFirstInputReceivedGetter>(input);
+    rightClicker_ = root_.Bus().Subscribe<ombrix::signals::ITestPopupEvents::OnToggleRightClicker>(
+        [manager = std::weak_ptr<integration::GameInputManager>(input)](
+            const ombrix::signals::ITestPopupEvents::OnToggleRightClicker& signal) {
+            if (const auto held = manager.lock()) held->OnToggleRightClicker(signal.IsOn);
+        });
 }
 
 // The game state pauses and resumes with the scene's popup stack.
@@ -706,6 +711,7 @@ void GameSceneInstaller::ReleaseGameScene() {
     supportScreens.reset();
     haptics = {};
     loadScene_.unsubscribe();
+    rightClicker_.unsubscribe();
     inputStep_.disconnect();
     levelLoaded_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.

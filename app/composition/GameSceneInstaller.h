@@ -223,6 +223,8 @@ private:
     platform::SignalSubscription loadScene_;
     // The input manager's look at the main pointer button, once a frame.
     platform::Connection inputStep_;
+    // The testers' panel switches the developer click on and off.
+    platform::SignalSubscription rightClicker_;
     // The initialiser's announcement of the record it starts, to the gameplay data.
     platform::Connection levelLoaded_;
     platform::Connection levelStartStep_;

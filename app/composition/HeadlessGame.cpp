@@ -4,7 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "decoration/loader/ConceptLoader.h"
 #include "devtools/players/MonkeyTouchReader.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "economy/flights/InOutController.h"
 #include "features/challenges/challenge/C7L1DScreens.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
@@ -26,6 +28,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
@@ -226,6 +229,27 @@ bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
         }
         LeaveLevel();
     }
+    if (!PassMap(maxFrames)) return Fail("the map's run of steps did not end");
+    return true;
+}
+
+bool HeadlessGame::SettleMap(int64_t maxFrames) {
+    if (!game_) return Fail("no game was composed");
+    const auto loader = game_->root->Project().tryResolve<ombrix::systems::SceneLoader>();
+    // The map's room loads after the scene: the room cheats need it there.
+    const auto roomLoaded = [&] {
+        auto* scene = game_->root->Scenes().activeScene();
+        auto* object = scene ? scene->find(ombrix::decoration::ConceptLoader::ObjectName) : nullptr;
+        const auto* room = object ? object->getComponent<ombrix::decoration::ConceptLoader>() : nullptr;
+        return !room || (!room->IsLoading() && room->GetConceptController());
+    };
+    const bool settled = RunUntil(
+        [&] {
+            return ombrix::devtools::TestPopupManager::RunningCheatTasks() == 0 && (!loader || !loader->IsLoading()) &&
+                   game_->root->InMapScene() && roomLoaded();
+        },
+        maxFrames);
+    if (!settled) return Fail("the map did not settle after the cheats");
     if (!PassMap(maxFrames)) return Fail("the map's run of steps did not end");
     return true;
 }

@@ -228,6 +228,9 @@ public:
     // its popups answered by the headless player's rule (MapPlayer); false when it has not ended
     // within `maxFrames`.
     bool PassMap(int64_t maxFrames);
+    // Around the testers' map cheats: frames until their tasks and any scene load they started have
+    // ended, the map (loaded again, perhaps) shows its room and has passed its steps.
+    bool SettleMap(int64_t maxFrames);
     // On the map after its run: the headless player decorates (MapPlayer::Decorate); false when
     // nothing was placed.
     bool Decorate(int64_t maxFrames);

@@ -569,6 +569,9 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
     rows.sceneContainer.bindInstance<ombrix::map::IConceptDataModel>(model);
     rows.sceneContainer.bindInstance<ombrix::map::IConceptSlideListedItems>(
         std::shared_ptr<ombrix::map::IConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
+    // The testers' room cheats reach the loaded room and its place in the catalogue.
+    rows.sceneContainer.bindInstance<deco::ILoadedRoom>(
+        std::shared_ptr<deco::ILoadedRoom>(std::shared_ptr<void>{}, &loader));
     // The map's page is the room: the page's flat colour stops painting over it (the page still
     // takes the touches that no button takes).
     if (auto* mapCanvas = rows.scene.find(MapLevelEntry::CanvasName))

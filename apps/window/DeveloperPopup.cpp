@@ -1,19 +1,11 @@
 #include "apps/window/DeveloperPopup.h"
 
-#include <iterator>
 #include <string>
 
-#include "features/tournaments/one_day/TE1DController.h"
-#include "features/tournaments/one_day/TE1DPlayerList.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "offers/banners/BannersSystemController.h"
-#include "offers/system/ActiveOfferHolder.h"
-#include "offers/system/OfferSystemController.h"
-#include "offers/system/TierDataModel.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
@@ -39,43 +31,11 @@ ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place pla
     spec.panelColour = {0.9f, 0.9f, 0.9f, 1.0f};
     spec.titleColour = {0.05f, 0.05f, 0.1f, 1.0f};
     spec.buttonColour = ombrix::ui::palette::Go;
-    // Room for the offer and banner switches (and on the map the one-day sample's button) between
-    // the timer line and Close.
     spec.panelSize = {440, 440};
     spec.titleAt = {0, 180};
     spec.buttonAt = {0, -170};
     if (place == DeveloperPopup::Place::Map) spec.name = std::string(DeveloperPopup::name) + "_Map";
     return spec;
-}
-
-// The kinds the offer switch names, in the kinds' order.
-constexpr const char* OfferKinds[] = {"BuyOneGetTwoController", "ChooseOneController",     "EnchantedPathController",
-                                      "GrowingController",      "PickOneBuyAllController", "TraditionalController"};
-
-struct BannerSwitch {
-    const char* label;
-    void (ombrix::offers::OffersTestPanelFunctions::*press)();
-};
-constexpr BannerSwitch BannerSwitches[] = {
-    {"Normal Low", &ombrix::offers::OffersTestPanelFunctions::SetNormalLowBanner},
-    {"Normal Big", &ombrix::offers::OffersTestPanelFunctions::SetNormalBigBanner},
-    {"HardLevel Low", &ombrix::offers::OffersTestPanelFunctions::SetHardLevelLowBanner},
-    {"HardLevel Big", &ombrix::offers::OffersTestPanelFunctions::SetHardLevelBigBanner},
-    {"VeryHardLevel Low", &ombrix::offers::OffersTestPanelFunctions::SetVeryHardLevelLowBanner},
-    {"VeryHardLevel Big", &ombrix::offers::OffersTestPanelFunctions::SetVeryHardLevelBigBanner},
-};
-
-constexpr platform::Color FieldColour{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color DeveloperInk{0.05f, 0.05f, 0.1f, 1.0f};
-
-// A coloured button with a white label; answers the label's text.
-platform::UIText& SwitchButton(platform::GameObject& panel, const char* name, platform::Vector2 at,
-                               platform::Vector2 size, platform::Color colour, const std::string& caption) {
-    auto& part = ombrix::ui::ScreenPart(panel, name, at, size);
-    part.addComponent<platform::Image>().setColor(colour);
-    part.addComponent<platform::Button>();
-    auto& label = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {size.x - 10, size.y - 6});
-    return ombrix::ui::ScreenLabel(label, caption, 20.0f, ombrix::ui::palette::Label);
 }
 
 }  // namespace
@@ -123,67 +83,6 @@ void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>&
             if (manager_->IsPopupActive(popup_)) manager_->ClosePopup(popup_);
         });
     }
-    AddOfferSwitches(panel);
-    if (place_ == Place::Map) AddOneDaySample(panel);
-}
-
-void DeveloperPopup::AddOfferSwitches(platform::GameObject& panel) {
-    namespace offers = ombrix::offers;
-    if (!project_ || !project_->hasBinding<offers::OfferSystemController>()) return;
-    offerSwitches_.Construct(
-        project_->tryResolve<offers::TierDataModel>(), project_->tryResolve<offers::ActiveOfferHolder>(),
-        project_->tryResolve<offers::OfferSystemController>(), project_->tryResolve<offers::BannersSystemController>());
-
-    auto& field = ombrix::ui::ScreenPart(panel, offerTierField, {-165, 20}, {70, 50});
-    field.addComponent<platform::Image>().setColor(FieldColour);
-    auto& input = field.addComponent<platform::InputField>();
-    input.characterLimit = 2;
-    auto& typed = ombrix::ui::ScreenPart(field, "Text", {0, 0}, {60, 44});
-    input.textComponent = &ombrix::ui::ScreenLabel(typed, "", 24.0f, DeveloperInk);
-    input.setText("1");
-    offerSwitches_.offersTierInputField = platform::Ref<platform::InputField>(&input);
-
-    constexpr size_t kinds = std::size(OfferKinds);
-    auto& kind = SwitchButton(panel, offerKindButton, {0, 20}, {240, 50}, ombrix::ui::palette::Action,
-                              OfferKinds[offerKind_ % kinds]);
-    auto& set = SwitchButton(panel, setOfferButton, {165, 20}, {80, 50}, ombrix::ui::palette::Offer, "Set");
-    kind.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener(
-        [this, text = platform::Ref<platform::UIText>(&kind)] {
-            if (!manager_->IsPopupActive(popup_)) return;
-            ++offerKind_;
-            if (text) text->text = OfferKinds[offerKind_ % kinds];
-        });
-    set.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener([this] {
-        if (manager_->IsPopupActive(popup_)) offerSwitches_.SetCurrentOffer(OfferKinds[offerKind_ % kinds]);
-    });
-
-    constexpr size_t banners = std::size(BannerSwitches);
-    auto& banner = SwitchButton(panel, bannerKindButton, {-45, -50}, {320, 50}, ombrix::ui::palette::Action,
-                                BannerSwitches[bannerKind_ % banners].label);
-    auto& force = SwitchButton(panel, forceBannerButton, {165, -50}, {80, 50}, ombrix::ui::palette::Offer, "Force");
-    banner.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener(
-        [this, text = platform::Ref<platform::UIText>(&banner)] {
-            if (!manager_->IsPopupActive(popup_)) return;
-            ++bannerKind_;
-            if (text) text->text = BannerSwitches[bannerKind_ % banners].label;
-        });
-    force.gameObject().parent()->getComponent<platform::Button>()->onClick.AddListener([this] {
-        if (manager_->IsPopupActive(popup_)) (offerSwitches_.*BannerSwitches[bannerKind_ % banners].press)();
-    });
-}
-
-void DeveloperPopup::AddOneDaySample(platform::GameObject& panel) {
-    namespace oneday = ombrix::features::tournaments::endless1d;
-    // The map has the sample board's popup only while the tournament's controller runs.
-    if (!project_ || !project_->tryResolve<oneday::TE1DController>()) return;
-    auto& part = ombrix::ui::ScreenPart(panel, oneDaySampleButton, {0, -110}, {320, 36});
-    part.addComponent<platform::Image>().setColor(ombrix::ui::palette::Muted);
-    auto& button = part.addComponent<platform::Button>();
-    auto& caption = ombrix::ui::ScreenPart(part, "Label", {0, 0}, {310, 32});
-    ombrix::ui::ScreenLabel(caption, "One-Day Sample Board", 20.0f, ombrix::ui::palette::Label);
-    button.onClick.AddListener([this] {
-        if (manager_->IsPopupActive(popup_)) manager_->OpenPopup(oneday::TE1DPlayerListPopup);
-    });
 }
 
 }  // namespace velmora::window

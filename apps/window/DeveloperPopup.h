@@ -4,18 +4,12 @@
 // be seen and clicked in the running game, and the level pauses and resumes around it as around
 // any popup. It joins the stack's catalog the first time the key is pressed; a click on its
 // button closes it. Pressing the key while it is open or opening does nothing. Under its title a
-// line shows where the interstitial pacing stands (the ads' timer text); the campaign test popups
-// are on the testers' panel.
-//
-// In both places it carries the testers' offer and banner switches: a tier field and a button
-// that names an offer kind (each press names the next) beside "Set", which makes that kind the
-// offer at the typed tier; and a button that names a banner type and price (each press the next)
-// beside "Force", which makes every later banner show it.
-// On the map, while the one-day tournament runs, a button opens its testers' sample board.
+// line shows where the interstitial pacing stands (the ads' timer text); the campaign test popups,
+// the offer and banner switches and the one-day tournament's sample board are on the testers'
+// panel.
 #include <cstddef>
 #include <memory>
 
-#include "offers/composition/OffersTestPanelFunctions.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Ref.h"
 #include "ui/popups/Popup.h"
@@ -35,12 +29,6 @@ public:
     static constexpr const char* name = "Popup_Developer";
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
-    static constexpr const char* offerTierField = "OfferTier";
-    static constexpr const char* offerKindButton = "OfferKind";
-    static constexpr const char* setOfferButton = "SetOffer";
-    static constexpr const char* bannerKindButton = "BannerKind";
-    static constexpr const char* forceBannerButton = "ForceBanner";
-    static constexpr const char* oneDaySampleButton = "OneDaySample";
     enum class Place { Level, Map };
 
     // The application's container gives the timer text its services.
@@ -61,18 +49,11 @@ private:
     void Build();
     // Points the shown window's close button at the stack.
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
-    // The testers' offer and banner switches.
-    void AddOfferSwitches(platform::GameObject& panel);
-    // The map's button to the one-day tournament's sample board.
-    void AddOneDaySample(platform::GameObject& panel);
 
     ombrix::ui::popups::PopupManager* manager_;
     ombrix::ui::popups::PopupCatalog* catalog_;
     platform::DiContainer* project_;
     Place place_;
-    size_t offerKind_ = 0;
-    size_t bannerKind_ = 0;
-    ombrix::offers::OffersTestPanelFunctions offerSwitches_;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
     platform::Connection opened_;
     platform::Ref<platform::GameObject> wired_;

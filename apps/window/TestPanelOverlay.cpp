@@ -27,6 +27,25 @@ bool TextField(const char* label, std::string& text, ImGuiInputTextFlags flags =
     return true;
 }
 
+// The rectangle of the item just drawn.
+TestPanelOverlay::DrawnRect LastItem() {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// A label written with the game's colour tags, as imgui shows text: the tags left out.
+std::string PlainLabel(const std::string& tagged) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : tagged) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
+}
+
 }  // namespace
 
 // The log's last lines for the console; a sink must not log, and it keeps a bounded tail.
@@ -59,8 +78,15 @@ TestPanelOverlay::~TestPanelOverlay() = default;
 
 bool TestPanelOverlay::ProcessEvent(const SDL_Event& event) { return gui_->ProcessEvent(event); }
 
+std::optional<TestPanelOverlay::DrawnRect> TestPanelOverlay::DrawnControl(const std::string& name) const {
+    const auto found = drawn_.find(name);
+    if (found == drawn_.end()) return std::nullopt;
+    return found->second;
+}
+
 void TestPanelOverlay::Draw() {
     gui_->BeginFrame();
+    drawn_.clear();
     openButtonDrawn_ = false;
     panelDrawn_ = false;
     if (TestPopupManager* panel = TestPopupManager::Instance(); panel && panel->gameObject().activeInHierarchy()) {
@@ -85,17 +111,27 @@ void TestPanelOverlay::Draw() {
 void TestPanelOverlay::DrawPanel() {
     TestPopupManager& panel = *TestPopupManager::Instance();
     panelDrawn_ = true;
-    ImGui::SetNextWindowSize(ImVec2(460.0f, 520.0f), ImGuiCond_FirstUseEver);
+    // Beside the open button, as tall as the window lets every area's controls stand in it.
+    ImGui::SetNextWindowPos(ImVec2(150.0f, 12.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(480.0f, 776.0f), ImGuiCond_FirstUseEver);
     bool open = true;
     ImGui::Begin("Ombrix Test", &open, ImGuiWindowFlags_NoSavedSettings);
     if (panel.lockPasswordShown) {
         TextField("Password", panel.passwordInput, ImGuiInputTextFlags_Password);
-        if (ImGui::Button("Enter")) panel.ActiveTest();
+        drawn_["Password"] = LastItem();
+        const bool enter = ImGui::Button("Enter");
+        drawn_["Enter"] = LastItem();
+        if (enter) panel.ActiveTest();
         if (!panel.lockStatusText.empty()) ImGui::TextWrapped("%s", panel.lockStatusText.c_str());
     }
     if (panel.testPanelShown) {
         ImGui::Text("Clock: %s   %s", panel.timeToggleLabel.c_str(), panel.testAdsLabel.c_str());
         ImGui::Text("Difficulty: %s", panel.difficultyLevelText.c_str());
+        const auto& ink = panel.tutorialsEnabledColour;
+        ImGui::TextColored(ImVec4(ink[0], ink[1], ink[2], 1.0f), "Tutorials: %s", panel.tutorialsEnabledText.c_str());
+        ImGui::SameLine();
+        ImGui::Text("  Camera: %s", panel.zoomButtonLabel.c_str());
+        ImGui::TextUnformatted(PlainLabel(panel.debugClickerLabel).c_str());
         if (ImGui::Button("FPS monitor")) panel.ToggleFrameRateMonitor();
         ImGui::SameLine();
         if (ImGui::Button("Log console")) panel.OpenLogConsole();
@@ -103,7 +139,9 @@ void TestPanelOverlay::DrawPanel() {
         for (size_t area = 0; area < panel.featureAreas.size(); ++area) {
             if (area % 3 != 0) ImGui::SameLine();
             const bool shown = panel.visibleFeatureArea == area;
-            if (ImGui::RadioButton(panel.featureAreas[area].c_str(), shown)) {
+            const bool pressed = ImGui::RadioButton(panel.featureAreas[area].c_str(), shown);
+            drawn_[panel.featureAreas[area]] = LastItem();
+            if (pressed) {
                 if (shown)
                     panel.CloseAllFeatureArea();
                 else
@@ -117,9 +155,19 @@ void TestPanelOverlay::DrawPanel() {
             if (control.field) {
                 ImGui::SetNextItemWidth(140.0f);
                 TextField("##field", panel.*(control.field));
+                drawn_[std::string(control.name) + "/field"] = LastItem();
                 ImGui::SameLine();
             }
-            if (ImGui::Button(control.name)) (panel.*(control.handler))();
+            for (size_t more = 0; more < control.moreFields.size(); ++more) {
+                ImGui::PushID(static_cast<int>(more));
+                ImGui::SetNextItemWidth(80.0f);
+                TextField("##more", panel.*(control.moreFields[more]));
+                ImGui::SameLine();
+                ImGui::PopID();
+            }
+            const bool used = ImGui::Button(control.name);
+            drawn_[control.name] = LastItem();
+            if (used) control.handler(panel);
             ImGui::PopID();
         }
     }
@@ -129,6 +177,14 @@ void TestPanelOverlay::DrawPanel() {
 
 void TestPanelOverlay::DrawOverlays() {
     TestPopupManager& panel = *TestPopupManager::Instance();
+    if (panel.addPowerupTextShown) {
+        ImGui::SetNextWindowPos(ImVec2(8.0f, 60.0f), ImGuiCond_Always);
+        ImGui::Begin("##PlacingHint", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs);
+        ImGui::TextUnformatted("Release on a slot to place the piece");
+        ImGui::End();
+    }
     if (panel.frameRateMonitorShown) {
         ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_FirstUseEver);
         ImGui::Begin("FPS", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);

@@ -9,8 +9,10 @@
 //    windows of their own.
 // Events the GUI wants (a click on its windows, typing into its fields) do not reach the game.
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -46,6 +48,16 @@ public:
     // What the last Draw drew.
     bool openButtonDrawn() const { return openButtonDrawn_; }
     bool panelDrawn() const { return panelDrawn_; }
+    // Where the last Draw drew a control of the open panel, in renderer pixels: a cheat's button
+    // by the cheat's name, its field by the name and "/field", an area's tab by the area's name,
+    // "Password" and "Enter". None when it was not drawn.
+    struct DrawnRect {
+        float x = 0.0f;
+        float y = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    std::optional<DrawnRect> DrawnControl(const std::string& name) const;
 
 private:
     class ConsoleSink;
@@ -61,6 +73,7 @@ private:
     size_t selectedArea_ = 0;
     std::string password_;
     std::unique_ptr<ConsoleSink> console_;
+    std::map<std::string, DrawnRect> drawn_;
 };
 
 }  // namespace velmora::window

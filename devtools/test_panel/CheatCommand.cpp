@@ -1,6 +1,7 @@
 #include "devtools/test_panel/CheatCommand.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "devtools/test_panel/TestPopupManager.h"
 
@@ -78,8 +79,65 @@ const std::vector<CheatControl>& CheatControls() {
         {"ClearDeviceData", nullptr, &P::ClearDeviceData, 8},
         {"CloseTestUser", nullptr, &P::CloseTestUser, 8},
         {"CloseTests", nullptr, &P::CloseTests, 8},
+        {"ShopRewardsReset", nullptr, &P::ShopRewardsReset, 7},
+        {"OpenTE1DSampleBoard", nullptr, &P::OpenTE1DSampleBoard, 6, {}, CheatScene::Map},
+        {"SpriteRendererMaterialFinder",
+         &P::materialFinderInputField,
+         &P::FindSpriteRenderersWithMaterial,
+         8,
+         {},
+         CheatScene::Map},
+        {"DisableTutorials", &P::disableTutorialsToggle, &P::DisableTutorialsFromToggle, 1},
+        {"SetVibrationValues",
+         &P::vibrationAmplitude,
+         &P::SetVibrationValues,
+         1,
+         {&P::vibrationFreq, &P::vibrationDuration}},
+        {"AddBombToBoard", &P::boardCellInputField, &P::AddBombToBoard, 9},
+        {"AddDiscoToBoard", &P::boardCellInputField, &P::AddDiscoToBoard, 9},
+        {"AddHorizontalRocketToBoard", &P::boardCellInputField, &P::AddHorizontalRocketToBoard, 9},
+        {"AddVerticalRocketToBoard", &P::boardCellInputField, &P::AddVerticalRocketToBoard, 9},
+        {"AddMissileToBoard", &P::boardCellInputField, &P::AddMissileToBoard, 9},
+        {"CameraZoomInOut", nullptr, &P::CameraZoomInOut, 9},
+        {"ToggleRightClicker", nullptr, &P::ToggleRightClicker, 9},
+        {"CompleteRoom", nullptr, &P::CompleteRoom, 10, {}, CheatScene::Map},
+        {"SetConcept", &P::roomInputField, &P::SetConcept, 10, {}, CheatScene::Map},
+        {"CompleteQuest", nullptr, &P::CompleteQuest, 10, {}, CheatScene::Map},
+        {"ResetRoom", nullptr, &P::ResetRoom, 10, {}, CheatScene::Map},
+        {"ResetAllRoomData", nullptr, &P::ResetAllRoomData, 10, {}, CheatScene::Map},
+        {"SetNormalLowBanner", nullptr, &P::SetNormalLowBanner, 11, {}, CheatScene::Map},
+        {"SetNormalBigBanner", nullptr, &P::SetNormalBigBanner, 11, {}, CheatScene::Map},
+        {"SetHardLevelLowBanner", nullptr, &P::SetHardLevelLowBanner, 11, {}, CheatScene::Map},
+        {"SetHardLevelBigBanner", nullptr, &P::SetHardLevelBigBanner, 11, {}, CheatScene::Map},
+        {"SetVeryHardLevelLowBanner", nullptr, &P::SetVeryHardLevelLowBanner, 11, {}, CheatScene::Map},
+        {"SetVeryHardLevelBigBanner", nullptr, &P::SetVeryHardLevelBigBanner, 11, {}, CheatScene::Map},
     };
-    return cheats;
+    // The chip buttons, one per board colour, and the offer buttons, one per offer kind.
+    static const std::vector<CheatControl> all = [] {
+        std::vector<CheatControl> controls = cheats;
+        static constexpr const char* chips[] = {"AddChipToBoard:0", "AddChipToBoard:1", "AddChipToBoard:2",
+                                                "AddChipToBoard:3", "AddChipToBoard:4", "AddChipToBoard:5"};
+        for (int32_t colour = 0; colour < static_cast<int32_t>(std::size(chips)); ++colour)
+            controls.push_back(
+                {chips[colour], &P::boardCellInputField, [colour](P& panel) { panel.AddChipToBoard(colour); }, 9});
+        static constexpr const char* kinds[] = {"BuyOneGetTwoController",  "ChooseOneController",
+                                                "EnchantedPathController", "GrowingController",
+                                                "PickOneBuyAllController", "TraditionalController"};
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> made;
+            for (const char* kind : kinds) made.push_back(std::string("SetCurrentOffer:") + kind);
+            return made;
+        }();
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            controls.push_back({names[i].c_str(),
+                                &P::offersTierInputField,
+                                [kind = std::string(kinds[i])](P& panel) { panel.SetCurrentOffer(kind); },
+                                11,
+                                {},
+                                CheatScene::Map});
+        return controls;
+    }();
+    return all;
 }
 
 namespace {
@@ -124,6 +182,11 @@ std::optional<CheatCommand> CheatCommand::Parse(std::string_view text, std::stri
     return cheat;
 }
 
+CheatScene SceneOf(const std::string& name) {
+    const CheatControl* entry = Find(name);
+    return entry ? entry->scene : CheatScene::Level;
+}
+
 std::string RunCheat(TestPopupManager& panel, const CheatCommand& cheat, const std::string& password) {
     const CheatControl* entry = Find(cheat.name);
     if (!entry) return "cheat: " + cheat.name + ": no such cheat";
@@ -135,8 +198,23 @@ std::string RunCheat(TestPopupManager& panel, const CheatCommand& cheat, const s
         panel.ActiveTest();
         if (!panel.passwordActive()) return "cheat: " + cheat.name + ": the password was refused";
     }
-    if (entry->field) panel.*(entry->field) = cheat.value.value_or("");
-    (panel.*(entry->handler))();
+    if (entry->field) {
+        const std::string value = cheat.value.value_or("");
+        if (entry->moreFields.empty()) {
+            panel.*(entry->field) = value;
+        } else {
+            // One value for each field in order, split at the commas; missing ones are empty.
+            std::vector<std::string TestPopupManager::*> fields{entry->field};
+            fields.insert(fields.end(), entry->moreFields.begin(), entry->moreFields.end());
+            size_t start = 0;
+            for (auto field : fields) {
+                const size_t comma = start == std::string::npos ? std::string::npos : value.find(',', start);
+                panel.*field = start == std::string::npos ? std::string() : value.substr(start, comma - start);
+                start = comma == std::string::npos ? std::string::npos : comma + 1;
+            }
+        }
+    }
+    entry->handler(panel);
     std::string line = "cheat: " + cheat.name + " done";
     if (entry->field && !(panel.*(entry->field)).empty()) line += " (" + panel.*(entry->field) + ")";
     return line;

@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "devtools/helpers/PlayerDataEditorOnly.h"
+#include "devtools/helpers/SpriteRendererMaterialFinder.h"
 #include "devtools/test_panel/TestPopupActivationButtonListener.h"
 #include "devtools/test_panel/TestPopupManager.h"
+#include "features/tournaments/one_day/TE1DControllers.h"
+#include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DTestPanel.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -49,6 +54,16 @@ TestPopupManager& InstallTestPanel(platform::Scene& scene, platform::DiContainer
         sceneContainer.tryResolve<data::PlayerData>(),
         sceneContainer.tryResolve<data::PlayerData>(data::PlayerData::UIPlayerDataId),
         sceneContainer.tryResolve<data::PlayerDataSynchronizer>());
+    // So is the one-day tournament's own testers' panel, which the panel's one-day cheats use.
+    auto& oneDay = object.addComponent<features::tournaments::endless1d::TE1DTestPanel>();
+    oneDay.Construct(sceneContainer.tryResolve<features::tournaments::endless1d::TE1DMultiplierController>(),
+                     sceneContainer.tryResolve<features::tournaments::endless1d::TE1DDataModel>());
+    auto& field = scene.createGameObject("TE1DTestPanelField", &object);
+    oneDay.inputField = platform::Ref<platform::InputField>(&field.addComponent<platform::InputField>());
+    panel.UseOneDayPanel(oneDay);
+    panel.UseMaterialFinder(object.addComponent<SpriteRendererMaterialFinder>());
+    auto& tier = scene.createGameObject("OffersTierField", &object);
+    panel.UseOfferTierField(tier.addComponent<platform::InputField>());
     if (topBar) {
         HiddenButton(scene, *topBar, LeftTestButtonName, 1, 0.0f, sceneContainer);
         HiddenButton(scene, *topBar, RightTestButtonName, 2, 1.0f - HiddenButtonShare, sceneContainer);

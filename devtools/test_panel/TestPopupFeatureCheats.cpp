@@ -21,8 +21,11 @@
 #include "features/live_events/win_streak/WinStreakSystemController.h"
 #include "features/tournaments/common/TournamentController.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
+#include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
+#include "features/tournaments/one_day/TE1DPlayerList.h"
+#include "features/tournaments/one_day/TE1DTestPanel.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -33,7 +36,13 @@
 #include "foundation/data/Transaction.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "map/tutorials/TutorialDataModel.h"
+#include "offers/banners/BannersSystemController.h"
+#include "offers/composition/OffersTestPanelFunctions.h"
+#include "offers/system/ActiveOfferHolder.h"
+#include "offers/system/OfferSystemController.h"
+#include "offers/system/TierDataModel.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/InputField.h"
 #include "platform/di/DiContainer.h"
 #include "platform/files/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -78,6 +87,8 @@ struct TestPopupManager::FeatureServices {
     std::shared_ptr<map::tutorials::TutorialDataModel> tutorials;
     std::shared_ptr<store::campaigns::RewardedCampaignSystemController> rewardedCampaigns;
     std::shared_ptr<store::campaigns::RemoveAdsCampaignController> removeAdsCampaign;
+    std::shared_ptr<store::shoprewards::ShopRewardsManager> shopRewardsManager;
+    offers::OffersTestPanelFunctions offerSwitches;
 };
 
 namespace {
@@ -136,6 +147,10 @@ void TestPopupManager::ConstructFeatures(platform::DiContainer& container) {
     services->endlessTreasureSystem = container.tryResolve<live::EndlessTreasureSystemController>();
     services->crownRecord = container.tryResolve<features::challenges::CrownInitializer>();
     services->tutorials = container.tryResolve<map::tutorials::TutorialDataModel>();
+    services->shopRewardsManager = container.tryResolve<store::shoprewards::ShopRewardsManager>();
+    services->offerSwitches.Construct(
+        container.tryResolve<offers::TierDataModel>(), container.tryResolve<offers::ActiveOfferHolder>(),
+        container.tryResolve<offers::OfferSystemController>(), container.tryResolve<offers::BannersSystemController>());
     features_ = std::move(services);
 }
 
@@ -410,9 +425,27 @@ void TestPopupManager::ResetWinStreakDataAndUIData() {
 
 // --- tournaments ---
 
+// The one-day tournament's own testers' panel stands beside this one and does the work.
+void TestPopupManager::UseOneDayPanel(tournaments::endless1d::TE1DTestPanel& oneDay) {
+    oneDayPanel_ = platform::Ref<tournaments::endless1d::TE1DTestPanel>(&oneDay);
+}
+
+void TestPopupManager::UseOfferTierField(platform::InputField& field) {
+    offerTierField_ = platform::Ref<platform::InputField>(&field);
+    features_->offerSwitches.offersTierInputField = offerTierField_;
+}
+
 void TestPopupManager::SetStreakIndex(int32_t index) {
     if (!features_->oneDayStreak) return Missing("TE1DMultiplierController");
-    features_->oneDayStreak->SetStreak(index);
+    auto* oneDay = oneDayPanel_.get();
+    if (!oneDay) return Missing("TE1DTestPanel");
+    switch (index) {
+        case 0: oneDay->X1Set(); break;
+        case 1: oneDay->X5Set(); break;
+        case 2: oneDay->X10Set(); break;
+        case 3: oneDay->X20Set(); break;
+        default: oneDay->X100Set(); break;
+    }
 }
 
 void TestPopupManager::X1Set() { SetStreakIndex(0); }
@@ -422,11 +455,20 @@ void TestPopupManager::X20Set() { SetStreakIndex(3); }
 void TestPopupManager::X100Set() { SetStreakIndex(4); }
 
 void TestPopupManager::TE1DProgressBarSetIndex() {
-    const auto index = ParseLoose(te1dProgressBarInputField);
-    if (!index) return;
     if (!features_->oneDay) return Missing("TE1DDataModel");
-    features_->oneDay->SetCurrentProgressIndex(*index);
-    te1dProgressBarInputField = "Donedır";
+    auto* oneDay = oneDayPanel_.get();
+    if (!oneDay || !oneDay->inputField) return Missing("TE1DTestPanel");
+    oneDay->inputField->setText(te1dProgressBarInputField);
+    oneDay->TE1DProgressBarSetIndex();
+    te1dProgressBarInputField = oneDay->inputField->text();
+}
+
+void TestPopupManager::OpenTE1DSampleBoard() {
+    // The sample board's popup is there only while the tournament's controller runs.
+    if (!container_ || !container_->tryResolve<tournaments::endless1d::TE1DController>())
+        return Missing("TE1DController");
+    if (!features_->popups) return Missing("PopupManager");
+    features_->popups->OpenPopup(tournaments::endless1d::TE1DPlayerListPopup);
 }
 
 template <class Controller>
@@ -436,6 +478,7 @@ void TestPopupManager::LevelUpTournament(const std::shared_ptr<Controller>& cont
     // The panel may be gone when the server answers; the reply then has nowhere to go.
     auto run = [](std::shared_ptr<Controller> held, platform::Ref<TestPopupManager> panel,
                   std::string TestPopupManager::*reply, int32_t count) -> platform::Task<> {
+        const TestPopupManager::RunningTask running;
         auto& base = static_cast<tournaments::TournamentController&>(*held);
         const auto data = co_await base.LevelUpStateAsync(count);
         if (auto* shown = panel.get()) shown->*reply = data ? DoneText : FailedText;
@@ -480,6 +523,30 @@ void TestPopupManager::ShopRewardsResetClaimData() {
     if (!features_->shopRewards) return Missing("ShopRewardsDataModel");
     features_->shopRewards->SetCurrentStep(1);
 }
+
+void TestPopupManager::ShopRewardsReset() {
+    if (!features_->shopRewardsManager) return Missing("ShopRewardsManager");
+    features_->shopRewardsManager->Reset();
+}
+
+// --- offers and banners ---
+
+void TestPopupManager::SetCurrentOffer(const std::string& offerType) {
+    const auto tier = ParseStrict(offersTierInputField, "SetCurrentOffer");
+    if (!tier) return;
+    auto* field = offerTierField_.get();
+    if (!field) return Missing("OffersTestPanelFunctions");
+    // The offers' own switches check the tier's range, set it and make the kind the offer.
+    field->setText(std::to_string(*tier));
+    features_->offerSwitches.SetCurrentOffer(offerType);
+}
+
+void TestPopupManager::SetNormalLowBanner() { features_->offerSwitches.SetNormalLowBanner(); }
+void TestPopupManager::SetNormalBigBanner() { features_->offerSwitches.SetNormalBigBanner(); }
+void TestPopupManager::SetHardLevelLowBanner() { features_->offerSwitches.SetHardLevelLowBanner(); }
+void TestPopupManager::SetHardLevelBigBanner() { features_->offerSwitches.SetHardLevelBigBanner(); }
+void TestPopupManager::SetVeryHardLevelLowBanner() { features_->offerSwitches.SetVeryHardLevelLowBanner(); }
+void TestPopupManager::SetVeryHardLevelBigBanner() { features_->offerSwitches.SetVeryHardLevelBigBanner(); }
 
 // --- stored data ---
 

@@ -31,6 +31,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -88,6 +89,15 @@ std::array<TestUserTimeOption, 3> TimeOptionElements() {
 
 TestPopupManager* TestPopupManager::Instance() { return instance(); }
 
+namespace {
+// The cheats' tasks run on the main thread's frame tasks.
+int runningCheatTasks = 0;
+}  // namespace
+
+int TestPopupManager::RunningCheatTasks() { return runningCheatTasks; }
+TestPopupManager::RunningTask::RunningTask() { ++runningCheatTasks; }
+TestPopupManager::RunningTask::~RunningTask() { --runningCheatTasks; }
+
 std::vector<int> TestPopupManager::ReadSequence(const std::string& text) {
     std::vector<int> sequence;
     for (const char c : text) {
@@ -119,6 +129,10 @@ void TestPopupManager::Construct(platform::DiContainer& container) {
     lives_ = container.tryResolve<economy::lives::LifeController>();
     sceneLoader_ = container.tryResolve<systems::SceneLoader>();
     bus_ = container.tryResolve<platform::SignalBus>();
+    // The board's services come with the level, after the scene's panel: they are asked for when
+    // a cheat needs them.
+    container_ = &container;
+    camera_ = container.tryResolve<platform::Camera>();
     ConstructFeatures(container);
     // Configuration, never code: a deployment sets its own sequence and digest.
     const std::string sequence = platform::Settings::getOr(SequenceSetting, "");

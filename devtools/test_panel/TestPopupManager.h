@@ -22,9 +22,12 @@
 #include "platform/base/Event.h"
 #include "platform/base/SystemLanguage.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
+class Camera;
 class DiContainer;
+class InputField;
 class SignalBus;
 }  // namespace platform
 
@@ -52,11 +55,17 @@ class AnalyticsUserProperty;
 class LevelDifficultyDataModel;
 }  // namespace ombrix::gameplay::integration
 
+namespace ombrix::features::tournaments::endless1d {
+class TE1DTestPanel;
+}  // namespace ombrix::features::tournaments::endless1d
+
 namespace ombrix::economy::lives {
 class LifeController;
 }  // namespace ombrix::economy::lives
 
 namespace ombrix::devtools {
+
+class SpriteRendererMaterialFinder;
 
 // Every value of the clock option in declaration order.
 std::array<utilities::common::TestUserTimeOption, 3> TimeOptionElements();
@@ -171,11 +180,77 @@ public:
     void X20Set();
     void X100Set();
     void TE1DProgressBarSetIndex();
+    // The one-day tournament's sample board of 36 fixed players, while the tournament runs.
+    void OpenTE1DSampleBoard();
+    // The one-day tournament's testers' panel, which the streak and progress cheats drive.
+    void UseOneDayPanel(features::tournaments::endless1d::TE1DTestPanel& oneDay);
+    // The field the offers' own switches read the tier from (the panel's field is copied in).
+    void UseOfferTierField(platform::InputField& field);
     void Tournament2DEndlessAddCup();
     void Tournament15LevelUnlimitedLevelUp();
     void ResetC7L1D();
     void SetC7L1DStage();
     void ShopRewardsResetClaimData();
+    // A new shop track for today from step 1.
+    void ShopRewardsReset();
+    // --- offers and banners ---
+    // The offer kind's type name ("TraditionalController", ...) becomes the active offer at the
+    // tier of offersTierInputField: a whole number (strict), from 1 to 4 since no kind sells
+    // another tier. The offers' own testers' switches do the work, and the banner switches too.
+    void SetCurrentOffer(const std::string& offerType);
+    void SetNormalLowBanner();
+    void SetNormalBigBanner();
+    void SetHardLevelLowBanner();
+    void SetHardLevelBigBanner();
+    void SetVeryHardLevelLowBanner();
+    void SetVeryHardLevelBigBanner();
+    // --- tutorials, vibration (TestPopupRoomCheats.cpp) ---
+    // Relabels tutorialsEnabledText only; the tutorials themselves are not switched.
+    void DisableTutorials(bool disabled);
+    // DisableTutorials with the toggle as its field holds it ("1"/"true" or "0"/"false").
+    void DisableTutorialsFromToggle();
+    // Each vibration field that holds a decimal number overwrites its value of the first entry of
+    // the UI's click pattern, for the rest of the run.
+    void SetVibrationValues();
+    // --- decoration rooms (TestPopupRoomCheats.cpp) ---
+    void CompleteRoom();
+    void SetConcept();
+    void CompleteQuest();
+    void ResetRoom();
+    void ResetAllRoomData();
+    // --- board, camera, debug clicker (TestPopupBoardCheats.cpp) ---
+    void AddBombToBoard();
+    void AddDiscoToBoard();
+    void AddHorizontalRocketToBoard();
+    void AddVerticalRocketToBoard();
+    void AddMissileToBoard();
+    void AddChipToBoard(int32_t colorId);
+    // The pointer's release may lie this far (world units) from a slot's centre to pick it.
+    static constexpr float SlotPickDistance = 0.7f;
+    // How long the placed piece shows before the panel comes back, in seconds.
+    static constexpr float PlacedPieceShowSeconds = 0.5f;
+    static constexpr float ZoomedOutSize = 32.0f;
+    // Between the main camera's first size and 32; the button's label names the next way.
+    void CameraZoomInOut();
+    void ToggleRightClicker();
+    // How many of the panel's asynchronous cheats (rooms, tournaments) have not ended yet, over
+    // every panel: a cheat may outlive the scene that started it.
+    static int RunningCheatTasks();
+    // Counts one running cheat while it lives.
+    struct RunningTask {
+        RunningTask();
+        ~RunningTask();
+        RunningTask(const RunningTask&) = delete;
+        RunningTask& operator=(const RunningTask&) = delete;
+    };
+    // The material finder beside the panel: the first sprite renderer's material named in
+    // materialFinderInputField becomes its target, and the scene is searched for it.
+    void FindSpriteRenderersWithMaterial();
+    void UseMaterialFinder(SpriteRendererMaterialFinder& finder);
+    // Whether the placing routine runs (the hint shown, gameplay paused).
+    bool IsPlacingPiece() const { return placing_; }
+    // The placing routine's end: the panel comes back.
+    void FinishPlacing();
     // --- stored data ---
     // Deletes every preference, then each file directly in the data folder and in its server
     // backup folder "Nkmbckp"; the player's model files in PD/ and other folders stay.
@@ -206,7 +281,10 @@ public:
                                           "Live events",
                                           "Tournaments",
                                           "Challenges and shop",
-                                          "Stored data and test mode"};
+                                          "Stored data and test mode",
+                                          "Board",
+                                          "Rooms",
+                                          "Offers and banners"};
     size_t visibleFeatureArea = NoArea;
     static constexpr size_t NoArea = static_cast<size_t>(-1);
 
@@ -229,6 +307,23 @@ public:
     std::string tournament15LevelInputField;
     std::string te1dProgressBarInputField;
     std::string languageDropdown;
+    std::string offersTierInputField = "1";
+    std::string roomInputField;
+    std::string vibrationAmplitude;
+    std::string vibrationFreq;
+    std::string vibrationDuration;
+    std::string disableTutorialsToggle;
+    // The slot the next piece goes on, "x,y": the release is taken there instead of waiting for
+    // the pointer (the headless game has none). Empty: the tester points at the board.
+    std::string boardCellInputField;
+    std::string materialFinderInputField;
+    std::string tutorialsEnabledText = "ENABLED";
+    std::array<float, 3> tutorialsEnabledColour{0.15f, 0.5f, 0.15f};
+    // Shown while a piece waits for its slot.
+    bool addPowerupTextShown = false;
+    bool debugClickerTextShown = false;
+    std::string debugClickerLabel = "<color=white>Debug Clicker:<color=#9a9a9a> OFF </color>";
+    std::string zoomButtonLabel = "Zoom Out";
 
     const std::vector<int>& buttonSequenceExpected() const { return _buttonSequenceExpected; }
     bool passwordActive() const { return _passwordActive; }
@@ -255,6 +350,8 @@ private:
     void SetStreakIndex(int32_t index);
     void OpenRewardedCampaignTest(const char* campaign);
     void OpenRemoveAdsCampaign(int index);
+    void StartPlacing(const std::string& key, int32_t colorId);
+    void LoadMap();
     template <class Controller>
     void LevelUpTournament(const std::shared_ptr<Controller>& controller, std::string TestPopupManager::*field,
                            int32_t levels);
@@ -286,6 +383,15 @@ private:
         OwnConnection& operator=(const OwnConnection&) { return *this; }
     };
     OwnConnection difficultyChanged_;
+    // The placing routine and the debug clicker.
+    platform::DiContainer* container_ = nullptr;
+    platform::Ref<features::tournaments::endless1d::TE1DTestPanel> oneDayPanel_;
+    platform::Ref<platform::InputField> offerTierField_;
+    platform::Ref<SpriteRendererMaterialFinder> materialFinder_;
+    std::shared_ptr<platform::Camera> camera_;
+    bool placing_ = false;
+    bool rightClickerOn_ = false;
+    float smallestCameraSize_ = -1.0f;
 
     // The feature services, each where the scene binds it.
     struct FeatureServices;

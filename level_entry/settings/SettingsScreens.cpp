@@ -156,8 +156,8 @@ std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, 
     services.haptics = project.tryResolve<platform::Haptics>();
     // This machine has no motor: the recording one notes what would have vibrated.
     if (!services.haptics) services.haptics = std::make_shared<platform::RecordingHaptics>();
-    services.clickPattern =
-        ombrix::ui::haptics::LoadHapticPattern(*platform::ContentStore::shipped(), SettingsParts::ClickPattern);
+    // The run's one click pattern, which the testers' vibration cheat tunes.
+    services.clickPattern = ombrix::ui::haptics::SharedHapticPattern(project, SettingsParts::ClickPattern);
     services.playerData = project.tryResolve<ombrix::data::PlayerData>();
     services.gameState = sceneServices.tryResolve<ombrix::gameplay::integration::GameStateManager>();
     services.firstInput = sceneServices.tryResolve<ombrix::gameplay::integration::IFirstInputReceivedGetter>();

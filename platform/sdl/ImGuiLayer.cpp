@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <utility>
 
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
@@ -14,7 +15,15 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_Renderer* renderer) : renderer_(r
     // The game keeps its own files; the GUI writes no layout file next to them.
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    if (windowBackend_) ImGui_ImplSDL2_InitForSDLRenderer(window);
+    if (windowBackend_)
+        ImGui_ImplSDL2_InitForSDLRenderer(window);
+    else
+        // Without the window's backend the keys a field edits with are mapped here.
+        for (const auto [key, scancode] :
+             {std::pair{ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE}, std::pair{ImGuiKey_Delete, SDL_SCANCODE_DELETE},
+              std::pair{ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT}, std::pair{ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
+              std::pair{ImGuiKey_Enter, SDL_SCANCODE_RETURN}})
+            ImGui::GetIO().KeyMap[key] = scancode;
     ImGui_ImplSDLRenderer_Init(renderer);
 }
 
@@ -24,7 +33,7 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext();
 }
 
-void ImGuiLayer::TakePointer(const SDL_Event& event) {
+void ImGuiLayer::TakeInput(const SDL_Event& event) {
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -39,6 +48,14 @@ void ImGuiLayer::TakePointer(const SDL_Event& event) {
             io.MouseDown[button] = event.type == SDL_MOUSEBUTTONDOWN;
             break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int scancode = static_cast<int>(event.key.keysym.scancode);
+            if (scancode >= 0 && scancode < static_cast<int>(IM_ARRAYSIZE(io.KeysDown)))
+                io.KeysDown[scancode] = event.type == SDL_KEYDOWN;
+            break;
+        }
+        case SDL_TEXTINPUT: io.AddInputCharactersUTF8(event.text.text); break;
         default: break;
     }
 }
@@ -47,7 +64,7 @@ bool ImGuiLayer::ProcessEvent(const SDL_Event& event) {
     if (windowBackend_)
         ImGui_ImplSDL2_ProcessEvent(&event);
     else
-        TakePointer(event);
+        TakeInput(event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

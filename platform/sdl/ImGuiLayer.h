@@ -23,7 +23,8 @@ public:
     void EndFrame();
 
 private:
-    void TakePointer(const SDL_Event& event);
+    // Without the window's backend: the pointer, the editing keys and the typed text.
+    void TakeInput(const SDL_Event& event);
 
     SDL_Renderer* renderer_;
     bool windowBackend_;

@@ -24,6 +24,7 @@
 #include "devtools/players/MapPlayer.h"
 #include "devtools/players/MonkeyTouchReader.h"
 #include "devtools/players/RandomPlayer.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "economy/flights/ChestInOutController.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
@@ -787,7 +788,8 @@ TEST(GameCompositionRoot, TheGameAndTheMapSceneEachConvertThroughTheirOwnCamera)
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on
-// gets one developer click for each press, however long the button is held.
+// (the test panel's debug clicker) gets one developer click for each press, however long the
+// button is held.
 TEST(GameCompositionRoot, ATestUsersPressIsOneDeveloperClickHoweverLongItIsHeld) {
     platform::LogCapture quiet;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
@@ -798,7 +800,10 @@ TEST(GameCompositionRoot, ATestUsersPressIsOneDeveloperClickHoweverLongItIsHeld)
     auto core = std::make_shared<ombrix::data::CoreDataModel>();
     core->SetIsTestUser(true);
     game.input->Construct(core);
-    game.input->OnToggleRightClicker(true);
+    auto* panel = ombrix::devtools::TestPopupManager::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->ToggleRightClicker();
+    EXPECT_TRUE(panel->debugClickerTextShown);
     int clicks = 0;
     auto heard = game.input->OnDebugClick.connect([&] { ++clicks; });
     for (int press = 0; press < 2; ++press) {

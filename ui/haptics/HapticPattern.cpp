@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 
 namespace ombrix::ui::haptics {
 
@@ -53,6 +54,19 @@ std::shared_ptr<const HapticConstantScriptableObject> ParseHapticPattern(std::st
         return nullptr;
     }
     return pattern;
+}
+
+std::shared_ptr<HapticConstantScriptableObject> SharedHapticPattern(platform::DiContainer& container,
+                                                                    std::string_view key) {
+    platform::DiContainer* root = &container;
+    while (root->parent()) root = root->parent();
+    const std::string id(key);
+    if (auto bound = root->tryResolve<HapticConstantScriptableObject>(id)) return bound;
+    const auto loaded = LoadHapticPattern(*platform::ContentStore::shipped(), key);
+    if (!loaded) return nullptr;
+    auto shared = std::make_shared<HapticConstantScriptableObject>(*loaded);
+    root->bindInstance(shared, id);
+    return shared;
 }
 
 }  // namespace ombrix::ui::haptics

@@ -16,6 +16,7 @@
 
 namespace platform {
 class ContentStore;
+class DiContainer;
 }  // namespace platform
 
 namespace ombrix::ui::haptics {
@@ -42,5 +43,11 @@ std::shared_ptr<const HapticConstantScriptableObject> ParseHapticPattern(std::st
 // pattern or breaks a bound.
 std::shared_ptr<const HapticConstantScriptableObject> LoadHapticPattern(const platform::ContentStore& store,
                                                                         std::string_view key);
+
+// The run's one copy of the shipped pattern of that key: loaded on the first ask and bound in the
+// outermost container under the key, so every screen that plays it and the testers' vibration
+// cheat share one asset (a change lasts until the game ends). None (logged) when it cannot load.
+std::shared_ptr<HapticConstantScriptableObject> SharedHapticPattern(platform::DiContainer& container,
+                                                                    std::string_view key);
 
 }  // namespace ombrix::ui::haptics

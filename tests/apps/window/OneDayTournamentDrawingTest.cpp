@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "apps/window/DeveloperPopup.h"
 #include "apps/window/OneDayBarPreview.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "features/tournaments/common/NakamaClientTournamentExtensions.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
@@ -314,7 +314,7 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     EXPECT_TRUE(Drawn(oneday::TE1DScreenNames::Claim, platform::CanvasDrawKind::Image));
 
     // The testers' tools on the map: the map-button key plays the button's bar variant, which ends
-    // on the claim screen; the developer popup opens the sample board.
+    // on the claim screen; the testers' panel opens the sample board.
     CloseEveryPopup();
     ASSERT_TRUE(WaitFor([&] { return !popups->ActivePopup(); }));
     platform::sdl::WindowEvent key;
@@ -335,18 +335,12 @@ TEST_F(OneDayDrawing, TheMapButtonOpensTheBoardWithTheOwnRowHighlightedAndTheFin
     EXPECT_EQ(preview->bar()->pops(), 2);
     CloseEveryPopup();
     ASSERT_TRUE(WaitFor([&] { return !popups->ActivePopup(); }));
-    key.key = velmora::window::WindowGame::developerKey;
-    game->Handle(key);
-    std::shared_ptr<ombrix::ui::popups::Popup> developer;
-    ASSERT_TRUE(WaitFor([&] {
-        developer = popups->ActivePopup();
-        return developer && developer->ObjectInScene && developer->name().starts_with("Popup_Developer");
-    }));
-    Seconds(0.5f);
-    auto* sampleButton =
-        FindActiveNamedObject(*developer->ObjectInScene, velmora::window::DeveloperPopup::oneDaySampleButton);
-    ASSERT_TRUE(sampleButton);
-    ClickAt(CentreOf(*sampleButton));
+    // The sample board is a control of the testers' panel. Unlocking the panel here would make the
+    // player a test user, whose account the game server's sign-in replaces: the control is called
+    // as its button calls it.
+    auto* testPanel = ombrix::devtools::TestPopupManager::Instance();
+    ASSERT_TRUE(testPanel);
+    testPanel->OpenTE1DSampleBoard();
     std::shared_ptr<ombrix::ui::popups::Popup> sample;
     ASSERT_TRUE(WaitFor([&] {
         sample = popups->ActivePopup();

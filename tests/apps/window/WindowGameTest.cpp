@@ -25,9 +25,11 @@
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
+#include "apps/window/TestPanelOverlay.h"
 #include "apps/window/WindowGame.h"
 #include "devtools/players/BoardSketch.h"
 #include "devtools/players/StatusLine.h"
+#include "devtools/test_panel/TestPopupManager.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "features/challenges/crown/CrownDataModel.h"
@@ -36,6 +38,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
+#include "foundation/data/encryption/EncryptionTool.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -80,6 +83,7 @@
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/support/NamedObject.h"
+#include "tests/support/ScopedSetting.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
@@ -922,14 +926,6 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     for (size_t i = 0; i < panel.childCount(); ++i)
         if (panel.child(i).name() == "AdTimer") adTimer = &panel.child(i);
     ASSERT_TRUE(adTimer);
-    // The testers' offer and banner switches are there in the level too.
-    for (const char* name :
-         {velmora::window::DeveloperPopup::offerTierField, velmora::window::DeveloperPopup::setOfferButton,
-          velmora::window::DeveloperPopup::forceBannerButton}) {
-        bool found = false;
-        for (size_t i = 0; i < panel.childCount(); ++i) found = found || panel.child(i).name() == name;
-        EXPECT_TRUE(found) << name;
-    }
     EXPECT_TRUE(RunUntil(
         [&] {
             const auto* drawn = DrawnText(*adTimer);
@@ -2037,6 +2033,69 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
     EXPECT_EQ(drawn->text, "me@example.com");
     EXPECT_EQ(DrawnText(*FindNamedObject(*email, "Caption")), nullptr) << "the caption hides under the typed text";
     EXPECT_TRUE(submit->interactable);
+}
+
+// A tester's bomb from the panel in the level: the panel closes and the board waits for the
+// pointer; a release far from every slot places nothing and the panel comes back half a second
+// later with the level going on; a release on a slot puts the bomb there.
+TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
+    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("pw")};
+    Start(1);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* panel = ombrix::devtools::TestPopupManager::Instance();
+    ASSERT_TRUE(panel);
+    panel->OpenPopup();
+    panel->passwordInput = "pw";
+    panel->ActiveTest();
+    ASSERT_TRUE(panel->testPanelShown);
+    const auto click = [&](Vector2 pixel) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        Frame();
+    };
+    // The panel's own controls are clicked in the off-screen panel tests (the window's GUI reads
+    // the system's pointer, which pushed events do not move): here its Board button is used as
+    // the button uses it, and the board takes the pointer.
+    panel->OpenGivenFeatureActionsArea(9);
+    ASSERT_EQ(panel->featureAreas[9], "Board");
+    const auto pressBomb = [&] {
+        panel->AddBombToBoard();
+        for (int i = 0; i < 3; ++i) Frame();
+    };
+    // The board stops taking the player's moves while the piece waits, and takes them again after.
+    std::vector<std::string> heard;
+    auto& bus = game_->game().composition().root->Bus();
+    auto paused = bus.Subscribe<ombrix::signals::SignalPauseGameplay>([&] { heard.emplace_back("pause"); });
+    auto resumed = bus.Subscribe<ombrix::signals::SignalContinueGameplay>([&] { heard.emplace_back("continue"); });
+    pressBomb();
+    ASSERT_TRUE(panel->IsPlacingPiece());
+    EXPECT_FALSE(panel->mainPanelShown);
+    EXPECT_TRUE(panel->addPowerupTextShown);
+
+    // The top left corner lies far above the board.
+    click({4.0f, 4.0f});
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsPlacingPiece(); }, 120));
+    EXPECT_EQ(log_.countAny("no slot within reach of the release: nothing placed"), 1u);
+    EXPECT_TRUE(panel->mainPanelShown);
+    EXPECT_FALSE(panel->addPowerupTextShown);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "continue"}));
+
+    std::shared_ptr<m3::Slot> target;
+    for (const auto& slot : board().slots->GetAllVisible())
+        if (ColourOf(*slot)) target = slot;
+    ASSERT_TRUE(target);
+    pressBomb();
+    click(PixelOf(target->position()));
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsPlacingPiece(); }, 120));
+    const std::string cell =
+        "(" + std::to_string(target->coordinate.X()) + ", " + std::to_string(target->coordinate.Y()) + ")";
+    EXPECT_EQ(log_.countAny("TestPopupManager | placed Bomb on " + cell), 1u);
+    const auto piece = target->GetCurrentContent();
+    ASSERT_TRUE(piece);
+    EXPECT_NE(piece->ID(), "Chip");
+    EXPECT_EQ(piece->emitType, m3::SlotContent::EmitType::Script);
 }
 
 }  // namespace
