@@ -69,6 +69,9 @@
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainers.h"
+#include "offers/banners/BannerCarouselPages.h"
+#include "offers/banners/BannerViews.h"
+#include "offers/banners/BannersSystemController.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
@@ -110,6 +113,8 @@ constexpr platform::Color CoinColor{0.95f, 0.62f, 0.12f, 1.0f};
 constexpr platform::Color LifeColor{0.9f, 0.25f, 0.35f, 1.0f};
 constexpr float CounterFontSize = 30.0f;
 constexpr float IconSize = 48.0f;
+// Under the life shop's panel, in canvas units from the screen's centre.
+constexpr platform::Vector2 LifeBannerUnderLifeShop{0.0f, -380.0f};
 
 platform::UIText& CounterText(platform::GameObject& parent, const std::string& name) {
     auto& object = parent.createChild(name + "Text");
@@ -595,6 +600,10 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
+    // The store page's carousel shows the offers' and features' pages after its own.
+    sceneContainer.bindInstance<ombrix::map::menu::IMapBannerPages>(
+        std::make_shared<ombrix::offers::StoreCarouselPages>(
+            project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()));
     ombrix::map::menu::MapPages::Build(rows);
     if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0])) {
         const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
@@ -606,7 +615,19 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
         ombrix::store::shoprewards::AddShopRewardsTutorialPopups(project, sceneContainer, shopRewards);
     }
     MapMenu::Build(scene, project, sceneContainer);
-    ombrix::economy::lives::LifeShopRows(scene, project, sceneContainer, scene.find(LivesName));
+    {
+        // The life shop offers the life banner under its panel.
+        const auto assets = project.tryResolve<ombrix::economy::flights::InOutAssets>();
+        ombrix::economy::lives::LifeShopRows(
+            scene, project, sceneContainer, scene.find(LivesName),
+            ombrix::offers::MakeLifeBanner(
+                {project.tryResolve<ombrix::offers::BannersSystemController>(),
+                 project.tryResolve<ombrix::offers::BannersDataConverter>(),
+                 sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>(),
+                 project.tryResolve<ombrix::store::IAPStore>(), project.tryResolve<ombrix::audio::AudioController>(),
+                 assets ? assets->Visuals() : nullptr},
+                LifeBannerUnderLifeShop));
+    }
     ombrix::store::campaigns::RewardedCampaignRows(rows);
     ombrix::store::campaigns::RemoveAdsCampaignRows(rows);
     if (const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())

@@ -203,13 +203,15 @@ private:
 }  // namespace
 
 void LifeShopRows(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer,
-                  platform::GameObject* livesSlot) {
+                  platform::GameObject* livesSlot, std::shared_ptr<const platform::GameObject> banner) {
     const auto popups = sceneContainer.tryResolve<PopupManager>();
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     if (!popups || !catalog) return;
     PlusButtonRow(project, livesSlot, popups);
     // In place of the level entry's plain "no lives" panel.
-    catalog->Add(LifeShopPopup(project, sceneContainer, popups));
+    auto shop = LifeShopPopup(project, sceneContainer, popups);
+    if (banner) shop->Additionals.push_back(std::move(banner));
+    catalog->Add(std::move(shop));
     scene.createGameObject("LifeShopCloseWiring").addComponent<LifeShopCloseWiring>().Construct(popups, project);
 }
 

@@ -4,6 +4,8 @@
 // the refill of every missing life for coins; a player short of coins is sent to the store page).
 // The play button's "no lives" opens the same shop, which offers one life for a watched rewarded
 // ad while none is left, and a greyed button with the time left while that refill cools down.
+#include <memory>
+
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -24,8 +26,9 @@ struct LifeShopRowNames {
 };
 
 // After the top bar's counters and the map's slider are built; `livesSlot` is the top bar's lives
-// widget (none: no plus button).
+// widget (none: no plus button). The shop shows `banner` (an offer placed under its panel) when
+// one is given.
 void LifeShopRows(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer,
-                  platform::GameObject* livesSlot);
+                  platform::GameObject* livesSlot, std::shared_ptr<const platform::GameObject> banner = nullptr);
 
 }  // namespace ombrix::economy::lives

@@ -46,7 +46,7 @@ public:
     // Every setter raises OnChanged, also when the value is unchanged, so the file is saved.
     int64_t PlayerStartingDate() const { return _playerStartingDate; }
     void SetPlayerStartingDate(int64_t value);
-    bool IsOwned() const { return _isOwned; }
+    bool IsOwned() const override { return _isOwned; }
     void SetIsOwned(bool value);
     bool IsBpBuyer() const { return _isBpBuyer; }
     void SetIsBpBuyer(bool value);

@@ -149,11 +149,15 @@ const std::vector<std::string>& LevelScreenNames::RetryPopups() {
 }
 
 void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
-                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
+                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel,
+                     std::shared_ptr<const platform::GameObject> retryBanner) {
     using Names = LevelScreenButtonNames;
-    for (const auto& name : LevelScreenNames::RetryPopups())
-        catalog.Add(
-            Screen(name, "Level failed", false, {{Names::Map, palette::Muted}, {Names::Retry, palette::Go}}, true));
+    for (const auto& name : LevelScreenNames::RetryPopups()) {
+        auto retry =
+            Screen(name, "Level failed", false, {{Names::Map, palette::Muted}, {Names::Retry, palette::Go}}, true);
+        if (retryBanner) retry->Additionals.push_back(retryBanner);
+        catalog.Add(std::move(retry));
+    }
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, palette::Go}}));
     // The light mode's popup: the level to play typed into its field, taken by OK.
     auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, palette::Go}});

@@ -64,9 +64,11 @@ struct LevelScreenButtonNames {
     static constexpr const char* GoalCross = "Cross";
 };
 
-// The light popup stores the typed level as the current level of `coreDataModel`.
+// The light popup stores the typed level as the current level of `coreDataModel`. The retry popups
+// show `retryBanner` (an offer placed under their panel) when one is given.
 void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
-                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel = nullptr);
+                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel = nullptr,
+                     std::shared_ptr<const platform::GameObject> retryBanner = nullptr);
 
 // A goal item of the level's end screens (the retry popups, the play-on bar): the goal at the
 // item's place among its siblings, its picture with a tick over it when it was reached, else a

@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "economy/lives/LifeScreens.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/ConsumableItemExtensions.h"
-#include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/CoreDataModel.h"
-#include "foundation/data/PlayerData.h"
+#include "map/menu/IMapBannerPages.h"
 #include "map/menu/MapBottomBar.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -184,14 +181,6 @@ void AddSwiper(platform::GameObject& object, const std::shared_ptr<SliderMenuCon
     swiper.Construct(slider, sender);
 }
 
-bool LivesMissing(const std::shared_ptr<ombrix::data::PlayerData>& player) {
-    if (!player) return false;
-    const auto energy = (*player->consumableData())[ombrix::data::ConsumableItemNames::Energy];
-    const auto unlimited = (*player->consumableData())[ombrix::data::ConsumableItemNames::UnlimitedEnergy];
-    const bool isUnlimited = unlimited && ombrix::data::ConsumableItemExtensions::HasUnlimited(*unlimited);
-    return energy && !isUnlimited && energy->amount() < energy->maxCount();
-}
-
 void Banner(platform::GameObject& templates, MapRows& rows,
             std::vector<platform::Ref<ombrix::ui::banner::ScrollViewBannerElement>>& elements, const char* name,
             const std::string& caption, const char* popup, std::function<bool()> condition) {
@@ -249,9 +238,8 @@ void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<
     auto& carousel = area.addComponent<ombrix::ui::banner::MapScrollViewBannerController>();
     Banner(templates, rows, carousel._bannerElements, MapPages::ThemeBannerName, "Campaign theme",
            ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, [] { return true; });
-    Banner(templates, rows, carousel._bannerElements, MapPages::LifeShopBannerName, "Refill your lives",
-           ombrix::economy::lives::LifeShopPopupUI::LifeShopPopup,
-           [player = rows.project.tryResolve<ombrix::data::PlayerData>()] { return LivesMissing(player); });
+    if (const auto more = rows.sceneContainer.tryResolve<IMapBannerPages>())
+        more->AddPages(templates, carousel._bannerElements);
     carousel._bannerInstantiateParent = &strip;
     carousel._pageNavigatorInstantiateParent = &dots;
     carousel._pageNavigatorObject = &navigator;

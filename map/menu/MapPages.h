@@ -5,8 +5,8 @@
 //   of the screen's width, on the map or on a page, slides one page on or back; the bottom bar's
 //   buttons slide too); the pages' strip follows the camera, as pages seen through it would.
 // - The store page carries the banner carousel, which slides by itself only while the menu shows
-//   the store page, with a banner for the campaign theme and, while lives are missing when the
-//   map opens, one for the life shop; a tap on a banner opens its popup.
+//   the store page, with a banner for the campaign theme and the pages the features above the
+//   map add (IMapBannerPages, bound in the scene's container); a tap on a banner opens its popup.
 // - The events page's info button opens a popover that explains the page, and its list scrolls
 //   over a background layer that follows the list at a slower pace (the parallax effect).
 // - The store page shows the game's version; the map, for test users only, the current level.
@@ -23,7 +23,6 @@ struct MapPages {
     static constexpr const char* PageNames[] = {"StorePage", "MainPage", "EventsPage"};
     static constexpr const char* BannerName = "BannerCarousel";
     static constexpr const char* ThemeBannerName = "CampaignThemeBanner";
-    static constexpr const char* LifeShopBannerName = "LifeShopBanner";
     static constexpr const char* InfoButtonName = "EventsInfo";
     static constexpr const char* EventsListName = "EventsList";
     static constexpr const char* ParallaxName = "EventsParallax";

@@ -1,8 +1,10 @@
 #include "offers/banners/BannerViews.h"
 
 #include <cmath>
+#include <exception>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "economy/flights/InOutAssets.h"
 #include "foundation/data/ConsumableData.h"
@@ -17,12 +19,15 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "match3/model/ports/PlayOnSignals.h"
+#include "offers/banners/BannerContentControllers.h"
 #include "offers/banners/BannersBuyButtonListener.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
 #include "offers/system/OffersSourceHelpers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/GridLayoutGroup.h"
+#include "platform/canvas/RectMask.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
@@ -30,6 +35,9 @@
 #include "store/IAPStore.h"
 #include "store/purchase/InAppProcessPopupController.h"
 #include "store/purchase/PurchaseCompletePopups.h"
+#include "store/purchase/ScrollViewBannerPages.h"
+#include "ui/banner/ScrollViewBannerController.h"
+#include "ui/banner/ScrollViewBannerPageNavigator.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupManager.h"
@@ -60,20 +68,6 @@ std::string BannerPercentage(float percentage) {
 
 bool BannerBlank(const std::string& key) { return key.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-std::string PackLines(const data::ConsumableData& pack) {
-    std::string lines;
-    for (const auto& item : pack.ConsumableItems) {
-        if (!item) continue;
-        lines += (lines.empty() ? "" : "\n") + item->name() + " x" + std::to_string(item->amount());
-    }
-    return lines;
-}
-
-bool InMap() {
-    const auto& scene = utility::SceneListener::ActiveSceneName();
-    return scene && *scene == utility::SceneListener::MAP_SCENE_NAME;
-}
-
 }  // namespace
 
 // --- banner views --------------------------------------------------------------------------------
@@ -89,7 +83,6 @@ void BannersUI::onCloned(const platform::CloneMap& map) {
     badgeObject = map.map(badgeObject);
     badgeText = map.map(badgeText);
     sloganText = map.map(sloganText);
-    packText = map.map(packText);
 }
 
 void BannersUI::start() {
@@ -97,8 +90,43 @@ void BannersUI::start() {
         platform::Log::warning("BannersUI | no banner system: the banner stays empty");
         return;
     }
-    SetProductData();
+    EnsureProductData();
     SetPackageUIContent();
+}
+
+void BannersUI::EnsureProductData() {
+    if (productSet_ || !_bannersSystemController || !_bannersDataConverter) return;
+    productSet_ = true;
+    SetProductData();
+}
+
+economy::flights::VisualTexts BannersUI::PackFamily(Family family) const {
+    if (!pack_ || !dataHelper) return {};
+    try {
+        return ((*dataHelper).*family)(*pack_);
+    } catch (const std::exception& cause) {
+        platform::Log::error(std::string("BannersUI | the pack shows no items: ") + cause.what());
+        return {};
+    }
+}
+
+economy::flights::VisualTexts BannersUI::GetEnergyData() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetEnergyData);
+}
+economy::flights::VisualTexts BannersUI::GetGameplayBoostersData() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetGameplayBoostersData);
+}
+economy::flights::VisualTexts BannersUI::GetMenuPlayBoostersData() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetMenuPlayBoostersData);
+}
+economy::flights::VisualTexts BannersUI::GetUnlimitedMenuPlayBoostersData() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetUnlimitedMenuPlayBoostersData);
+}
+economy::flights::VisualTexts BannersUI::GetVirtualCurrencyAndEnergyData() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetVirtualCurrencyAndEnergyData);
+}
+economy::flights::VisualTexts BannersUI::GetVirtualCurrency() const {
+    return PackFamily(&economy::flights::ConsumableItemUIHelper::GetVirtualCurrencyData);
 }
 
 void BannersUI::SetPackageUIContent() {
@@ -107,7 +135,6 @@ void BannersUI::SetPackageUIContent() {
     SetPackageBadge(discount.HasDiscount, BannerPercentage(discount.DiscountPercentage));
     SetPackageHeader(_bannersDataConverter->GetBannerLocalizedHeaderKey(model));
     SetSloganText(_bannersDataConverter->GetBannerLocalizedSloganKey(model));
-    if (auto* text = packText.get()) text->text = pack_ ? PackLines(*pack_) : std::string();
     filled_ = true;
     SendPopupOpenEvent();
 }
@@ -162,23 +189,24 @@ void PlayOnBannerUI::SetProductData() {
     if (auto* buy = buyButton.get()) buy->Construct(_bannersSystemController, _bannersDataConverter);
 }
 
-std::string PlayOnBannerUI::Source() const {
-    return OffersSourceHelpers::GetOffersSource("playon", BannersTypeName(GetBannerTypeModel().BannerType));
-}
+std::string PlayOnBannerUI::Source() const { return PlayOnBannerSource(GetBannerTypeModel()); }
 
 void PlayOnBannerUI::SendPopupOpenEvent() {
     _bannersSystemController->SendPopupOpenEvent(Source(), GetBannerTypeModel());
 }
 
+void LifeBannerUI::onCloned(const platform::CloneMap& map) {
+    BannersUI::onCloned(map);
+    buyButton = map.map(buyButton);
+}
+
 void LifeBannerUI::SetProductData() {
     const auto product = _bannersDataConverter->GetLifeBannerProduct(GetBannerTypeModel());
     pack_ = product ? product->ConsumableDataPackage : nullptr;
+    if (auto* buy = buyButton.get()) buy->Construct(_bannersSystemController, _bannersDataConverter);
 }
 
-std::string LifeBannerUI::Source() const {
-    return OffersSourceHelpers::GetBannersSource(InMap() ? "lifeshop" : "retrypopup",
-                                                 BannersTypeName(BannersType::Life));
-}
+std::string LifeBannerUI::Source() const { return LifeBannerSource(); }
 
 void LifeBannerUI::SendPopupOpenEvent() {
     _bannersSystemController->SendPopupOpenEvent(Source(), GetBannerTypeModel());
@@ -312,10 +340,6 @@ bool ScrollViewBannerElementPlayOnBanner::IsPlayOnFree() const {
     return offers::IsPlayOnFree(_playOnCommonDataModel.get());
 }
 
-void PlayOnBannerBarSlot::awake() {
-    if (IsPlayOnFree(playOnCommonDataModel.get())) gameObject().setActive(false);
-}
-
 // --- the play-on bar's banner ------------------------------------------------------------------------
 
 namespace {
@@ -324,6 +348,9 @@ constexpr platform::Color BannerFace{0.98f, 0.86f, 0.5f, 1.0f};
 constexpr platform::Color BannerBadgeColour{0.85f, 0.2f, 0.25f, 1.0f};
 constexpr platform::Color BannerLowBg{0.95f, 0.75f, 0.35f, 1.0f};
 constexpr platform::Color BannerHighBg{0.75f, 0.55f, 0.95f, 1.0f};
+constexpr platform::Color BannerLifeArt{0.95f, 0.45f, 0.55f, 1.0f};
+constexpr platform::Color BannerHardFace{0.95f, 0.62f, 0.42f, 1.0f};
+constexpr platform::Color BannerVeryHardFace{0.9f, 0.45f, 0.4f, 1.0f};
 
 std::shared_ptr<const platform::GameObject> BannerBg(const char* name, platform::Color colour) {
     std::shared_ptr<platform::GameObject> bg = platform::GameObject::createDetached(name);
@@ -332,29 +359,63 @@ std::shared_ptr<const platform::GameObject> BannerBg(const char* name, platform:
     return bg;
 }
 
+std::shared_ptr<const platform::GameObject> BannerGift() {
+    std::shared_ptr<platform::GameObject> gift = platform::GameObject::createDetached("BannerGift");
+    ui::PlaceScreenPart(*gift, {0.0f, 0.0f}, {48.0f, 56.0f});
+    auto& object = gift->addComponent<store::InAppGiftObject>();
+    auto& icon = ui::AnchoredScreenPart(*gift, "Icon", {0.1f, 0.35f}, {0.9f, 1.0f});
+    object.GiftImage = &icon.addComponent<platform::Image>();
+    object.GiftText = &ui::ScreenLabel(ui::AnchoredScreenPart(*gift, "Amount", {-0.2f, 0.0f}, {1.2f, 0.35f}), "", 14.0f,
+                                       ui::palette::Ink);
+    return gift;
+}
+
+// One row of the pack's family T, its gifts centred in the row.
+template <class T>
+void PackRow(platform::GameObject& pack, const char* name, platform::Vector2 from, platform::Vector2 to,
+             const std::shared_ptr<const platform::GameObject>& gift) {
+    auto& row = ui::AnchoredScreenPart(pack, name, from, to);
+    auto& rows = row.addComponent<T>();
+    rows.giftObjectPrefab = gift;
+    rows.instantiateTarget = &row;
+}
+
 }  // namespace
 
-void AddPlayOnBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
-                                          const BannerClaimServices& claim) {
+namespace {
+
+template <class Claim>
+void AddBannerCompletePopup(ui::popups::PopupCatalog& catalog, const char* name, platform::DiContainer& project,
+                            const BannerClaimServices& claim) {
     const auto assets = project.tryResolve<economy::flights::InOutAssets>();
     const store::PurchasePopupServices services{
         claim.popups, project.tryResolve<store::InAppCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId), nullptr,
         assets ? assets->Visuals() : nullptr};
-    store::AddCompletePopupFlownBySeller(
-        catalog, store::InAppProcessPopupController::_multiplePlayOnBannersGameCompletePopup, services,
-        [claim](platform::GameObject& button) {
-            button.addComponent<PlayOnBannersPurchaseCompleteButtonListener>().Construct(claim);
-        });
+    store::AddCompletePopupFlownBySeller(catalog, name, services, [claim](platform::GameObject& button) {
+        button.addComponent<Claim>().Construct(claim);
+    });
 }
 
-std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBannerServices& services) {
-    if (!services.controller || !services.converter) return nullptr;
+}  // namespace
+
+void AddPlayOnBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                                          const BannerClaimServices& claim) {
+    AddBannerCompletePopup<PlayOnBannersPurchaseCompleteButtonListener>(
+        catalog, store::InAppProcessPopupController::_multiplePlayOnBannersGameCompletePopup, project, claim);
+}
+
+void AddLifeBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                                        const BannerClaimServices& claim) {
+    AddBannerCompletePopup<InGameBannersLifeBannerPurchaseCompleteButtonListener>(
+        catalog, store::InAppProcessPopupController::_multipleBannerLifeGameCompletePopup, project, claim);
+}
+
+namespace {
+
+// The play-on banner's parts on `banner`, whose face has the colour given.
+void BuildPlayOnBanner(platform::GameObject& banner, const PlayOnBannerServices& services, platform::Color face) {
     namespace palette = ui::palette;
-    std::shared_ptr<platform::GameObject> part = platform::GameObject::createDetached("PlayOnBannerSlot");
-    ui::AnchorScreenPart(*part, {0.0f, 0.0f}, {1.0f, 1.0f});
-    part->addComponent<PlayOnBannerBarSlot>().playOnCommonDataModel = services.counts;
-    auto& banner = ui::ScreenPart(*part, PlayOnBannerNames::Banner, {0.0f, 300.0f}, {420.0f, 160.0f});
-    banner.addComponent<platform::Image>().setColor(BannerFace);
+    banner.addComponent<platform::Image>().setColor(face);
     auto& art = ui::AnchoredScreenPart(banner, "BannerArt", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& bg = art.addComponent<BgBannerInitializer>();
     bg._instantiateParent = &art;
@@ -369,14 +430,21 @@ std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBann
                          16.0f, palette::Ink);
     ui._extraMovesImageText = &ui::ScreenLabel(
         ui::AnchoredScreenPart(banner, "BannerMoves", {0.02f, 0.55f}, {0.28f, 0.95f}), "", 30.0f, palette::TitleInk);
-    ui.packText = &ui::ScreenLabel(ui::AnchoredScreenPart(banner, "BannerPack", {0.02f, 0.05f}, {0.3f, 0.5f}), "",
-                                   14.0f, palette::Ink);
+    // The play-on packs are coins with in-level boosters; the power-up rows show when a pack has them.
+    auto& pack = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Pack, {0.02f, 0.05f}, {0.5f, 0.5f});
+    const auto gift = BannerGift();
+    PackRow<BannerVirtualCurrencyContentController>(pack, "Coins", {0.0f, 0.0f}, {0.3f, 1.0f}, gift);
+    PackRow<BannerGameplayBoostersContentController>(pack, "Boosters", {0.3f, 0.0f}, {0.7f, 1.0f}, gift);
+    PackRow<BannerMenuPlayBoostersContentController>(pack, "PowerUps", {0.7f, 0.0f}, {1.0f, 1.0f}, gift);
+    PackRow<BannerUnlimitedMenuPlayBoostersContentController>(pack, "UnlimitedPowerUps", {0.7f, 0.0f}, {1.0f, 1.0f},
+                                                              gift);
+    ui.dataHelper = services.visuals;
     auto& badge = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Badge, {0.78f, 0.78f}, {1.02f, 1.08f});
     badge.addComponent<platform::Image>().setColor(BannerBadgeColour);
     ui.badgeObject = &badge;
     ui.badgeText =
         &ui::ScreenLabel(ui::AnchoredScreenPart(badge, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 16.0f, palette::Label);
-    auto& buy = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Buy, {0.5f, 0.06f}, {0.96f, 0.46f});
+    auto& buy = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Buy, {0.68f, 0.06f}, {0.98f, 0.46f});
     buy.addComponent<platform::Image>().setColor(palette::Go);
     buy.addComponent<platform::Button>();
     auto& price =
@@ -388,7 +456,7 @@ std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBann
     ui.buyButton = &buying;
     ui.moves = services.moves;
     ui.Construct(services.controller, services.converter);
-    auto& timers = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Timer, {0.32f, 0.06f}, {0.5f, 0.46f});
+    auto& timers = ui::AnchoredScreenPart(banner, PlayOnBannerNames::Timer, {0.52f, 0.06f}, {0.68f, 0.46f});
     auto& manager = timers.addComponent<PlayOnBannerTimerManager>();
     manager._banner = &banner;
     manager.Contruct(services.hardLevels, services.core, services.controller);
@@ -396,7 +464,207 @@ std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBann
     auto& countdown = timers.addComponent<NormalBannerDurationTimer>();
     countdown.timerText = &ui::ScreenLabel(timers, "", 18.0f, palette::TitleInk);
     countdown.Construct(services.controller, services.clock);
+}
+
+constexpr platform::Vector2 BarBannerAt{0.0f, 300.0f};
+constexpr platform::Vector2 BarBannerSize{420.0f, 160.0f};
+// A carousel page is its own 1060 units wide; the game's carousel is drawn at this scale, and the
+// banner on its page at the inverse, so that it shows at its own size.
+constexpr float CarouselScale = 0.4f;
+constexpr float CarouselHeight = 400.0f;
+constexpr platform::Color GamePacksFace{0.3f, 0.75f, 0.5f, 1.0f};
+constexpr platform::Color CarouselArrowColour{0.95f, 0.66f, 0.18f, 1.0f};
+
+// A banner of one forced kind for the testers' swapper, at its carousel page's scale.
+std::shared_ptr<const platform::GameObject> PlayOnBannerOfKind(const PlayOnBannerServices& services,
+                                                               platform::Color face) {
+    std::shared_ptr<platform::GameObject> banner = platform::GameObject::createDetached(PlayOnBannerNames::Banner);
+    ui::PlaceScreenPart(*banner, {0.0f, 0.0f}, BarBannerSize);
+    banner->transform().setLocalScale({1.0f / CarouselScale, 1.0f / CarouselScale, 1.0f});
+    BuildPlayOnBanner(*banner, services, face);
+    return banner;
+}
+
+// The page objects the carousel copies its pages and dots from; a copy of the bar keeps them.
+class GameCarouselTemplates final : public platform::Cloneable<GameCarouselTemplates> {
+public:
+    std::vector<std::shared_ptr<const platform::GameObject>> templates;
+};
+
+class OpenStoreButtonListener final : public platform::Cloneable<OpenStoreButtonListener, ui::AbstractButtonListener> {
+public:
+    std::weak_ptr<ui::popups::PopupManager> popups;
+    void OnClickListener() override {
+        if (const auto held = popups.lock()) held->OpenPopup(store::InAppProcessPopupController::StoreScreen, true);
+    }
+};
+
+std::shared_ptr<platform::GameObject> CarouselPage(const char* name) {
+    std::shared_ptr<platform::GameObject> page = platform::GameObject::createDetached(name);
+    page->addComponent<platform::RectTransform>();
+    return page;
+}
+
+// The play-on banner's page: its content holds the banner, which leaves with the page when its
+// minute ends; the testers' forced kind replaces the banner on the page.
+std::shared_ptr<const platform::GameObject> PlayOnBannerPage(const PlayOnBannerServices& services) {
+    auto page = CarouselPage(PlayOnBannerNames::Page);
+    auto& content = ui::AnchoredScreenPart(*page, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& banner = ui::ScreenPart(content, PlayOnBannerNames::Banner, {0.0f, 0.0f}, BarBannerSize);
+    banner.transform().setLocalScale({1.0f / CarouselScale, 1.0f / CarouselScale, 1.0f});
+    BuildPlayOnBanner(banner, services, BannerFace);
+    if (auto* manager = banner.getComponentInChildren<PlayOnBannerTimerManager>(true)) manager->_banner = page.get();
+    auto& swapper = content.addComponent<BannerTestController>();
+    swapper.instantiateParent = &content;
+    swapper.bannerNormalGo = PlayOnBannerOfKind(services, BannerFace);
+    swapper.bannerHardGo = PlayOnBannerOfKind(services, BannerHardFace);
+    swapper.bannerVeryHardGo = PlayOnBannerOfKind(services, BannerVeryHardFace);
+    swapper.Construct(services.controller);
+    page->addComponent<ScrollViewBannerElementPlayOnBanner>().Construct(services.counts, services.controller);
+    return page;
+}
+
+// The packs' page: always shown; a tap opens the store.
+std::shared_ptr<const platform::GameObject> PlayOnPacksPage(const PlayOnBannerServices& services) {
+    auto page = CarouselPage(PlayOnBannerNames::PacksPage);
+    auto& content = ui::AnchoredScreenPart(*page, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
+    content.addComponent<platform::Image>().setColor(GamePacksFace);
+    content.addComponent<platform::Button>();
+    ui::ScreenLabel(ui::AnchoredScreenPart(content, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), "Packs for more moves",
+                    60.0f, platform::Color::white());
+    content.addComponent<OpenStoreButtonListener>().popups = services.popups;
+    page->addComponent<store::ScrollViewBannerElementIAPCampaignPlayOn>();
+    return page;
+}
+
+platform::Button& CarouselArrow(platform::GameObject& area, const char* name, platform::Vector2 from,
+                                platform::Vector2 to, const char* caption) {
+    auto& arrow = ui::AnchoredScreenPart(area, name, from, to);
+    arrow.addComponent<platform::Image>().setColor(CarouselArrowColour);
+    auto& button = arrow.addComponent<platform::Button>();
+    ui::ScreenLabel(ui::AnchoredScreenPart(arrow, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 60.0f,
+                    platform::Color::white());
+    return button;
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBannerServices& services) {
+    if (!services.controller || !services.converter) return nullptr;
+    std::shared_ptr<platform::GameObject> part = platform::GameObject::createDetached("PlayOnBannerSlot");
+    ui::AnchorScreenPart(*part, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& kept = part->addComponent<GameCarouselTemplates>();
+    kept.templates = {PlayOnBannerPage(services), PlayOnPacksPage(services)};
+
+    auto& area = ui::ScreenPart(*part, PlayOnBannerNames::Carousel, BarBannerAt,
+                                {ui::banner::ScrollViewBannerController::PageWidth, CarouselHeight});
+    area.transform().setLocalScale({CarouselScale, CarouselScale, 1.0f});
+    auto& viewport = ui::AnchoredScreenPart(area, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
+    viewport.addComponent<platform::RectMask>();
+    auto& strip = viewport.createChild("Strip");
+    auto& stripRect = strip.addComponent<platform::RectTransform>();
+    stripRect.anchorMin = {0.0f, 0.0f};
+    stripRect.anchorMax = {0.0f, 1.0f};
+    stripRect.pivot = {0.0f, 0.5f};
+    stripRect.sizeDelta = {ui::banner::ScrollViewBannerController::PageWidth, 0.0f};
+    auto& grid = strip.addComponent<platform::GridLayoutGroup>();
+    grid.cellSize = {ui::banner::ScrollViewBannerController::PageWidth, CarouselHeight};
+    grid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+    grid.constraintCount = 1;
+    grid.childAlignment = {0.0f, 0.5f};
+    auto& dots = ui::AnchoredScreenPart(area, "Dots", {0.3f, -0.25f}, {0.7f, -0.05f});
+    auto& dotGrid = dots.addComponent<platform::GridLayoutGroup>();
+    dotGrid.cellSize = {40.0f, 40.0f};
+    dotGrid.spacing = {20.0f, 0.0f};
+    dotGrid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+    dotGrid.constraintCount = 1;
+    dotGrid.childAlignment = {0.5f, 0.5f};
+    std::shared_ptr<platform::GameObject> dot = platform::GameObject::createDetached("Dot");
+    dot->addComponent<platform::RectTransform>();
+    auto& navigator = dot->addComponent<ui::banner::ScrollViewBannerPageNavigator>();
+    navigator._buttonImage = &dot->addComponent<platform::Image>();
+    kept.templates.push_back(dot);
+
+    auto& carousel = area.addComponent<store::ScrollViewBannerGameController>();
+    for (const auto& page : kept.templates)
+        if (auto* element =
+                const_cast<platform::GameObject&>(*page).getComponent<ui::banner::ScrollViewBannerElement>())
+            carousel._bannerElements.emplace_back(element);
+    carousel._bannerInstantiateParent = &strip;
+    carousel._pageNavigatorInstantiateParent = &dots;
+    carousel._pageNavigatorObject = &navigator;
+    carousel._scrollRect = &stripRect;
+    carousel._leftNavigatorArrowButton = &CarouselArrow(area, "Left", {-0.12f, 0.3f}, {-0.02f, 0.7f}, "<");
+    carousel._rightNavigatorArrowButton = &CarouselArrow(area, "Right", {1.02f, 0.3f}, {1.12f, 0.7f}, ">");
     return part;
+}
+
+std::shared_ptr<const platform::GameObject> MakeLifeBanner(const LifeBannerServices& services, platform::Vector2 at) {
+    if (!services.controller || !services.converter) return nullptr;
+    namespace palette = ui::palette;
+    std::shared_ptr<platform::GameObject> banner = platform::GameObject::createDetached(LifeBannerNames::Banner);
+    ui::PlaceScreenPart(*banner, at, {420.0f, 150.0f});
+    banner->addComponent<platform::Image>().setColor(BannerFace);
+    auto& art = ui::AnchoredScreenPart(*banner, "BannerArt", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& bg = art.addComponent<BgBannerInitializer>();
+    bg._instantiateParent = &art;
+    bg._bannerLifeActive = true;
+    bg.lifeRewards = BannerBg("BannerLifeArt", BannerLifeArt);
+    bg.Construct(services.controller);
+    auto& ui = banner->addComponent<LifeBannerUI>();
+    ui.headerText = &ui::ScreenLabel(ui::AnchoredScreenPart(*banner, "BannerHeader", {0.32f, 0.7f}, {0.98f, 0.98f}), "",
+                                     22.0f, palette::TitleInk);
+    ui.sloganText =
+        &ui::ScreenLabel(ui::AnchoredScreenPart(*banner, PlayOnBannerNames::Slogan, {0.32f, 0.5f}, {0.98f, 0.7f}), "",
+                         16.0f, palette::Ink);
+    auto& pack = ui::AnchoredScreenPart(*banner, LifeBannerNames::Pack, {0.02f, 0.05f}, {0.6f, 0.48f});
+    const auto gift = BannerGift();
+    PackRow<BannerVirtualCurrencyAndEnergyContentController>(pack, "CoinsAndLives", {0.0f, 0.0f}, {0.6f, 1.0f}, gift);
+    PackRow<BannerGameplayBoostersContentController>(pack, "Boosters", {0.6f, 0.0f}, {1.0f, 1.0f}, gift);
+    ui.dataHelper = services.visuals;
+    auto& badge = ui::AnchoredScreenPart(*banner, PlayOnBannerNames::Badge, {0.78f, 0.78f}, {1.02f, 1.08f});
+    badge.addComponent<platform::Image>().setColor(BannerBadgeColour);
+    ui.badgeObject = &badge;
+    ui.badgeText =
+        &ui::ScreenLabel(ui::AnchoredScreenPart(badge, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 16.0f, palette::Label);
+    auto& buy = ui::AnchoredScreenPart(*banner, LifeBannerNames::Buy, {0.62f, 0.06f}, {0.98f, 0.46f});
+    buy.addComponent<platform::Image>().setColor(palette::Go);
+    buy.addComponent<platform::Button>();
+    auto& price =
+        ui::ScreenLabel(ui::AnchoredScreenPart(buy, "Price", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 20.0f, palette::Label);
+    auto& buying = buy.addComponent<LifeBannersBuyButtonListener>();
+    buying.ui::AbstractButtonListener::Construct(services.audio);
+    buying.store::InAppBuyButtonListener::Construct(services.popups, services.store);
+    buying.priceText = &price;
+    ui.buyButton = &buying;
+    ui.Construct(services.controller, services.converter);
+    return banner;
+}
+
+// --- the testers' forced kind ------------------------------------------------------------------------
+
+void BannerTestController::Construct(std::shared_ptr<BannersSystemController> controller) {
+    _bannersSystemController = std::move(controller);
+    forced_.disconnect();
+    // A template (out of the scene or out of sight) only keeps the controller: its copies listen.
+    if (_bannersSystemController && gameObject().scene() && gameObject().activeInHierarchy())
+        forced_ = _bannersSystemController->OnChangeCurrentTypeForTestUserAction.connect(
+            [this](const BannerTypeModel& model) { ReInitBanner(model); });
+}
+
+void BannerTestController::ReInitBanner(const BannerTypeModel& model) {
+    auto* parent = instantiateParent.get();
+    auto* scene = gameObject().scene();
+    if (!parent || !scene) return;
+    const auto& chosen = model.BannerType == BannersType::VeryHardLevel ? bannerVeryHardGo
+                         : model.BannerType == BannersType::HardLevel   ? bannerHardGo
+                                                                        : bannerNormalGo;
+    if (!chosen) return;
+    platform::GameObject* shown = nullptr;
+    for (size_t i = 0; i < parent->childCount() && !shown; ++i)
+        if (parent->child(i).getComponent<PlayOnBannerUI>()) shown = &parent->child(i);
+    scene->instantiate(*chosen, parent);
+    if (shown) shown->setActive(false);
 }
 
 bool ScrollViewBannerElementPlayOnBanner::BannerOpenCondition() {

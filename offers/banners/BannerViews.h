@@ -18,13 +18,17 @@
 //       the counters take the inventory and the topmost popup closes.
 //   ScrollViewBannerElementPlayOnBanner  the game carousel's play-on page: not while the play-on
 //       is still the free first one.
+//   BannerTestController  the testers' forced kind: the banner of that kind takes the page.
+// A banner's pack shows in rows of its families (BannerContentControllers.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "economy/flights/ConsumableVisuals.h"
 #include "offers/banners/BannersRecords.h"
 #include "offers/system/OffersSystemTimerBase.h"
 #include "platform/base/Event.h"
+#include "platform/base/Vector.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
@@ -89,9 +93,9 @@ public:
     platform::Ref<platform::UIText> badgeText;
     // May be absent.
     platform::Ref<platform::UIText> sloganText;
-    // The pack's items, one line each; may be absent.
-    platform::Ref<platform::UIText> packText;
     std::string discountPercentageLocalizationKey = "%{0} Off";
+    // The items' pictures and amount texts for the pack's rows.
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> dataHelper;
 
     void SetPackageUIContent();
     void SetPackageBadge(bool hasDiscount, const std::string& percentage);
@@ -105,6 +109,17 @@ public:
     // The source the banner reports its showing and clicks with.
     virtual std::string Source() const = 0;
 
+    // Sets the product once, for the view's start or the first pack row that reads it.
+    void EnsureProductData();
+
+    // The pack's families, each as (picture, amount text) pairs; empty without a pack.
+    economy::flights::VisualTexts GetEnergyData() const;
+    economy::flights::VisualTexts GetGameplayBoostersData() const;
+    economy::flights::VisualTexts GetMenuPlayBoostersData() const;
+    economy::flights::VisualTexts GetUnlimitedMenuPlayBoostersData() const;
+    economy::flights::VisualTexts GetVirtualCurrencyAndEnergyData() const;
+    economy::flights::VisualTexts GetVirtualCurrency() const;
+
     const std::shared_ptr<const data::ConsumableData>& Pack() const { return pack_; }
     bool Filled() const { return filled_; }
 
@@ -116,6 +131,13 @@ protected:
     std::shared_ptr<BannersDataConverter> _bannersDataConverter;
     std::shared_ptr<const data::ConsumableData> pack_;
     bool filled_ = false;
+
+private:
+    using Family =
+        economy::flights::VisualTexts (economy::flights::ConsumableItemUIHelper::*)(const data::ConsumableData&) const;
+    economy::flights::VisualTexts PackFamily(Family family) const;
+
+    bool productSet_ = false;
 };
 
 class PlayOnBannersBuyButtonListener;
@@ -140,12 +162,20 @@ protected:
     void onCloned(const platform::CloneMap& map) override;
 };
 
+class LifeBannersBuyButtonListener;
+
 class LifeBannerUI final : public platform::Cloneable<LifeBannerUI, BannersUI> {
 public:
+    // The banner's buy button, bound to (Life, LowPrice) when the banner starts; may be absent.
+    platform::Ref<LifeBannersBuyButtonListener> buyButton;
+
     BannerTypeModel GetBannerTypeModel() const override { return {BannersType::Life, BannersPriceType::LowPrice}; }
     void SetProductData() override;
     void SendPopupOpenEvent() override;
     std::string Source() const override;
+
+protected:
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 // The art behind a banner: the life art when `_bannerLifeActive`, else the price tier's
@@ -275,13 +305,37 @@ private:
     std::shared_ptr<BannersSystemController> _bannersSystemController;
 };
 
-// Hides the play-on banner on the play-on bar while the play-on is the free first one.
-class PlayOnBannerBarSlot final : public platform::Cloneable<PlayOnBannerBarSlot> {
+// The testers' forced banner kind: when a tester forces one, the banner of that kind (very hard,
+// hard, else normal) is made under `instantiateParent` and the play-on banner shown there before
+// is hidden; the new one reads the forced kind until the testers' setting ends.
+class BannerTestController final : public platform::Cloneable<BannerTestController> {
 public:
-    std::shared_ptr<gameplay::integration::PlayOnCommonDataModel> playOnCommonDataModel;
+    BannerTestController() = default;
+    // A copy listens once it is constructed in its own place.
+    BannerTestController(const BannerTestController& other)
+        : Cloneable(other),
+          instantiateParent(other.instantiateParent),
+          bannerNormalGo(other.bannerNormalGo),
+          bannerHardGo(other.bannerHardGo),
+          bannerVeryHardGo(other.bannerVeryHardGo),
+          _bannersSystemController(other._bannersSystemController) {}
+
+    void Construct(std::shared_ptr<BannersSystemController> controller);
+    void ReInitBanner(const BannerTypeModel& model);
+
+    platform::Ref<platform::GameObject> instantiateParent;
+    std::shared_ptr<const platform::GameObject> bannerNormalGo;
+    std::shared_ptr<const platform::GameObject> bannerHardGo;
+    std::shared_ptr<const platform::GameObject> bannerVeryHardGo;
 
 protected:
-    void awake() override;
+    void onCloned(const platform::CloneMap& map) override { instantiateParent = map.map(instantiateParent); }
+    void awake() override { Construct(_bannersSystemController); }
+    void onDestroy() override { forced_.disconnect(); }
+
+private:
+    std::shared_ptr<BannersSystemController> _bannersSystemController;
+    platform::Connection forced_;
 };
 
 // The play-on's free first one: the first failure while the free play-on is not taken.
@@ -298,6 +352,8 @@ struct PlayOnBannerServices {
     std::shared_ptr<ui::popups::PopupManager> popups;
     std::shared_ptr<store::IAPStore> store;
     std::shared_ptr<audio::AudioController> audio;
+    // The items' pictures for the pack's rows.
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
 };
 
 struct PlayOnBannerNames {
@@ -306,6 +362,11 @@ struct PlayOnBannerNames {
     static constexpr const char* Timer = "BannerTimer";
     static constexpr const char* Badge = "BannerBadge";
     static constexpr const char* Slogan = "BannerSlogan";
+    static constexpr const char* Pack = "BannerPack";
+    // The game scene's carousel over the play-on bar and its two pages.
+    static constexpr const char* Carousel = "GameBannerCarousel";
+    static constexpr const char* Page = "PlayOnBannerPage";
+    static constexpr const char* PacksPage = "PlayOnPacksPage";
 };
 
 // The level's "Popup_Offer_Banner_PurchaseComplete_Simple_Multiple" with the play-on banner's claim
@@ -314,8 +375,36 @@ struct PlayOnBannerNames {
 void AddPlayOnBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
                                           const BannerClaimServices& claim);
 
-// The play-on banner as the play-on bar shows it above itself: its texts, pack, buy button and,
-// in ordinary levels, its minute. None without the banner system.
+// The level's "Popup_Offer_Life_Banner_PurchaseComplete_Simple_Multiple" with the life banner's
+// claim on its button: the counters take the inventory and only the topmost popup closes.
+void AddLifeBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                                        const BannerClaimServices& claim);
+
+// The game scene's carousel as the play-on bar shows it above itself: the play-on banner's page
+// (its texts, pack, buy button and, in ordinary levels, its minute, after which the page leaves;
+// not while the play-on is the free first one) and the packs' page (always; a tap opens the
+// store). The pages decide when the bar's window is made, at each failure. None without the
+// banner system.
 std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBannerServices& services);
+
+struct LifeBannerServices {
+    std::shared_ptr<BannersSystemController> controller;
+    std::shared_ptr<BannersDataConverter> converter;
+    std::shared_ptr<ui::popups::PopupManager> popups;
+    std::shared_ptr<store::IAPStore> store;
+    std::shared_ptr<audio::AudioController> audio;
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
+};
+
+struct LifeBannerNames {
+    static constexpr const char* Banner = "LifeBanner";
+    static constexpr const char* Buy = "LifeBannerBuy";
+    static constexpr const char* Pack = "LifeBannerPack";
+};
+
+// The life banner as the life shop and the retry popups show it, centred at `at` on the screen:
+// the (Life, LowPrice) pack on its life art, its texts, badge and buy button. None without the
+// banner system.
+std::shared_ptr<const platform::GameObject> MakeLifeBanner(const LifeBannerServices& services, platform::Vector2 at);
 
 }  // namespace ombrix::offers

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "foundation/utility/AppStateListeners.h"
+#include "offers/system/OffersSourceHelpers.h"
 #include "platform/canvas/UIText.h"
 #include "store/IAPStore.h"
 #include "store/PriceBeforeDiscount.h"
@@ -23,11 +25,21 @@ bool SplitBannerStorePrice(const std::string& text, float& amount, std::string& 
     return true;
 }
 
-std::string BannerSource(const char* place, const BannerTypeModel& model) {
-    return std::string(place) + "_" + BannersTypeName(model.BannerType);
+bool InMap() {
+    const auto& scene = utility::SceneListener::ActiveSceneName();
+    return scene && *scene == utility::SceneListener::MAP_SCENE_NAME;
 }
 
 }  // namespace
+
+std::string PlayOnBannerSource(const BannerTypeModel& model) {
+    return OffersSourceHelpers::GetOffersSource("playon", BannersTypeName(model.BannerType));
+}
+
+std::string LifeBannerSource() {
+    return OffersSourceHelpers::GetBannersSource(InMap() ? "lifeshop" : "retrypopup",
+                                                 BannersTypeName(BannersType::Life));
+}
 
 bool BannersBuyButtonListenerBase::HasDiscount() const { return !store::Approximately(discountPercentage, NoDiscount); }
 
@@ -72,15 +84,14 @@ std::shared_ptr<IAPPlayOnBannersProduct> PlayOnBannersBuyButtonListener::GetBann
 }
 void PlayOnBannersBuyButtonListener::SendPopupClickEvent() {
     if (bannersSystemController)
-        bannersSystemController->SendPopupClickEvent(BannerSource("playon", GetBannerTypeModel()),
-                                                     GetBannerTypeModel());
+        bannersSystemController->SendPopupClickEvent(PlayOnBannerSource(GetBannerTypeModel()), GetBannerTypeModel());
 }
 BannerTypeModel PlayOnBannersBuyButtonListener::GetBannerTypeModel() const {
     return bannersSystemController ? bannersSystemController->GetCurrentBannerTypeModel() : BannerTypeModel();
 }
 void PlayOnBannersBuyButtonListener::SetEventAnalyticAdditionalParameters() {
     if (bannersSystemController)
-        bannersSystemController->SetEventAnalyticAdditionalParameters(BannerSource("playon", GetBannerTypeModel()),
+        bannersSystemController->SetEventAnalyticAdditionalParameters(PlayOnBannerSource(GetBannerTypeModel()),
                                                                       GetBannerTypeModel());
 }
 
@@ -88,14 +99,11 @@ std::shared_ptr<IAPLifeBannersProduct> LifeBannersBuyButtonListener::GetBannerPr
     return bannersDataConverter ? bannersDataConverter->GetLifeBannerProduct(GetBannerTypeModel()) : nullptr;
 }
 void LifeBannersBuyButtonListener::SendPopupClickEvent() {
-    if (bannersSystemController)
-        bannersSystemController->SendPopupClickEvent(BannerSource("lifeshop", GetBannerTypeModel()),
-                                                     GetBannerTypeModel());
+    if (bannersSystemController) bannersSystemController->SendPopupClickEvent(LifeBannerSource(), GetBannerTypeModel());
 }
 void LifeBannersBuyButtonListener::SetEventAnalyticAdditionalParameters() {
     if (bannersSystemController)
-        bannersSystemController->SetEventAnalyticAdditionalParameters(BannerSource("lifeshop", GetBannerTypeModel()),
-                                                                      GetBannerTypeModel());
+        bannersSystemController->SetEventAnalyticAdditionalParameters(LifeBannerSource(), GetBannerTypeModel());
 }
 
 }  // namespace ombrix::offers

@@ -24,6 +24,12 @@ class UIText;
 
 namespace ombrix::offers {
 
+// The sources a banner's showing, clicks and purchase report: the play-on banner's is the offers'
+// source of "playon", which names no banner section and so reads "_playon" for every kind; the
+// life banner's is "lifeshop_banner_life" on the map and "retrypopup_banner_life" elsewhere.
+std::string PlayOnBannerSource(const BannerTypeModel& model);
+std::string LifeBannerSource();
+
 class BannersBuyButtonListenerBase : public store::InAppBuyButtonListener {
 public:
     static constexpr float NoDiscount = -1.0f;

@@ -15,6 +15,7 @@
 #include "offers/system/CurrentDataProvider.h"
 #include "offers/system/OfferRecords.h"
 #include "platform/json/JsonFields.h"
+#include "store/purchase/IAPProductCatalog.h"
 
 namespace ombrix::offers {
 
@@ -85,7 +86,8 @@ protected:
     std::string Breach(const BannersBase& record) const override;
 };
 
-struct IAPPlayOnBannersProduct final : store::IAPProduct {};
-struct IAPLifeBannersProduct final : store::IAPProduct {};
+// The banners' products, of the kinds whose purchases complete in the banners' own popups.
+struct IAPPlayOnBannersProduct final : store::IAPPlayOnBannersProductBase<data::ConsumableData> {};
+struct IAPLifeBannersProduct final : store::IAPLifeBannersProductBase<data::ConsumableData> {};
 
 }  // namespace ombrix::offers

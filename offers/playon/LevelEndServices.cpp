@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/flights/InOutAssets.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
@@ -118,6 +119,9 @@ public:
     std::vector<int> CurrentCompletedQuests() const override { return {}; }
 };
 
+// Under the retry popups' panel, in canvas units from the screen's centre.
+constexpr platform::Vector2 LifeBannerUnderRetryPanel{0.0f, -240.0f};
+
 }  // namespace
 
 // The pre-level power-ups' tutorial level: the first entry of the remote tutorial schedule for
@@ -134,7 +138,15 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     : catalog_(session.catalog), popups_(session.popups) {
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
-    ombrix::systems::levels::AddLevelScreens(*catalog_, core);
+    // The retry popups offer the life banner under their panel.
+    const auto inOutAssets = project.tryResolve<ombrix::economy::flights::InOutAssets>();
+    ombrix::systems::levels::AddLevelScreens(
+        *catalog_, core,
+        ombrix::offers::MakeLifeBanner(
+            {project.tryResolve<ombrix::offers::BannersSystemController>(),
+             project.tryResolve<ombrix::offers::BannersDataConverter>(), popups_,
+             project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr},
+            LifeBannerUnderRetryPanel));
     ombrix::gameplay::loop::AddWinScreens(*catalog_);
     // The win list offers the remove-ads campaign's popup after a shown interstitial.
     if (auto campaign = ombrix::offers::MakeRemoveAdsCampaignPopup(project, popups_))
@@ -249,11 +261,12 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
-         project.tryResolve<ombrix::store::IAPStore>(), sounds_});
+         project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr});
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
-    ombrix::offers::AddPlayOnBannerPurchaseCompletePopup(
-        *catalog_, project,
-        {player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()});
+    const ombrix::offers::BannerClaimServices bannerClaim{
+        player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()};
+    ombrix::offers::AddPlayOnBannerPurchaseCompletePopup(*catalog_, project, bannerClaim);
+    ombrix::offers::AddLifeBannerPurchaseCompletePopup(*catalog_, project, bannerClaim);
     // The pre-level rewarded bar the level's first steps open above the placement's opening level.
     if (auto prePlay = project.tryResolve<ombrix::store::ads::RewardedAdPrePlay>())
         catalog_->Add(

@@ -157,4 +157,19 @@ void TraditionalShopPopupTimer::OnTimerFinishActions() {
     if (_offersSystemController) _offersSystemController->OnTimerFinished();
 }
 
+bool ScrollViewBannerElementTraditionalPackage::BannerOpenCondition() {
+    return _traditionalController && _traditionalController->IsAvailable();
+}
+
+void TraditionalPackageBannerDestroyer::Construct(std::shared_ptr<TraditionalController> traditionalController) {
+    _traditionalController = std::move(traditionalController);
+    claimed_.disconnect();
+    // A template (out of the scene or out of sight) only keeps the controller: its copies listen.
+    if (_traditionalController && gameObject().scene() && gameObject().activeInHierarchy())
+        claimed_ = _traditionalController->OnTraditionalPurchaseCompletePopupClaimButtonClick.connect(
+            [this] { DestroyBanner(); });
+}
+
+void TraditionalPackageBannerDestroyer::DestroyBanner() { gameObject().destroy(); }
+
 }  // namespace ombrix::offers

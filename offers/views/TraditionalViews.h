@@ -4,6 +4,9 @@
 // four rows: coins and unlimited lives, the in-level boosters ("x3"), the unlimited pre-level
 // power-ups (their durations) and the pre-level power-ups. A row the package lacks is hidden.
 //
+// The store carousel's traditional page shows while the offer is available when the carousel is
+// made, and leaves the carousel once a traditional purchase is claimed.
+//
 // TraditionalShopPopupTimer is the active offer's countdown on the popup outside the map (the map
 // has the badge's): on the map it removes itself and never ends anything; elsewhere it counts the
 // active offer down once a second and ends it at zero, and an offer already past its end ends at
@@ -13,11 +16,13 @@
 
 #include "economy/flights/ConsumableVisuals.h"
 #include "offers/system/OffersSystemTimerBase.h"
+#include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "store/screen/ContentControllers.h"
+#include "ui/banner/ScrollViewBannerElement.h"
 
 namespace ombrix::data {
 class ConsumableData;
@@ -95,6 +100,41 @@ class TraditionalPackageFourthContentController final
                                  TraditionalPackageContentControllerAbstract> {
 public:
     void start() override;
+};
+
+// The store carousel's traditional page: shown when the carousel is made only while the
+// traditional offer is available.
+class ScrollViewBannerElementTraditionalPackage final
+    : public platform::Cloneable<ScrollViewBannerElementTraditionalPackage, ui::banner::ScrollViewBannerElement> {
+public:
+    void Construct(std::shared_ptr<TraditionalController> traditionalController) {
+        _traditionalController = std::move(traditionalController);
+    }
+    bool BannerOpenCondition() override;
+
+private:
+    std::shared_ptr<TraditionalController> _traditionalController;
+};
+
+// Removes its object (the traditional page) once a traditional purchase is claimed, so the
+// carousel drops the page without the store reopening.
+class TraditionalPackageBannerDestroyer final : public platform::Cloneable<TraditionalPackageBannerDestroyer> {
+public:
+    TraditionalPackageBannerDestroyer() = default;
+    // A copy listens once it is in its own scene.
+    TraditionalPackageBannerDestroyer(const TraditionalPackageBannerDestroyer& other)
+        : Cloneable(other), _traditionalController(other._traditionalController) {}
+
+    void Construct(std::shared_ptr<TraditionalController> traditionalController);
+    void DestroyBanner();
+
+protected:
+    void awake() override { Construct(_traditionalController); }
+    void onDestroy() override { claimed_.disconnect(); }
+
+private:
+    std::shared_ptr<TraditionalController> _traditionalController;
+    platform::Connection claimed_;
 };
 
 class TraditionalShopPopupTimer final : public platform::Cloneable<TraditionalShopPopupTimer, OffersSystemTimerBase> {

@@ -19,6 +19,8 @@ std::shared_ptr<IAPProduct> MakeOfKind(const std::string& kind) {
     if (kind == "piggybank") return std::make_shared<IAPPiggyBankProductSO>();
     if (kind == "endlesstreasure") return std::make_shared<IAPEndlessTreasureProductSO>();
     if (kind == "liveopsoffer") return std::make_shared<IAPLiveOpsOfferProductSO>();
+    if (kind == "playonbanner") return std::make_shared<IAPPlayOnBannersProductSO>();
+    if (kind == "lifebanner") return std::make_shared<IAPLifeBannersProductSO>();
     return nullptr;
 }
 
@@ -40,7 +42,8 @@ ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& ent
     auto product = MakeOfKind(Text(entry, "kind"));
     if (!product)
         return refuse(
-            "its kind is not \"package\", \"single\", \"piggybank\", \"endlesstreasure\" or \"liveopsoffer\"");
+            "its kind is not \"package\", \"single\", \"piggybank\", \"endlesstreasure\", \"liveopsoffer\", "
+            "\"playonbanner\" or \"lifebanner\"");
 
     ProductID ids;
     if (const auto found = entry.find("_productID"); found != entry.end() && found->is_object()) {

@@ -6,7 +6,7 @@
 //
 // The shipped catalog is the record "PelltideBlastIAPProductCatalog": a list "_productCatalog"
 // of products, each with "kind" "package", "single", "piggybank", "endlesstreasure" or
-// "liveopsoffer" and the fields of IAPProductRecord. It is
+// "liveopsoffer", "playonbanner", "lifebanner" and the fields of IAPProductRecord. It is
 // outside input like any record: bounded, and a product that cannot be read is logged and left
 // out, never half-made.
 #include <memory>
@@ -76,12 +76,30 @@ struct IAPLiveOpsOfferProduct : IAPProduct {
         CanIAPProductPackageShownInStore = false;
     }
 };
+// A product an in-game banner sells with the banner's pack: its purchase completes in the banner's
+// own purchase-complete popups, never listed in the store.
+template <class T>
+struct IAPPlayOnBannersProductBase : IAPProduct {
+    IAPPlayOnBannersProductBase() {
+        Kind = IAPProductKind::PlayOnBanner;
+        CanIAPProductPackageShownInStore = false;
+    }
+};
+template <class T>
+struct IAPLifeBannersProductBase : IAPProduct {
+    IAPLifeBannersProductBase() {
+        Kind = IAPProductKind::LifeBanner;
+        CanIAPProductPackageShownInStore = false;
+    }
+};
 // The game's own asset types of the catalog.
 struct PelltideBlastIAPSingleProductSO final : IAPSingleProduct {};
 struct PelltideBlastIAPPackageProductSO final : IAPPackageProduct {};
 struct IAPPiggyBankProductSO final : IAPPiggyBankProduct<data::ConsumableData> {};
 struct IAPEndlessTreasureProductSO final : IAPEndlessTreasureProduct<data::ConsumableData> {};
 struct IAPLiveOpsOfferProductSO final : IAPLiveOpsOfferProduct<data::ConsumableData> {};
+struct IAPPlayOnBannersProductSO final : IAPPlayOnBannersProductBase<data::ConsumableData> {};
+struct IAPLifeBannersProductSO final : IAPLifeBannersProductBase<data::ConsumableData> {};
 
 class IAPProductCatalog {
 public:

@@ -13,6 +13,7 @@
 #include "app/composition/GameRoot.h"
 #include "economy/lives/LifeController.h"
 #include "map/menu/MapPages.h"
+#include "offers/banners/BannerCarouselPages.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
@@ -103,11 +104,18 @@ TEST_F(MapPagesTest, HalfAScreenSwipesToTheNextPageAndBackAShortOneSnapsBack) {
 }
 
 TEST_F(MapPagesTest, TheCarouselSlidesOnlyWhileTheStorePageIsShown) {
-    // A life missing when the map opens adds the life-shop banner to the theme's.
+    // A life missing when the map opens adds the life-shop banner after the theme's; the play-on
+    // packs' page is always there.
     ASSERT_TRUE(root.Project().resolve<ombrix::economy::lives::LifeController>()->TrySpendLife(true));
     Boot();
     auto& carousel = Carousel();
-    ASSERT_EQ(carousel.PageCount(), 2);
+    ASSERT_GE(carousel.PageCount(), 3);
+    const auto page = [&](size_t index) { return carousel.BannerObjects()[index]->name(); };
+    EXPECT_NE(page(1).find(ombrix::offers::CarouselPageNames::LifeShop), std::string::npos) << page(1);
+    bool packs = false;
+    for (size_t i = 0; i < carousel.BannerObjects().size(); ++i)
+        packs |= page(i).find(ombrix::offers::CarouselPageNames::PlayOnPacks) != std::string::npos;
+    EXPECT_TRUE(packs);
     EXPECT_FALSE(carousel.IsReadyForAutoSlide()) << "the map opens on its main page";
     Seconds(MapPages::BannerWaitSeconds + 1.0f);
     EXPECT_EQ(carousel.CurrentBanner(), 0);

@@ -7,8 +7,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "economy/flights/ConsumableVisuals.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
@@ -17,12 +19,15 @@
 #include "gameplay/integration/playon/PlayOnRecords.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "match3/model/ports/PlayOnSignals.h"
+#include "offers/banners/BannerContentControllers.h"
 #include "offers/banners/BannerViews.h"
+#include "offers/banners/BannersBuyButtonListener.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersRecords.h"
 #include "offers/banners/BannersSystemController.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
+#include "store/screen/ContentControllers.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/ui/PopupStack.h"
 
@@ -41,7 +46,8 @@ public:
 };
 
 // Every (kind, tier) pair with the discount and the slogan key given for the play-on kinds.
-std::string BannerRecord(float discount, const std::string& slogan, int version) {
+std::string BannerRecord(float discount, const std::string& slogan, int version,
+                         const std::string& items = R"({"_name":"VirtualCurrency","_amount":100})") {
     std::string list;
     for (const auto& [type, price] :
          std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}}) {
@@ -50,7 +56,7 @@ std::string BannerRecord(float discount, const std::string& slogan, int version)
                 R"(},"PopupHeaderLocalizationKey":"Banner_Header","PopupSloganLocalizationKey":")" + slogan +
                 R"(","BannerBase":{"ProductID":{"ProductIdAndroid":"velmora.banner.)" + std::to_string(type) +
                 std::to_string(price) + R"("},"DefaultPrice":2.99,"DiscountPercentage":)" + std::to_string(discount) +
-                R"(},"ConsumableData":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":100}]}})";
+                R"(},"ConsumableData":{"ConsumableItems":[)" + items + "]}}";
     }
     return R"({"version":)" + std::to_string(version) + R"(,"BannersList":[)" + list + "]}";
 }
@@ -61,9 +67,10 @@ protected:
         ombrix::utility::SceneListener::Reset();
         ombrix::utility::SceneManagerEvents::Reset();
     }
-    void Build(float discount, const std::string& slogan = "Banner_Slogan {0}") {
+    void Build(float discount, const std::string& slogan = "Banner_Slogan {0}",
+               const std::string& items = R"({"_name":"VirtualCurrency","_amount":100})") {
         // Each build a newer record: the one copied for an earlier build would win otherwise.
-        world.shipped["BannersData"] = BannerRecord(discount, slogan, ++version);
+        world.shipped["BannersData"] = BannerRecord(discount, slogan, ++version, items);
         world.core->SetCurrentLevel(30);
         controller = std::make_shared<BannersSystemController>(file->Model, hardLevels, world.core);
         converter = std::make_shared<BannersDataConverter>(
@@ -80,15 +87,37 @@ protected:
     }
     // A copy of the bar's banner in the scene, as the bar's window makes it.
     platform::GameObject& ShowBarBanner() {
-        const auto banner = MakePlayOnBarBanner(
-            {controller, converter, moves, counts, world.clock, hardLevels, world.core, stack.manager, nullptr});
+        const auto banner = MakePlayOnBarBanner({controller, converter, moves, counts, world.clock, hardLevels,
+                                                 world.core, stack.manager, nullptr, nullptr, Pictures()});
         EXPECT_NE(banner, nullptr);
         auto& copy = stack.ui.scene.instantiate(*banner, &stack.ui.Canvas());
         stack.ui.Step(2);
         return copy;
     }
+    // Pictures of the items the packs here hold, each named after its item.
+    static std::shared_ptr<const ombrix::economy::flights::ConsumableItemUIHelper> Pictures() {
+        auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+        std::vector<ombrix::economy::flights::VisualRef> visuals;
+        const std::vector<std::string> names{"VirtualCurrency", "UnlimitedEnergy", "GPBooster1", "MPPowerUp1"};
+        for (const auto& name : names) {
+            auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+            visual->sprite.name = name;
+            visuals.push_back(visual);
+        }
+        helper->Load(names, visuals);
+        return helper;
+    }
+    // The texts of the gifts a pack row made, in order.
+    static std::vector<std::string> Gifts(platform::GameObject* row) {
+        std::vector<std::string> texts;
+        if (!row) return texts;
+        for (auto* gift : row->getComponentsInChildren<ombrix::store::InAppGiftObject>(true))
+            texts.push_back(gift->GiftText ? gift->GiftText->text : "<none>");
+        return texts;
+    }
+    // The part of that name, or a copy of it.
     static platform::GameObject* Named(platform::GameObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
+        if (root.name() == name || root.name() == name + "(Clone)") return &root;
         for (size_t i = 0; i < root.childCount(); ++i)
             if (auto* found = Named(root.child(i), name)) return found;
         return nullptr;
@@ -183,13 +212,19 @@ TEST_F(BannerViews, TheBarBannerAndTheCarouselPageWaitForTheFreePlayOnToBeTaken)
     page.Construct(counts, controller);
     counts->SetGameFailCount(1);
     EXPECT_FALSE(page.BannerOpenCondition()) << "first failure, free play-on not taken";
-    EXPECT_FALSE(ShowBarBanner().activeSelf());
+    {
+        auto& bar = ShowBarBanner();
+        EXPECT_EQ(Named(bar, PlayOnBannerNames::Page), nullptr) << "the carousel made no banner page";
+        EXPECT_NE(Named(bar, PlayOnBannerNames::PacksPage), nullptr) << "the packs' page shows always";
+        bar.destroy();
+        stack.ui.Step(1);
+    }
     counts->SetHasPlayerGetFreePlayOn(true);
     EXPECT_TRUE(page.BannerOpenCondition());
     counts->SetGameFailCount(2);
     counts->SetHasPlayerGetFreePlayOn(false);
     EXPECT_TRUE(page.BannerOpenCondition()) << "a later failure";
-    EXPECT_TRUE(ShowBarBanner().activeSelf());
+    EXPECT_NE(Named(ShowBarBanner(), PlayOnBannerNames::Page), nullptr);
 }
 
 TEST_F(BannerViews, APlayOnBannerClaimMarksItBoughtOnceAndTellsThePlayOnEachTime) {
@@ -243,6 +278,102 @@ TEST_F(BannerViews, TheLifeBannersSourceNamesTheLifeShopOnTheMapAndTheRetryPopup
         LifeBannerUI life;
         EXPECT_EQ(life.Source(), onMap ? "lifeshop_banner_life" : "retrypopup_banner_life");
     }
+}
+
+TEST_F(BannerViews, ThePackShowsEachFamilyInItsOwnRowAndHidesTheRowsItLacks) {
+    Build(0.0f, "Banner_Slogan {0}", R"({"_name":"VirtualCurrency","_amount":396},{"_name":"GPBooster1","_amount":2})");
+    counts->SetGameFailCount(2);
+    counts->SetHasPlayerGetFreePlayOn(true);
+    auto& slot = ShowBarBanner();
+    auto* pack = Named(slot, PlayOnBannerNames::Pack);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(Gifts(Named(*pack, "Coins")), std::vector<std::string>{"396"});
+    EXPECT_EQ(Gifts(Named(*pack, "Boosters")), std::vector<std::string>{"x2"}) << "boosters read as a count";
+    EXPECT_FALSE(Named(*pack, "PowerUps")->activeSelf()) << "a family the pack lacks hides its row";
+    EXPECT_FALSE(Named(*pack, "UnlimitedPowerUps")->activeSelf());
+    auto* coin = Named(*pack, "Coins")->getComponentInChildren<ombrix::store::InAppGiftObject>(true);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GiftImage->sprite.name, "VirtualCurrency");
+}
+
+TEST_F(BannerViews, EachPackRowReadsItsOwnFamily) {
+    // Rows that start before their view still read its product.
+    Build(0.0f, "Banner_Slogan {0}",
+          R"({"_name":"VirtualCurrency","_amount":300},{"_name":"UnlimitedEnergy","_amount":1800},)"
+          R"({"_name":"MPPowerUp1","_amount":3})");
+    auto& object = stack.ui.Rect("Banner");
+    object.setActive(false);
+    auto& view = object.addComponent<LifeBannerUI>();
+    view.dataHelper = Pictures();
+    view.Construct(controller, converter);
+    std::map<std::string, platform::GameObject*> rows;
+    const auto add = [&](auto tag, const std::string& name) {
+        using Row = typename decltype(tag)::type;
+        auto& row = object.createChild(name);
+        row.addComponent<platform::RectTransform>();
+        row.addComponent<Row>();
+        rows[name] = &row;
+    };
+    add(std::type_identity<BannerEnergyContentController>{}, "Energy");
+    add(std::type_identity<BannerVirtualCurrencyContentController>{}, "Coins");
+    add(std::type_identity<BannerVirtualCurrencyAndEnergyContentController>{}, "CoinsAndLives");
+    add(std::type_identity<BannerMenuPlayBoostersContentController>{}, "PowerUps");
+    add(std::type_identity<BannerUnlimitedMenuPlayBoostersContentController>{}, "UnlimitedPowerUps");
+    add(std::type_identity<BannerGameplayBoostersContentController>{}, "Boosters");
+    object.setActive(true);
+    stack.ui.Step(2);
+    const auto count = [&](const std::string& name) {
+        auto* row = rows[name];
+        return row->activeSelf() ? row->template getComponent<ombrix::store::ContentControllerAbstract<BannersUI>>()
+                                       ->GiftDictionary.size()
+                                 : size_t{0};
+    };
+    EXPECT_EQ(count("Energy"), 1u);
+    EXPECT_EQ(count("Coins"), 1u);
+    EXPECT_EQ(count("CoinsAndLives"), 2u);
+    EXPECT_EQ(count("PowerUps"), 1u);
+    EXPECT_EQ(count("UnlimitedPowerUps"), 0u);
+    EXPECT_EQ(count("Boosters"), 0u);
+    EXPECT_FALSE(rows["Boosters"]->activeSelf());
+}
+
+TEST_F(BannerViews, AForcedKindSwapsTheBarsBannerForThatKindsBanner) {
+    Build(0.0f);
+    counts->SetGameFailCount(2);
+    counts->SetHasPlayerGetFreePlayOn(true);
+    auto& slot = ShowBarBanner();
+    ASSERT_EQ(slot.getComponentsInChildren<PlayOnBannerUI>(false).size(), 1u);
+    auto* first = slot.getComponentInChildren<PlayOnBannerUI>(false);
+    const auto firstFace = first->gameObject().getComponent<platform::Image>()->color();
+    controller->ChangeCurrentTypeForTestUser({BannersType::HardLevel, BannersPriceType::LowPrice});
+    stack.ui.Step(2);
+    const auto shown = slot.getComponentsInChildren<PlayOnBannerUI>(false);
+    ASSERT_EQ(shown.size(), 1u) << "the banner shown before is hidden";
+    EXPECT_NE(shown[0], first);
+    EXPECT_NE(shown[0]->gameObject().getComponent<platform::Image>()->color(), firstFace) << "the hard kind's own";
+    EXPECT_EQ(shown[0]->GetBannerTypeModel(), BannerTypeModel(BannersType::HardLevel, BannersPriceType::LowPrice));
+    EXPECT_TRUE(shown[0]->Filled());
+}
+
+TEST_F(BannerViews, TheLifeBannerShowsItsArtAndItsBuyReportsTheRetryPopupOutsideTheMap) {
+    Build(25.0f);
+    const auto banner = MakeLifeBanner({controller, converter, stack.manager, nullptr, nullptr, Pictures()}, {0, 0});
+    ASSERT_NE(banner, nullptr);
+    auto& copy = stack.ui.scene.instantiate(*banner, &stack.ui.Canvas());
+    stack.ui.Step(2);
+    EXPECT_NE(Named(copy, "BannerLifeArt"), nullptr) << "the life art";
+    EXPECT_EQ(Named(copy, "BannerBgLow"), nullptr) << "and no tier background";
+    EXPECT_EQ(Gifts(Named(copy, "CoinsAndLives")), std::vector<std::string>{"100"});
+    EXPECT_NE(Text(Named(copy, PlayOnBannerNames::Badge)).find("25"), std::string::npos);
+    std::vector<std::string> clicks;
+    auto heard =
+        controller->OnBannerPopupClickAction.connect([&](const std::string& source, const BannerTypeModel& model) {
+            clicks.push_back(source);
+            EXPECT_EQ(model, BannerTypeModel(BannersType::Life, BannersPriceType::LowPrice));
+        });
+    stack.Add("Popup_NoConnection");
+    copy.getComponentInChildren<LifeBannersBuyButtonListener>()->OnClickListener();
+    EXPECT_EQ(clicks, std::vector<std::string>{"retrypopup_banner_life"});
 }
 
 }  // namespace velmora_test

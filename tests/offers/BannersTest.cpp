@@ -16,6 +16,8 @@
 #include "offers/banners/BannersSystemController.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
+#include "platform/json/Json.h"
+#include "store/purchase/IAPProductCatalog.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/ui/PopupStack.h"
@@ -251,7 +253,7 @@ TEST(BannerBuyButton, AClickReportsItselfAndBuysOnlyWithTheStoreUp) {
         [&](const std::string& source, const BannerTypeModel&) { clicks.push_back(source); });
     button.OnClickListener();
     rig.stack.ui.Step(5);
-    EXPECT_EQ(clicks, std::vector<std::string>{"lifeshop_Life"});
+    EXPECT_EQ(clicks, std::vector<std::string>{"retrypopup_banner_life"}) << "outside the map: the retry popup's";
     EXPECT_EQ(rig.stack.Names(), "Popup_NoConnection");
     EXPECT_TRUE(rig.store->bought.empty());
 
@@ -262,4 +264,38 @@ TEST(BannerBuyButton, AClickReportsItselfAndBuysOnlyWithTheStoreUp) {
 }
 
 }  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+// A banner's buy reads its price from the catalogue and its purchase picks the banner's own
+// complete popup by the catalogue entry's kind: every shipped banner pack must be there, hidden
+// from the store's lists.
+TEST(BannerCatalogue, EveryShippedBannerPackIsInTheShippedCatalogueAsItsBannersKind) {
+    const auto read = [](const std::string& path) {
+        std::ifstream in(std::string(VELMORA_SOURCE_DIR) + path);
+        return platform::Json::parse(in);
+    };
+    const auto catalog = ombrix::store::PelltideBlastIAPProductCatalog::Read(
+        read("/assets/content/store/PelltideBlastIAPProductCatalog.json"));
+    const auto banners = read("/assets/resources/Offers/BannersData.json");
+    ASSERT_EQ(banners.at("BannersList").size(), RequiredBannerPairs().size());
+    for (const auto& entry : banners.at("BannersList")) {
+        const std::string id = entry.at("BannerBase").at("ProductID").at("ProductIdAndroid");
+        const auto product = catalog->GetProductFromID(id);
+        ASSERT_NE(product, nullptr) << id;
+        const bool life = entry.at("BannerTypeModel").at("BannerType").get<int>() == 3;
+        EXPECT_EQ(product->Kind,
+                  life ? ombrix::store::IAPProductKind::LifeBanner : ombrix::store::IAPProductKind::PlayOnBanner)
+            << id;
+        EXPECT_FALSE(product->CanIAPProductPackageShownInStore) << id;
+        EXPECT_FLOAT_EQ(product->DefaultPrice, entry.at("BannerBase").at("DefaultPrice").get<float>()) << id;
+    }
+}
+
+TEST(BannerCatalogue, TheBannersOwnProductsAreOfTheBannersKinds) {
+    EXPECT_EQ(IAPPlayOnBannersProduct().Kind, ombrix::store::IAPProductKind::PlayOnBanner);
+    EXPECT_EQ(IAPLifeBannersProduct().Kind, ombrix::store::IAPProductKind::LifeBanner);
+}
+
 }  // namespace velmora_test

@@ -304,11 +304,11 @@ TEST(OfferComposition, BannerEventsNameTheLifePackOrThePlayOnPackWithoutATier) {
     const auto banners = offers.Get<offers::BannersSystemController>();
     using offers::BannersPriceType;
     using offers::BannersType;
-    banners->SendPopupOpenEvent("lifeshop_Life", {BannersType::Life, BannersPriceType::LowPrice});
+    banners->SendPopupOpenEvent("lifeshop_banner_life", {BannersType::Life, BannersPriceType::LowPrice});
     banners->SendPopupClickEvent("playon_HardLevel", {BannersType::HardLevel, BannersPriceType::HighPrice});
     ASSERT_EQ(offers.heard.size(), 2u);
     EXPECT_EQ(offers.heard[0].texts, (Texts{{"item_id", "com.velmora.banner_life_low"},
-                                            {"popup_source", "lifeshop_Life"},
+                                            {"popup_source", "lifeshop_banner_life"},
                                             {"popup_name", "BannerPacks"},
                                             {"type", "inapp"},
                                             {"FeatureType", "LifeBanner"}}));
@@ -317,10 +317,9 @@ TEST(OfferComposition, BannerEventsNameTheLifePackOrThePlayOnPackWithoutATier) {
                                             {"popup_name", "BannerPacks"},
                                             {"type", "inapp"},
                                             {"FeatureType", "PlayOnBanner"}}));
-    banners->SetEventAnalyticAdditionalParameters("playon_Normal", {BannersType::Normal, BannersPriceType::LowPrice});
-    EXPECT_EQ(
-        *ombanalytics::EventAnalyticAdditionalParameters::Staged().Parameters(),
-        (Texts{{"popup_source", "playon_Normal"}, {"popup_name", "BannerPacks"}, {"FeatureType", "PlayOnBanner"}}));
+    banners->SetEventAnalyticAdditionalParameters("_playon", {BannersType::Normal, BannersPriceType::LowPrice});
+    EXPECT_EQ(*ombanalytics::EventAnalyticAdditionalParameters::Staged().Parameters(),
+              (Texts{{"popup_source", "_playon"}, {"popup_name", "BannerPacks"}, {"FeatureType", "PlayOnBanner"}}));
     ClearStaged();
 }
 
@@ -331,7 +330,7 @@ TEST(OfferComposition, DisposedHandlersHearNothingMore) {
     const auto banners = offers.Get<offers::BannersSystemController>();
     offers.project.dispose();
     traditional->SendPopupOpenEvent("traditional_map", "");
-    banners->SendPopupOpenEvent("playon_Normal", {});
+    banners->SendPopupOpenEvent("_playon", {});
     EXPECT_TRUE(offers.heard.empty());
 }
 

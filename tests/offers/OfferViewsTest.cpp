@@ -558,3 +558,32 @@ TEST_F(OfferViews, TheShopTimerEndsAnOfferPastItsFinishAtOnce) {
 }
 
 }  // namespace velmora_test
+
+namespace velmora_test {
+
+TEST_F(OfferViews, TheStoreCarouselsTraditionalPageShowsWhileAvailableAndLeavesAtTheClaim) {
+    auto& run = StartAt(OfferUtc(2027, 1, 10));
+    ASSERT_EQ(world.ActiveKey(), "TraditionalController");
+    auto& page = stack.ui.Rect("TraditionalPage");
+    auto& element = page.addComponent<views::ScrollViewBannerElementTraditionalPackage>();
+    element.Construct(run.traditional);
+    page.addComponent<views::TraditionalPackageBannerDestroyer>().Construct(run.traditional);
+    // A page template out of sight keeps its place whatever is claimed.
+    auto& templates = stack.ui.Rect("Templates");
+    templates.setActive(false);
+    auto& pageTemplate = templates.createChild("TraditionalTemplate");
+    pageTemplate.addComponent<views::TraditionalPackageBannerDestroyer>().Construct(run.traditional);
+    EXPECT_TRUE(element.BannerOpenCondition());
+
+    world.store->Purchase(TierProduct(run.tiers->TierLevel()));
+    EXPECT_FALSE(element.BannerOpenCondition()) << "a bought offer is no longer available";
+    int left = 0;
+    auto heard = element.BannerDestroyed.connect([&](platform::GameObject&) { ++left; });
+    run.traditional->OnPurchaseCompletePopupClaimButtonClick();
+    stack.ui.Step(2);
+    EXPECT_EQ(left, 1) << "the carousel hears its page go";
+    EXPECT_EQ(stack.ui.scene.find("TraditionalPage"), nullptr);
+    EXPECT_EQ(templates.childCount(), 1u) << "the template stays";
+}
+
+}  // namespace velmora_test

@@ -38,6 +38,17 @@ ScrollViewBannerController::ScrollViewBannerController(const ScrollViewBannerCon
       _leftNavigatorArrowButton(other._leftNavigatorArrowButton),
       _rightNavigatorArrowButton(other._rightNavigatorArrowButton) {}
 
+void ScrollViewBannerController::onCloned(const platform::CloneMap& map) {
+    RoutineBehaviour::onCloned(map);
+    for (auto& element : _bannerElements) element = map.map(element);
+    _bannerInstantiateParent = map.map(_bannerInstantiateParent);
+    _pageNavigatorInstantiateParent = map.map(_pageNavigatorInstantiateParent);
+    _pageNavigatorObject = map.map(_pageNavigatorObject);
+    _scrollRect = map.map(_scrollRect);
+    _leftNavigatorArrowButton = map.map(_leftNavigatorArrowButton);
+    _rightNavigatorArrowButton = map.map(_rightNavigatorArrowButton);
+}
+
 void ScrollViewBannerController::Construct(std::shared_ptr<platform::DiContainer> instantiator) {
     _instantiator = std::move(instantiator);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
@@ -72,6 +73,8 @@ public:
     }
 
 protected:
+    // A copy made from a template shows on its own strip, dots and arrows.
+    void onCloned(const platform::CloneMap& map) override;
     // The start-up: the pages are made and asked whether they show.
     void awake() override;
     void onEnable() override;

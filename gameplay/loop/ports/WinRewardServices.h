@@ -75,6 +75,8 @@ class BattlePassDataModel {
 public:
     virtual ~BattlePassDataModel() = default;
     virtual int32_t TempKeyCount() const = 0;
+    // The player bought the pass's paid track.
+    virtual bool IsOwned() const = 0;
     // Raises the model's change event.
     virtual void SetTempKeyCount(int32_t value) = 0;
 };

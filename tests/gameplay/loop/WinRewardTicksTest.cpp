@@ -271,6 +271,7 @@ TEST_F(WinBookings, TheBattlePassTakesTheDifficultysKeysOnlyWhileItRunsUncomplet
         void SendOpenEvent() override {}
         int32_t TempKeyCount() const override { return keys; }
         void SetTempKeyCount(int32_t value) override { keys = value; }
+        bool IsOwned() const override { return false; }
         bool active = true;
         bool completed = false;
         int32_t keys = 2;
