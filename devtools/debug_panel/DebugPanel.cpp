@@ -98,8 +98,7 @@ int32_t DebugPanel::TextHash(std::string_view text) {
 }
 
 int32_t DebugPanel::Hash(std::string_view name, std::string_view group) {
-    const auto combined =
-        static_cast<uint32_t>(TextHash(name)) * 397u ^ static_cast<uint32_t>(TextHash(group));
+    const auto combined = static_cast<uint32_t>(TextHash(name)) * 397u ^ static_cast<uint32_t>(TextHash(group));
     return static_cast<int32_t>(combined);
 }
 
@@ -203,8 +202,6 @@ platform::Color DebugPanel::GroupToColor(const std::string& name) {
 
 platform::Event<>& DebugPanel::onLog() { return state().onLog; }
 platform::Event<const std::shared_ptr<DebugPanel::Entry>&>& DebugPanel::onNewEntry() { return state().onNewEntry; }
-platform::Event<const std::shared_ptr<DebugPanel::Entry>&>& DebugPanel::onNewMessage() {
-    return state().onNewMessage;
-}
+platform::Event<const std::shared_ptr<DebugPanel::Entry>&>& DebugPanel::onNewMessage() { return state().onNewMessage; }
 
 }  // namespace ombrix::gameplay::match3

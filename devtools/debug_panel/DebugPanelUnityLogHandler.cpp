@@ -26,7 +26,8 @@ public:
         platform::FrameLoop* loop = platform::FrameLoop::main();
         if (!loop) return;
         loop->queue().post([counted = std::move(counted), dropped = std::move(dropped)] {
-            if (dropped) DebugPanel::RemoveEntry(dropped->key(), DebugPanelUnityLogHandler::LogTypeName(dropped->logType));
+            if (dropped)
+                DebugPanel::RemoveEntry(dropped->key(), DebugPanelUnityLogHandler::LogTypeName(dropped->logType));
             DebugPanel::Log(counted->key(), DebugPanelUnityLogHandler::LogTypeName(counted->logType), counted);
         });
     }
@@ -55,6 +56,9 @@ DebugPanelUnityLogHandler::State& DebugPanelUnityLogHandler::state() {
     return state;
 }
 
+DebugValue::DebugValue(std::shared_ptr<UnityLogMessage> record)
+    : text_(record ? record->message : std::string()), value_(std::move(record)) {}
+
 std::string UnityLogMessage::key() const {
     return fmt::format("~{0} ({1})", DebugPanelUnityLogHandler::LogTypeName(logType), hashCode);
 }
@@ -70,8 +74,7 @@ std::string DebugPanelUnityLogHandler::LogTypeName(ombrix::qa::LogType logType) 
     return "Log";
 }
 
-std::shared_ptr<DebugPanel::IMessage> DebugPanelUnityLogHandler::Message::TryToEmitFor(
-    const DebugValue& posted) const {
+std::shared_ptr<DebugPanel::IMessage> DebugPanelUnityLogHandler::Message::TryToEmitFor(const DebugValue& posted) const {
     const auto* record = posted.as<std::shared_ptr<UnityLogMessage>>();
     if (!record || !*record) return nullptr;
     auto message = std::make_shared<Message>();

@@ -214,8 +214,7 @@ TEST(DebugPanelLogRecords, ALineLoggedTwiceIsOneRecordCountedTwice) {
     EXPECT_EQ(record->count, 2);
     EXPECT_EQ(record->key(), "~Error (" + std::to_string(hash) + ")");
     EXPECT_NE(DebugPanelUnityLogHandler::RecordHash("the board lost a piece", "", LogType::Warning), hash);
-    EXPECT_NE(DebugPanelUnityLogHandler::RecordHash("the board lost a piece", "at Board.cpp:3", LogType::Error),
-              hash);
+    EXPECT_NE(DebugPanelUnityLogHandler::RecordHash("the board lost a piece", "at Board.cpp:3", LogType::Error), hash);
 }
 
 TEST(DebugPanelLogRecords, TheTableIsBoundedAndDropsTheRecordCountedLeastRecently) {
