@@ -158,7 +158,10 @@ std::unique_ptr<platform::GameObject> MakeDebugPanelTemplate() {
 
     platform::GameObject& list = Part(window, "List", {0.0f, 0.0f}, {1.0f, 0.8f});
     list.addComponent<platform::RectMask>();
+    // Unseen, it gives the drag a place to start between the rows.
+    Fill(list, platform::Color::clear());
     auto& scroll = list.addComponent<VirtualizedScroll>();
+    list.addComponent<DebugPanelListDrag>().scroll = &scroll;
     scroll.spacing = 4.0f;
     scroll.padding[0] = 6;
     scroll.padding[1] = 6;

@@ -12,6 +12,7 @@
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/routines/Wait.h"
 #include "platform/canvas/CanvasScaler.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -124,6 +125,30 @@ void DebugPanelEntryUI::onCloned(const platform::CloneMap& map) {
     content = map.map(content);
     moreButton = map.map(moreButton);
     messageUI = map.map(messageUI);
+}
+
+namespace {
+
+float UnscaledDelta() {
+    const auto* loop = platform::FrameLoop::main();
+    return loop ? loop->time().unscaledDeltaTime() : 0.0f;
+}
+
+}  // namespace
+
+void DebugPanelListDrag::OnBeginDrag(const platform::PointerEventData& data) {
+    last_ = data.pressPosition;
+    if (scroll) scroll->OnBeginDrag();
+}
+
+void DebugPanelListDrag::OnDrag(const platform::PointerEventData& data) {
+    const platform::Vector2 moved = data.position - last_;
+    last_ = data.position;
+    if (scroll) scroll->OnDrag(moved, UnscaledDelta());
+}
+
+void DebugPanelListDrag::OnEndDrag(const platform::PointerEventData&) {
+    if (scroll) scroll->OnEndDrag(UnscaledDelta());
 }
 
 DebugPanelUI::DebugPanelUI(const DebugPanelUI& other)

@@ -30,6 +30,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/PointerEvents.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Toggle.h"
 #include "platform/canvas/UIText.h"
@@ -92,6 +93,24 @@ public:
     void Setup(const DebugPanel::Entry& entry);
     void SetColor(platform::Color color);
     void onCloned(const platform::CloneMap& map) override;
+};
+
+// Lets the pointer drag the panel's list: a drag anywhere on the list (its rows included) scrolls
+// it, and the list runs on with the throw when the drag ends.
+class DebugPanelListDrag final : public platform::Cloneable<DebugPanelListDrag>,
+                                 public platform::IBeginDragHandler,
+                                 public platform::IDragHandler,
+                                 public platform::IEndDragHandler {
+public:
+    platform::Ref<VirtualizedScroll> scroll;
+
+    void OnBeginDrag(const platform::PointerEventData& data) override;
+    void OnDrag(const platform::PointerEventData& data) override;
+    void OnEndDrag(const platform::PointerEventData& data) override;
+    void onCloned(const platform::CloneMap& map) override { scroll = map.map(scroll); }
+
+private:
+    platform::Vector2 last_;
 };
 
 class DebugPanelUI final : public platform::Cloneable<DebugPanelUI>, public IPrefabProvider {

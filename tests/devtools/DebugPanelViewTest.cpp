@@ -298,6 +298,23 @@ TEST_F(DebugPanelView, AReusedInputViewCommitsOnlyToTheVariableItNowShows) {
     EXPECT_EQ(first, 1);
 }
 
+TEST_F(DebugPanelView, DraggingTheListUpBringsItsLaterRowsIntoView) {
+    for (int i = 0; i < 20; ++i) DebugPanel::Log("row " + std::to_string(i), "Many", i);
+    Unlock();
+    ShowGroup("Many");
+    ASSERT_NE(Row("row 0"), nullptr);
+    ASSERT_EQ(Row("row 19"), nullptr);
+    platform::CanvasSystem::Layout(scene);
+    const auto corners = panel->list->getComponent<platform::RectTransform>()->GetWorldCorners();
+    const platform::Vector2 from{(corners[0].x + corners[2].x) / 2.0f, corners[0].y + 20.0f};
+    // 780 units up, short of the list's end (about 790 for twenty rows in this window).
+    pointer.PointerDown(from);
+    for (int i = 1; i <= 26; ++i) pointer.PointerMove({from.x, from.y + 30.0f * static_cast<float>(i)});
+    pointer.PointerUp({from.x, from.y + 780.0f});
+    EXPECT_NE(Row("row 19"), nullptr);
+    EXPECT_EQ(Row("row 0"), nullptr);
+}
+
 TEST_F(DebugPanelView, ClearEmptiesTheModelAndTheGroupButtons) {
     DebugPanel::Log("a", "Board", 1);
     Unlock();
