@@ -22,6 +22,9 @@
 #include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/screens/MapSettingsScreens.h"
 #include "devtools/pool_monitor/ObjectPoolingDebugger.h"
+#include "devtools/debug_panel/DebugPanelTemplate.h"
+#include "devtools/debug_panel/DebugPanelUI.h"
+#include "devtools/debug_panel/DebugPanelUnityLogHandler.h"
 #include "devtools/test_panel/TestPanelInstaller.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"
@@ -348,6 +351,15 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     scenes_.registerScene(LevelCommonScene::SceneName);
     SetSceneInstaller(LevelCommonScene::SceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         if (auto* scene = scenes_.activeScene()) LevelCommonScene::Build(*scene, Project(), tasks_, sceneContainer);
+    });
+    // A development build collects the log and shows the debug panel from the first scene on, over
+    // every scene.
+    firstSceneLoaded_ = scenes_.activeSceneChanged.connect([this](const std::string&) {
+        if (firstSceneSeen_) return;
+        firstSceneSeen_ = true;
+        if (!m3::DebugPanelUnityLogHandler::Initialize()) return;
+        debugPanelTemplate_ = m3::MakeDebugPanelTemplate();
+        m3::DebugPanelUI::CreateViewUI(persistent_, debugPanelTemplate_.get());
     });
 }
 

@@ -204,6 +204,10 @@ private:
     platform::Connection sceneNames_;
     // Writes the preferences at the end of a frame that changed them.
     platform::Connection prefsSaver_;
+    // The developers' debug panel: made (in a development build) once the first scene has loaded.
+    std::unique_ptr<platform::GameObject> debugPanelTemplate_;
+    platform::Connection firstSceneLoaded_;
+    bool firstSceneSeen_ = false;
 };
 
 }  // namespace velmora::app

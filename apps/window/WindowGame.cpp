@@ -6,6 +6,7 @@
 
 #include "app/leaving/LevelCommonScene.h"
 #include "devtools/console/QConsole.h"
+#include "devtools/debug_panel/DebugPanelUI.h"
 #include "devtools/players/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -53,6 +54,7 @@ const int& WindowGame::mapButtonPreviewKey = platform::sdl::WindowKeys::f3;
 const int& WindowGame::rewardFlightPreviewKey = platform::sdl::WindowKeys::f4;
 const int& WindowGame::livesPreviewKey = platform::sdl::WindowKeys::f5;
 const int& WindowGame::consoleKey = platform::sdl::WindowKeys::f6;
+const int& WindowGame::debugPanelKey = platform::sdl::WindowKeys::f7;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
                        Player player)
@@ -113,6 +115,7 @@ bool WindowGame::LoadToMap() {
 void WindowGame::FollowRoot() {
     auto& root = *game_.composition().root;
     persistentGraphics_ = std::make_unique<platform::CanvasRegistry>(root.Persistent());
+    panelPointer_ = std::make_unique<platform::EventSystem>(root.Persistent());
     // A scene's canvas goes with it, before its objects do.
     sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string& name) {
         if (name == velmora::app::GameRoot::GameSceneName || name == velmora::app::GameRoot::GameLiteSceneName) {
@@ -223,8 +226,10 @@ void WindowGame::Resize() {
 bool WindowGame::PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint) {
     // The canvas follows one press at a time; a second pointer meanwhile plays on the board.
     FollowMapScene();
-    platform::EventSystem* target = mapPointer_ ? mapPointer_.get() : pointer_.get();
+    const bool panel = !canvasPress_ && OnDebugPanel(screenPoint);
+    platform::EventSystem* target = panel ? panelPointer_.get() : mapPointer_ ? mapPointer_.get() : pointer_.get();
     if (!target || canvasPress_ || target->Hit(screenPoint) == nullptr) return false;
+    if (!panel && panelPointer_) panelPointer_->Deselect();
     // Counted before it is handled, so that what the press opens already knows it.
     input_.NoteUITouchBegan();
     if (pointer.mouse) input_.NoteUIPointerAt(screenPoint);
@@ -232,6 +237,23 @@ bool WindowGame::PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint)
     canvasPress_ = pointer;
     pressedPointer_ = target;
     return true;
+}
+
+bool WindowGame::OnDebugPanel(platform::Vector2 screenPoint) const {
+    const auto* panel = ombrix::gameplay::match3::DebugPanelUI::Instance();
+    if (!panel || !panelPointer_) return false;
+    for (const platform::GameObject* at = panelPointer_->Hit(screenPoint); at; at = at->parent())
+        if (at == &panel->gameObject()) return true;
+    return false;
+}
+
+void WindowGame::Type(const std::string& typed) {
+    if (panelPointer_ && panelPointer_->Selected() && panelPointer_->Selected()->isFocused()) {
+        panelPointer_->Type(typed);
+        return;
+    }
+    for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
+        if (pointer) pointer->Type(typed);
 }
 
 bool WindowGame::ReleaseCanvas(CanvasPress pointer, platform::Vector2 screenPoint) {
@@ -294,6 +316,9 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
                 rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
             if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();
             if (event.key == consoleKey) ToggleConsole();
+            if (event.key == debugPanelKey)
+                if (auto* panel = ombrix::gameplay::match3::DebugPanelUI::Instance())
+                    panel->MakeVisible(!panel->visible());
             return false;
         default: return ToCanvas(event);
     }
@@ -345,16 +370,15 @@ void WindowGame::Step() {
     game_.composition().Frame();
 }
 
-// The developer console, while it is shown, takes the keyboard; else the field a press selected
-// does.
+// The developer console, while it is shown, takes the keyboard; else the debug panel's focused
+// field or the field a press selected does.
 void WindowGame::GiveTyped(const std::string& typed) {
     ombrix::devtools::QConsole* console = ConsoleShown();
     if (console && !typed.empty() && console->input) {
         console->input->AppendTyped(typed);
         return;
     }
-    for (platform::EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
-        if (pointer) pointer->Type(typed);
+    Type(typed);
 }
 
 ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {

@@ -8,7 +8,8 @@
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
 // the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
 // developer popup over the board, and the map-button key (F3) plays a map button's reward pop-in
-// (on the map, the one-day tournament's map-button bar).
+// (on the map, the one-day tournament's map-button bar). In a development build the debug panel
+// lies over every scene: the debug-panel key (F7) shows or hides it, and a press on it is its own.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -104,6 +105,8 @@ public:
     // The console when it is shown, else null.
     ombrix::devtools::QConsole* ConsoleShown() const;
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
+    // The key that shows or hides the debug panel (F7).
+    static const int& debugPanelKey;
     LivesPreview* livesPreview() { return livesPreview_.get(); }
 
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
@@ -137,6 +140,10 @@ private:
     // of the pointer the canvas holds.
     bool ToCanvas(const platform::sdl::WindowEvent& event);
     bool PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint);
+    // Whether a press at the point lands on the debug panel.
+    bool OnDebugPanel(platform::Vector2 screenPoint) const;
+    // What was typed: to the panel's field while it has the focus, else to the scene's.
+    void Type(const std::string& typed);
     bool ReleaseCanvas(CanvasPress pointer, platform::Vector2 screenPoint);
     void Resize();
     // The run's objects that outlive the scenes, and the end of each scene's canvas.
@@ -202,6 +209,8 @@ private:
     std::unique_ptr<platform::EventSystem> mapPointer_;
     std::unique_ptr<DeveloperPopup> mapDeveloper_;
     std::unique_ptr<OneDayBarPreview> oneDayBarPreview_;
+    // The debug panel's pointer, on the run's own scene; only presses on the panel go to it.
+    std::unique_ptr<platform::EventSystem> panelPointer_;
     // The pointer that took the press being followed.
     platform::EventSystem* pressedPointer_ = nullptr;
     platform::Connection sceneUnloading_;

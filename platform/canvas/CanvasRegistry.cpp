@@ -172,10 +172,13 @@ void CanvasRegistry::ClipRects() {
 
 void CanvasRegistry::GroupAlphas() {
     alphas_.resize(groups_.size());
+    blocks_.resize(groups_.size());
     for (size_t i = 0; i < groups_.size(); ++i) {
-        const int parent = groups_[i].parent;
+        const int parent = groups_[i].group->ignoreParentGroups ? -1 : groups_[i].parent;
         const float above = parent >= 0 ? alphas_[static_cast<size_t>(parent)] : 1.0f;
         alphas_[i] = above * groups_[i].group->alpha();
+        const bool blocksAbove = parent < 0 || blocks_[static_cast<size_t>(parent)] != 0;
+        blocks_[i] = blocksAbove && groups_[i].group->blocksRaycasts ? 1 : 0;
     }
 }
 
@@ -217,7 +220,7 @@ void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawIt
     item.clipped = entry.mask >= 0;
     item.clip = item.clipped ? clips_[static_cast<size_t>(entry.mask)] : Rect{};
     item.sortingOrder = sortingOrder;
-    item.raycastTarget = graphic.raycastTarget;
+    item.raycastTarget = graphic.raycastTarget && (entry.group < 0 || blocks_[static_cast<size_t>(entry.group)] != 0);
     switch (entry.kind) {
         case CanvasDrawKind::Text:
             item.text = entry.text->maxVisibleCharacters < 0 ? entry.text->text : entry.text->VisibleText();

@@ -112,6 +112,8 @@ private:
     std::vector<Rect> clips_;
     std::vector<Group> groups_;
     std::vector<float> alphas_;
+    // Whether each group and every group above it block raycasts.
+    std::vector<char> blocks_;
     std::vector<Layer> layers_;
     std::vector<NestedCanvas> nested_;
     std::vector<size_t> order_;

@@ -36,10 +36,12 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     exitHandler_ = FindHandler<IPointerExitHandler>(hit);
     pressPosition_ = screenPoint;
     dragging_ = false;
+    if (InputField* left = selected_.get()) left->setFocused(false);
     selected_ = static_cast<InputField*>(nullptr);
     for (GameObject* at = hit; at; at = at->parent())
         if (auto* field = at->getComponent<InputField>(); field && field->isActiveAndEnabled()) {
             selected_ = field;
+            field->setFocused(true);
             break;
         }
     if (Component* handler = pressDownHandler_.get())
@@ -94,6 +96,11 @@ void EventSystem::Type(const std::string& typed) {
     InputField* field = selected_.get();
     if (typed.empty() || !field || !field->isActiveAndEnabled()) return;
     field->AppendTyped(typed);
+}
+
+void EventSystem::Deselect() {
+    if (InputField* left = selected_.get()) left->setFocused(false);
+    selected_ = static_cast<InputField*>(nullptr);
 }
 
 void EventSystem::Tap(Vector2 screenPoint) {

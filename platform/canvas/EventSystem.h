@@ -40,6 +40,8 @@ public:
     // The text typed this frame (UTF-8, '\b' a backspace, '\n' a return), for the selected field.
     void Type(const std::string& typed);
     InputField* Selected() const { return selected_.get(); }
+    // Lets the selected field go (a press that another pointer took).
+    void Deselect();
 
 private:
     // What a press may hit; a hit test reads the tree again only after it changed.

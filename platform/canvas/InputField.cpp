@@ -40,12 +40,28 @@ void InputField::AppendTyped(const std::string& typed) {
             while (!edited.empty() && (static_cast<unsigned char>(edited.back()) & 0xC0) == 0x80) edited.pop_back();
             if (!edited.empty()) edited.pop_back();
         } else if (c == '\n') {
-            if (multiLine) edited += c;
-        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            if (multiLine) {
+                edited += c;
+                continue;
+            }
+            setText(edited);
+            onSubmit.Invoke(text_);
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && Takes(c, edited)) {
             edited += c;
         }
     }
     setText(edited);
+}
+
+bool InputField::Takes(char c, const std::string& sofar) const {
+    const bool digit = c >= '0' && c <= '9';
+    switch (contentType) {
+        case ContentType::Standard: return true;
+        case ContentType::IntegerNumber: return digit || (c == '-' && sofar.empty());
+        case ContentType::DecimalNumber:
+            return digit || (c == '-' && sofar.empty()) || (c == '.' && sofar.find('.') == std::string::npos);
+    }
+    return true;
 }
 
 void InputField::Show() {

@@ -2,7 +2,8 @@
 // The UI text input field: the text the player typed, and the value listeners told of every
 // change. Text beyond the field's character limit is cut there, so no typed or pasted text
 // grows without bound. The field shows its text on its text component and its placeholder only
-// while it is empty.
+// while it is empty. A number field takes only what can make its kind of number. The field a
+// press selected has the focus; a return typed into a single-line field submits it.
 #include <cstddef>
 #include <string>
 
@@ -18,6 +19,7 @@ class UIText;
 class InputField final : public Cloneable<InputField> {
 public:
     static constexpr size_t DefaultCharacterLimit = 4096;
+    enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 
     InputField() = default;
     // A copy starts without listeners: they belong to the wiring of the original.
@@ -26,6 +28,7 @@ public:
           characterLimit(other.characterLimit),
           multiLine(other.multiLine),
           interactable(other.interactable),
+          contentType(other.contentType),
           textComponent(other.textComponent),
           placeholder(other.placeholder),
           text_(other.text_) {}
@@ -36,7 +39,10 @@ public:
     bool multiLine = false;
     // A field that does not take input ignores typing; its text may still be set.
     bool interactable = true;
+    ContentType contentType = ContentType::Standard;
     UnityEvent<const std::string&> onValueChanged;
+    // A return in a single-line field, with the text.
+    UnityEvent<const std::string&> onSubmit;
     Ref<UIText> textComponent;
     Ref<GameObject> placeholder;
 
@@ -46,6 +52,9 @@ public:
     // Typed text: '\b' takes back the last whole character, '\n' starts a line where the field
     // has lines; other control characters are dropped.
     void AppendTyped(const std::string& typed);
+    bool isFocused() const { return focused_; }
+    // The pointer's selection gives and takes the focus.
+    void setFocused(bool focused) { focused_ = focused; }
 
 protected:
     void onEnable() override { Show(); }
@@ -53,7 +62,10 @@ protected:
 private:
     void Show();
 
+    bool Takes(char c, const std::string& sofar) const;
+
     std::string text_;
+    bool focused_ = false;
 };
 
 }  // namespace platform

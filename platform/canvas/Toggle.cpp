@@ -5,6 +5,7 @@ namespace platform {
 void Toggle::setIsOn(bool on) {
     if (isOn_ == on) return;
     isOn_ = on;
+    ShowGraphic();
     onValueChanged.Invoke(isOn_);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -33,9 +34,11 @@ void UICanvas::FitToScreen() {
     if (HasCanvasAbove(gameObject())) return;
     auto* rect = gameObject().getComponent<RectTransform>();
     if (!rect) rect = &gameObject().addComponent<RectTransform>();
-    const float scale = canvas.scaleFactor > 0.0f ? canvas.scaleFactor : 1.0f;
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
+    if (const auto* scaler = gameObject().getComponent<CanvasScaler>(); scaler && scaler->enabled())
+        canvas.scaleFactor = scaler->ScaleFor(width, height);
+    const float scale = canvas.scaleFactor > 0.0f ? canvas.scaleFactor : 1.0f;
     rect->pivot = {0.5f, 0.5f};
     rect->sizeDelta = {width / scale, height / scale};
     rect->anchoredPosition = {width * 0.5f, height * 0.5f};

@@ -13,6 +13,7 @@ const int WindowKeys::f3 = SDLK_F3;
 const int WindowKeys::f4 = SDLK_F4;
 const int WindowKeys::f5 = SDLK_F5;
 const int WindowKeys::f6 = SDLK_F6;
+const int WindowKeys::f7 = SDLK_F7;
 
 WindowEvent DescribeWindowEvent(const SDL_Event& event, const SdlInput& input) {
     WindowEvent described;

@@ -47,6 +47,7 @@ struct WindowKeys {
     static const int f4;
     static const int f5;
     static const int f6;
+    static const int f7;
 };
 
 // What one SDL event says; pointer positions through the input's sizes.

@@ -52,6 +52,7 @@ platform::Routine Centring(platform::Ref<VirtualizedScroll> scroll, float target
 
 void VirtualizedScroll::ItemInfo::Hide() {
     if (!visible) return;
+    if (list && list->provider && body) list->provider->Remove(*body);
     body = nullptr;
     visible = false;
 }
@@ -138,8 +139,21 @@ void VirtualizedScroll::Build() {
     for (auto& info : infos) {
         const float start = StartPadding() + info.position;
         const float end = start + info.size;
-        if (end < viewStart || start > viewEnd) info.Hide();
+        if (end < viewStart || start > viewEnd) {
+            info.Hide();
+            continue;
+        }
+        if (provider && !info.visible && info.source) Show(info);
     }
+}
+
+void VirtualizedScroll::Show(ItemInfo& info) {
+    VirtualizedScrollItemBody* body = provider->Emit(provider->GetPrefab(info.source->GetBodyPrefabName()));
+    if (!body) return;
+    info.body = body;
+    info.visible = true;
+    if (auto* rect = body->rectTransform()) Align(*rect, FloatRange(info.position, info.position + info.size));
+    info.source->SetupBody(*body);
 }
 
 void VirtualizedScroll::Move(float delta, float unscaledDeltaTime) {

@@ -1,7 +1,9 @@
 #pragma once
 // A one-dimensional scrolling list that keeps a light record per item (offset and size along
 // the axis) and a body only for items in view, with drag, inertia and an elastic edge. The
-// developer panel fills it with its entries.
+// developer panel fills it with its entries. With a provider, an item that comes into view gets a
+// body from it (aligned to the item's place and filled by the item) and one that leaves the view
+// gives its body back; without one, bodies are the caller's to give.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "match3/runtime/behaviours/Behaviour.h"
 #include "match3/runtime/context/ContextedBehaviour.h"
 #include "match3/runtime/routines/CoroutineCore.h"
+#include "match3/runtime/ui/IPrefabProvider.h"
 #include "match3/runtime/ui/IUIRefresh.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
@@ -64,6 +67,9 @@ public:
     // The rectangle of the enclosing canvas (the outermost rectangle above the scroll).
     platform::Ref<platform::RectTransform> canvasRect;
     CoroutineCore::RoutinePtr centering;
+    // Not owned: the component that provides the bodies lives on the same tree and unsets itself
+    // before it goes.
+    IPrefabProvider* provider = nullptr;
     bool drag = false;
     float velocity = 0.0f;
 
@@ -108,6 +114,7 @@ protected:
 
 private:
     void CenterOn(const ItemInfo& info, float duration);
+    void Show(ItemInfo& info);
     platform::Rect ViewRect() const;
 
     float lastMove_ = 0.0f;

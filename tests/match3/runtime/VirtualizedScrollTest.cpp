@@ -93,6 +93,37 @@ TEST_F(ScrollFixture, CenteringJumpsToTheItemAndHidesBodiesOutOfView) {
     EXPECT_FALSE(scroll.infos[0].visible);
 }
 
+// A provider that hands out bodies from a pool it keeps, and records what it was given back.
+class Bodies : public IPrefabProvider {
+public:
+    explicit Bodies(platform::Scene& scene) : scene_(scene) {}
+    VirtualizedScrollItemBody* GetPrefab(const std::string& name) override {
+        names.push_back(name);
+        return &prefab_;
+    }
+    VirtualizedScrollItemBody* Emit(VirtualizedScrollItemBody* prefab) override {
+        if (prefab != &prefab_) return nullptr;
+        if (!spare.empty()) {
+            VirtualizedScrollItemBody* body = spare.back();
+            spare.pop_back();
+            return body;
+        }
+        auto& object = scene_.createGameObject("Body");
+        object.addComponent<platform::RectTransform>();
+        ++made;
+        return &object.addComponent<VirtualizedScrollItemBody>();
+    }
+    void Remove(VirtualizedScrollItemBody& body) override { spare.push_back(&body); }
+
+    std::vector<std::string> names;
+    std::vector<VirtualizedScrollItemBody*> spare;
+    int made = 0;
+
+private:
+    platform::Scene& scene_;
+    VirtualizedScrollItemBody prefab_;
+};
+
 // The scroll in a live scene, with the main loop stepping its routines.
 struct LiveScroll : ::testing::Test {
     LiveScroll() {
@@ -172,6 +203,26 @@ TEST_F(LiveScroll, AlignAnchorsABodyAtTheTopEdgeAsTheListShowsIt) {
     EXPECT_FLOAT_EQ(rect.offsetMin().y, -81.0f);
     EXPECT_FLOAT_EQ(rect.offsetMin().x, 4.0f);
     EXPECT_FLOAT_EQ(rect.rect().height, 50.0f);
+}
+
+TEST_F(LiveScroll, AProviderGivesBodiesToItemsInViewAndTakesThemBackAsTheyLeave) {
+    Bodies bodies(scene);
+    scroll->provider = &bodies;
+    scroll->SetList({{entries[0], 100.0f}, {entries[1], 50.0f}, {entries[2], 100.0f}});
+    // The first item fills the view; the second starts past it.
+    EXPECT_TRUE(scroll->infos[0].visible);
+    EXPECT_FALSE(scroll->infos[1].visible);
+    EXPECT_EQ(entries[0]->setups, 1);
+    EXPECT_EQ(bodies.names, (std::vector<std::string>{"Entry"}));
+    ASSERT_TRUE(scroll->infos[0].body);
+    EXPECT_EQ(&scroll->infos[0].body->gameObject().parent()->transform(), &scroll->transform());
+
+    scroll->CenterTo(*entries[2]);
+    EXPECT_FALSE(scroll->infos[0].visible);
+    EXPECT_TRUE(scroll->infos[2].visible);
+    EXPECT_EQ(bodies.made, 1) << "the first item's body went back and served the last";
+    scroll->SetList({});
+    EXPECT_EQ(bodies.spare.size(), 1u);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
@@ -269,6 +271,68 @@ TEST_F(CanvasPointerTest, TypedTextEditsTheFieldAPressSelected) {
     EXPECT_EQ(events.Selected(), nullptr);
     events.Type("c");
     EXPECT_EQ(notes.text(), "a\nb");
+}
+
+// A group that does not block raycasts lets the pointer through everything below it, and fades it;
+// a group below it that ignores the groups above starts afresh, at its own alpha and blocking.
+TEST_F(CanvasPointerTest, AGroupThatDoesNotBlockLetsPressesThroughButForAGroupIgnoringIt) {
+    GameObject& back = AddImage(canvasObject, "back", {0, 0}, {1, 1}, {0, 0});
+    GameObject& panel = AddRect(canvasObject, "panel", {0, 0}, {1, 1}, {0, 0});
+    auto& fade = panel.addComponent<CanvasGroup>();
+    fade.setAlpha(0.5f);
+    fade.blocksRaycasts = false;
+    GameObject& cover = AddImage(panel, "cover", {0, 0}, {0.5f, 1}, {0, 0});
+    GameObject& own = AddRect(panel, "own", {0.5f, 0}, {1, 1}, {0, 0});
+    own.addComponent<CanvasGroup>().ignoreParentGroups = true;
+    GameObject& button = AddImage(own, "button", {0, 0}, {1, 1}, {0, 0});
+
+    EXPECT_EQ(CanvasSystem::Raycast(scene, {200, 300}), &back);
+    EXPECT_EQ(CanvasSystem::Raycast(scene, {600, 300}), &button);
+    for (const auto& item : CanvasSystem::BuildDrawList(scene)) {
+        if (item.object == &cover) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+        if (item.object == &button) EXPECT_FLOAT_EQ(item.color.a, 1.0f);
+    }
+    fade.blocksRaycasts = true;
+    EXPECT_EQ(CanvasSystem::Raycast(scene, {200, 300}), &cover);
+}
+
+// The field a press selects has the focus until a press elsewhere; a return submits a single line,
+// and a number field takes only what makes its kind of number.
+TEST_F(CanvasPointerTest, TheSelectedFieldHasTheFocusAndAReturnSubmitsIt) {
+    GameObject& object = AddImage(canvasObject, "count", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 50});
+    auto& field = object.addComponent<InputField>();
+    field.contentType = InputField::ContentType::IntegerNumber;
+    std::vector<std::string> submitted;
+    field.onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
+    EventSystem events(scene);
+
+    events.Tap({400, 300});
+    EXPECT_TRUE(field.isFocused());
+    events.Type("-1-2.x3\n");
+    EXPECT_EQ(field.text(), "-123");
+    EXPECT_EQ(submitted, (std::vector<std::string>{"-123"}));
+    field.contentType = InputField::ContentType::DecimalNumber;
+    events.Type("\b.5.5");
+    EXPECT_EQ(field.text(), "-12.55");
+    events.Tap({10, 10});
+    EXPECT_FALSE(field.isFocused());
+    events.Tap({400, 300});
+    events.Deselect();
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(events.Selected(), nullptr);
+}
+
+TEST_F(CanvasLayoutTest, AScalerSizesTheCanvasFromItsReferenceResolution) {
+    auto& scaler = canvasObject.addComponent<CanvasScaler>();
+    scaler.referenceResolution = {400, 300};
+    CanvasSystem::Layout(scene);
+    EXPECT_FLOAT_EQ(canvasObject.getComponent<UICanvas>()->canvas.scaleFactor, 2.0f);
+    // Between width (x1) and height (x4) in log space: x2.
+    scaler.referenceResolution = {800, 150};
+    scaler.matchWidthOrHeight = 0.5f;
+    CanvasSystem::Layout(scene);
+    EXPECT_FLOAT_EQ(canvasObject.getComponent<UICanvas>()->canvas.scaleFactor, 2.0f);
+    EXPECT_FLOAT_EQ(canvasObject.getComponent<RectTransform>()->rect().width, 400.0f);
 }
 
 using CanvasRegistryTest = CanvasFixture;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/Toggle.h"
 #include "platform/scene/Scene.h"
 
@@ -38,6 +39,34 @@ TEST(CanvasInputField, TextPastTheLimitIsCutBetweenCharacters) {
     field.setText("abcd");
     field.setText("abcdefgh");
     EXPECT_EQ(heard, (std::vector<std::string>{"abcd", "abcde"}));
+}
+
+TEST(CanvasToggle, ItsGraphicShowsExactlyWhileItIsOn) {
+    platform::Scene scene;
+    auto& object = scene.createGameObject("Toggle");
+    auto& toggle = object.addComponent<platform::Toggle>();
+    auto& mark = scene.createGameObject("Mark", &object);
+    toggle.graphic = &mark;
+    toggle.setIsOn(true);
+    EXPECT_TRUE(mark.activeSelf());
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(mark.activeSelf());
+}
+
+TEST(CanvasSlider, AValueIsClampedToTheRangeAndRoundedForWholeNumbers) {
+    platform::Scene scene;
+    auto& slider = scene.createGameObject("Slider").addComponent<platform::Slider>();
+    slider.minValue = -10.0f;
+    slider.maxValue = 10.0f;
+    std::vector<float> heard;
+    slider.onValueChanged.AddListener([&](float value) { heard.push_back(value); });
+    slider.setValue(12.0f);
+    slider.setNormalizedValue(0.25f);
+    EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.25f);
+    slider.wholeNumbers = true;
+    slider.setValue(2.5f);
+    slider.setValue(-3.5f);
+    EXPECT_EQ(heard, (std::vector<float>{10.0f, -5.0f, 2.0f, -4.0f})) << "ties to even";
 }
 
 }  // namespace
