@@ -180,7 +180,7 @@ protected:
 };
 
 // A flight that notes its starts (their layers) and kills.
-class NotedFlight final : public ombrix::economy::flights::InOutController {
+class NotedPathFlight final : public ombrix::economy::flights::InOutController {
 public:
     void StartInoutSequence(const ombrix::data::ConsumableData& data, platform::Vector3, EndAction&,
                             std::shared_ptr<ombrix::economy::flights::InOutControllerReferences>, const std::string&,
@@ -496,7 +496,7 @@ struct EnchantedPathFlights : EnchantedPathViews {
         Build(steps);
         stack.Add("Other");
     }
-    std::shared_ptr<NotedFlight> flight = std::make_shared<NotedFlight>();
+    std::shared_ptr<NotedPathFlight> flight = std::make_shared<NotedPathFlight>();
 };
 
 }  // namespace
