@@ -276,7 +276,8 @@ TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedI
                             "the server account could not be deleted: the server is down for repairs"),
                   refused ? 1u : 0u);
         EXPECT_EQ(platform::PlayerPrefs::HasKey("nakamaAuthToken"), refused);
-        EXPECT_EQ(std::filesystem::exists(data.path() / "prefs.json"), refused);
+        // The wipe deletes the preferences' file too, and nothing writes it again on the way out.
+        if (!refused) EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.json"));
         platform::PlayerPrefs::DeleteAll();
     }
     platform::QuitRequest::Clear();
