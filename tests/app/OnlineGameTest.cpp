@@ -263,6 +263,9 @@ TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedI
                                     "the server is down for repairs");
         TempDataFolder data;
         platform::PlayerPrefs::DeleteAll();
+        // The first unlock makes the player a test user, which deletes the account and signs in
+        // afresh on its own; the cheat is played by a test user, whose panel starts unlocked.
+        ASSERT_EQ(RunOnline({"--level", "3", "--cheat", "SetCoin=1"}).code, velmora::app::PlayedToEnd);
         LogCapture log;
         const OnlineRun run = RunOnline({"--level", "3", "--cheat", "DeleteNakamaAllData"});
         EXPECT_EQ(run.code, velmora::app::PlayedToEnd) << run.err;
