@@ -14,6 +14,7 @@
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/QuitRequest.h"
 #include "platform/base/Settings.h"
 #include "platform/base/TimeSpan.h"
 #include "platform/services/AnalyticsSdk.h"
@@ -106,7 +107,9 @@ const char* CommandLine::Usage() {
            "                  controls (GameWin, SetRemainingMoves, SetCoin, CompleteXLevels,\n"
            "                  SetDailyRewardIndex, PiggyBankSetStep, X10Set, ... as the README lists\n"
            "                  them); an unknown name, or a value for a control without a field, is\n"
-           "                  refused\n"
+           "                  refused. A cheat that quits the game (DeleteNakamaAllData, once the\n"
+           "                  server has deleted the account) ends the run with \"the game quit: a\n"
+           "                  cheat asked it to\" and status 0\n"
            "  --console LINE  headless, repeatable: once the level has started (after the cheats),\n"
            "                  LINE is typed into the developer console and run; everything the\n"
            "                  console writes is a line \"console: ...\" (\"help\" lists the commands;\n"
@@ -325,6 +328,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return BadCommandLine;
     }
 
+    // A quit asked for by an earlier run of this process is not this run's.
+    platform::QuitRequest::Clear();
     HeadlessGame game(line.options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
@@ -353,11 +358,23 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const bool mapCheats = std::any_of(line.cheats.begin(), line.cheats.end(), [](const auto& cheat) {
         return ombrix::devtools::SceneOf(cheat.name) == CheatScene::Map;
     });
-    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames)) ||
-        (runCheats(CheatScene::Map, "map") && !game.SettleMap(line.options.maxFrames)) || !game.EnterLevel()) {
+    const auto cannotPlay = [&] {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
+    };
+    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames))) return cannotPlay();
+    const bool ranMapCheats = runCheats(CheatScene::Map, "map");
+    // A cheat may end the game once its server call is answered (the account's deletion): the
+    // run waits for the cheats' answers and stops there, as the window closes.
+    for (int64_t frame = 0; ranMapCheats && frame < line.options.maxFrames && !platform::QuitRequest::Requested() &&
+                            ombrix::devtools::TestPopupManager::RunningCheatTasks() > 0;
+         ++frame)
+        game.composition().Frame();
+    if (platform::QuitRequest::Requested()) {
+        out << "the game quit: a cheat asked it to\n";
+        return PlayedToEnd;
     }
+    if ((ranMapCheats && !game.SettleMap(line.options.maxFrames)) || !game.EnterLevel()) return cannotPlay();
     runCheats(CheatScene::Level, "level");
     if (!line.consoleLines.empty())
         for (const auto& written :

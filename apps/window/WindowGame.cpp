@@ -14,6 +14,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
+#include "platform/base/QuitRequest.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/DisplayMode.h"
@@ -59,6 +60,8 @@ const int& WindowGame::debugPanelKey = platform::sdl::WindowKeys::f7;
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<platform::sdl::Display> display,
                        Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
+    // A quit asked for by an earlier game of this process is not this window's.
+    platform::QuitRequest::Clear();
     scopedInput_ = std::make_unique<platform::ScopedInput>(input_);
     atlas_ = std::make_unique<platform::sdl::SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
     testPanel_ = std::make_unique<TestPanelOverlay>(display_->window(), display_->renderer());
@@ -325,6 +328,8 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
 }
 
 void WindowGame::PollEvents() {
+    // The game asked to end (a cheat that wiped the device): the window closes as on its button.
+    if (platform::QuitRequest::Requested()) closed_ = true;
     PollWindowEvents(
         input_, [this](const SDL_Event& event) { return testPanel_ && testPanel_->ProcessEvent(event); },
         [this](const platform::sdl::WindowEvent& event) { return Handle(event); });
@@ -508,7 +513,7 @@ void WindowGame::RunInRealTime() {
         owed += std::min(now - last, longestFrame);
         last = now;
         bool stepped = false;
-        while (owed >= frame && !closed_) {
+        while (owed >= frame && !closed_ && !platform::QuitRequest::Requested()) {
             Step();
             owed -= frame;
             stepped = true;

@@ -77,6 +77,7 @@ const std::vector<CheatControl>& CheatControls() {
         {"SetC7L1DStage", &P::c7L1DStageInputField, &P::SetC7L1DStage, 7},
         {"ShopRewardsResetClaimData", nullptr, &P::ShopRewardsResetClaimData, 7},
         {"ClearDeviceData", nullptr, &P::ClearDeviceData, 8},
+        {"DeleteNakamaAllData", nullptr, &P::DeleteNakamaAllData, 8, {}, CheatScene::Map},
         {"CloseTestUser", nullptr, &P::CloseTestUser, 8},
         {"CloseTests", nullptr, &P::CloseTests, 8},
         {"ShopRewardsReset", nullptr, &P::ShopRewardsReset, 7},

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -41,7 +42,9 @@
 #include "offers/system/ActiveOfferHolder.h"
 #include "offers/system/OfferSystemController.h"
 #include "offers/system/TierDataModel.h"
+#include "online/nakama/NakamaSystem.h"
 #include "platform/base/Log.h"
+#include "platform/base/QuitRequest.h"
 #include "platform/canvas/InputField.h"
 #include "platform/di/DiContainer.h"
 #include "platform/files/DataFolder.h"
@@ -88,6 +91,7 @@ struct TestPopupManager::FeatureServices {
     std::shared_ptr<store::campaigns::RewardedCampaignSystemController> rewardedCampaigns;
     std::shared_ptr<store::campaigns::RemoveAdsCampaignController> removeAdsCampaign;
     std::shared_ptr<store::shoprewards::ShopRewardsManager> shopRewardsManager;
+    std::shared_ptr<nakama::NakamaSystem> gameServer;
     offers::OffersTestPanelFunctions offerSwitches;
 };
 
@@ -148,6 +152,7 @@ void TestPopupManager::ConstructFeatures(platform::DiContainer& container) {
     services->crownRecord = container.tryResolve<features::challenges::CrownInitializer>();
     services->tutorials = container.tryResolve<map::tutorials::TutorialDataModel>();
     services->shopRewardsManager = container.tryResolve<store::shoprewards::ShopRewardsManager>();
+    services->gameServer = container.tryResolve<nakama::NakamaSystem>();
     services->offerSwitches.Construct(
         container.tryResolve<offers::TierDataModel>(), container.tryResolve<offers::ActiveOfferHolder>(),
         container.tryResolve<offers::OfferSystemController>(), container.tryResolve<offers::BannersSystemController>());
@@ -574,15 +579,52 @@ void DeleteFilesDirectlyIn(const std::filesystem::path& folder) {
     }
 }
 
-}  // namespace
-
-void TestPopupManager::ClearDeviceData() {
+void WipeDeviceData() {
     platform::PlayerPrefs::DeleteAll();
     platform::PlayerPrefs::Save();
     const std::filesystem::path folder = platform::files::persistentDataPath();
     DeleteFilesDirectlyIn(folder);
     std::error_code error;
     if (std::filesystem::is_directory(folder / "Nkmbckp", error)) DeleteFilesDirectlyIn(folder / "Nkmbckp");
+}
+
+// The device's data goes only once the server has let the account go: a refused or unreachable
+// deletion leaves the player as they were, still signed in.
+platform::Task<> DeleteServerAccountAsync(std::shared_ptr<nakama::NakamaSystem> gameServer) {
+    const TestPopupManager::RunningTask running;
+    std::exception_ptr failure;
+    try {
+        auto session = gameServer->GetExistSession();
+        if (!session) throw std::runtime_error("no game-server session is stored");
+        const auto& client = gameServer->Client();
+        if (!client) throw std::runtime_error("the game-server client is missing");
+        auto deleting = client->DeleteAccountAsync(std::move(session));
+        co_await deleting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        platform::Log::error("TestPopupManager | the server account could not be deleted: " +
+                             platform::describeError(failure));
+        co_return;
+    }
+    WipeDeviceData();
+    platform::Log::info("TestPopupManager | the server account was deleted; the game quits");
+    platform::QuitRequest::Request();
+}
+
+}  // namespace
+
+void TestPopupManager::ClearDeviceData() { WipeDeviceData(); }
+
+void TestPopupManager::DeleteNakamaAllData() {
+    // Without the game server there is no account to delete: a failure like any other.
+    if (!features_->gameServer) {
+        platform::Log::error("TestPopupManager | the server account could not be deleted: the game server is off");
+        return;
+    }
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(
+        DeleteServerAccountAsync(features_->gameServer));
 }
 
 }  // namespace ombrix::devtools

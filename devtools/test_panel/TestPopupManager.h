@@ -255,6 +255,10 @@ public:
     // Deletes every preference, then each file directly in the data folder and in its server
     // backup folder "Nkmbckp"; the player's model files in PD/ and other folders stay.
     void ClearDeviceData();
+    // Deletes the saved session's account on the game server; once the server has deleted it,
+    // wipes the device as ClearDeviceData does and asks the game to quit. Any failure (no saved
+    // session included) is logged as an error and the device data stays.
+    void DeleteNakamaAllData();
     static constexpr int32_t PiggyBankStepCap = 16;
     static constexpr int32_t DailyRewardCycle = 7;
 

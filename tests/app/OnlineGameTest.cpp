@@ -20,9 +20,11 @@
 #include "app/composition/GameRoot.h"
 #include "app/composition/HeadlessGame.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/encryption/EncryptionTool.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
 #include "platform/base/Log.h"
+#include "platform/base/QuitRequest.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/NetTestSupport.h"
@@ -243,6 +245,45 @@ TEST(OnlineGameTest, AWonLevelFromTwentyOnWritesOneGlobalRecordWithThatLevel) {
     EXPECT_EQ(record->score, 20);
     EXPECT_EQ(record->subscore, 0);
     platform::PlayerPrefs::DeleteAll();
+}
+
+// The testers' cheat that deletes the server account, played headless: a deletion the server
+// makes wipes the device and ends the run before the level with status 0; a refused one is an
+// error line, the device's session stays and the level is played.
+TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedIt) {
+    const ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    const ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                               ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "deleted");
+        OnlineGameServer server;
+        ASSERT_GT(server.port, 0);
+        if (refused)
+            server.server->setReply("DELETE /v2/account", velmora::tools::GameServerReply::Refuse, 503,
+                                    "the server is down for repairs");
+        TempDataFolder data;
+        platform::PlayerPrefs::DeleteAll();
+        // The first unlock makes the player a test user, which deletes the account and signs in
+        // afresh on its own; the cheat is played by a test user, whose panel starts unlocked.
+        ASSERT_EQ(RunOnline({"--level", "3", "--cheat", "SetCoin=1"}).code, velmora::app::PlayedToEnd);
+        LogCapture log;
+        const OnlineRun run = RunOnline({"--level", "3", "--cheat", "DeleteNakamaAllData"});
+        EXPECT_EQ(run.code, velmora::app::PlayedToEnd) << run.err;
+        EXPECT_NE(run.out.find("cheat: DeleteNakamaAllData done\n"), std::string::npos) << run.out;
+        EXPECT_GE(server.server->countRequests("DELETE /v2/account"), 1u);
+        const bool quit = run.out.find("the game quit: a cheat asked it to\n") != std::string::npos;
+        EXPECT_EQ(quit, !refused) << run.out;
+        EXPECT_EQ(run.out.find("result: ") != std::string::npos, refused) << run.out;
+        EXPECT_EQ(log.countAny("the server account was deleted"), refused ? 0u : 1u);
+        EXPECT_EQ(log.count(platform::LogLevel::Error,
+                            "the server account could not be deleted: the server is down for repairs"),
+                  refused ? 1u : 0u);
+        EXPECT_EQ(platform::PlayerPrefs::HasKey("nakamaAuthToken"), refused);
+        // The wipe deletes the preferences' file too, and nothing writes it again on the way out.
+        if (!refused) EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.json"));
+        platform::PlayerPrefs::DeleteAll();
+    }
+    platform::QuitRequest::Clear();
 }
 
 }  // namespace

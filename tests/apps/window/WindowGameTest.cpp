@@ -67,6 +67,7 @@
 #include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "platform/base/Log.h"
+#include "platform/base/QuitRequest.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
@@ -452,6 +453,18 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     SDL_PushEvent(&escape);
     game_->PollEvents();
     EXPECT_TRUE(game_->closed());
+}
+
+// The game's own quit (a cheat that wiped the device asks for it) closes the window as its close
+// button does; the next window starts without it.
+TEST_F(WindowGameTest, TheGamesQuitRequestClosesTheWindow) {
+    game_->PollEvents();
+    ASSERT_FALSE(game_->closed());
+    platform::QuitRequest::Request();
+    game_->PollEvents();
+    EXPECT_TRUE(game_->closed());
+    game_.reset();
+    platform::QuitRequest::Clear();
 }
 
 // A UI element of no kind of its own: the canvas hands over its mesh, a quad in its colour.
