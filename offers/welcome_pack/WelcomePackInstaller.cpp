@@ -10,6 +10,7 @@
 #include "offers/welcome_pack/WelcomePackDataModel.h"
 #include "offers/welcome_pack/WelcomePackHelper.h"
 #include "offers/welcome_pack/WelcomePackSequence.h"
+#include "offers/welcome_pack/WelcomePackStoreBanner.h"
 #include "offers/welcome_pack/WelcomePackViews.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -21,6 +22,7 @@
 #include "store/InAppBuyButtonListener.h"
 #include "store/purchase/IAPProductCatalog.h"
 #include "store/screen/ContentControllers.h"
+#include "store/screen/IWelcomePackBannerButton.h"
 #include "store/screen/IWelcomePackController.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/layout/FeatureColumns.h"
@@ -162,6 +164,9 @@ void WelcomePackProjectInstaller::InstallBindings(platform::DiContainer& contain
     // The store's stand-in said "never"; the pack answers from now on.
     if (container.hasBinding<store::IWelcomePackController>()) container.unbind<store::IWelcomePackController>();
     container.bindAlias<store::IWelcomePackController, WelcomePackController>();
+    // The store's welcome-pack banner sells the pack with the pack's own button.
+    container.bindInstance<store::IWelcomePackBannerButton>(std::make_shared<WelcomePackStoreBannerButton>(
+        controller, container.resolve<data::CoreDataModel>(), container.tryResolve<store::IAPProductCatalog>()));
 }
 
 void WelcomePackMapRow::Build(platform::GameObject& mapCanvas, platform::DiContainer& project,

@@ -1,8 +1,8 @@
 #pragma once
 // The welcome pack for the whole run: its saved schedule ("welpdm", read at once) and its
 // controller over the window of WelcomePackHelper, which also answers the store screen's question
-// whether the pack's banner may show. After the store's installer, whose stand-in answer it
-// replaces, and the player's progress.
+// whether the pack's banner may show, and the pack's buy button on that banner. After the store's
+// installer, whose stand-in answer it replaces, and its catalog and the player's progress.
 //
 // The map scene's part (WelcomePackMapRow): the pack's button under `welcomePackMapButtonParent`,
 // shown by WelcomePackMapButtonController, whose click opens "Popup_WelcomePack" from the map's

@@ -226,8 +226,11 @@ void InAppScreenUI::InstantiateCatalog() {
     for (const auto& product : inAppPackageObjects) {
         if (product->ProductID.find("one_time") != std::string::npos) {
             if (WelcomePackBanner && services.welcomePackController &&
-                services.welcomePackController->CanWelcomePackInstantiate())
-                make(*WelcomePackBanner);
+                services.welcomePackController->CanWelcomePackInstantiate()) {
+                auto& banner = make(*WelcomePackBanner);
+                if (auto* button = banner.getComponentInChildren<InAppBuyButtonListener>(true))
+                    button->SetProduct(product, product->DefaultPrice);
+            }
             continue;
         }
         if (!InAppPackagePrefab) continue;

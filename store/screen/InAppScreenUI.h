@@ -6,7 +6,8 @@
 //    remove-ads or interstitials may not show for them (the top remove-ads banner is hidden then);
 // 3. it sorts the catalog: packages not of a campaign, then single products, each in catalog order;
 // 4. it makes a card per package (the welcome pack, "one_time" in its id, only while its offer may
-//    show, as its own banner) and then a banner per single product;
+//    show, as its own banner, whose buy button binds that product) and then a banner per single
+//    product;
 // 5. it shows the shop rewards banner from the "ShopRewards" tutorial level on.
 // A buyer sees neither the starter pack's card nor the welcome pack's: the cards hide as soon as
 // the player buys anything.
@@ -40,6 +41,7 @@ class IInterstitialShowCondition;
 namespace ombrix::store {
 
 class InAppBuyButtonListener;
+class IWelcomePackBannerButton;
 class IWelcomePackController;
 
 // A subscription a copied component does not take over: each copy makes its own.
@@ -145,6 +147,8 @@ public:
         std::shared_ptr<data::PlayerData> playerData;
         std::shared_ptr<data::CoreDataModel> coreDataModel;
         std::shared_ptr<const IWelcomePackController> welcomePackController;
+        // The welcome pack's own buy button on its banner; none: the store's plain one.
+        std::shared_ptr<IWelcomePackBannerButton> welcomePackBannerButton;
         std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> adsController;
         // The "ShopRewards" tutorial level, asked when the list is made (the schedule may load
         // after the scene); 0 when the schedule has none.

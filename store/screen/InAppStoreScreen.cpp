@@ -20,6 +20,7 @@
 #include "store/IAPStore.h"
 #include "store/InAppBuyButtonListener.h"
 #include "store/screen/ContentControllers.h"
+#include "store/screen/IWelcomePackBannerButton.h"
 #include "store/screen/IWelcomePackController.h"
 #include "store/screen/NoWelcomePack.h"
 #include "store/shop_rewards/ShopRewardsRows.h"
@@ -57,14 +58,23 @@ platform::UIText& Label(GameObject& parent, const std::string& name, Vector2 anc
     return ui::ScreenLabel(ui::AnchoredScreenPart(parent, name, anchorMin, anchorMax), "", size, colour);
 }
 
-InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2 anchorMax) {
+// A buy button's look, its listener still to come.
+GameObject& BuyButtonPart(GameObject& parent, Vector2 anchorMin, Vector2 anchorMax) {
     auto& button = ui::AnchoredScreenPart(parent, "BuyButton", anchorMin, anchorMax);
     button.addComponent<platform::Image>().setColor(ui::palette::Go);
     button.addComponent<platform::Button>();
+    Label(button, "Price", {0.0f, 0.0f}, {1.0f, 1.0f}, 20.0f, ui::palette::Label);
+    return button;
+}
+
+InAppBuyButtonListener& PlainListener(GameObject& button) {
     auto& listener = button.addComponent<InAppBuyButtonListener>();
-    listener.priceText =
-        platform::Ref<platform::UIText>(&Label(button, "Price", {0.0f, 0.0f}, {1.0f, 1.0f}, 20.0f, ui::palette::Label));
+    listener.priceText = platform::Ref<platform::UIText>(button.getComponentInChildren<platform::UIText>(true));
     return listener;
+}
+
+InAppBuyButtonListener& BuyButton(GameObject& parent, Vector2 anchorMin, Vector2 anchorMax) {
+    return PlainListener(BuyButtonPart(parent, anchorMin, anchorMax));
 }
 
 std::shared_ptr<GameObject> CardGiftTemplate() {
@@ -140,13 +150,20 @@ std::shared_ptr<GameObject> SingleBanner(
     return banner;
 }
 
-// The welcome pack's own banner; its offer fills and sells it.
-std::shared_ptr<GameObject> WelcomeBanner() {
+// The welcome pack's own banner: its picture, title and buy button, with the price before the
+// pack's discount under the title. The pack's offer, when the game runs it, sells from the button.
+std::shared_ptr<GameObject> WelcomeBanner(IWelcomePackBannerButton* offer) {
     std::shared_ptr<GameObject> banner = ListEntry("WelcomePackBanner", BannerHeight, WelcomeColor);
     Picture(*banner, "Picture", {0.03f, 0.1f}, {0.15f, 0.9f}, WelcomeBannerSprite);
-    ui::ScreenLabel(ui::AnchoredScreenPart(*banner, "Title", {0.18f, 0.1f}, {0.97f, 0.9f}),
+    ui::ScreenLabel(ui::AnchoredScreenPart(*banner, "Title", {0.18f, 0.45f}, {0.72f, 0.95f}),
                     localization::GetTranslationFromLocalizedTexts::GetLocalizedText("InApp_Pack_Welcome_Title"), 26.0f,
                     ui::palette::TitleInk);
+    auto& before = Label(*banner, "BeforeDiscount", {0.18f, 0.05f}, {0.72f, 0.45f}, 20.0f, ui::palette::Muted);
+    auto& button = BuyButtonPart(*banner, {0.74f, 0.15f}, {0.98f, 0.85f});
+    if (offer)
+        offer->AddBuyButton({*banner, button, *button.getComponentInChildren<platform::UIText>(true), before});
+    else
+        PlainListener(button);
     return banner;
 }
 
@@ -221,6 +238,7 @@ InAppScreenUI::Services StoreScreenServices(platform::DiContainer& project,
     services.coreDataModel = project.tryResolve<data::CoreDataModel>();
     services.welcomePackController = project.tryResolve<IWelcomePackController>();
     if (!services.welcomePackController) services.welcomePackController = std::make_shared<NoWelcomePack>();
+    services.welcomePackBannerButton = project.tryResolve<IWelcomePackBannerButton>();
     services.adsController = project.tryResolve<gameplay::loop::IInterstitialShowCondition>();
     services.shopRewardsLevel = [tutorials =
                                      project.tryResolve<map::tutorials::TutorialsContainerRemoteInitializer>()] {
@@ -274,7 +292,7 @@ InAppScreenUI& BuildStoreList(GameObject& root, InAppScreenUI::Services services
     auto& screen = root.addComponent<InAppScreenUI>();
     screen.InAppPackagePrefab = PackageCard(visuals);
     screen.InAppBannerPrefab = SingleBanner(visuals);
-    screen.WelcomePackBanner = WelcomeBanner();
+    screen.WelcomePackBanner = WelcomeBanner(services.welcomePackBannerButton.get());
     screen.instantiateTarget = platform::Ref<GameObject>(&list);
     screen.ShopRewardsBanner = platform::Ref<GameObject>(&shopRewards);
     screen.removeAdsBanner = platform::Ref<GameObject>(&top);

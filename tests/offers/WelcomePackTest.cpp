@@ -9,6 +9,7 @@
 
 #include "analytics/EventAnalyticAdditionalParameters.h"
 #include "foundation/analytics/EventListsData.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "offers/welcome_pack/WelcomePackBuyButton.h"
@@ -16,11 +17,16 @@
 #include "offers/welcome_pack/WelcomePackDataModel.h"
 #include "offers/welcome_pack/WelcomePackHelper.h"
 #include "offers/welcome_pack/WelcomePackSequence.h"
+#include "offers/welcome_pack/WelcomePackStoreBanner.h"
 #include "offers/welcome_pack/WelcomePackViews.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "store/IAPStore.h"
+#include "store/purchase/IAPProductCatalog.h"
+#include "store/screen/InAppStoreScreen.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/ModelFileText.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
@@ -300,6 +306,72 @@ TEST(WelcomePack, ThePriceBeforeTheNinetyPercentOff) {
         buy.SetOfferProduct();
         EXPECT_EQ(label.text, c.before) << c.defaultPrice << " store " << c.storeUp << " discount " << c.discount;
     }
+}
+
+// The store's list with the pack's banner: its Buy is the pack's own button in its store form.
+TEST(WelcomePack, TheStoresBannerSellsThePackUnderItsOwnSourceAndHidesOnceBought) {
+    TempDataFolder folder;
+    PackRun run(Progress(8));
+    PackAnalytics analytics(run.controller);
+    PopupStack stack;
+    stack.Add("Popup_NoConnection");
+    auto shop = std::make_shared<PackStore>();
+    auto catalog = std::make_shared<ombrix::store::PelltideBlastIAPProductCatalog>();
+    auto product = std::make_shared<ombrix::store::PelltideBlastIAPPackageProductSO>();
+    product->ProductID = WelcomePackHelper::ProductID;
+    product->DefaultPrice = 4.99f;
+    product->ConsumableDataPackage = std::make_shared<ombrix::data::ConsumableData>();
+    catalog->Add(product);
+
+    ombrix::store::InAppScreenUI::Services services;
+    services.catalog = catalog;
+    services.playerData = PlayerWithItems({{"RemoveAds", 0}});
+    services.coreDataModel = run.core;
+    services.welcomePackController = run.controller;
+    services.welcomePackBannerButton =
+        std::make_shared<WelcomePackStoreBannerButton>(run.controller, run.core, catalog);
+    services.construct = [&](platform::GameObject& made) {
+        if (auto* button = made.getComponentInChildren<ombrix::store::InAppBuyButtonListener>(true))
+            button->Construct(stack.manager, shop);
+    };
+    auto& root = stack.ui.Rect("Store");
+    root.setActive(false);
+    auto& screen = ombrix::store::BuildStoreList(root, std::move(services), nullptr);
+    root.setActive(true);
+    stack.ui.Step(2);
+
+    ASSERT_EQ(screen.Made.size(), 1u);
+    platform::GameObject& banner = *screen.Made[0].get();
+    ASSERT_EQ(banner.name(), "WelcomePackBanner");
+    auto* buy = banner.getComponentInChildren<WelcomePackBuyButtonListener>();
+    ASSERT_TRUE(buy) << "the pack's own button, not the store's";
+    const auto text = [&](const char* part) {
+        platform::GameObject* found = FindNamedObject(banner, part);
+        const auto* label = found ? found->getComponent<platform::UIText>() : nullptr;
+        return label ? label->text : std::string("no ") + part;
+    };
+    EXPECT_EQ(text("Price"), "4.99 USD");
+    EXPECT_EQ(text("BeforeDiscount"), "48.99USD");
+
+    ClearStaged();
+    run.controller->SetSource("map");
+    shop->initialized = false;
+    buy->OnClickListener();
+    stack.ui.Step(3);
+    EXPECT_TRUE(stack.InStack("Popup_NoConnection"));
+    EXPECT_TRUE(shop->purchases.empty());
+    EXPECT_EQ(Staged(), "");
+
+    shop->initialized = true;
+    buy->OnClickListener();
+    EXPECT_TRUE(analytics.events.empty()) << "the store's copy sends no popup_click";
+    EXPECT_EQ(shop->purchases, (std::vector<std::string>{WelcomePackHelper::ProductID}));
+    EXPECT_EQ(Staged(), "popup_source=welcomepack_store popup_name=WelcomePack FeatureType=Default");
+    ClearStaged();
+
+    ASSERT_TRUE(banner.activeSelf());
+    run.core->SetIsBuyer(true);
+    EXPECT_FALSE(banner.activeSelf()) << "a purchase hides the banner";
 }
 
 }  // namespace

@@ -180,6 +180,14 @@ TEST_F(StoreScreen, ANonBuyerSeesTheWelcomePackABuyerNeitherItNorTheStarterCard)
     };
     auto& newcomer = Open(products);
     EXPECT_EQ(Listed(newcomer), "pack_small welcome com.velmora.starter_pack coins_small");
+    // Without the pack's offer the banner keeps the store's own button, bound to the pack.
+    platform::GameObject* welcome = Find(*newcomer.Made.at(1).get(), "BuyButton");
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->getComponentInChildren<platform::UIText>()->text, "$4.99");
+    stack.Add("Popup_NoConnection");
+    welcome->getComponent<store::InAppBuyButtonListener>()->OnClickListener();
+    stack.ui.Step(3);
+    EXPECT_TRUE(stack.InStack("Popup_NoConnection")) << "the store is not up";
     core->SetIsBuyer(true);
     stack.ui.Step();
     EXPECT_EQ(Listed(newcomer), "pack_small welcome coins_small") << "the starter card hides on the first purchase";

@@ -149,6 +149,47 @@ TEST_F(StoreDrawing, AClickOnTheLevelsCoinsOpensTheStoreScreenWithTheCatalogsCar
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
 }
 
+// A player inside the welcome pack's window finds its banner in the store: the title, the pack's
+// price and the price before its 90 % off are drawn, and a click on its Buy buys the pack, after
+// which the banner is gone.
+TEST_F(StoreDrawing, TheWelcomePacksBannerIsDrawnWithItsPricesAndAClickOnItsBuyBuysThePack) {
+    auto& composition = game->game().composition();
+    const auto core = Root().Project().resolve<ombrix::data::CoreDataModel>();
+    ASSERT_FALSE(core->isBuyer());
+    core->SetCurrentLevel(8);
+    platform::LogCapture log;
+    platform::GameObject* coins =
+        FindNamedObject(*composition.topBar->root(), ombrix::economy::topbar::GameTopBar::coinCounterName);
+    ASSERT_TRUE(coins);
+    ClickAt(CentreOf(*coins));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto top = composition.popups->ActivePopup();
+        return top && top->name() == "Screen_InApp" && top->ObjectInScene;
+    }));
+    Seconds(1.0f);
+    platform::GameObject* window = composition.popups->ActivePopup()->ObjectInScene.get();
+    platform::GameObject* banner = FindActiveNamedObject(*window, "WelcomePackBanner");
+    ASSERT_TRUE(banner) << "level 8, never bought";
+    list = platform::CanvasSystem::BuildDrawList(*composition.scene);
+    const auto* picture = DrawnPart(*banner, "Picture", platform::CanvasDrawKind::Image);
+    EXPECT_TRUE(picture && picture->sprite.name == "InApp_WelcomeBanner");
+    const auto* title = DrawnPart(*banner, "Title", platform::CanvasDrawKind::Text);
+    EXPECT_TRUE(title && title->text == Text("InApp_Pack_Welcome_Title"));
+    const auto* price = DrawnPart(*banner, "Price", platform::CanvasDrawKind::Text);
+    EXPECT_TRUE(price && price->text == "4.99 USD");
+    const auto* before = DrawnPart(*banner, "BeforeDiscount", platform::CanvasDrawKind::Text);
+    EXPECT_TRUE(before && before->text == "48.99USD");
+    platform::GameObject* buy = FindActiveNamedObject(*banner, "BuyButton");
+    ASSERT_TRUE(buy);
+    EXPECT_TRUE(DrawnPart(*banner, "BuyButton", platform::CanvasDrawKind::Image));
+    ClickAt(CentreOf(*buy));
+    EXPECT_TRUE(WaitFor([&] { return core->isBuyer(); })) << "the pack is bought through the store";
+    Seconds(1.0f);
+    EXPECT_FALSE(banner->activeSelf()) << "the banner goes once the player bought";
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
+}
+
 TEST_F(StoreDrawing, TheMapsStoreButtonSlidesToTheStorePageWithTheCatalogsCardsAndPrices) {
     ASSERT_TRUE(WaitForMap());
     CloseEveryPopup();
