@@ -18,9 +18,11 @@ struct LogState {
     bool console = true;
 };
 
+// Never destroyed: sinks that are themselves statics (a log handler of the developer tools) take
+// themselves off the list while the program's statics are torn down, in whatever order.
 LogState& state() {
-    static LogState s;
-    return s;
+    static LogState* s = new LogState;
+    return *s;
 }
 
 std::atomic<int64_t> publishedFrame{0};
