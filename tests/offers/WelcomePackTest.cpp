@@ -342,7 +342,7 @@ TEST(WelcomePack, TheStoresBannerSellsThePackUnderItsOwnSourceAndHidesOnceBought
 
     ASSERT_EQ(screen.Made.size(), 1u);
     platform::GameObject& banner = *screen.Made[0].get();
-    ASSERT_EQ(banner.name(), "WelcomePackBanner");
+    ASSERT_EQ(banner.name(), "WelcomePackBanner(Clone)");
     auto* buy = banner.getComponentInChildren<WelcomePackBuyButtonListener>();
     ASSERT_TRUE(buy) << "the pack's own button, not the store's";
     const auto text = [&](const char* part) {

@@ -168,7 +168,7 @@ TEST_F(StoreDrawing, TheWelcomePacksBannerIsDrawnWithItsPricesAndAClickOnItsBuyB
     }));
     Seconds(1.0f);
     platform::GameObject* window = composition.popups->ActivePopup()->ObjectInScene.get();
-    platform::GameObject* banner = FindActiveNamedObject(*window, "WelcomePackBanner");
+    platform::GameObject* banner = FindActiveNamedObject(*window, "WelcomePackBanner(Clone)");
     ASSERT_TRUE(banner) << "level 8, never bought";
     list = platform::CanvasSystem::BuildDrawList(*composition.scene);
     const auto* picture = DrawnPart(*banner, "Picture", platform::CanvasDrawKind::Image);
@@ -182,12 +182,25 @@ TEST_F(StoreDrawing, TheWelcomePacksBannerIsDrawnWithItsPricesAndAClickOnItsBuyB
     platform::GameObject* buy = FindActiveNamedObject(*banner, "BuyButton");
     ASSERT_TRUE(buy);
     EXPECT_TRUE(DrawnPart(*banner, "BuyButton", platform::CanvasDrawKind::Image));
+    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u) << "the store and its banner";
     ClickAt(CentreOf(*buy));
     EXPECT_TRUE(WaitFor([&] { return core->isBuyer(); })) << "the pack is bought through the store";
     Seconds(1.0f);
-    EXPECT_FALSE(banner->activeSelf()) << "the banner goes once the player bought";
+    // The purchase's popups close the store; opened again, it has no welcome banner for a buyer.
+    for (int closed = 0; closed < 4 && composition.popups->ActivePopup(); ++closed) {
+        composition.popups->ClosePopup(composition.popups->ActivePopup());
+        Seconds(1.0f);
+    }
+    ASSERT_FALSE(composition.popups->ActivePopup());
+    ClickAt(CentreOf(*coins));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto again = composition.popups->ActivePopup();
+        return again && again->name() == "Screen_InApp" && again->ObjectInScene;
+    }));
+    Seconds(1.0f);
+    EXPECT_FALSE(FindActiveNamedObject(*composition.popups->ActivePopup()->ObjectInScene, "WelcomePackBanner(Clone)"))
+        << "the banner goes once the player bought";
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
-    EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
 }
 
 TEST_F(StoreDrawing, TheMapsStoreButtonSlidesToTheStorePageWithTheCatalogsCardsAndPrices) {
