@@ -5,7 +5,8 @@
 // its own place, its first seven rows sliding in from the right (TE1DFinishedScreen), the player's
 // final rank as "#N" and what it pays (TE1DFinishedUI): a chest for a bundle of several items, the
 // item and its amount for one item, with the claim button; or the no-reward picture with the
-// continue button, and then the tournament is closed for the player at once. A player who is not
+// continue button, and then the tournament is closed for the player at the screen's first frame
+// (after the list beside it is built from the result the close drops). A player who is not
 // on the final board, or whose rank pays nothing, is in the second case too: otherwise neither
 // button would show and the screen would come back at every tap. Until the result arrives only the
 // waiting indicator shows.
@@ -127,9 +128,12 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override { resultReady_.disconnect(); }
+    void onDisable() override;
 
 private:
+    void update() override;
+    void EndTournamentIfDue();
+
     std::shared_ptr<TE1DDataModel> _te1DDataModel;
     std::shared_ptr<TE1DController> _te1DController;
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
@@ -138,6 +142,7 @@ private:
     int32_t _userCellIndex = -1;
     data::ConsumableData _consumableData;
     platform::Connection resultReady_;
+    bool resetDue_ = false;
 };
 
 class TE1DRewardScreen final : public platform::Cloneable<TE1DRewardScreen> {
