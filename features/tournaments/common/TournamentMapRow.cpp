@@ -271,7 +271,7 @@ private:
     }
 
     void WireEndless2DMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
-        if (window.getComponent<TournamentEndless2DLeaderboardUI>()) return;
+        if (window.getComponent<TournamentEndless2DScreenUI>()) return;
         WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices,
                             services_.flights, services_.popovers);
     }

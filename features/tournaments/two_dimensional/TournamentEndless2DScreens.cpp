@@ -62,7 +62,7 @@ constexpr const char* PopoverTopName = "PopoverTop";
 constexpr const char* PopoverBottomName = "PopoverBottom";
 
 void BuildRow(GameObject& row) {
-    row.addComponent<platform::Image>().setColor(TournamentEndless2DLeaderboardUI::Blue);
+    row.addComponent<platform::Image>().setColor(TournamentEndless2DScreenUI::Blue);
     Part(row, "RankBadge", {0.02f, 0.1f}, {0.12f, 0.9f}, RankColours[0]);
     Text(row, "Rank", {0.02f, 0.1f}, {0.12f, 0.9f}, "", 22.0f);
     Text(row, "Name", {0.15f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
@@ -128,7 +128,7 @@ platform::Task<> TournamentEndless2DClaimRewardButtonListener::ClaimAsync() {
 
 // --- leaderboard ----------------------------------------------------------------------------------
 
-void TournamentEndless2DLeaderboardUI::Construct(
+void TournamentEndless2DScreenUI::Construct(
     std::shared_ptr<TournamentEndless2DController> controller,
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection) {
     _tournamentController = std::move(controller);
@@ -156,14 +156,14 @@ void TournamentEndless2DLeaderboardUI::Construct(
     refill();
 }
 
-void TournamentEndless2DLeaderboardUI::Ready() {
+void TournamentEndless2DScreenUI::Ready() {
     if (loadingContent) loadingContent->setActive(false);
     if (scrollerContent) scrollerContent->setActive(true);
     GetUserIndex();
     InitializeScroller();
 }
 
-const std::vector<User>& TournamentEndless2DLeaderboardUI::Shown() const {
+const std::vector<User>& TournamentEndless2DScreenUI::Shown() const {
     static const std::vector<User> none;
     const auto& c = *_tournamentController;
     const bool online = _networkConnectionChecker && _networkConnectionChecker->CanConnect();
@@ -172,7 +172,7 @@ const std::vector<User>& TournamentEndless2DLeaderboardUI::Shown() const {
     return c.LastRequestData() ? c.LastRequestData()->leaderboard : none;
 }
 
-void TournamentEndless2DLeaderboardUI::GetUserIndex() {
+void TournamentEndless2DScreenUI::GetUserIndex() {
     _local = _tournamentController->GetSortedLocalLeaderBoard();
     const std::string self = _tournamentController->OwnPlayerId();
     const auto& shown = Shown();
@@ -184,13 +184,13 @@ void TournamentEndless2DLeaderboardUI::GetUserIndex() {
         }
 }
 
-void TournamentEndless2DLeaderboardUI::InitializeScroller() {
+void TournamentEndless2DScreenUI::InitializeScroller() {
     const auto& shown = Shown();
     const auto& c = *_tournamentController;
-    std::vector<TournamentEndless2DRowData> made;
+    std::vector<TournamentEndless2DScrollerData> made;
     made.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
-        TournamentEndless2DRowData row;
+        TournamentEndless2DScrollerData row;
         row.Rank = static_cast<int32_t>(i) + 1;
         data::ConsumableData reward;
         if (c.TryGetGivenRankReward(row.Rank, reward)) row.Rewards = std::make_shared<data::ConsumableData>(reward);
@@ -203,13 +203,14 @@ void TournamentEndless2DLeaderboardUI::InitializeScroller() {
     _tournamentController->SyncTournamentData();
 }
 
-void TournamentEndless2DLeaderboardUI::UpdateUIForTournamentStatus() {
+void TournamentEndless2DScreenUI::UpdateUIForTournamentStatus() {
     if (!_tournamentController->IsJoinedTournamentFinished()) return;
+    if (normalGroupParent) normalGroupParent->setActive(false);
     if (finishedGroupParent) finishedGroupParent->setActive(true);
-    listHeight = RunningHeight;
+    SetListHeight(RunningHeight);
     if (finishedGroupRankText) finishedGroupRankText->text = "#" + std::to_string(UserCellIndex + 1);
     if (_tournamentController->GetRankRewardCount() < UserCellIndex + 1) {
-        listHeight = UnpaidHeight;
+        SetListHeight(UnpaidHeight);
         if (chestImage) chestImage->gameObject().setActive(false);
         if (claimGroupParent) claimGroupParent->setActive(false);
         if (lineObject) lineObject->setActive(true);
@@ -221,8 +222,18 @@ void TournamentEndless2DLeaderboardUI::UpdateUIForTournamentStatus() {
     if (lineObject) lineObject->setActive(false);
     if (chestImage) {
         chestImage->gameObject().setActive(true);
-        chestImage->setColor(ChestColour(UserCellIndex));
+        const platform::Sprite* chests[] = {&firstRankChestSprite, &secondRankChestSprite, &thirdRankChestSprite};
+        chestImage->sprite = UserCellIndex >= 0 && UserCellIndex < 3 ? *chests[UserCellIndex] : defaultChestSprite;
+        chestImage->setColor(platform::Color::white());
     }
+}
+
+void TournamentEndless2DScreenUI::SetListHeight(float height) {
+    _listHeight = height;
+    if (!scrollerRectTransform) return;
+    auto& rect = *scrollerRectTransform;
+    rect.anchorMax.y = rect.anchorMin.y + height / DesignHeight;
+    rect.sizeDelta.y = 0.0f;
 }
 
 // --- entry reward ---------------------------------------------------------------------------------
@@ -277,6 +288,9 @@ std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name)
     ui::AnchorScreenPart(*panel, {0.05f, 0.08f}, {0.95f, 0.92f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.91f}, {0.95f, 0.98f}, "Endless Tournament", 32.0f);
+    // The normal layout, while the tournament runs; the finished one takes its place at the end.
+    auto& normal = ui::AnchoredScreenPart(*panel, "Normal", {0.05f, 0.78f}, {0.95f, 0.9f});
+    Text(normal, "Goal", {0.0f, 0.0f}, {1.0f, 1.0f}, "Win levels to climb the board!", 26.0f);
     auto& finished = ui::AnchoredScreenPart(*panel, "Finished", {0.05f, 0.78f}, {0.95f, 0.9f});
     Text(finished, "FinishedRank", {0.0f, 0.0f}, {0.3f, 1.0f}, "", 36.0f);
     Part(finished, "FinishedChest", {0.35f, 0.05f}, {0.5f, 0.95f}, RankColours[3]);
@@ -390,15 +404,21 @@ void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::P
                          std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights,
                          TournamentRewardPopovers popovers) {
     if (!controller) return;
-    auto& screen = window.addComponent<TournamentEndless2DLeaderboardUI>();
+    auto& screen = window.addComponent<TournamentEndless2DScreenUI>();
     screen.scrollerContent = Child(window, "List");
     screen.scroller = WireEndless2DList(window, popovers);
     screen.loadingContent = Child(window, "Loading");
     screen.finishedGroupParent = Child(window, "Finished");
+    screen.normalGroupParent = Child(window, "Normal");
     screen.finishedGroupRankText = ChildComponent<platform::UIText>(window, "FinishedRank");
     screen.claimGroupParent = Child(window, "ClaimGroup");
     screen.lineObject = Child(window, "Line");
     screen.chestImage = ChildComponent<platform::Image>(window, "FinishedChest");
+    screen.firstRankChestSprite = platform::Sprite{"TE1DChest_1"};
+    screen.secondRankChestSprite = platform::Sprite{"TE1DChest_2"};
+    screen.thirdRankChestSprite = platform::Sprite{"TE1DChest_3"};
+    screen.defaultChestSprite = platform::Sprite{"TE1DChest_4"};
+    screen.scrollerRectTransform = ChildComponent<platform::RectTransform>(window, "List");
     if (auto* claim = Child(window, "Claim")) {
         auto& listener = claim->addComponent<TournamentEndless2DClaimRewardButtonListener>();
         listener.loadingObject = Child(*claim, "Busy");

@@ -65,15 +65,15 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-class TournamentEndless2DLeaderboardUI final : public platform::Cloneable<TournamentEndless2DLeaderboardUI> {
+class TournamentEndless2DScreenUI final : public platform::Cloneable<TournamentEndless2DScreenUI> {
 public:
     static constexpr float RunningHeight = 1196.0f;
     static constexpr float UnpaidHeight = 1450.0f;
     static constexpr platform::Color Green = TournamentEndless2DRowLooks::Green;
     static constexpr platform::Color Blue = TournamentEndless2DRowLooks::Blue;
 
-    TournamentEndless2DLeaderboardUI() = default;
-    TournamentEndless2DLeaderboardUI(const TournamentEndless2DLeaderboardUI& other) : Cloneable(other) {}
+    TournamentEndless2DScreenUI() = default;
+    TournamentEndless2DScreenUI(const TournamentEndless2DScreenUI& other) : Cloneable(other) {}
 
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
                    std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection);
@@ -83,26 +83,41 @@ public:
     bool loading() const { return loadingContent && loadingContent->activeSelf(); }
     bool stickyShown() const { return scroller && scroller->stickyShown(); }
 
+    // The finished layout's list heights are in units of which the screen's panel is this many
+    // high: the list's rectangle becomes that share of the panel, from its bottom up, so that the
+    // unpaid list ends below the rank line and the paid one leaves the claim row free.
+    static constexpr float DesignHeight = 2300.0f;
+
     int32_t UserCellIndex = -1;
-    // The list's height in the finished layout (1196 with pay, 1450 without).
-    float listHeight = 0.0f;
+    // The list's height in the finished layout (1196 with pay, 1450 without), in design units;
+    // 0 while the normal layout shows.
+    float listHeight() const { return _listHeight; }
 
     platform::Ref<TournamentEndless2DScrollerController> scroller;
     platform::Ref<platform::GameObject> loadingContent;
     platform::Ref<platform::GameObject> scrollerContent;
     platform::Ref<platform::GameObject> finishedGroupParent;
+    platform::Ref<platform::GameObject> normalGroupParent;
     platform::Ref<platform::UIText> finishedGroupRankText;
     platform::Ref<platform::GameObject> claimGroupParent;
-    platform::Ref<platform::GameObject> lineObject;
     platform::Ref<platform::Image> chestImage;
+    platform::Ref<platform::GameObject> lineObject;
+    platform::Sprite defaultChestSprite;
+    platform::Sprite firstRankChestSprite;
+    platform::Sprite secondRankChestSprite;
+    platform::Sprite thirdRankChestSprite;
+    platform::Ref<platform::RectTransform> scrollerRectTransform;
 
 private:
     const std::vector<User>& Shown() const;
     void Ready();
+    // The list's rectangle keeps its bottom and width and takes this height.
+    void SetListHeight(float height);
 
     std::shared_ptr<TournamentEndless2DController> _tournamentController;
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
     std::vector<User> _local;
+    float _listHeight = 0.0f;
     platform::ConnectionList subscriptions_;
 };
 

@@ -59,7 +59,8 @@ void TournamentEndless2DScrollerCellView::onDisable() {
     if (_isHighlighted && raisesVisibility) OnHighlightedItemVisibilityChanged().raise(false);
 }
 
-void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DRowData& row, int32_t rankRewardCount) {
+void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DScrollerData& row,
+                                                      int32_t rankRewardCount) {
     _data = row;
     _isHighlighted = row.IsMainUser;
     if (_isHighlighted && raisesVisibility) OnHighlightedItemVisibilityChanged().raise(true);
@@ -104,7 +105,7 @@ TournamentEndless2DScrollerController::TournamentEndless2DScrollerController(
       animationDelay(other.animationDelay),
       animationEase(other.animationEase) {}
 
-void TournamentEndless2DScrollerController::InitializeScroller(std::vector<TournamentEndless2DRowData> rows,
+void TournamentEndless2DScrollerController::InitializeScroller(std::vector<TournamentEndless2DScrollerData> rows,
                                                                int32_t userCellIndex, int32_t rankRewardCount) {
     _rows = std::move(rows);
     _userCellIndex = userCellIndex;

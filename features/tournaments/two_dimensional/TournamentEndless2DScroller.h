@@ -38,7 +38,7 @@ class PopoverUI;
 
 namespace ombrix::features::tournaments {
 
-struct TournamentEndless2DRowData {
+struct TournamentEndless2DScrollerData {
     int32_t Rank = 0;
     // What the rank pays, none when it pays nothing.
     std::shared_ptr<const data::ConsumableData> Rewards;
@@ -67,9 +67,9 @@ public:
 
     // A row made from the template points at its own parts.
     void onCloned(const platform::CloneMap& map) override;
-    void SetCellData(const TournamentEndless2DRowData& row, int32_t rankRewardCount);
+    void SetCellData(const TournamentEndless2DScrollerData& row, int32_t rankRewardCount);
     void OpenChestPopover();
-    const TournamentEndless2DRowData& data() const { return _data; }
+    const TournamentEndless2DScrollerData& data() const { return _data; }
     bool highlighted() const { return _isHighlighted; }
 
     platform::Ref<platform::Image> background;
@@ -91,7 +91,7 @@ protected:
     void onDisable() override;
 
 private:
-    TournamentEndless2DRowData _data;
+    TournamentEndless2DScrollerData _data;
     bool _isHighlighted = false;
 };
 
@@ -105,13 +105,13 @@ public:
     TournamentEndless2DScrollerController() = default;
     TournamentEndless2DScrollerController(const TournamentEndless2DScrollerController& other);
 
-    void InitializeScroller(std::vector<TournamentEndless2DRowData> rows, int32_t userCellIndex,
+    void InitializeScroller(std::vector<TournamentEndless2DScrollerData> rows, int32_t userCellIndex,
                             int32_t rankRewardCount);
     void SetScrollerPosition();
     void JumpToPlayerItem();
     void AnimateScrollerItems();
     bool stickyShown() const { return stickyCell && stickyCell->gameObject().activeSelf(); }
-    const std::vector<TournamentEndless2DRowData>& rows() const { return _rows; }
+    const std::vector<TournamentEndless2DScrollerData>& rows() const { return _rows; }
 
     int GetNumberOfCells(platform::RecyclingScroller& scroller) override;
     float GetCellViewSize(platform::RecyclingScroller& scroller, int dataIndex) override;
@@ -138,7 +138,7 @@ private:
     void Settle();
     void MoveStickyCell();
 
-    std::vector<TournamentEndless2DRowData> _rows;
+    std::vector<TournamentEndless2DScrollerData> _rows;
     int32_t _userCellIndex = -1;
     int32_t _rankRewardCount = 0;
     bool _loaded = false;
