@@ -215,7 +215,8 @@ private:
             if (name == names.StartPopup) WireEndless2DStart(*window, held);
             if (name == names.MainScreen) WireEndless2DMain(*window, held);
             if (name == names.StartScreen)
-                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single);
+                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single,
+                                     services_.popovers.visuals);
         }
     }
 

@@ -246,6 +246,28 @@ std::string TournamentEndless2DStartedScreenUI::AmountText(const data::Consumabl
     return std::to_string(item.amount());
 }
 
+void TournamentEndless2DStartedScreenUI::SetRewardRows(const data::ConsumableData& reward) {
+    for (auto* row : _rows)
+        if (row) row->gameObject().destroy();
+    _rows.clear();
+    _shown.clear();
+    for (const auto& held : reward.ConsumableItems) {
+        if (!held) continue;
+        _shown.push_back(AmountText(*held));
+        if (!rewardObjectPrefab || !layoutGroupParent) continue;
+        auto& row = rewardObjectPrefab(*layoutGroupParent);
+        _rows.push_back(&row);
+        if (row.rewardText) row.rewardText->text = _shown.back();
+        if (!row.rewardImage || !consumableItemUIHelper) continue;
+        try {
+            const auto visual = consumableItemUIHelper->GetSingleItemDataString(*held).first;
+            if (visual) row.rewardImage->sprite = visual->sprite;
+        } catch (const std::exception&) {
+            // An item without a picture keeps the row's own look; the amount still shows.
+        }
+    }
+}
+
 void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEndless2DController> controller,
                                                    std::shared_ptr<ui::popups::PopupManager> popupManager,
                                                    TournamentRewardFlights::Single flight) {
@@ -258,16 +280,7 @@ void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEnd
     }
     data::ConsumableData reward;
     _tournamentController->TryGetEntryReward(reward);
-    _shown.clear();
-    for (size_t i = 0; i < rewardTexts.size(); ++i) {
-        if (!rewardTexts[i]) continue;
-        const bool used = i < reward.ConsumableItems.size() && reward.ConsumableItems[i];
-        rewardTexts[i]->gameObject().setActive(used);
-        if (!used) continue;
-        const auto& item = *reward.ConsumableItems[i];
-        _shown.push_back(AmountText(item));
-        rewardTexts[i]->text = item.name() + " " + _shown.back();
-    }
+    SetRewardRows(reward);
     if (claimButton) {
         // The reward is in the inventory already: the claim only flies the interface's copy.
         claimButton->onClick.RemoveAllListeners();
@@ -341,16 +354,24 @@ std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name)
     return ui::popups::PopupFrom(name, std::move(panel));
 }
 
+TournamentEndless2DStartedScreenRewardUI& MakeEndless2DRewardRow(GameObject& parent) {
+    // Up to four rows side by side; a fifth starts a second line.
+    const float left = 0.02f + 0.245f * static_cast<float>(parent.childCount() % 4);
+    const float top = 0.98f - 0.5f * static_cast<float>(parent.childCount() / 4 % 2);
+    auto& row = ui::AnchoredScreenPart(parent, "Reward", {left, top - 0.46f}, {left + 0.225f, top});
+    auto& made = row.addComponent<TournamentEndless2DStartedScreenRewardUI>();
+    auto& picture = ui::AnchoredScreenPart(row, "RewardImage", {0.1f, 0.3f}, {0.9f, 1.0f});
+    made.rewardImage = &picture.addComponent<platform::Image>();
+    made.rewardText = &Text(row, "RewardAmount", {0.0f, 0.0f}, {1.0f, 0.3f}, "", 24.0f);
+    return made;
+}
+
 std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     ui::AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "You Joined!", 32.0f);
-    auto& rewards = ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
-    for (int i = 0; i < 3; ++i) {
-        const float top = 1.0f - 0.33f * static_cast<float>(i);
-        Text(rewards, "Reward", {0.0f, top - 0.3f}, {1.0f, top}, "", 24.0f).gameObject().setActive(false);
-    }
+    ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
     auto& claim = Part(*panel, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
     claim.addComponent<platform::Button>();
     Text(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
@@ -359,12 +380,12 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
 
 void WireEndless2DStarted(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                           std::shared_ptr<TournamentEndless2DController> controller,
-                          TournamentRewardFlights::Single flight) {
+                          TournamentRewardFlights::Single flight,
+                          std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
     if (!controller || window.getComponent<TournamentEndless2DStartedScreenUI>()) return;
     auto& screen = window.addComponent<TournamentEndless2DStartedScreenUI>();
-    for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
-        if (rect->gameObject().name() == "Reward")
-            screen.rewardTexts.emplace_back(rect->gameObject().getComponent<platform::UIText>());
+    screen.consumableItemUIHelper = std::move(visuals);
+    screen.rewardObjectPrefab = MakeEndless2DRewardRow;
     screen.claimButton = ChildComponent<platform::Button>(window, "Claim");
     screen.layoutGroupParent = Child(window, "Rewards");
     screen.Construct(std::move(controller), popups, std::move(flight));

@@ -8,13 +8,16 @@
 // that pays nothing clears the tournament at once. The claim collects the reward from the server
 // and closes the screen; a refused one floats "No Connection" and restores the button.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/flights/ConsumableVisuals.h"
 #include "features/tournaments/common/TournamentRecords.h"
 #include "features/tournaments/common/TournamentRewardFlights.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DScroller.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"
@@ -121,38 +124,58 @@ private:
     platform::ConnectionList subscriptions_;
 };
 
+// One reward row of the entry-reward screen: the item's picture and its amount.
+class TournamentEndless2DStartedScreenRewardUI final
+    : public platform::Cloneable<TournamentEndless2DStartedScreenRewardUI> {
+public:
+    platform::Ref<platform::Image> rewardImage;
+    platform::Ref<platform::UIText> rewardText;
+};
+
 // The entry-reward screen ("Screen_TournamentEndless2D_Started"), shown once after the join: it
 // grants the entry reward when it opens (a refused grant closes it at once, the reward kept as
-// unclaimed) and lists the bundle, an unlimited item's amount as its duration ("1h"); its claim
-// flies the bundle into the counters from the reward rows and closes the screen.
+// unclaimed) and lists the bundle, one row per item from the row template with the item's
+// picture and its amount, an unlimited item's amount as its duration ("1h"); its claim flies the
+// bundle into the counters from the reward rows and closes the screen.
 class TournamentEndless2DStartedScreenUI final : public platform::Cloneable<TournamentEndless2DStartedScreenUI> {
 public:
+    // Makes one reward row under the layout group.
+    using RewardRowMaker = std::function<TournamentEndless2DStartedScreenRewardUI&(platform::GameObject& parent)>;
+    static constexpr int FlightLayerOrder = 20;
+
     TournamentEndless2DStartedScreenUI() = default;
     TournamentEndless2DStartedScreenUI(const TournamentEndless2DStartedScreenUI& other) : Cloneable(other) {}
 
     // The text of one reward row's amount.
-    static constexpr int FlightLayerOrder = 20;
-
     static std::string AmountText(const data::ConsumableItem& item);
     void Construct(std::shared_ptr<TournamentEndless2DController> controller,
                    std::shared_ptr<ui::popups::PopupManager> popupManager, TournamentRewardFlights::Single flight = {});
+    // One row per item of the bundle under the layout group, the rows of an earlier call replaced.
+    void SetRewardRows(const data::ConsumableData& reward);
     const std::vector<std::string>& shownAmounts() const { return _shown; }
+    const std::vector<TournamentEndless2DStartedScreenRewardUI*>& rewardRows() const { return _rows; }
 
-    std::vector<platform::Ref<platform::UIText>> rewardTexts;
+    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> consumableItemUIHelper;
     platform::Ref<platform::GameObject> layoutGroupParent;
+    RewardRowMaker rewardObjectPrefab;
     platform::Ref<platform::Button> claimButton;
 
 private:
     std::shared_ptr<TournamentEndless2DController> _tournamentController;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     std::vector<std::string> _shown;
+    std::vector<TournamentEndless2DStartedScreenRewardUI*> _rows;
 };
+
+// The entry-reward screen's row: a picture above its amount, side by side with the others.
+TournamentEndless2DStartedScreenRewardUI& MakeEndless2DRewardRow(platform::GameObject& parent);
 
 std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name);
 std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name);
 void WireEndless2DStarted(platform::GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                           std::shared_ptr<TournamentEndless2DController> controller,
-                          TournamentRewardFlights::Single flight = {});
+                          TournamentRewardFlights::Single flight = {},
+                          std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals = nullptr);
 
 // Gives the screen window's list its rows, its pinned copy and their popovers.
 TournamentEndless2DScrollerController* WireEndless2DList(platform::GameObject& window,

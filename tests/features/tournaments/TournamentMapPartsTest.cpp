@@ -29,6 +29,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/features/tournaments/TournamentRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -478,12 +479,41 @@ TEST(TournamentMapPartsTest, TheEntryRewardScreenGrantsOnceAndShowsUnlimitedItem
     for (int opening = 0; opening < 2; ++opening) {
         map.Open(started);
         ASSERT_EQ(map.stack.Names(), started);
-        EXPECT_EQ(map.TopText("Reward"), "VirtualCurrency 100");
+        EXPECT_EQ(map.TopText("RewardAmount"), "100");
         map.Tap(map.InTop("Claim"));
         EXPECT_EQ(map.stack.Names(), "");
     }
     EXPECT_EQ(coins(), before + 100) << "granted once, when the screen first opened";
     EXPECT_FALSE(map.parts.endless2DStep->HasAction());
+
+    // A bundle of an hour of lives and 50 coins: two rows, each with its item's picture.
+    auto& rows = map.stack.ui.Rect("EntryRewards");
+    auto& screen = map.stack.ui.Rect("EntryScreen").addComponent<tnmt::TournamentEndless2DStartedScreenUI>();
+    screen.layoutGroupParent = &rows;
+    screen.rewardObjectPrefab = tnmt::MakeEndless2DRewardRow;
+    auto pictures = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    // The other unlimited kinds too: an amount's text asks whether its item is one of them.
+    for (const char* sprite : {"FlightUnlimitedLife", "FlightCoin", "FlightUnlimitedBooster", "FlightUnlimitedBooster",
+                               "FlightUnlimitedBooster"}) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = sprite;
+        visuals.push_back(visual);
+    }
+    pictures->Load(
+        {"UnlimitedEnergy", "VirtualCurrency", "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"},
+        visuals);
+    screen.consumableItemUIHelper = pictures;
+    ombrix::data::ConsumableData bundle;
+    AddItems(bundle, {{"UnlimitedEnergy", 3600}, {"VirtualCurrency", 50}});
+    screen.SetRewardRows(bundle);
+    ASSERT_EQ(screen.rewardRows().size(), 2u);
+    EXPECT_EQ(rows.childCount(), 2u);
+    EXPECT_EQ(screen.rewardRows()[0]->rewardText->text,
+              ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_EQ(screen.rewardRows()[0]->rewardImage->sprite.name, "FlightUnlimitedLife");
+    EXPECT_EQ(screen.rewardRows()[1]->rewardText->text, "50");
+    EXPECT_EQ(screen.rewardRows()[1]->rewardImage->sprite.name, "FlightCoin");
 
     const ombrix::data::ConsumableItem lives("UnlimitedEnergy", 3600);
     const std::string hour = tnmt::TournamentEndless2DStartedScreenUI::AmountText(lives);
