@@ -7,6 +7,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "online/profile/NakamaProfileController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
@@ -65,7 +66,8 @@ void BuildRow(GameObject& row) {
     row.addComponent<platform::Image>().setColor(TournamentEndless2DScreenUI::Blue);
     Part(row, "RankBadge", {0.02f, 0.1f}, {0.12f, 0.9f}, RankColours[0]);
     Text(row, "Rank", {0.02f, 0.1f}, {0.12f, 0.9f}, "", 22.0f);
-    Text(row, "Name", {0.15f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
+    ui::AnchoredScreenPart(row, "Avatar", {0.14f, 0.08f}, {0.24f, 0.92f}).addComponent<platform::Image>();
+    Text(row, "Name", {0.26f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
     Text(row, "Score", {0.62f, 0.1f}, {0.8f, 0.9f}, "", 22.0f);
     auto& chest = Part(row, "Chest", {0.84f, 0.1f}, {0.96f, 0.9f}, RankColours[3]);
     chest.addComponent<platform::Button>();
@@ -78,6 +80,7 @@ TournamentEndless2DScrollerCellView& RowParts(GameObject& row) {
     view.rankText = ChildComponent<platform::UIText>(row, "Rank");
     view.rankBadge = ChildComponent<platform::Image>(row, "RankBadge");
     view.usernameText = ChildComponent<platform::UIText>(row, "Name");
+    view.avatarImage = ChildComponent<platform::Image>(row, "Avatar");
     view.scoreText = ChildComponent<platform::UIText>(row, "Score");
     view.chestButton = ChildComponent<platform::Button>(row, "Chest");
     view.chestImage = ChildComponent<platform::Image>(row, "Chest");
@@ -197,6 +200,10 @@ void TournamentEndless2DScreenUI::InitializeScroller() {
         row.Username = shown[i].displayName.empty() ? shown[i].username : shown[i].displayName;
         row.Score = shown[i].level;
         row.IsMainUser = static_cast<int32_t>(i) == UserCellIndex;
+        // The own row shows the picture the player has now; the server's copy may lag behind it.
+        if (const auto& profile = c.NakamaProfileController())
+            row.Avatar = row.IsMainUser ? profile->GetUserSprite()
+                                        : profile->GetUserSprite(std::optional<std::string>(shown[i].avatarUrl));
         made.push_back(std::move(row));
     }
     if (scroller) scroller->InitializeScroller(std::move(made), UserCellIndex, c.GetRankRewardCount());

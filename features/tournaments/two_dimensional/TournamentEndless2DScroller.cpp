@@ -71,6 +71,7 @@ void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DS
     }
     if (rankText) rankText->text = std::to_string(row.Rank);
     if (usernameText) usernameText->text = row.Username;
+    if (avatarImage) avatarImage->sprite = row.Avatar;
     if (scoreText) scoreText->text = std::to_string(row.Score);
     if (background) background->setColor(_isHighlighted ? Looks::Green : Looks::Blue);
     if (chestButton) chestButton->gameObject().setActive(row.Rank >= 1 && row.Rank <= rankRewardCount);

@@ -22,6 +22,7 @@
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -45,6 +46,8 @@ struct TournamentEndless2DScrollerData {
     std::string Username;
     int32_t Score = 0;
     bool IsMainUser = false;
+    // The player's picture, from the avatar key of the row.
+    platform::Sprite Avatar;
 };
 
 // The looks a row takes: the badges' and chests' colours of ranks 1 to 3, then the default chest.
@@ -77,6 +80,7 @@ public:
     platform::Ref<platform::UIText> rankText;
     platform::Ref<platform::UIText> usernameText;
     platform::Ref<platform::UIText> scoreText;
+    platform::Ref<platform::Image> avatarImage;
     platform::Ref<platform::Button> chestButton;
     platform::Ref<platform::Image> chestImage;
     platform::Ref<platform::Transform> chestPopoverTopPosition;

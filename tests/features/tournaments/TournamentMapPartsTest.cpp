@@ -356,6 +356,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalFinishedLayoutFitsTheListToWhatThe
         MapPartsRig map;
         ASSERT_TRUE(map.started);
         auto& endless = *map.rig.endless;
+        map.rig.profileData->Model->SetAvatarURL(std::string("5"));
         ASSERT_TRUE(map.Join(endless));
         const int paying = endless.GetRankRewardCount();
         ASSERT_GE(paying, 2);
@@ -365,6 +366,9 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalFinishedLayoutFitsTheListToWhatThe
         for (int i = 0; i < above + 2; ++i) {
             auto signIn = client->AuthenticateDeviceAsync("rival-device-" + std::to_string(i), {}, true);
             ASSERT_TRUE(map.rig.finish(signIn) && signIn.isCompletedSuccessfully());
+            auto picture = client->UpdateAccountAsync(signIn.result(), "rival" + std::to_string(i), "Rival",
+                                                      std::optional<std::string>("3"));
+            ASSERT_TRUE(map.rig.finish(picture) && picture.isCompletedSuccessfully());
             auto join = Rpc::RpcTournamentJoinAsync(client, signIn.result(), endless.TournamentId());
             ASSERT_TRUE(map.rig.finish(join) && join.result());
             auto up =
@@ -396,7 +400,14 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalFinishedLayoutFitsTheListToWhatThe
         if (paid) EXPECT_EQ(map.InTop("FinishedChest")->getComponent<platform::Image>()->sprite.name, "TE1DChest_2");
         // An unpaid rank closes the tournament as the screen opens; a paid one waits for the claim.
         EXPECT_EQ(endless.IsJoinedTournament(), paid);
-        EXPECT_EQ(board->scroller->rows().size(), static_cast<size_t>(above + 3)) << "the whole group is listed";
+        const auto& rows = board->scroller->rows();
+        ASSERT_EQ(rows.size(), static_cast<size_t>(above + 3)) << "the whole group is listed";
+        // Every row shows its player's picture: the rivals picked picture 3, the own row the own one.
+        const std::string third = map.rig.profile->GetUserSprite(std::optional<std::string>("3")).name;
+        ASSERT_NE(map.rig.profile->GetUserSprite().name, third);
+        ASSERT_FALSE(third.empty());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].Avatar.name, rows[i].IsMainUser ? map.rig.profile->GetUserSprite().name : third) << i;
     }
 }
 
