@@ -41,6 +41,13 @@ void TE1DFinishedScreen::CheckProgressBarOpen() {
         _scrollParentRectTransform->anchoredPosition = {0.0f, progressBarRoom};
 }
 
+void TE1DFinishedCloseButtonListener::Construct(std::shared_ptr<TE1DDataModel> model,
+                                                std::shared_ptr<ui::popups::PopupManager> popupManager) {
+    _te1DDataModel = std::move(model);
+    _popupManager = popupManager;
+    CloseButtonListener::Construct(std::move(popupManager));
+}
+
 void TE1DFinishedScreen::start() {
     if (!_te1DController || !_te1DController->IsJoinedTournamentFinished()) return;
     if (_te1DController->TournamentResultData()) {

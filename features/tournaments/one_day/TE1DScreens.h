@@ -22,6 +22,7 @@
 #include "features/tournaments/common/TournamentRecords.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "foundation/data/ConsumableData.h"
+#include "level_entry/popups/LevelPopupButtons.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -37,6 +38,20 @@ namespace ombrix::features::tournaments::endless1d {
 class TE1DController;
 class TE1DDataController;
 class TE1DDataModel;
+
+// The finished screen's close: the popup set on the button closes, nothing more.
+class TE1DFinishedCloseButtonListener final
+    : public platform::Cloneable<TE1DFinishedCloseButtonListener, systems::levels::CloseButtonListener> {
+public:
+    static constexpr const char* TE1DClaimRewardScreen = "Screen_TE1D_ClaimRewards";
+
+    void Construct(std::shared_ptr<TE1DDataModel> model, std::shared_ptr<ui::popups::PopupManager> popupManager);
+    void OnClickListener() override { CloseButtonListener::OnClickListener(); }
+
+private:
+    std::shared_ptr<TE1DDataModel> _te1DDataModel;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+};
 
 // What the reached, unclaimed steps pay, added together.
 data::ConsumableData TE1DUnclaimedSteps(const TE1DDataController& dataController);

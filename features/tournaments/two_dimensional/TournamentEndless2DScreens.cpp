@@ -243,6 +243,10 @@ void TournamentEndless2DScreenUI::SetListHeight(float height) {
     rect.sizeDelta.y = 0.0f;
 }
 
+void TournamentEndless2DCancelRequestButtonListener::OnClickListener() {
+    if (_tournamentController) _tournamentController->CancelLastRequest();
+}
+
 // --- entry reward ---------------------------------------------------------------------------------
 
 std::string TournamentEndless2DStartedScreenUI::AmountText(const data::ConsumableItem& item) {
@@ -453,12 +457,8 @@ void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::P
         listener.buttonText = Child(*claim, "Label");
         listener.Construct(controller, popups, notices, std::move(flights.items));
     }
-    if (auto* cancel = ChildComponent<platform::Button>(window, "Cancel")) {
-        const std::weak_ptr<TournamentEndless2DController> weak = controller;
-        cancel->onClick.AddListener([weak] {
-            if (const auto held = weak.lock()) held->CancelLastRequest();
-        });
-    }
+    if (auto* cancel = Child(window, "Cancel"))
+        cancel->addComponent<TournamentEndless2DCancelRequestButtonListener>().Construct(controller);
     if (auto* close = ChildComponent<platform::Button>(window, "Close")) {
         const std::weak_ptr<ui::popups::PopupManager> weak = popups;
         const std::string own = controller->GetTournamentPopupNames().MainScreen;

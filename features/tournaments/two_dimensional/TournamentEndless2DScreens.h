@@ -124,6 +124,19 @@ private:
     platform::ConnectionList subscriptions_;
 };
 
+// The waiting list's cancel: the pending server request is given up (the list keeps waiting).
+class TournamentEndless2DCancelRequestButtonListener final
+    : public platform::Cloneable<TournamentEndless2DCancelRequestButtonListener, ui::AbstractButtonListener> {
+public:
+    void Construct(std::shared_ptr<TournamentEndless2DController> controller) {
+        _tournamentController = std::move(controller);
+    }
+    void OnClickListener() override;
+
+private:
+    std::shared_ptr<TournamentEndless2DController> _tournamentController;
+};
+
 // One reward row of the entry-reward screen: the item's picture and its amount.
 class TournamentEndless2DStartedScreenRewardUI final
     : public platform::Cloneable<TournamentEndless2DStartedScreenRewardUI> {

@@ -655,7 +655,34 @@ TEST(OneDayFinishedScreenTest, AnUnpaidPlayerSeesTheWholeFinalBoardBeforeTheTour
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(one.controller->IsJoinedTournament());
         EXPECT_EQ(board->Rows().size(), 20u) << "the list stays as built";
+        // The screen's own close takes it away, and the tournament is not closed again.
+        auto* close = one.InTop(oneday::TE1DScreenNames::Close);
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(close->getComponent<oneday::TE1DFinishedCloseButtonListener>(), nullptr);
+        close->getComponent<platform::Button>()->OnPointerClick({});
+        one.Frames(30);
+        EXPECT_EQ(one.stack.manager->ActivePopup(), nullptr);
+        EXPECT_EQ(ended, 1);
     }
+}
+
+TEST(OneDayBoardLayoutTest, ThePlayerIndexRecordsTheSeenPlaceOfflineAndOnlyTheFinalOneOnline) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(9, 4);
+    auto& object = one.stack.ui.Rect("PlayerIndex");
+    auto& index = object.addComponent<oneday::TE1DPlayerIndex>();
+    index.Construct(one.model, one.controller, one.rig.connectivity);
+    one.model->SetPlayerRankUI(7);
+    index.SetPlayerRankUI();
+    EXPECT_EQ(index.UserCellIndex, 4) << "offline: the stored board";
+    EXPECT_EQ(one.model->PlayerRankUI(), 4);
+    // Online while the tournament runs the place is not final: the last one seen is written again.
+    one.rig.connectivity->set(true);
+    index.UserCellIndex = 2;
+    index.SetPlayerRankUI();
+    EXPECT_EQ(index.UserCellIndex, 2);
+    EXPECT_EQ(one.model->PlayerRankUI(), 2);
 }
 
 TEST(OneDayFinishedScreenTest, StepsStillToClaimShowTheBarFillingWhileTheListKeepsItsPlace) {
