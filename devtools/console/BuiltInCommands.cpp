@@ -10,7 +10,9 @@
 #include "devtools/console/QConsole.h"
 #include "platform/base/SystemInfo.h"
 #include "platform/base/TypeName.h"
+#include "platform/canvas/CanvasComponentMembers.h"
 #include "platform/routine/YieldInstructions.h"
+#include "platform/scene/ComponentMembers.h"
 #include "platform/scene/DisplayMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -232,10 +234,44 @@ platform::Routine SceneResearch::Select(std::vector<std::string> args) {
     }
 }
 
-// The game has no member reflection: the details name the object's components and its state
-// the scene tree knows.
+namespace {
+
+std::string MemberLine(const platform::ComponentMember& member, const platform::Component& component) {
+    const std::optional<std::string> value = member.read(component);
+    return "   " + member.name + ": " + (value ? *value : std::string("null"));
+}
+
+// The block under a component's type: its public fields, then its readable properties, the
+// base's `enabled` among them, from the classes' member tables.
+std::string MemberBlock(const platform::Component& component) {
+    std::vector<std::string> lines;
+    const platform::ComponentMemberTable* table = platform::ComponentMembers::Find(typeid(component));
+    if (table)
+        for (const auto& field : table->fields) lines.push_back(MemberLine(field, component));
+    lines.push_back(std::string("   enabled: ") + (component.enabled() ? "True" : "False"));
+    if (table)
+        for (const auto& property : table->properties) {
+            // A property that cannot be read is left out, as a failed read is.
+            try {
+                lines.push_back(MemberLine(property, component));
+            } catch (const std::exception&) {
+            }
+        }
+    std::string block;
+    for (const std::string& line : lines) block += (block.empty() ? "" : "\n") + line;
+    return block;
+}
+
+}  // namespace
+
+SceneResearch::SceneResearch() {
+    platform::RegisterSceneComponentMembers();
+    platform::RegisterCanvasComponentMembers();
+}
+
 platform::Routine SceneResearch::Details(std::vector<std::string>) {
-    const platform::GameObject* selected = currentObject_.get();
+    const platform::Ref<platform::GameObject> held = currentObject_;
+    const platform::GameObject* selected = held.get();
     if (!selected) {
         {
             std::string yielded = QConsole::Error("Can't show details of @Root");
@@ -247,19 +283,17 @@ platform::Routine SceneResearch::Details(std::vector<std::string>) {
         std::string yielded = QConsole::Success("Details of " + selected->name());
         co_yield yielded;
     }
-    {
-        std::string yielded = "   activeSelf: " + std::string(selected->activeSelf() ? "True" : "False") +
-                              "\n   childCount: " + std::to_string(selected->childCount());
-        co_yield yielded;
-    }
     for (size_t index = 0; index < selected->componentCount(); ++index) {
+        // The object may be destroyed between two lines; what is left is not read.
+        if (!held.get() || index >= selected->componentCount()) co_return;
         const platform::Component& component = selected->component(index);
         {
             std::string yielded = QConsole::Alias(platform::readableTypeName(typeid(component)));
             co_yield yielded;
         }
+        if (!held.get()) co_return;
         {
-            std::string yielded = "   enabled: " + std::string(component.enabled() ? "True" : "False");
+            std::string yielded = MemberBlock(component);
             co_yield yielded;
         }
     }
@@ -339,6 +373,14 @@ platform::Routine SetCommands::Resolution(std::vector<std::string> args, int def
     if (!width || !height) {
         {
             std::string yielded = QConsole::Error("Error of parsing. Use only integer values.");
+            co_yield yielded;
+        }
+        co_return;
+    }
+    // A window has a size of at least one pixel each way; a size below it is not passed on.
+    if (*width < 1 || *height < 1) {
+        {
+            std::string yielded = QConsole::Error("The resolution must be at least 1x1.");
             co_yield yielded;
         }
         co_return;

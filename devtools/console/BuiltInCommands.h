@@ -26,6 +26,7 @@ public:
 // Keeps a selection in the active scene's tree (none: the scene's root) for the rest of the run.
 class SceneResearch final : public ICommand {
 public:
+    SceneResearch();
     std::string GetName() const override { return "scene"; }
     platform::Routine Execute(std::vector<std::string> args) override;
     std::optional<std::string> Help() const override;

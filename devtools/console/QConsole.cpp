@@ -214,11 +214,30 @@ void QConsole::Submit(const std::string& line) {
     updater->StartCoroutine(Execute(platform::Ref<QConsole>(this), text));
 }
 
+class QConsole::RunningLine {
+public:
+    explicit RunningLine(platform::Ref<QConsole> console) : console_(std::move(console)) {
+        console_->ShowRunning(true);
+        console_->cancelRequest_ = false;
+        ++console_->running_;
+    }
+    RunningLine(const RunningLine&) = delete;
+    RunningLine& operator=(const RunningLine&) = delete;
+    ~RunningLine() {
+        QConsole* console = console_.get();
+        if (!console) return;
+        console->cancelRequest_ = false;
+        --console->running_;
+        console->ShowRunning(false);
+    }
+
+private:
+    platform::Ref<QConsole> console_;
+};
+
 platform::Routine QConsole::Execute(platform::Ref<QConsole> console, std::string text) {
     if (!console) co_return;
-    console->ShowRunning(true);
-    console->cancelRequest_ = false;
-    ++console->running_;
+    const RunningLine running(console);
     auto routine = Commands::Execute(text, [console](const std::string& line) {
         if (console) console->WriteLine(line);
     });
@@ -228,10 +247,6 @@ platform::Routine QConsole::Execute(platform::Ref<QConsole> console, std::string
         platform::Instruction current = body->Current();
         co_yield current;
     }
-    if (!console) co_return;
-    console->cancelRequest_ = false;
-    --console->running_;
-    console->ShowRunning(false);
 }
 
 void QConsole::WriteLine(const std::string& text) {

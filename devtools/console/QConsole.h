@@ -84,6 +84,10 @@ private:
     void Hello();
     void ShowRunning(bool running);
     static platform::Routine Execute(platform::Ref<QConsole> console, std::string text);
+    // Held by a line's routine while it runs: the routine may end early, its object destroyed
+    // under it (a "scene destroy" of the updater it runs on), and the console still learns
+    // that the line is over.
+    class RunningLine;
 
     std::string builder_;
     bool wasFocused_ = false;

@@ -2,9 +2,9 @@
 // The one game-server client of the game: it holds the test and the production client and sends
 // every call, with its arguments unchanged, to the test client while the test-user predicate
 // answers true and to the production client otherwise, asking the predicate at each call. It
-// adds no retry, time-out, logging or translation of errors. Properties read (and Timeout
-// writes) the selected client only. ReceivedSessionUpdated is the pair's own event, never raised
-// and never passed on: sessions a client refreshes by itself are not saved.
+// adds no retry, time-out, logging or translation of errors. Properties read (and Timeout,
+// GlobalRetryConfiguration and Logger write) the selected client only. ReceivedSessionUpdated is the pair's own event,
+// never raised and never passed on: sessions a client refreshes by itself are not saved.
 #include <functional>
 #include <memory>
 
@@ -24,6 +24,14 @@ public:
     std::string ServerKey() const override { return Client().ServerKey(); }
     int Timeout() const override { return Client().Timeout(); }
     void SetTimeout(int seconds) override { Client().SetTimeout(seconds); }
+    ::nakama::RetryConfigurationPtr GlobalRetryConfiguration() const override {
+        return Client().GlobalRetryConfiguration();
+    }
+    void SetGlobalRetryConfiguration(::nakama::RetryConfigurationPtr configuration) override {
+        Client().SetGlobalRetryConfiguration(std::move(configuration));
+    }
+    std::shared_ptr<::nakama::ILogger> Logger() const override { return Client().Logger(); }
+    void SetLogger(std::shared_ptr<::nakama::ILogger> logger) override { Client().SetLogger(std::move(logger)); }
     platform::Event<::nakama::SessionPtr>& ReceivedSessionUpdated() override { return _receivedSessionUpdated; }
 
     platform::Task<::nakama::SessionPtr> AuthenticateDeviceAsync(const std::string& id, const std::string& username,

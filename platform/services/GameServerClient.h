@@ -7,6 +7,7 @@
 // A session is shared by pointer: a client that refreshes a session before a request (see
 // AutoRefreshSession) renews its tokens in place, so every holder of it sends the new ones.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -118,6 +119,25 @@ public:
     int GrpcStatusCode;
 };
 
+// How a client sends again a call that failed on the way (no answer, or the server busy or
+// down: 500, 502, 503, 504) before it gives the failure to its caller: at most MaxRetries more
+// times, the n-th after BaseDelayMilliseconds * 2^(n-1). The listener hears each retry, with its
+// number and the failure it answers. A refusal (any other status) is never sent again.
+struct RetryConfiguration {
+    int BaseDelayMilliseconds = 500;
+    int MaxRetries = 4;
+    std::function<void(int retry, const ApiResponseException& failure)> Listener;
+};
+using RetryConfigurationPtr = std::shared_ptr<RetryConfiguration>;
+
+// Where a client writes what it sends and what fails (never tokens, keys or ids).
+class ILogger {
+public:
+    virtual ~ILogger() = default;
+    virtual void DebugFormat(const std::string& message) = 0;
+    virtual void ErrorFormat(const std::string& message) = 0;
+};
+
 class IClient {
 public:
     virtual ~IClient() = default;
@@ -131,6 +151,12 @@ public:
     // Seconds a request may take.
     virtual int Timeout() const = 0;
     virtual void SetTimeout(int seconds) = 0;
+    // The retry rule of every call; none (the default) sends each call once.
+    virtual RetryConfigurationPtr GlobalRetryConfiguration() const = 0;
+    virtual void SetGlobalRetryConfiguration(RetryConfigurationPtr configuration) = 0;
+    // None (the default) writes nothing.
+    virtual std::shared_ptr<ILogger> Logger() const = 0;
+    virtual void SetLogger(std::shared_ptr<ILogger> logger) = 0;
     // Raised with a session the client refreshed by itself.
     virtual platform::Event<SessionPtr>& ReceivedSessionUpdated() = 0;
 

@@ -29,6 +29,10 @@ platform::Task<platform::net::HttpResult> sendRequest(platform::net::HttpClient&
 
 }  // namespace
 
+bool IsTransientFailure(long status) {
+    return status == 0 || status == 500 || status == 502 || status == 503 || status == 504;
+}
+
 std::string UrlEncode(std::string_view text) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
@@ -47,13 +51,14 @@ std::string UrlEncode(std::string_view text) {
 }
 
 Client::Client(std::string scheme, std::string host, int port, std::string serverKey, platform::net::HttpClient& http,
-               const platform::Clock& clock)
+               const platform::Clock& clock, platform::FrameTasks* timers)
     : scheme_(std::move(scheme)),
       host_(std::move(host)),
       port_(port),
       serverKey_(std::move(serverKey)),
       http_(http),
-      clock_(clock) {}
+      clock_(clock),
+      timers_(timers) {}
 
 std::string Client::basicAuthorization() const {
     const std::string pair = serverKey_ + ":";
@@ -71,11 +76,26 @@ platform::Task<std::string> Client::call(std::string method, std::string pathAnd
     request.body = std::move(body);
     request.timeoutMilliseconds = static_cast<int64_t>(std::max(1, timeoutSeconds_)) * 1000;
     request.maxBodyBytes = MaxReplyBytes;
-    auto answer = sendRequest(http_, std::move(request));
-    const platform::net::HttpResult result = co_await answer;
-    if (result.status == 0) throw ApiResponseException(0, -1, result.error.empty() ? "no answer" : result.error);
-    if (result.status < 200 || result.status >= 300) throw replies::ErrorOf(result.status, result.body);
-    co_return result.body;
+    // The rule in force when the call starts serves the whole call.
+    const RetryConfigurationPtr retry = retryConfiguration_;
+    const std::string route = request.method + " " + pathAndQuery.substr(0, pathAndQuery.find('?'));
+    for (int retries = 0;; ++retries) {
+        if (logger_) logger_->DebugFormat("Sending " + route);
+        auto answer = sendRequest(http_, request);
+        const platform::net::HttpResult result = co_await answer;
+        if (result.status >= 200 && result.status < 300) co_return result.body;
+        const ApiResponseException failure =
+            result.status == 0 ? ApiResponseException(0, -1, result.error.empty() ? "no answer" : result.error)
+                               : replies::ErrorOf(result.status, result.body);
+        if (logger_) logger_->ErrorFormat(route + " failed (" + std::to_string(result.status) + "): " + failure.what());
+        if (!retry || retries >= retry->MaxRetries || !IsTransientFailure(result.status)) throw failure;
+        if (retry->Listener) retry->Listener(retries + 1, failure);
+        const int64_t wait = static_cast<int64_t>(std::max(0, retry->BaseDelayMilliseconds)) << std::min(retries, 20);
+        if (timers_ && wait > 0) {
+            auto waited = timers_->delayMilliseconds(wait, platform::DelayType::Realtime);
+            co_await waited;
+        }
+    }
 }
 
 platform::Task<SessionPtr> Client::authenticate(std::string route, std::string body, std::string username,

@@ -4,13 +4,16 @@
 // present the server key (Basic), every other call the session's token (Bearer). With
 // AutoRefreshSession on, a session that ends within RefreshMargin is refreshed first and its
 // tokens renewed in place, so a play longer than a token's life keeps reaching the server.
-// Neither tokens, the server key nor ids are ever logged.
+// With a retry configuration, a call that failed on the way is sent again after the configured
+// waits, counted on the frame loop's real time when the client was given its timers (at once
+// without). Neither tokens, the server key nor ids are ever logged, nor given to the logger.
 #include <cstdint>
 #include <string>
 
 #include "platform/base/Clock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/GameServerClient.h"
+#include "platform/task/FrameTasks.h"
 
 namespace nakama {
 
@@ -24,7 +27,7 @@ public:
 
     // The clock's wall time decides whether a session is about to end.
     Client(std::string scheme, std::string host, int port, std::string serverKey, platform::net::HttpClient& http,
-           const platform::Clock& clock);
+           const platform::Clock& clock, platform::FrameTasks* timers = nullptr);
 
     bool AutoRefreshSession() const override { return autoRefreshSession_; }
     void SetAutoRefreshSession(bool value) { autoRefreshSession_ = value; }
@@ -34,6 +37,12 @@ public:
     std::string ServerKey() const override { return serverKey_; }
     int Timeout() const override { return timeoutSeconds_; }
     void SetTimeout(int seconds) override { timeoutSeconds_ = seconds; }
+    RetryConfigurationPtr GlobalRetryConfiguration() const override { return retryConfiguration_; }
+    void SetGlobalRetryConfiguration(RetryConfigurationPtr configuration) override {
+        retryConfiguration_ = std::move(configuration);
+    }
+    std::shared_ptr<ILogger> Logger() const override { return logger_; }
+    void SetLogger(std::shared_ptr<ILogger> logger) override { logger_ = std::move(logger); }
     platform::Event<SessionPtr>& ReceivedSessionUpdated() override { return receivedSessionUpdated_; }
 
     platform::Task<SessionPtr> AuthenticateDeviceAsync(const std::string& id, const std::string& username,
@@ -82,8 +91,15 @@ private:
     const platform::Clock& clock_;
     bool autoRefreshSession_ = true;
     int timeoutSeconds_ = DefaultTimeoutSeconds;
+    platform::FrameTasks* timers_;
+    RetryConfigurationPtr retryConfiguration_;
+    std::shared_ptr<ILogger> logger_;
     platform::Event<SessionPtr> receivedSessionUpdated_;
 };
+
+// Whether a failed call may pass when sent again: no answer came, or the server said it is
+// failing or busy.
+bool IsTransientFailure(long status);
 
 // Percent-encodes everything but unreserved characters (a path segment or a query value).
 std::string UrlEncode(std::string_view text);

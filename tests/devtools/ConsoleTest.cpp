@@ -19,9 +19,11 @@
 #include "platform/base/SystemInfo.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/UIText.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/DisplayMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -223,6 +225,8 @@ TEST_F(Console, SetChangesTheDisplayAndReportsIt) {
         {"set resolution 480", {"<color=#FF0000FF><i>set resolution 480 600 (example)</i></color>"}},
         {"set resolution 480 y", {"<color=#FF0000FF><i>Error of parsing. Use only integer values.</i></color>"}},
         {"set resolution 480 600", {"Resolution is set to 480x600"}},
+        {"set resolution -5 -5", {"<color=#FF0000FF><i>The resolution must be at least 1x1.</i></color>"}},
+        {"set resolution 480 0", {"<color=#FF0000FF><i>The resolution must be at least 1x1.</i></color>"}},
         {"set framerate x", {"<color=#FF0000FF><i>Error of parsing. Use only integer values.</i></color>"}},
         {"set framerate 1 2", {"<color=#FF0000FF><i>set framerate 30 (example)</i></color>"}},
         {"set framerate 20", {"Frame rate is set to 20"}},
@@ -279,6 +283,41 @@ TEST_F(Console, SceneWalksAndEditsTheTree) {
     EXPECT_EQ(a.childCount(), 1u);
     EXPECT_EQ(Run("scene list"), (std::vector<std::string>{ok("Childs of A"), "0. A1"}));
     EXPECT_EQ(Run("scene nothing").size(), 7u) << "the command's own help";
+}
+
+TEST_F(Console, DetailsListEachComponentsFieldsThenPropertiesWithTheirValues) {
+    auto& label = scene().createGameObject("Label");
+    auto& text = label.addComponent<platform::UIText>();
+    text.text = "Play";
+    text.fontSize = 24.0f;
+    label.addComponent<platform::Image>();
+    label.transform().setLocalPosition({1.0f, 2.5f, 0.0f});
+    EXPECT_EQ(Run("scene select Label"), (std::vector<std::string>{QConsole::Success("Label is selected")}));
+    const auto lines = Run("scene details");
+    ASSERT_EQ(lines.size(), 1u + 2u * label.componentCount());
+    EXPECT_EQ(lines[0], QConsole::Success("Details of Label"));
+    const auto block = [&](const std::string& type) {
+        const auto at = std::find(lines.begin(), lines.end(), QConsole::Alias(type));
+        return at == lines.end() || at + 1 == lines.end() ? std::string("(no block)") : *(at + 1);
+    };
+    EXPECT_EQ(block("platform::UIText"),
+              "   text: Play\n   fontSize: 24\n   enableAutoSizing: False\n   fontSizeMin: 18\n   fontSizeMax: 72\n"
+              "   maxVisibleCharacters: -1\n   enabled: True\n   color: RGBA(1.00, 1.00, 1.00, 1.00)");
+    // A null reference reads "null"; the fields come before the properties.
+    EXPECT_EQ(block("platform::Image"),
+              "   sprite: null\n   enabled: True\n   color: RGBA(1.00, 1.00, 1.00, 1.00)\n   fillAmount: 1");
+    EXPECT_NE(block("platform::Transform").find("   localPosition: (1.00, 2.50, 0.00)"), std::string::npos);
+}
+
+// The console's lines run on its updater object; a line that destroys that object ends there,
+// and the next line finds a new updater and ends as any line does.
+TEST_F(Console, ALineOutlivesTheDestroyOfTheUpdaterItRunsOn) {
+    const auto out = ombrix::devtools::RunConsoleLines(
+        {"hello", "scene select DebugConsoleUpdater", "scene destroy", "hello"}, [this] { Step(); }, 100);
+    for (const std::string& line : out) EXPECT_EQ(line.find("still running"), std::string::npos) << line;
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), "Hello buddy! :)");
+    EXPECT_FALSE(QConsole::Instance()->running());
 }
 
 TEST_F(Console, HelpListsEveryHelpLineSorted) {

@@ -3,6 +3,10 @@
 // server that keeps its data across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "tests/online/OnlineRig.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -52,6 +56,85 @@ TEST(NakamaClientPairTest, TimeoutAndPropertiesBelongToTheSelectedClient) {
     EXPECT_EQ(rig.pair->Port(), rig.test->port());
     rig.isTestUser = false;
     EXPECT_EQ(rig.pair->Port(), rig.production->port());
+}
+
+class RecordingLogger final : public nakama::ILogger {
+public:
+    void DebugFormat(const std::string& message) override { lines.push_back("debug " + message); }
+    void ErrorFormat(const std::string& message) override { lines.push_back("error " + message); }
+    std::vector<std::string> lines;
+};
+
+TEST(NakamaClientPairTest, RetryRuleAndLoggerAreWrittenAndReadOnTheSelectedClientOnly) {
+    OnlineRig rig;
+    auto retry = std::make_shared<nakama::RetryConfiguration>();
+    auto logger = std::make_shared<RecordingLogger>();
+    rig.pair->SetGlobalRetryConfiguration(retry);
+    rig.pair->SetLogger(logger);
+    EXPECT_EQ(rig.productionClient->GlobalRetryConfiguration(), retry);
+    EXPECT_EQ(rig.productionClient->Logger(), logger);
+    EXPECT_EQ(rig.testClient->GlobalRetryConfiguration(), nullptr);
+    EXPECT_EQ(rig.testClient->Logger(), nullptr);
+    rig.isTestUser = true;
+    EXPECT_EQ(rig.pair->GlobalRetryConfiguration(), nullptr);
+    EXPECT_EQ(rig.pair->Logger(), nullptr);
+    rig.isTestUser = false;
+    EXPECT_EQ(rig.pair->GlobalRetryConfiguration(), retry);
+    EXPECT_EQ(rig.pair->Logger(), logger);
+}
+
+// A server that is gone answers nothing: the call is sent again by the retry rule, after its
+// doubling waits on the loop's real time, and fails once the retries are spent.
+TEST(GameServerClientTest, ACallThatGetsNoAnswerIsSentAgainByTheRetryRuleAfterItsWaits) {
+    OnlineRig rig;
+    const int port = rig.production->port();
+    rig.production->stop();
+    auto client =
+        std::make_shared<nakama::Client>("http", "127.0.0.1", port, "defaultkey", rig.http, rig.clock, &rig.timers);
+    std::vector<std::pair<int, double>> retries;
+    auto retry = std::make_shared<nakama::RetryConfiguration>();
+    retry->BaseDelayMilliseconds = 500;
+    retry->MaxRetries = 2;
+    retry->Listener = [&](int number, const nakama::ApiResponseException& failure) {
+        EXPECT_EQ(failure.StatusCode, 0);
+        retries.emplace_back(number, rig.loop.time().unscaledTime());
+    };
+    client->SetGlobalRetryConfiguration(retry);
+    auto logger = std::make_shared<RecordingLogger>();
+    client->SetLogger(logger);
+
+    auto call = client->AuthenticateDeviceAsync(velmora_test::OnlineRigDeviceId, {}, true);
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] {
+        rig.loop.step(0.05f);
+        return call.isCompleted();
+    }));
+    ASSERT_TRUE(call.isFaulted());
+    ASSERT_EQ(retries.size(), 2u);
+    EXPECT_EQ(retries[0].first, 1);
+    EXPECT_EQ(retries[1].first, 2);
+    // The first retry waits the base delay, the second twice that.
+    EXPECT_GE(retries[1].second - retries[0].second, 0.5);
+    EXPECT_GE(rig.loop.time().unscaledTime() - retries[1].second, 1.0);
+    const auto sends = std::count(logger->lines.begin(), logger->lines.end(),
+                                  std::string("debug Sending POST /v2/account/authenticate/device"));
+    EXPECT_EQ(sends, 3);
+    for (const std::string& line : logger->lines) EXPECT_EQ(line.find("defaultkey"), std::string::npos) << line;
+}
+
+TEST(GameServerClientTest, ARefusedCallIsNeverSentAgain) {
+    OnlineRig rig;
+    auto badKey =
+        std::make_shared<nakama::Client>("http", "127.0.0.1", rig.production->port(), "wrongkey", rig.http, rig.clock);
+    int retries = 0;
+    auto retry = std::make_shared<nakama::RetryConfiguration>();
+    retry->BaseDelayMilliseconds = 0;
+    retry->Listener = [&](int, const nakama::ApiResponseException&) { ++retries; };
+    badKey->SetGlobalRetryConfiguration(retry);
+    auto refused = badKey->AuthenticateDeviceAsync(velmora_test::OnlineRigDeviceId, {}, true);
+    ASSERT_TRUE(rig.finish(refused));
+    EXPECT_TRUE(refused.isFaulted());
+    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(rig.production->countRequests("POST /v2/account/authenticate/device"), 1u);
 }
 
 TEST(NakamaClientPairTest, SessionUpdatesOfTheClientsNeverReachThePairsHandlers) {

@@ -215,7 +215,8 @@ private:
             if (name == names.StartPopup) WireEndless2DStart(*window, held);
             if (name == names.MainScreen) WireEndless2DMain(*window, held);
             if (name == names.StartScreen)
-                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single);
+                WireEndless2DStarted(*window, held, services_.endless2D, services_.flights.single,
+                                     services_.popovers.visuals);
         }
     }
 
@@ -271,7 +272,7 @@ private:
     }
 
     void WireEndless2DMain(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
-        if (window.getComponent<TournamentEndless2DLeaderboardUI>()) return;
+        if (window.getComponent<TournamentEndless2DScreenUI>()) return;
         WireEndless2DScreen(window, popups, services_.endless2D, services_.connection, services_.notices,
                             services_.flights, services_.popovers);
     }

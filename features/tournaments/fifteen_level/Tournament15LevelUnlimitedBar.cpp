@@ -31,8 +31,10 @@ constexpr platform::Color RowFace{0.3f, 0.18f, 0.5f, 1.0f};
 
 // --- row ------------------------------------------------------------------------------------------
 
-void Tournament15LevelUnlimitedLevelPlayPlayerUI::UpdatePlayerInfo(const std::string& playerName, int32_t level) {
+void Tournament15LevelUnlimitedLevelPlayPlayerUI::UpdatePlayerInfo(const std::string& playerName,
+                                                                   const platform::Sprite& avatar, int32_t level) {
     if (playerNameText) playerNameText->text = playerName;
+    if (playerAvatarImage) playerAvatarImage->sprite = avatar;
     // The fixed count of the race's name, whatever the tier requires.
     if (playerScore) playerScore->text = std::to_string(level) + "/15";
 }
@@ -103,7 +105,13 @@ void Tournament15LevelUnlimitedBottomBarUI::UpdateActiveUI() {
     };
     const auto show = [&](Tournament15LevelUnlimitedLevelPlayPlayerUI& row, const User& user) {
         row.gameObject().setActive(true);
-        row.UpdatePlayerInfo(user.displayName.empty() ? user.username : user.displayName, user.level);
+        // The own row shows the picture the player has now; the server's copy may lag behind it.
+        platform::Sprite avatar;
+        if (_services.profile)
+            avatar = user.userId == _currentUserId
+                         ? _services.profile->GetUserSprite()
+                         : _services.profile->GetUserSprite(std::optional<std::string>(user.avatarUrl));
+        row.UpdatePlayerInfo(user.displayName.empty() ? user.username : user.displayName, avatar, user.level);
         row.UpdateRankBadge(rankOf(user));
     };
     for (size_t i = 0; i < _playerList.size(); ++i) {
@@ -114,7 +122,8 @@ void Tournament15LevelUnlimitedBottomBarUI::UpdateActiveUI() {
                 show(*row, *main);
             } else {
                 // Not in the list the reply holds: an empty row, not another player's standing.
-                row->UpdatePlayerInfo("----", 0);
+                row->UpdatePlayerInfo("----",
+                                      _services.profile ? _services.profile->GetUserSprite() : platform::Sprite{}, 0);
                 if (row->rankBadge) row->rankBadge->setActive(false);
             }
         } else if (i > others.size()) {
@@ -193,8 +202,10 @@ void AddFifteenLevelBar(GameObject& window, Tournament15LevelUnlimitedBottomBarU
         player.rankBadge = &badge;
         player.rankBadgeImage = badge.getComponent<platform::Image>();
         player.rankBadgeText = &TournamentLabel(badge, "Rank", {0, 0}, {1, 1}, "", 18.0f);
-        player.playerNameText = &TournamentLabel(row, "Name", {0.24f, 0.5f}, {0.98f, 0.95f}, "", 16.0f);
-        player.playerScore = &TournamentLabel(row, "Score", {0.24f, 0.05f}, {0.98f, 0.5f}, "", 16.0f);
+        player.playerAvatarImage =
+            &ui::AnchoredScreenPart(row, "Avatar", {0.24f, 0.1f}, {0.4f, 0.9f}).addComponent<platform::Image>();
+        player.playerNameText = &TournamentLabel(row, "Name", {0.42f, 0.5f}, {0.98f, 0.95f}, "", 16.0f);
+        player.playerScore = &TournamentLabel(row, "Score", {0.42f, 0.05f}, {0.98f, 0.5f}, "", 16.0f);
         ui._playerList.emplace_back(&player);
     }
     ui._tournamentActiveUI = &active;

@@ -43,13 +43,14 @@ public:
     static constexpr platform::Color Silver{0.78f, 0.8f, 0.85f, 1.0f};
     static constexpr platform::Color Bronze{0.8f, 0.5f, 0.25f, 1.0f};
 
-    void UpdatePlayerInfo(const std::string& playerName, int32_t level);
+    void UpdatePlayerInfo(const std::string& playerName, const platform::Sprite& avatar, int32_t level);
     void UpdateRankBadge(int32_t rank);
 
     platform::Ref<platform::GameObject> rankBadge;
     platform::Ref<platform::UIText> rankBadgeText;
     platform::Ref<platform::Image> rankBadgeImage;
     platform::Ref<platform::UIText> playerNameText;
+    platform::Ref<platform::Image> playerAvatarImage;
     platform::Ref<platform::UIText> playerScore;
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "online/profile/NakamaProfileController.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -213,6 +214,7 @@ void Tournament15LevelUnlimitedPlayerUI::SetPlayerInfo(const Info& info) {
     _running = false;
     _info = info;
     if (usernameText) usernameText->text = info.displayName;
+    if (profilePicture) profilePicture->sprite = info.avatar;
     if (claimButton) claimButton->setActive(false);
     if (levelUpVfxObject) levelUpVfxObject->setActive(false);
     for (auto* parts : {&medals, &claimBadges, &stateChests})
@@ -416,6 +418,10 @@ void Tournament15LevelUnlimitedScreenUI::InitializeUI(const std::vector<User>& l
         Tournament15LevelUnlimitedPlayerUI::Info info;
         info.displayName = user.displayName.empty() ? user.username : user.displayName;
         info.level = user.level;
+        // The own row shows the picture the player has now; the server's copy may lag behind it.
+        if (_services.profile)
+            info.avatar = isMain ? _services.profile->GetUserSprite()
+                                 : _services.profile->GetUserSprite(std::optional<std::string>(user.avatarUrl));
         info.highlighted = isMain;
         info.rank = RankIn(list, user.userId);
         data::ConsumableData reward;
@@ -430,6 +436,7 @@ void Tournament15LevelUnlimitedScreenUI::InitializeUI(const std::vector<User>& l
     const auto empty = [this](Tournament15LevelUnlimitedPlayerUI& row) {
         Tournament15LevelUnlimitedPlayerUI::Info info;
         info.displayName = EmptyName;
+        if (_services.profile) info.avatar = _services.profile->GetUserSprite();
         info.maxLevel = _maxLevel;
         info.empty = true;
         row.SetPlayerInfo(info);
@@ -472,7 +479,8 @@ std::shared_ptr<ui::popups::Popup> FifteenScreenPopup(const std::string& name) {
         const float top = 1.0f - 0.2f * static_cast<float>(i);
         auto& row = TournamentPart(players, RowName, {0.0f, top - 0.19f}, {1.0f, top}, i == 0 ? RowOwn : RowOther);
         auto& profile = ui::AnchoredScreenPart(row, "Profile", {0.02f, 0.5f}, {0.5f, 0.98f});
-        TournamentLabel(profile, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, "", 20.0f);
+        ui::AnchoredScreenPart(profile, "Avatar", {0.0f, 0.05f}, {0.2f, 0.95f}).addComponent<platform::Image>();
+        TournamentLabel(profile, "Name", {0.22f, 0.0f}, {1.0f, 1.0f}, "", 20.0f);
         TournamentLabel(row, "Score", {0.85f, 0.5f}, {0.98f, 0.98f}, "", 22.0f);
         auto& area = TournamentPart(row, "Track", {0.02f, 0.08f}, {0.8f, 0.42f}, Track);
         auto& marker = ui::AnchoredScreenPart(area, "Marker", {0.0f, 0.0f}, {0.08f, 1.0f});
@@ -589,6 +597,7 @@ void WireFifteenScreen(GameObject& window, const std::shared_ptr<ui::popups::Pop
             ui.popoverPrefab = popoverTemplate;
             ui.Construct(popovers.provider);
             if (auto* name = child(row, "Name")) ui.usernameText = name->getComponent<platform::UIText>();
+            if (auto* avatar = child(row, "Avatar")) ui.profilePicture = avatar->getComponent<platform::Image>();
             if (auto* score = child(row, "Score")) ui.scoreText = score->getComponent<platform::UIText>();
             for (int m = 1; m <= 3; ++m) ui.medals.emplace_back(child(row, "Medal" + std::to_string(m)));
             ui.claimButton = child(row, ClaimName);

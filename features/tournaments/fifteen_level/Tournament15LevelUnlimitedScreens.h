@@ -119,6 +119,7 @@ public:
     struct Info {
         std::string displayName;
         int32_t level = 0;
+        platform::Sprite avatar;
         bool highlighted = false;
         int32_t rank = 0;
         bool hasReward = false;
@@ -147,6 +148,7 @@ public:
     // The running character: a looping clip whose speed is the time scale.
     platform::Ref<platform::Animation> skeletonGraphic;
     platform::Ref<platform::UIText> usernameText;
+    platform::Ref<platform::Image> profilePicture;
     platform::Ref<platform::UIText> scoreText;
     std::vector<platform::Ref<platform::GameObject>> medals;       // ranks 1, 2, 3
     std::vector<platform::Ref<platform::GameObject>> claimBadges;  // ranks 1, 2, 3

@@ -288,4 +288,19 @@ void TE1DPlayerListCloseButtonListener::OnClickListener() {
         _popupManager->CloseThenOpenPopup(closing, TE1DClaimRewardScreen, true);
 }
 
+void TE1DPlayerIndex::Construct(std::shared_ptr<TE1DDataModel> model, std::shared_ptr<TE1DController> controller,
+                                std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection) {
+    _te1DDataModel = std::move(model);
+    _te1DController = std::move(controller);
+    _networkConnectionChecker = std::move(connection);
+}
+
+void TE1DPlayerIndex::SetPlayerRankUI() {
+    if (!_te1DController || !_te1DDataModel) return;
+    // Online, a running tournament's place is not final: the last seen one stays.
+    if (!BoardOnline(_networkConnectionChecker.get()) || _te1DController->IsJoinedTournamentFinished())
+        UserCellIndex = TE1DShownLeaderboard(*_te1DController, _networkConnectionChecker.get()).index;
+    _te1DDataModel->SetPlayerRankUI(UserCellIndex);
+}
+
 }  // namespace ombrix::features::tournaments::endless1d

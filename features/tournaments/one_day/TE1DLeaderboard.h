@@ -206,4 +206,21 @@ private:
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
 };
 
+// Records, on demand, the player's place as seen on the one-day board (the previous standings the
+// next board starts from): online only once the joined tournament has finished, from its result;
+// offline from the stored board.
+class TE1DPlayerIndex final : public platform::Cloneable<TE1DPlayerIndex> {
+public:
+    void Construct(std::shared_ptr<TE1DDataModel> model, std::shared_ptr<TE1DController> controller,
+                   std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection);
+    void SetPlayerRankUI();
+
+    int32_t UserCellIndex = -1;
+
+private:
+    std::shared_ptr<TE1DDataModel> _te1DDataModel;
+    std::shared_ptr<TE1DController> _te1DController;
+    std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
+};
+
 }  // namespace ombrix::features::tournaments::endless1d

@@ -284,6 +284,8 @@ std::shared_ptr<ui::popups::Popup> FinishedScreen() {
     auto& waiting = ui::AnchoredScreenPart(*panel, TE1DScreenNames::Waiting, {0.2f, 0.4f}, {0.8f, 0.6f});
     ui::ScreenLabel(waiting, "Loading...", 30.0f, palette::Label);
     waiting.setActive(false);
+    // A way out while the result is still on its way.
+    BoardButton(*panel, TE1DScreenNames::Close, "Close", {0.78f, 0.91f}, {0.97f, 0.99f}, palette::Muted);
     return ui::popups::PopupFrom(TE1DController::FinishedScreen, std::move(panel));
 }
 
@@ -463,7 +465,7 @@ private:
         auto* window = popup ? popup->ObjectInScene.get() : nullptr;
         if (!held || !window) return;
         if (popup->name() == TE1DController::MainScreen) WireBoard(*window, held);
-        if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held);
+        if (popup->name() == TE1DController::FinishedScreen) WireFinished(*window, held, popup);
         if (popup->name() == TE1DClaimRewardsScreen) WireClaim(*window, held);
         if (popup->name() == TE1DBarPopup) WireSteps(*window, held);
         if (popup->name() == TE1DPlayerListPopup) WireSampleList(*window, held);
@@ -649,7 +651,8 @@ private:
         return bar;
     }
 
-    void WireFinished(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups) {
+    void WireFinished(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
+                      const ui::popups::PopupManager::PopupPtr& popup) {
         auto* list = BoardChild(window, TE1DScreenNames::List);
         if (!list || list->getComponent<TE1DFinishedScreen>()) return;
         auto& board = list->addComponent<TE1DFinishedScreen>();
@@ -683,6 +686,10 @@ private:
         if (auto* next = Listen<TE1DFinishedContinueButtonListener>(window, TE1DScreenNames::Continue)) {
             next->Construct(services_.dataController, popups);
             next->popupName = TE1DController::FinishedScreen;
+        }
+        if (auto* close = Listen<TE1DFinishedCloseButtonListener>(window, TE1DScreenNames::Close)) {
+            close->Construct(services_.model, popups);
+            close->popup = popup;
         }
         platform::Log::info("TE1D | finished screen shows " +
                             (result._rankText ? result._rankText->text : std::string("no rank")));

@@ -41,6 +41,13 @@ void TE1DFinishedScreen::CheckProgressBarOpen() {
         _scrollParentRectTransform->anchoredPosition = {0.0f, progressBarRoom};
 }
 
+void TE1DFinishedCloseButtonListener::Construct(std::shared_ptr<TE1DDataModel> model,
+                                                std::shared_ptr<ui::popups::PopupManager> popupManager) {
+    _te1DDataModel = std::move(model);
+    _popupManager = popupManager;
+    CloseButtonListener::Construct(std::move(popupManager));
+}
+
 void TE1DFinishedScreen::start() {
     if (!_te1DController || !_te1DController->IsJoinedTournamentFinished()) return;
     if (_te1DController->TournamentResultData()) {
@@ -158,6 +165,19 @@ void TE1DFinishedUI::onEnable() {
         [this](const std::optional<NakamaTournamentData>&) { InitializeUserData(); });
 }
 
+void TE1DFinishedUI::update() { EndTournamentIfDue(); }
+
+void TE1DFinishedUI::onDisable() {
+    resultReady_.disconnect();
+    EndTournamentIfDue();
+}
+
+void TE1DFinishedUI::EndTournamentIfDue() {
+    if (!resetDue_) return;
+    resetDue_ = false;
+    if (_te1DController) _te1DController->ResetTournamentData();
+}
+
 void TE1DFinishedUI::InitializeUserData() {
     resultReady_.disconnect();
     if (loadingContent) loadingContent->setActive(false);
@@ -204,7 +224,10 @@ void TE1DFinishedUI::SetUI() {
         shown(_rewardText, false);
         if (_continueButton) _continueButton->setActive(true);
         if (_claimButton) _claimButton->setActive(false);
-        if (_te1DController) _te1DController->ResetTournamentData();
+        // The reset drops the result the list beside this is built from, and that list is
+        // built when its object starts (or when the same result arrives): the tournament ends
+        // for the player at this screen's first frame, or when it closes before one.
+        resetDue_ = true;
         return;
     }
     if (items.size() > 1) {

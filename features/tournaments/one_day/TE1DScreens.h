@@ -5,7 +5,8 @@
 // its own place, its first seven rows sliding in from the right (TE1DFinishedScreen), the player's
 // final rank as "#N" and what it pays (TE1DFinishedUI): a chest for a bundle of several items, the
 // item and its amount for one item, with the claim button; or the no-reward picture with the
-// continue button, and then the tournament is closed for the player at once. A player who is not
+// continue button, and then the tournament is closed for the player at the screen's first frame
+// (after the list beside it is built from the result the close drops). A player who is not
 // on the final board, or whose rank pays nothing, is in the second case too: otherwise neither
 // button would show and the screen would come back at every tap. Until the result arrives only the
 // waiting indicator shows.
@@ -21,6 +22,7 @@
 #include "features/tournaments/common/TournamentRecords.h"
 #include "features/tournaments/one_day/TE1DLeaderboard.h"
 #include "foundation/data/ConsumableData.h"
+#include "level_entry/popups/LevelPopupButtons.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -36,6 +38,20 @@ namespace ombrix::features::tournaments::endless1d {
 class TE1DController;
 class TE1DDataController;
 class TE1DDataModel;
+
+// The finished screen's close: the popup set on the button closes, nothing more.
+class TE1DFinishedCloseButtonListener final
+    : public platform::Cloneable<TE1DFinishedCloseButtonListener, systems::levels::CloseButtonListener> {
+public:
+    static constexpr const char* TE1DClaimRewardScreen = "Screen_TE1D_ClaimRewards";
+
+    void Construct(std::shared_ptr<TE1DDataModel> model, std::shared_ptr<ui::popups::PopupManager> popupManager);
+    void OnClickListener() override { CloseButtonListener::OnClickListener(); }
+
+private:
+    std::shared_ptr<TE1DDataModel> _te1DDataModel;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+};
 
 // What the reached, unclaimed steps pay, added together.
 data::ConsumableData TE1DUnclaimedSteps(const TE1DDataController& dataController);
@@ -127,9 +143,12 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override { resultReady_.disconnect(); }
+    void onDisable() override;
 
 private:
+    void update() override;
+    void EndTournamentIfDue();
+
     std::shared_ptr<TE1DDataModel> _te1DDataModel;
     std::shared_ptr<TE1DController> _te1DController;
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
@@ -138,6 +157,7 @@ private:
     int32_t _userCellIndex = -1;
     data::ConsumableData _consumableData;
     platform::Connection resultReady_;
+    bool resetDue_ = false;
 };
 
 class TE1DRewardScreen final : public platform::Cloneable<TE1DRewardScreen> {

@@ -7,6 +7,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "online/profile/NakamaProfileController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
@@ -62,10 +63,11 @@ constexpr const char* PopoverTopName = "PopoverTop";
 constexpr const char* PopoverBottomName = "PopoverBottom";
 
 void BuildRow(GameObject& row) {
-    row.addComponent<platform::Image>().setColor(TournamentEndless2DLeaderboardUI::Blue);
+    row.addComponent<platform::Image>().setColor(TournamentEndless2DScreenUI::Blue);
     Part(row, "RankBadge", {0.02f, 0.1f}, {0.12f, 0.9f}, RankColours[0]);
     Text(row, "Rank", {0.02f, 0.1f}, {0.12f, 0.9f}, "", 22.0f);
-    Text(row, "Name", {0.15f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
+    ui::AnchoredScreenPart(row, "Avatar", {0.14f, 0.08f}, {0.24f, 0.92f}).addComponent<platform::Image>();
+    Text(row, "Name", {0.26f, 0.1f}, {0.6f, 0.9f}, "", 22.0f);
     Text(row, "Score", {0.62f, 0.1f}, {0.8f, 0.9f}, "", 22.0f);
     auto& chest = Part(row, "Chest", {0.84f, 0.1f}, {0.96f, 0.9f}, RankColours[3]);
     chest.addComponent<platform::Button>();
@@ -78,6 +80,7 @@ TournamentEndless2DScrollerCellView& RowParts(GameObject& row) {
     view.rankText = ChildComponent<platform::UIText>(row, "Rank");
     view.rankBadge = ChildComponent<platform::Image>(row, "RankBadge");
     view.usernameText = ChildComponent<platform::UIText>(row, "Name");
+    view.avatarImage = ChildComponent<platform::Image>(row, "Avatar");
     view.scoreText = ChildComponent<platform::UIText>(row, "Score");
     view.chestButton = ChildComponent<platform::Button>(row, "Chest");
     view.chestImage = ChildComponent<platform::Image>(row, "Chest");
@@ -128,7 +131,7 @@ platform::Task<> TournamentEndless2DClaimRewardButtonListener::ClaimAsync() {
 
 // --- leaderboard ----------------------------------------------------------------------------------
 
-void TournamentEndless2DLeaderboardUI::Construct(
+void TournamentEndless2DScreenUI::Construct(
     std::shared_ptr<TournamentEndless2DController> controller,
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection) {
     _tournamentController = std::move(controller);
@@ -156,14 +159,14 @@ void TournamentEndless2DLeaderboardUI::Construct(
     refill();
 }
 
-void TournamentEndless2DLeaderboardUI::Ready() {
+void TournamentEndless2DScreenUI::Ready() {
     if (loadingContent) loadingContent->setActive(false);
     if (scrollerContent) scrollerContent->setActive(true);
     GetUserIndex();
     InitializeScroller();
 }
 
-const std::vector<User>& TournamentEndless2DLeaderboardUI::Shown() const {
+const std::vector<User>& TournamentEndless2DScreenUI::Shown() const {
     static const std::vector<User> none;
     const auto& c = *_tournamentController;
     const bool online = _networkConnectionChecker && _networkConnectionChecker->CanConnect();
@@ -172,7 +175,7 @@ const std::vector<User>& TournamentEndless2DLeaderboardUI::Shown() const {
     return c.LastRequestData() ? c.LastRequestData()->leaderboard : none;
 }
 
-void TournamentEndless2DLeaderboardUI::GetUserIndex() {
+void TournamentEndless2DScreenUI::GetUserIndex() {
     _local = _tournamentController->GetSortedLocalLeaderBoard();
     const std::string self = _tournamentController->OwnPlayerId();
     const auto& shown = Shown();
@@ -184,32 +187,37 @@ void TournamentEndless2DLeaderboardUI::GetUserIndex() {
         }
 }
 
-void TournamentEndless2DLeaderboardUI::InitializeScroller() {
+void TournamentEndless2DScreenUI::InitializeScroller() {
     const auto& shown = Shown();
     const auto& c = *_tournamentController;
-    std::vector<TournamentEndless2DRowData> made;
+    std::vector<TournamentEndless2DScrollerData> made;
     made.reserve(shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
-        TournamentEndless2DRowData row;
+        TournamentEndless2DScrollerData row;
         row.Rank = static_cast<int32_t>(i) + 1;
         data::ConsumableData reward;
         if (c.TryGetGivenRankReward(row.Rank, reward)) row.Rewards = std::make_shared<data::ConsumableData>(reward);
         row.Username = shown[i].displayName.empty() ? shown[i].username : shown[i].displayName;
         row.Score = shown[i].level;
         row.IsMainUser = static_cast<int32_t>(i) == UserCellIndex;
+        // The own row shows the picture the player has now; the server's copy may lag behind it.
+        if (const auto& profile = c.NakamaProfileController())
+            row.Avatar = row.IsMainUser ? profile->GetUserSprite()
+                                        : profile->GetUserSprite(std::optional<std::string>(shown[i].avatarUrl));
         made.push_back(std::move(row));
     }
     if (scroller) scroller->InitializeScroller(std::move(made), UserCellIndex, c.GetRankRewardCount());
     _tournamentController->SyncTournamentData();
 }
 
-void TournamentEndless2DLeaderboardUI::UpdateUIForTournamentStatus() {
+void TournamentEndless2DScreenUI::UpdateUIForTournamentStatus() {
     if (!_tournamentController->IsJoinedTournamentFinished()) return;
+    if (normalGroupParent) normalGroupParent->setActive(false);
     if (finishedGroupParent) finishedGroupParent->setActive(true);
-    listHeight = RunningHeight;
+    SetListHeight(RunningHeight);
     if (finishedGroupRankText) finishedGroupRankText->text = "#" + std::to_string(UserCellIndex + 1);
     if (_tournamentController->GetRankRewardCount() < UserCellIndex + 1) {
-        listHeight = UnpaidHeight;
+        SetListHeight(UnpaidHeight);
         if (chestImage) chestImage->gameObject().setActive(false);
         if (claimGroupParent) claimGroupParent->setActive(false);
         if (lineObject) lineObject->setActive(true);
@@ -221,8 +229,22 @@ void TournamentEndless2DLeaderboardUI::UpdateUIForTournamentStatus() {
     if (lineObject) lineObject->setActive(false);
     if (chestImage) {
         chestImage->gameObject().setActive(true);
-        chestImage->setColor(ChestColour(UserCellIndex));
+        const platform::Sprite* chests[] = {&firstRankChestSprite, &secondRankChestSprite, &thirdRankChestSprite};
+        chestImage->sprite = UserCellIndex >= 0 && UserCellIndex < 3 ? *chests[UserCellIndex] : defaultChestSprite;
+        chestImage->setColor(platform::Color::white());
     }
+}
+
+void TournamentEndless2DScreenUI::SetListHeight(float height) {
+    _listHeight = height;
+    if (!scrollerRectTransform) return;
+    auto& rect = *scrollerRectTransform;
+    rect.anchorMax.y = rect.anchorMin.y + height / DesignHeight;
+    rect.sizeDelta.y = 0.0f;
+}
+
+void TournamentEndless2DCancelRequestButtonListener::OnClickListener() {
+    if (_tournamentController) _tournamentController->CancelLastRequest();
 }
 
 // --- entry reward ---------------------------------------------------------------------------------
@@ -233,6 +255,28 @@ std::string TournamentEndless2DStartedScreenUI::AmountText(const data::Consumabl
     for (const char* name : Unlimited)
         if (item.name() == name) return ui::timers::TimerFormatter::GetFormattedTimeForReward(item.amount());
     return std::to_string(item.amount());
+}
+
+void TournamentEndless2DStartedScreenUI::SetRewardRows(const data::ConsumableData& reward) {
+    for (auto* row : _rows)
+        if (row) row->gameObject().destroy();
+    _rows.clear();
+    _shown.clear();
+    for (const auto& held : reward.ConsumableItems) {
+        if (!held) continue;
+        _shown.push_back(AmountText(*held));
+        if (!rewardObjectPrefab || !layoutGroupParent) continue;
+        auto& row = rewardObjectPrefab(*layoutGroupParent);
+        _rows.push_back(&row);
+        if (row.rewardText) row.rewardText->text = _shown.back();
+        if (!row.rewardImage || !consumableItemUIHelper) continue;
+        try {
+            const auto visual = consumableItemUIHelper->GetSingleItemDataString(*held).first;
+            if (visual) row.rewardImage->sprite = visual->sprite;
+        } catch (const std::exception&) {
+            // An item without a picture keeps the row's own look; the amount still shows.
+        }
+    }
 }
 
 void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEndless2DController> controller,
@@ -247,16 +291,7 @@ void TournamentEndless2DStartedScreenUI::Construct(std::shared_ptr<TournamentEnd
     }
     data::ConsumableData reward;
     _tournamentController->TryGetEntryReward(reward);
-    _shown.clear();
-    for (size_t i = 0; i < rewardTexts.size(); ++i) {
-        if (!rewardTexts[i]) continue;
-        const bool used = i < reward.ConsumableItems.size() && reward.ConsumableItems[i];
-        rewardTexts[i]->gameObject().setActive(used);
-        if (!used) continue;
-        const auto& item = *reward.ConsumableItems[i];
-        _shown.push_back(AmountText(item));
-        rewardTexts[i]->text = item.name() + " " + _shown.back();
-    }
+    SetRewardRows(reward);
     if (claimButton) {
         // The reward is in the inventory already: the claim only flies the interface's copy.
         claimButton->onClick.RemoveAllListeners();
@@ -277,6 +312,9 @@ std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name)
     ui::AnchorScreenPart(*panel, {0.05f, 0.08f}, {0.95f, 0.92f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.91f}, {0.95f, 0.98f}, "Endless Tournament", 32.0f);
+    // The normal layout, while the tournament runs; the finished one takes its place at the end.
+    auto& normal = ui::AnchoredScreenPart(*panel, "Normal", {0.05f, 0.78f}, {0.95f, 0.9f});
+    Text(normal, "Goal", {0.0f, 0.0f}, {1.0f, 1.0f}, "Win levels to climb the board!", 26.0f);
     auto& finished = ui::AnchoredScreenPart(*panel, "Finished", {0.05f, 0.78f}, {0.95f, 0.9f});
     Text(finished, "FinishedRank", {0.0f, 0.0f}, {0.3f, 1.0f}, "", 36.0f);
     Part(finished, "FinishedChest", {0.35f, 0.05f}, {0.5f, 0.95f}, RankColours[3]);
@@ -327,16 +365,24 @@ std::shared_ptr<ui::popups::Popup> Endless2DScreenPopup(const std::string& name)
     return ui::popups::PopupFrom(name, std::move(panel));
 }
 
+TournamentEndless2DStartedScreenRewardUI& MakeEndless2DRewardRow(GameObject& parent) {
+    // Up to four rows side by side; a fifth starts a second line.
+    const float left = 0.02f + 0.245f * static_cast<float>(parent.childCount() % 4);
+    const float top = 0.98f - 0.5f * static_cast<float>(parent.childCount() / 4 % 2);
+    auto& row = ui::AnchoredScreenPart(parent, "Reward", {left, top - 0.46f}, {left + 0.225f, top});
+    auto& made = row.addComponent<TournamentEndless2DStartedScreenRewardUI>();
+    auto& picture = ui::AnchoredScreenPart(row, "RewardImage", {0.1f, 0.3f}, {0.9f, 1.0f});
+    made.rewardImage = &picture.addComponent<platform::Image>();
+    made.rewardText = &Text(row, "RewardAmount", {0.0f, 0.0f}, {1.0f, 0.3f}, "", 24.0f);
+    return made;
+}
+
 std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     ui::AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
     panel->addComponent<platform::Image>().setColor(ScreenFace);
     Text(*panel, "Title", {0.05f, 0.82f}, {0.95f, 0.97f}, "You Joined!", 32.0f);
-    auto& rewards = ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
-    for (int i = 0; i < 3; ++i) {
-        const float top = 1.0f - 0.33f * static_cast<float>(i);
-        Text(rewards, "Reward", {0.0f, top - 0.3f}, {1.0f, top}, "", 24.0f).gameObject().setActive(false);
-    }
+    ui::AnchoredScreenPart(*panel, "Rewards", {0.1f, 0.3f}, {0.9f, 0.78f});
     auto& claim = Part(*panel, "Claim", {0.3f, 0.06f}, {0.7f, 0.24f}, palette::Go);
     claim.addComponent<platform::Button>();
     Text(claim, "Label", {0, 0}, {1, 1}, "Claim", 24.0f);
@@ -345,12 +391,12 @@ std::shared_ptr<ui::popups::Popup> Endless2DStartedPopup(const std::string& name
 
 void WireEndless2DStarted(GameObject& window, const std::shared_ptr<ui::popups::PopupManager>& popups,
                           std::shared_ptr<TournamentEndless2DController> controller,
-                          TournamentRewardFlights::Single flight) {
+                          TournamentRewardFlights::Single flight,
+                          std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals) {
     if (!controller || window.getComponent<TournamentEndless2DStartedScreenUI>()) return;
     auto& screen = window.addComponent<TournamentEndless2DStartedScreenUI>();
-    for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
-        if (rect->gameObject().name() == "Reward")
-            screen.rewardTexts.emplace_back(rect->gameObject().getComponent<platform::UIText>());
+    screen.consumableItemUIHelper = std::move(visuals);
+    screen.rewardObjectPrefab = MakeEndless2DRewardRow;
     screen.claimButton = ChildComponent<platform::Button>(window, "Claim");
     screen.layoutGroupParent = Child(window, "Rewards");
     screen.Construct(std::move(controller), popups, std::move(flight));
@@ -390,27 +436,29 @@ void WireEndless2DScreen(GameObject& window, const std::shared_ptr<ui::popups::P
                          std::shared_ptr<ui::texts::FloatingTextProvider> notices, TournamentRewardFlights flights,
                          TournamentRewardPopovers popovers) {
     if (!controller) return;
-    auto& screen = window.addComponent<TournamentEndless2DLeaderboardUI>();
+    auto& screen = window.addComponent<TournamentEndless2DScreenUI>();
     screen.scrollerContent = Child(window, "List");
     screen.scroller = WireEndless2DList(window, popovers);
     screen.loadingContent = Child(window, "Loading");
     screen.finishedGroupParent = Child(window, "Finished");
+    screen.normalGroupParent = Child(window, "Normal");
     screen.finishedGroupRankText = ChildComponent<platform::UIText>(window, "FinishedRank");
     screen.claimGroupParent = Child(window, "ClaimGroup");
     screen.lineObject = Child(window, "Line");
     screen.chestImage = ChildComponent<platform::Image>(window, "FinishedChest");
+    screen.firstRankChestSprite = platform::Sprite{"TE1DChest_1"};
+    screen.secondRankChestSprite = platform::Sprite{"TE1DChest_2"};
+    screen.thirdRankChestSprite = platform::Sprite{"TE1DChest_3"};
+    screen.defaultChestSprite = platform::Sprite{"TE1DChest_4"};
+    screen.scrollerRectTransform = ChildComponent<platform::RectTransform>(window, "List");
     if (auto* claim = Child(window, "Claim")) {
         auto& listener = claim->addComponent<TournamentEndless2DClaimRewardButtonListener>();
         listener.loadingObject = Child(*claim, "Busy");
         listener.buttonText = Child(*claim, "Label");
         listener.Construct(controller, popups, notices, std::move(flights.items));
     }
-    if (auto* cancel = ChildComponent<platform::Button>(window, "Cancel")) {
-        const std::weak_ptr<TournamentEndless2DController> weak = controller;
-        cancel->onClick.AddListener([weak] {
-            if (const auto held = weak.lock()) held->CancelLastRequest();
-        });
-    }
+    if (auto* cancel = Child(window, "Cancel"))
+        cancel->addComponent<TournamentEndless2DCancelRequestButtonListener>().Construct(controller);
     if (auto* close = ChildComponent<platform::Button>(window, "Close")) {
         const std::weak_ptr<ui::popups::PopupManager> weak = popups;
         const std::string own = controller->GetTournamentPopupNames().MainScreen;

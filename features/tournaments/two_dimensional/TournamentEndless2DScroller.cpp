@@ -59,7 +59,8 @@ void TournamentEndless2DScrollerCellView::onDisable() {
     if (_isHighlighted && raisesVisibility) OnHighlightedItemVisibilityChanged().raise(false);
 }
 
-void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DRowData& row, int32_t rankRewardCount) {
+void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DScrollerData& row,
+                                                      int32_t rankRewardCount) {
     _data = row;
     _isHighlighted = row.IsMainUser;
     if (_isHighlighted && raisesVisibility) OnHighlightedItemVisibilityChanged().raise(true);
@@ -70,6 +71,7 @@ void TournamentEndless2DScrollerCellView::SetCellData(const TournamentEndless2DR
     }
     if (rankText) rankText->text = std::to_string(row.Rank);
     if (usernameText) usernameText->text = row.Username;
+    if (avatarImage) avatarImage->sprite = row.Avatar;
     if (scoreText) scoreText->text = std::to_string(row.Score);
     if (background) background->setColor(_isHighlighted ? Looks::Green : Looks::Blue);
     if (chestButton) chestButton->gameObject().setActive(row.Rank >= 1 && row.Rank <= rankRewardCount);
@@ -104,7 +106,7 @@ TournamentEndless2DScrollerController::TournamentEndless2DScrollerController(
       animationDelay(other.animationDelay),
       animationEase(other.animationEase) {}
 
-void TournamentEndless2DScrollerController::InitializeScroller(std::vector<TournamentEndless2DRowData> rows,
+void TournamentEndless2DScrollerController::InitializeScroller(std::vector<TournamentEndless2DScrollerData> rows,
                                                                int32_t userCellIndex, int32_t rankRewardCount) {
     _rows = std::move(rows);
     _userCellIndex = userCellIndex;

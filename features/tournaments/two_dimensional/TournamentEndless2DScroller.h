@@ -22,6 +22,7 @@
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -38,13 +39,15 @@ class PopoverUI;
 
 namespace ombrix::features::tournaments {
 
-struct TournamentEndless2DRowData {
+struct TournamentEndless2DScrollerData {
     int32_t Rank = 0;
     // What the rank pays, none when it pays nothing.
     std::shared_ptr<const data::ConsumableData> Rewards;
     std::string Username;
     int32_t Score = 0;
     bool IsMainUser = false;
+    // The player's picture, from the avatar key of the row.
+    platform::Sprite Avatar;
 };
 
 // The looks a row takes: the badges' and chests' colours of ranks 1 to 3, then the default chest.
@@ -67,9 +70,9 @@ public:
 
     // A row made from the template points at its own parts.
     void onCloned(const platform::CloneMap& map) override;
-    void SetCellData(const TournamentEndless2DRowData& row, int32_t rankRewardCount);
+    void SetCellData(const TournamentEndless2DScrollerData& row, int32_t rankRewardCount);
     void OpenChestPopover();
-    const TournamentEndless2DRowData& data() const { return _data; }
+    const TournamentEndless2DScrollerData& data() const { return _data; }
     bool highlighted() const { return _isHighlighted; }
 
     platform::Ref<platform::Image> background;
@@ -77,6 +80,7 @@ public:
     platform::Ref<platform::UIText> rankText;
     platform::Ref<platform::UIText> usernameText;
     platform::Ref<platform::UIText> scoreText;
+    platform::Ref<platform::Image> avatarImage;
     platform::Ref<platform::Button> chestButton;
     platform::Ref<platform::Image> chestImage;
     platform::Ref<platform::Transform> chestPopoverTopPosition;
@@ -91,7 +95,7 @@ protected:
     void onDisable() override;
 
 private:
-    TournamentEndless2DRowData _data;
+    TournamentEndless2DScrollerData _data;
     bool _isHighlighted = false;
 };
 
@@ -105,13 +109,13 @@ public:
     TournamentEndless2DScrollerController() = default;
     TournamentEndless2DScrollerController(const TournamentEndless2DScrollerController& other);
 
-    void InitializeScroller(std::vector<TournamentEndless2DRowData> rows, int32_t userCellIndex,
+    void InitializeScroller(std::vector<TournamentEndless2DScrollerData> rows, int32_t userCellIndex,
                             int32_t rankRewardCount);
     void SetScrollerPosition();
     void JumpToPlayerItem();
     void AnimateScrollerItems();
     bool stickyShown() const { return stickyCell && stickyCell->gameObject().activeSelf(); }
-    const std::vector<TournamentEndless2DRowData>& rows() const { return _rows; }
+    const std::vector<TournamentEndless2DScrollerData>& rows() const { return _rows; }
 
     int GetNumberOfCells(platform::RecyclingScroller& scroller) override;
     float GetCellViewSize(platform::RecyclingScroller& scroller, int dataIndex) override;
@@ -138,7 +142,7 @@ private:
     void Settle();
     void MoveStickyCell();
 
-    std::vector<TournamentEndless2DRowData> _rows;
+    std::vector<TournamentEndless2DScrollerData> _rows;
     int32_t _userCellIndex = -1;
     int32_t _rankRewardCount = 0;
     bool _loaded = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "features/tournaments/common/NakamaClientTournamentExtensions.h"
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
@@ -585,6 +587,9 @@ TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClo
         EXPECT_EQ(result->_claimButton->activeSelf(), c.claim);
         EXPECT_EQ(result->_continueButton->activeSelf(), !c.claim);
         EXPECT_EQ(result->_noRewardImage->gameObject().activeSelf(), !c.claim);
+        // The tournament ends with the screen's next frame, once the list beside it is built.
+        EXPECT_EQ(ended, 0);
+        one.Frames(2);
         EXPECT_EQ(ended, c.claim ? 0 : 1);
         if (!c.claim) continue;
         EXPECT_EQ(result->_rewardImage->sprite.name, c.picture);
@@ -593,6 +598,91 @@ TEST(OneDayFinishedScreenTest, ThePaidRanksClaimAndEveryOtherCaseContinuesAndClo
             EXPECT_EQ(result->_rewardText->text, c.amount);
         }
     }
+}
+
+// The final board of 20 as the map button opens it after the end: the other players joined the
+// same group on the loopback server with their own scores. Every row is listed before the
+// tournament is closed for a player who is paid nothing.
+TEST(OneDayFinishedScreenTest, AnUnpaidPlayerSeesTheWholeFinalBoardBeforeTheTournamentCloses) {
+    using Rpc = ombrix::features::tournaments::NakamaClientTournamentExtensions;
+    struct Case {
+        int own;  // the player's place among the 20
+        const char* rank;
+    };
+    for (const Case c : {Case{6, "#7"}, Case{12, "#13"}}) {
+        SCOPED_TRACE(c.rank);
+        OneDayScreensRig one;
+        ASSERT_TRUE(one.started);
+        auto joining = one.controller->JoinTournamentAsync(std::make_shared<platform::CancellationTokenSource>());
+        ASSERT_TRUE(one.rig.finish(joining) && joining.result());
+        auto client = one.rig.makeClient();
+        for (int i = 0; i < 19; ++i) {
+            auto signIn = client->AuthenticateDeviceAsync("other-device-" + std::to_string(i), {}, true);
+            ASSERT_TRUE(one.rig.finish(signIn) && signIn.isCompletedSuccessfully());
+            auto join = Rpc::RpcTournamentJoinAsync(client, signIn.result(), oneday::TE1DController::Id);
+            ASSERT_TRUE(one.rig.finish(join) && join.result());
+            // `own` players above the player's 50 points, the rest below.
+            const int score = i < c.own ? 100 - i : 40 - i;
+            auto up = Rpc::RpcTournamentLevelUpAsync(client, signIn.result(), oneday::TE1DController::Id, score);
+            ASSERT_TRUE(one.rig.finish(up) && up.result());
+        }
+        auto up = one.controller->LevelUpStateAsync(50);
+        ASSERT_TRUE(one.rig.finish(up) && up.result());
+        one.rig.moveTo(one.rig.tournaments->Model->GetEndActiveTimeStamp(oneday::TE1DController::Id) + 1);
+        ASSERT_TRUE(one.controller->IsJoinedTournamentFinished());
+        int ended = 0;
+        auto heard = one.controller->OnTournamentEnded.connect([&ended] { ++ended; });
+
+        // As the map button does: the result is asked for, the screen opens and waits for it.
+        one.controller->GetMapButtonPopup();
+        one.stack.manager->OpenPopup(oneday::TE1DController::FinishedScreen, true);
+        oneday::TE1DFinishedScreen* board = nullptr;
+        ASSERT_TRUE(one.rig.until([&] {
+            one.Frames(1);
+            auto* list = one.InTop(oneday::TE1DScreenNames::List);
+            board = list ? list->getComponent<oneday::TE1DFinishedScreen>() : nullptr;
+            return board && !board->Rows().empty();
+        }));
+        auto* result = one.stack.manager->ActivePopup()->ObjectInScene->getComponent<oneday::TE1DFinishedUI>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(board->Rows().size(), 20u);
+        EXPECT_EQ(board->SlidingRows(), 7u);
+        EXPECT_EQ(board->UserCellIndex, c.own);
+        EXPECT_EQ(result->_rankText->text, c.rank);
+        EXPECT_TRUE(result->_continueButton->activeSelf());
+        EXPECT_FALSE(result->_claimButton->activeSelf());
+        one.Frames(30);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(one.controller->IsJoinedTournament());
+        EXPECT_EQ(board->Rows().size(), 20u) << "the list stays as built";
+        // The screen's own close takes it away, and the tournament is not closed again.
+        auto* close = one.InTop(oneday::TE1DScreenNames::Close);
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(close->getComponent<oneday::TE1DFinishedCloseButtonListener>(), nullptr);
+        close->getComponent<platform::Button>()->OnPointerClick({});
+        one.Frames(30);
+        EXPECT_EQ(one.stack.manager->ActivePopup(), nullptr);
+        EXPECT_EQ(ended, 1);
+    }
+}
+
+TEST(OneDayBoardLayoutTest, ThePlayerIndexRecordsTheSeenPlaceOfflineAndOnlyTheFinalOneOnline) {
+    OneDayScreensRig one;
+    ASSERT_TRUE(one.started);
+    one.Board(9, 4);
+    auto& object = one.stack.ui.Rect("PlayerIndex");
+    auto& index = object.addComponent<oneday::TE1DPlayerIndex>();
+    index.Construct(one.model, one.controller, one.rig.connectivity);
+    one.model->SetPlayerRankUI(7);
+    index.SetPlayerRankUI();
+    EXPECT_EQ(index.UserCellIndex, 4) << "offline: the stored board";
+    EXPECT_EQ(one.model->PlayerRankUI(), 4);
+    // Online while the tournament runs the place is not final: the last one seen is written again.
+    one.rig.connectivity->set(true);
+    index.UserCellIndex = 2;
+    index.SetPlayerRankUI();
+    EXPECT_EQ(index.UserCellIndex, 2);
+    EXPECT_EQ(one.model->PlayerRankUI(), 2);
 }
 
 TEST(OneDayFinishedScreenTest, StepsStillToClaimShowTheBarFillingWhileTheListKeepsItsPlace) {

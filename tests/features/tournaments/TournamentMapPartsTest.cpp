@@ -12,6 +12,7 @@
 #include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
 #include "economy/flights/RewardPopoverTemplate.h"
+#include "features/tournaments/common/NakamaClientTournamentExtensions.h"
 #include "features/tournaments/common/TournamentMapButtons.h"
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
@@ -28,6 +29,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/features/tournaments/TournamentRig.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/PopupStack.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -327,7 +329,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndO
     ASSERT_TRUE(map.Join(*map.rig.endless));
     map.Open(EndlessMain);
     auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
-    auto* board = window->getComponent<tnmt::TournamentEndless2DLeaderboardUI>();
+    auto* board = window->getComponent<tnmt::TournamentEndless2DScreenUI>();
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->loading());
     EXPECT_EQ(board->UserCellIndex, 0);
@@ -336,13 +338,77 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalLeaderboardShowsTheOwnRowGreenAndO
     const auto& shown = board->scroller->scroller->ActiveCellViews();
     ASSERT_EQ(shown.size(), 1u);
     auto* own = static_cast<tnmt::TournamentEndless2DScrollerCellView*>(shown[0].get());
-    const auto green = tnmt::TournamentEndless2DLeaderboardUI::Green;
+    const auto green = tnmt::TournamentEndless2DScreenUI::Green;
     const auto colour = own->background->color();
     EXPECT_EQ(colour.r, green.r);
     EXPECT_EQ(colour.g, green.g);
     EXPECT_EQ(own->rankText->text, "1");
     EXPECT_TRUE(own->rankBadge->gameObject().activeSelf());
     EXPECT_FALSE(board->stickyShown());
+}
+
+// The finished layout as the map button opens it after the end, over a group where the other
+// players joined on the loopback server with their own scores.
+TEST(TournamentMapPartsTest, TheTwoDimensionalFinishedLayoutFitsTheListToWhatTheRankPays) {
+    using Rpc = tnmt::NakamaClientTournamentExtensions;
+    for (const bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid" : "unpaid");
+        MapPartsRig map;
+        ASSERT_TRUE(map.started);
+        auto& endless = *map.rig.endless;
+        map.rig.profileData->Model->SetAvatarURL(std::string("5"));
+        ASSERT_TRUE(map.Join(endless));
+        const int paying = endless.GetRankRewardCount();
+        ASSERT_GE(paying, 2);
+        // Rank 2, or the first rank past the paying ones.
+        const int above = paid ? 1 : paying;
+        auto client = map.rig.makeClient();
+        for (int i = 0; i < above + 2; ++i) {
+            auto signIn = client->AuthenticateDeviceAsync("rival-device-" + std::to_string(i), {}, true);
+            ASSERT_TRUE(map.rig.finish(signIn) && signIn.isCompletedSuccessfully());
+            auto picture = client->UpdateAccountAsync(signIn.result(), "rival" + std::to_string(i), "Rival",
+                                                      std::optional<std::string>("3"));
+            ASSERT_TRUE(map.rig.finish(picture) && picture.isCompletedSuccessfully());
+            auto join = Rpc::RpcTournamentJoinAsync(client, signIn.result(), endless.TournamentId());
+            ASSERT_TRUE(map.rig.finish(join) && join.result());
+            auto up =
+                Rpc::RpcTournamentLevelUpAsync(client, signIn.result(), endless.TournamentId(), i < above ? 30 - i : 1);
+            ASSERT_TRUE(map.rig.finish(up) && up.result());
+        }
+        auto up = endless.LevelUpStateAsync(10);
+        ASSERT_TRUE(map.rig.finish(up) && up.result());
+        map.rig.moveTo(endless.Model()->GetTournamentModel(endless.TournamentId()).EndActiveTimeStamp + 1);
+
+        ASSERT_EQ(endless.GetMapButtonPopup(), std::optional<std::string>(EndlessMain));
+        map.stack.manager->OpenPopup(EndlessMain, true);
+        tnmt::TournamentEndless2DScreenUI* board = nullptr;
+        ASSERT_TRUE(map.FramesUntil([&] {
+            auto* window = map.stack.manager->ActivePopup()->ObjectInScene.get();
+            board = window ? window->getComponent<tnmt::TournamentEndless2DScreenUI>() : nullptr;
+            return board && !board->loading() && board->listHeight() > 0.0f;
+        }));
+        EXPECT_EQ(board->UserCellIndex, above);
+        EXPECT_EQ(map.TopText("FinishedRank"), "#" + std::to_string(above + 1));
+        EXPECT_FALSE(map.InTop("Normal")->activeSelf());
+        EXPECT_TRUE(map.InTop("Finished")->activeSelf());
+        const auto* list = map.InTop("List")->getComponent<platform::RectTransform>();
+        const float height = (list->anchorMax.y - list->anchorMin.y) * tnmt::TournamentEndless2DScreenUI::DesignHeight;
+        EXPECT_NEAR(height, paid ? 1196.0f : 1450.0f, 0.5f);
+        EXPECT_EQ(map.InTop("Line")->activeSelf(), !paid);
+        EXPECT_EQ(map.InTop("FinishedChest")->activeSelf(), paid);
+        EXPECT_EQ(map.InTop("ClaimGroup")->activeSelf(), paid);
+        if (paid) EXPECT_EQ(map.InTop("FinishedChest")->getComponent<platform::Image>()->sprite.name, "TE1DChest_2");
+        // An unpaid rank closes the tournament as the screen opens; a paid one waits for the claim.
+        EXPECT_EQ(endless.IsJoinedTournament(), paid);
+        const auto& rows = board->scroller->rows();
+        ASSERT_EQ(rows.size(), static_cast<size_t>(above + 3)) << "the whole group is listed";
+        // Every row shows its player's picture: the rivals picked picture 3, the own row the own one.
+        const std::string third = map.rig.profile->GetUserSprite(std::optional<std::string>("3")).name;
+        ASSERT_NE(map.rig.profile->GetUserSprite().name, third);
+        ASSERT_FALSE(third.empty());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].Avatar.name, rows[i].IsMainUser ? map.rig.profile->GetUserSprite().name : third) << i;
+    }
 }
 
 TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSlidesItsRowsIn) {
@@ -354,7 +420,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
     ASSERT_NE(window, nullptr);
     auto* list = tnmt::WireEndless2DList(*window, {});
     ASSERT_NE(list, nullptr);
-    std::vector<tnmt::TournamentEndless2DRowData> rows;
+    std::vector<tnmt::TournamentEndless2DScrollerData> rows;
     for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12});
     list->InitializeScroller(rows, 12, 2);
     auto& scroller = *list->scroller;
@@ -383,7 +449,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
     auto* own = view(12);
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->highlighted());
-    EXPECT_EQ(own->background->color().g, tnmt::TournamentEndless2DLeaderboardUI::Green.g);
+    EXPECT_EQ(own->background->color().g, tnmt::TournamentEndless2DScreenUI::Green.g);
     EXPECT_FALSE(list->stickyShown());
 
     // Scrolled past it so the own row is above the view: the copy keeps its state.
@@ -408,7 +474,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
         ASSERT_NE(shown, nullptr) << index;
         EXPECT_EQ(shown->rankBadge->gameObject().activeSelf(), index < 3) << index;
         EXPECT_EQ(shown->chestButton->gameObject().activeSelf(), index < 2) << index;
-        EXPECT_EQ(shown->background->color().b, tnmt::TournamentEndless2DLeaderboardUI::Blue.b) << index;
+        EXPECT_EQ(shown->background->color().b, tnmt::TournamentEndless2DScreenUI::Blue.b) << index;
     }
 }
 
@@ -424,12 +490,41 @@ TEST(TournamentMapPartsTest, TheEntryRewardScreenGrantsOnceAndShowsUnlimitedItem
     for (int opening = 0; opening < 2; ++opening) {
         map.Open(started);
         ASSERT_EQ(map.stack.Names(), started);
-        EXPECT_EQ(map.TopText("Reward"), "VirtualCurrency 100");
+        EXPECT_EQ(map.TopText("RewardAmount"), "100");
         map.Tap(map.InTop("Claim"));
         EXPECT_EQ(map.stack.Names(), "");
     }
     EXPECT_EQ(coins(), before + 100) << "granted once, when the screen first opened";
     EXPECT_FALSE(map.parts.endless2DStep->HasAction());
+
+    // A bundle of an hour of lives and 50 coins: two rows, each with its item's picture.
+    auto& rows = map.stack.ui.Rect("EntryRewards");
+    auto& screen = map.stack.ui.Rect("EntryScreen").addComponent<tnmt::TournamentEndless2DStartedScreenUI>();
+    screen.layoutGroupParent = &rows;
+    screen.rewardObjectPrefab = tnmt::MakeEndless2DRewardRow;
+    auto pictures = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    // The other unlimited kinds too: an amount's text asks whether its item is one of them.
+    for (const char* sprite : {"FlightUnlimitedLife", "FlightCoin", "FlightUnlimitedBooster", "FlightUnlimitedBooster",
+                               "FlightUnlimitedBooster"}) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = sprite;
+        visuals.push_back(visual);
+    }
+    pictures->Load(
+        {"UnlimitedEnergy", "VirtualCurrency", "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3"},
+        visuals);
+    screen.consumableItemUIHelper = pictures;
+    ombrix::data::ConsumableData bundle;
+    AddItems(bundle, {{"UnlimitedEnergy", 3600}, {"VirtualCurrency", 50}});
+    screen.SetRewardRows(bundle);
+    ASSERT_EQ(screen.rewardRows().size(), 2u);
+    EXPECT_EQ(rows.childCount(), 2u);
+    EXPECT_EQ(screen.rewardRows()[0]->rewardText->text,
+              ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_EQ(screen.rewardRows()[0]->rewardImage->sprite.name, "FlightUnlimitedLife");
+    EXPECT_EQ(screen.rewardRows()[1]->rewardText->text, "50");
+    EXPECT_EQ(screen.rewardRows()[1]->rewardImage->sprite.name, "FlightCoin");
 
     const ombrix::data::ConsumableItem lives("UnlimitedEnergy", 3600);
     const std::string hour = tnmt::TournamentEndless2DStartedScreenUI::AmountText(lives);

@@ -9,8 +9,13 @@
 
 #include "economy/flights/MapButton.h"
 #include "features/tournaments/common/TournamentMapSteps.h"
+#include "features/tournaments/two_dimensional/TournamentEndless2DSequenceController.h"
+#include "map/sequence/SequenceElementBase.h"
+#include "map/sequence/SequenceElementList.h"
+#include "map/sequence/SequenceManagerBase.h"
 #include "platform/base/Log.h"
 #include "tests/features/tournaments/TournamentRig.h"
+#include "tests/map/RoomSequenceFixture.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -207,6 +212,61 @@ TEST(TournamentMapStepTest, AStepThatWouldWaitForGoodEnds) {
         }
         EXPECT_TRUE(task.isCompleted());
     }
+}
+
+// The older step on a list of the report-driven runner, between markers that show how it reported:
+// [[step, "NoAction"], ["After"]].
+TEST(TournamentMapStepTest, TheOlderTwoDimensionalStepOpensAtOnceAndReportsByItsCompletionPopup) {
+    MapStepsRig map;
+    ASSERT_TRUE(map.started);
+    std::vector<std::string> started;
+    const auto marker = [&](const char* name) -> ombrix::map::sequence::AbstractSequenceElement* {
+        auto& object = map.stack.ui.scene.createGameObject(name);
+        auto& made = object.addComponent<RoomTestMarker>();
+        object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+        made.started = &started;
+        return &made;
+    };
+    const auto run = [&](ombrix::map::sequence::AbstractSequenceElement& step) {
+        started.clear();
+        auto first = std::make_shared<ombrix::map::sequence::SequenceElementList>();
+        first->sequenceElements.emplace_back(&step);
+        first->sequenceElements.emplace_back(marker("NoAction"));
+        auto second = std::make_shared<ombrix::map::sequence::SequenceElementList>();
+        second->sequenceElements.emplace_back(marker("After"));
+        auto runner = ombrix::map::sequence::SequenceManagerBase::Create({first, second}, "TournamentSequence");
+        runner->StartEventChain();
+        return runner;
+    };
+    const auto step = [&]() -> tnmt::TournamentEndless2DSequenceController& {
+        auto& object = map.stack.ui.scene.createGameObject("TournamentEndless2DSequenceController");
+        auto& made = object.addComponent<tnmt::TournamentEndless2DSequenceController>();
+        object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+        made.Construct(map.stack.manager, map.rig.endless);
+        return made;
+    };
+
+    // Offered the start popup: no fly-in, the popup at once, the list waits for its close.
+    auto& offered = step();
+    auto runner = run(offered);
+    map.Frames();
+    EXPECT_EQ(map.button->asked, 0);
+    EXPECT_EQ(map.stack.Names(), EndlessStart);
+    EXPECT_EQ(offered.completeSequencePopup(), std::optional<std::string>(EndlessStart));
+    EXPECT_TRUE(started.empty());
+    map.Open(SetPicture);
+    map.Close(SetPicture);
+    EXPECT_TRUE(started.empty()) << "another popup's close is not the step's";
+    map.Close(EndlessStart);
+    EXPECT_EQ(started, std::vector<std::string>{"After"});
+
+    // Nothing to offer: the runner hears no action at once and nothing opens.
+    map.rig.tournaments->Model->SetStartPopupShown(map.rig.endless->TournamentId(), true);
+    auto& idle = step();
+    auto again = run(idle);
+    map.Frames();
+    EXPECT_EQ(started, (std::vector<std::string>{"NoAction", "After"}));
+    EXPECT_EQ(map.stack.Names(), "");
 }
 
 }  // namespace
