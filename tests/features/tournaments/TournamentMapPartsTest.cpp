@@ -943,7 +943,8 @@ TEST(TournamentMapPartsTest, TheRaceCountdownsClockTurnsItsMinuteHandThenItsHour
     ASSERT_TRUE(map.started);
     auto* button = map.Part(Names::FifteenButton);
     ASSERT_NE(button, nullptr);
-    auto* timer = FindNamedObject(*button, Names::Timer)->getComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+    auto* timer =
+        FindNamedObject(*button, Names::Clock)->getComponent<tnmt::Tournament15LevelUnlimitedTimerAnimation>();
     ASSERT_NE(timer, nullptr);
     auto& minute = FindNamedObject(*button, Names::MinuteHand)->transform();
     auto& hour = FindNamedObject(*button, Names::HourHand)->transform();
