@@ -5,6 +5,7 @@
 #include <exception>
 #include <string_view>
 
+#include "devtools/helpers/EnumExtensions.h"
 #include "economy/lives/LifeController.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/ConsumableData.h"
@@ -81,11 +82,6 @@ const char* TimeOptionLabel(TestUserTimeOption option) {
 }
 
 }  // namespace
-
-std::array<TestUserTimeOption, 3> TimeOptionElements() {
-    return {TestUserTimeOption::NetworkTime, TestUserTimeOption::DeviceTime,
-            TestUserTimeOption::DeviceTimeAsNetworkTime};
-}
 
 TestPopupManager* TestPopupManager::Instance() { return instance(); }
 
@@ -264,13 +260,13 @@ void TestPopupManager::SetTimeOptionIndex(int index) { platform::PlayerPrefs::Se
 
 TestUserTimeOption TestPopupManager::CurrentTimeOption() {
     const int index = TimeOptionIndex();
-    const auto options = TimeOptionElements();
+    const auto options = EnumExtensions::Elements<TestUserTimeOption>();
     return index >= 0 && static_cast<size_t>(index) < options.size() ? options[static_cast<size_t>(index)]
                                                                      : TestUserTimeOption::NetworkTime;
 }
 
 void TestPopupManager::ToggleNetworkDeviceTime() {
-    const int count = static_cast<int>(TimeOptionElements().size());
+    const int count = static_cast<int>(EnumExtensions::Elements<TestUserTimeOption>().size());
     const int stored = TimeOptionIndex();
     const int next = ((stored % count + count) % count + 1) % count;
     SetTimeOptionIndex(next);
@@ -278,7 +274,7 @@ void TestPopupManager::ToggleNetworkDeviceTime() {
 }
 
 void TestPopupManager::UpdateNetworkTimeTestButton(int index) {
-    const auto options = TimeOptionElements();
+    const auto options = EnumExtensions::Elements<TestUserTimeOption>();
     // A stored index the options do not hold (a hand-edited preference) reads as the first.
     const auto option = index >= 0 && static_cast<size_t>(index) < options.size() ? options[static_cast<size_t>(index)]
                                                                                   : TestUserTimeOption::NetworkTime;

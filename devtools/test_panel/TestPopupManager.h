@@ -67,9 +67,6 @@ namespace ombrix::devtools {
 
 class SpriteRendererMaterialFinder;
 
-// Every value of the clock option in declaration order.
-std::array<utilities::common::TestUserTimeOption, 3> TimeOptionElements();
-
 class TestPopupManager final : public platform::Cloneable<TestPopupManager> {
 public:
     static constexpr const char* OpenButtonLabel = "Show Ombrix Test";

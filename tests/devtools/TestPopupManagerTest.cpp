@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/helpers/EnumExtensions.h"
 #include "devtools/test_panel/CheatCommand.h"
 #include "devtools/test_panel/TestPanelInstaller.h"
 #include "devtools/test_panel/TestPopupManager.h"
@@ -191,6 +192,14 @@ TEST_F(TestPanel, TheClockOptionCyclesThroughItsThreeLabelsAndIsStored) {
         EXPECT_EQ(platform::PlayerPrefs::GetInt(TestPopupManager::TimeOptionIndexKey), (i + 1) % 3);
     }
     EXPECT_EQ(TestPopupManager::CurrentTimeOption(), ombrix::utilities::common::TestUserTimeOption::NetworkTime);
+    // The options the panel cycles through are the clock option's values in declaration order.
+    using Option = ombrix::utilities::common::TestUserTimeOption;
+    const auto& options = ombrix::devtools::EnumExtensions::Elements<Option>();
+    ASSERT_EQ(options.size(), 3u);
+    EXPECT_EQ(options[0], Option::NetworkTime);
+    EXPECT_EQ(options[1], Option::DeviceTime);
+    EXPECT_EQ(options[2], Option::DeviceTimeAsNetworkTime);
+    EXPECT_EQ(ombrix::devtools::EnumExtensions::AsInt(Option::DeviceTimeAsNetworkTime), 2);
 }
 
 TEST_F(TestPanel, TheTestAdsFlagFlips) {

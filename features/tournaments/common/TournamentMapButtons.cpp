@@ -322,15 +322,10 @@ void TournamentTimer::DisplayFinishText() {
     _finishTextControlled = true;
 }
 
-void Tournament15LevelUnlimitedTimer::start() {
-    TournamentTimer::start();
-    TurnMinuteHand();
-}
-
-void Tournament15LevelUnlimitedTimer::TurnMinuteHand() {
-    auto* hand = minuteHand.get();
+void Tournament15LevelUnlimitedTimerAnimation::TurnMinuteHand() {
+    auto* hand = minuteHandTransform.get();
     if (!hand || duration <= 0.0f) return;
-    const platform::Ref<Tournament15LevelUnlimitedTimer> self = this;
+    const platform::Ref<Tournament15LevelUnlimitedTimerAnimation> self = this;
     auto turn = ui::tweens::Rotate(*hand, {0.0f, 0.0f, -360.0f}, duration);
     turn->setEase(platform::Ease::InOutQuint);
     turn->onComplete([self] {
@@ -338,7 +333,8 @@ void Tournament15LevelUnlimitedTimer::TurnMinuteHand() {
         if (!timer) return;
         ++timer->_minuteTurns;
         // A whole turn reads back as a hair under 360 as often as 0: both are the top.
-        float z = timer->minuteHand ? ui::tweens::EulerAngles(timer->minuteHand->localRotation()).z : 360.0f;
+        float z = timer->minuteHandTransform ? ui::tweens::EulerAngles(timer->minuteHandTransform->localRotation()).z
+                                             : 360.0f;
         if (z > 359.5f) z -= 360.0f;
         if (z <= 180.0f) timer->StartHourHandAnimation();
         timer->TurnMinuteHand();
@@ -346,8 +342,8 @@ void Tournament15LevelUnlimitedTimer::TurnMinuteHand() {
     _tweens.Keep(ui::tweens::Play(std::move(turn)));
 }
 
-void Tournament15LevelUnlimitedTimer::StartHourHandAnimation() {
-    auto* hand = hourHand.get();
+void Tournament15LevelUnlimitedTimerAnimation::StartHourHandAnimation() {
+    auto* hand = hourHandTransform.get();
     if (!hand) return;
     // A turn still running gives way: the new one goes on from where the hand stands.
     if (_hourTurn) _hourTurn->kill();

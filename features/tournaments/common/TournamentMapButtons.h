@@ -213,25 +213,36 @@ private:
 // hour hand makes a full turn in 12 s.
 class Tournament15LevelUnlimitedTimer final
     : public platform::Cloneable<Tournament15LevelUnlimitedTimer, TournamentTimer> {
+protected:
+    bool DecidedEarly() const override;
+    bool RewardMayWait() const override;
+};
+
+// The small clock beside the race's countdown: the minute hand turns once every `duration`
+// seconds, eased in and out, for as long as the clock lives; each turn that ends at the top
+// sets the hour hand on a whole turn of 12 s, from where it stands.
+class Tournament15LevelUnlimitedTimerAnimation final
+    : public platform::Cloneable<Tournament15LevelUnlimitedTimerAnimation> {
 public:
     static constexpr float HourTurnSeconds = 12.0f;
 
-    Tournament15LevelUnlimitedTimer() = default;
-    Tournament15LevelUnlimitedTimer(const Tournament15LevelUnlimitedTimer& other)
-        : Cloneable(other), minuteHand(other.minuteHand), hourHand(other.hourHand), duration(other.duration) {}
+    Tournament15LevelUnlimitedTimerAnimation() = default;
+    Tournament15LevelUnlimitedTimerAnimation(const Tournament15LevelUnlimitedTimerAnimation& other)
+        : Cloneable(other),
+          minuteHandTransform(other.minuteHandTransform),
+          hourHandTransform(other.hourHandTransform),
+          duration(other.duration) {}
 
     void StartHourHandAnimation();
     int minuteTurns() const { return _minuteTurns; }
 
-    platform::Ref<platform::Transform> minuteHand;
-    platform::Ref<platform::Transform> hourHand;
-    float duration = 2.0f;
+    platform::Ref<platform::Transform> minuteHandTransform;
+    platform::Ref<platform::Transform> hourHandTransform;
+    float duration = 10.0f;
 
 protected:
-    void start() override;
+    void start() override { TurnMinuteHand(); }
     void onDestroy() override { _tweens.KillAll(); }
-    bool DecidedEarly() const override;
-    bool RewardMayWait() const override;
 
 private:
     void TurnMinuteHand();

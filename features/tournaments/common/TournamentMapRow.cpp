@@ -315,8 +315,11 @@ Tournament15LevelUnlimitedMapButtonUI* BuildFifteenButton(
 
     auto& timer = timerObject.addComponent<Tournament15LevelUnlimitedTimer>();
     timer.timerText = &timerText;
-    timer.minuteHand = &minuteHand;
-    timer.hourHand = &hourHand;
+    auto& hands = clock.addComponent<Tournament15LevelUnlimitedTimerAnimation>();
+    hands.minuteHandTransform = &minuteHand;
+    hands.hourHandTransform = &hourHand;
+    // The button's clock is small: a quick minute hand reads as time running out.
+    hands.duration = 2.0f;
     timer.Construct(c, shared.bus, shared.connection);
 
     auto& listener = object.addComponent<TournamentMapButtonListener>();

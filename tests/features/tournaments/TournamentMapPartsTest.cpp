@@ -23,6 +23,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "online/composition/OnlineInstallers.h"
@@ -545,12 +546,29 @@ TEST(TournamentMapPartsTest, TheLevelPlayBarJoinsFromItsStartAndShowsTheStanding
     EXPECT_TRUE(bar->_tournamentInactiveUI->activeSelf()) << "not joined: the start button";
     EXPECT_FALSE(bar->_tournamentActiveUI->activeSelf());
     platform::LogCapture log;
+    // A refused join: the one line, the notice floating at the bar, the button usable again.
+    map.rig.server->setReply("POST /v2/rpc/tournament:join", velmora::tools::GameServerReply::Body, 500, "{}");
+    const size_t before = map.stack.ui.Canvas().getComponentsInChildren<platform::UIText>(true).size();
+    bar->_startButton->OnPointerClick({});
+    ASSERT_TRUE(map.FramesUntil([&] { return log.countAny("Failed to join the tournament.") == 1; }));
+    map.Frames(2);
+    EXPECT_TRUE(bar->_startButton->interactable);
+    EXPECT_TRUE(bar->_tournamentInactiveUI->activeSelf());
+    bool floated = false;
+    for (auto* text : map.stack.ui.Canvas().getComponentsInChildren<platform::UIText>(true))
+        floated = floated || text->text == ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
+                                               "Description_Popup_NoConnect");
+    EXPECT_TRUE(floated) << before;
+    map.rig.server->clearReplies();
+
+    map.rig.profileData->Model->SetAvatarURL(std::string("4"));
     bar->_startButton->OnPointerClick({});
     ASSERT_TRUE(map.FramesUntil([&] { return bar->_tournamentActiveUI->activeSelf(); }));
     EXPECT_EQ(log.countAny("Successfully joined the tournament."), 1u);
     ASSERT_EQ(bar->_playerList.size(), 3u);
     auto& own = *bar->_playerList[0];
     EXPECT_EQ(own.playerNameText->text, "Rigel");
+    EXPECT_EQ(own.playerAvatarImage->sprite.name, map.rig.profile->GetUserSprite().name) << "the own picture";
     EXPECT_EQ(own.playerScore->text, "0/15") << "joined with no level yet";
     EXPECT_EQ(own.rankBadgeText->text, "1");
     EXPECT_TRUE(own.rankBadgeImage->enabled());
@@ -925,7 +943,8 @@ TEST(TournamentMapPartsTest, TheRaceCountdownsClockTurnsItsMinuteHandThenItsHour
     ASSERT_TRUE(map.started);
     auto* button = map.Part(Names::FifteenButton);
     ASSERT_NE(button, nullptr);
-    auto* timer = FindNamedObject(*button, Names::Timer)->getComponent<tnmt::Tournament15LevelUnlimitedTimer>();
+    auto* timer =
+        FindNamedObject(*button, Names::Clock)->getComponent<tnmt::Tournament15LevelUnlimitedTimerAnimation>();
     ASSERT_NE(timer, nullptr);
     auto& minute = FindNamedObject(*button, Names::MinuteHand)->transform();
     auto& hour = FindNamedObject(*button, Names::HourHand)->transform();
