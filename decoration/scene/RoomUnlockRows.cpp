@@ -98,7 +98,7 @@ platform::Button& RoomButton(platform::GameObject& parent, const std::string& na
     auto& object = RoomPart(parent, name, min, max);
     object.addComponent<platform::Image>().setColor(colour);
     auto& button = object.addComponent<platform::Button>();
-    ScreenLabel(RoomPart(object, "Label", {0, 0}, {1, 1}), text, 26.0f, platform::Color::white());
+    ScreenLabel(RoomPart(object, "Label", {0.1f, 0.12f}, {0.9f, 0.88f}), text, 26.0f, platform::Color::white());
     return button;
 }
 
