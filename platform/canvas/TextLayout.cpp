@@ -134,7 +134,8 @@ TextLayoutResult TextLayout::Lay(std::string_view text, float fontSize, Vector2 
     while (begin <= whole.size()) {
         size_t end = whole.find('\n', begin);
         if (end == std::string::npos) end = whole.size();
-        if (wrap)
+        // A box of no width has no lines to wrap to.
+        if (wrap && box.x > 0.0f)
             layouter.Wrap(begin, end, spans, result.brokeWord);
         else
             spans.push_back({begin, end});

@@ -67,6 +67,11 @@ void UIText::ForceMeshUpdate(bool ignoreActiveState) {
         return;
     }
     const Vector2 room = RoomOf(*this);
+    // A rectangle of no size has nothing to fit to.
+    if (room.x <= 0.0f || room.y <= 0.0f) {
+        fontSize = high;
+        return;
+    }
     const std::string shown = VisibleText();
     float size = high;
     if (!FitsIn(*this, shown, high, room)) {
