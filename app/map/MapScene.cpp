@@ -112,6 +112,7 @@ constexpr platform::Color TopBarColor{0.12f, 0.1f, 0.18f, 0.85f};
 constexpr const char* StarIcon = "FlightStar";
 constexpr const char* CoinIcon = "FlightCoin";
 constexpr const char* LifeIcon = "Life";
+constexpr const char* UnlimitedLifeIcon = "UnlimitedLife";
 constexpr float CounterFontSize = 30.0f;
 constexpr float IconSize = 48.0f;
 // Under the life shop's panel, in canvas units from the screen's centre.
@@ -152,8 +153,7 @@ void TopBarRow(MapRows& rows) {
 
 // A counter of the interface's copy with its icon, on which its flying items land.
 template <class Counter, class Target, class SetText>
-Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, const char* sprite,
-                        SetText setText) {
+Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, const char* sprite, SetText setText) {
     auto& slot = BarSlot(rows, name, left, right);
     slot.setActive(false);
     auto& icon = CounterIcon(slot, name, sprite);
@@ -205,6 +205,8 @@ void CountersRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) 
     timer.Construct(persistent, rows.project.tryResolve<ombrix::ui::timers::ILifeCooldownSource>());
     auto& widget = lives.addComponent<ombrix::economy::lives::LifeTopBarUI>();
     widget.lifeImage = lifeIcon.getComponent<platform::Image>();
+    widget.singleLifeIcon = platform::Sprite{LifeIcon};
+    widget.unlimitedLifeIcon = platform::Sprite{UnlimitedLifeIcon};
     widget.lifeCountText = &lifeCount;
     widget._energyTimer = &timer;
     widget.Construct(lifeController, rows.uiCopy->playerData);

@@ -35,6 +35,7 @@
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/MainPageOnly.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/texts/TmpTextGroup.h"
 
@@ -269,6 +270,8 @@ void RoomListRow(RoomUnlockParts& parts) {
         open.onClick.AddListener([listCanvas] {
             if (auto* shown = listCanvas.get()) shown->setActive(true);
         });
+        // The button is the map page's: the store and events pages hide it.
+        if (slider) open.gameObject().addComponent<ombrix::ui::slider::MainPageOnly>().Construct(slider);
     }
     canvas.setActive(false);
     if (!slider) return;

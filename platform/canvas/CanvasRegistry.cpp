@@ -211,9 +211,16 @@ const CanvasDrawList& CanvasRegistry::BuildDrawList() {
 void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, CanvasDrawItem& item) {
     item.text = label.maxVisibleCharacters < 0 ? label.text : label.VisibleText();
     const float scale = object.transform().lossyScale().y;
-    const Vector2 box{Vector2::Distance(item.corners[0], item.corners[3]), Vector2::Distance(item.corners[0], item.corners[1])};
-    CanvasTextLayoutKey key{item.text,           0.0f,           box, label.enableWordWrapping, label.overflowMode,
-                            &TextMeasure::measurer(), label.fontSizeMin, label.fontSizeMax};
+    const Vector2 box{Vector2::Distance(item.corners[0], item.corners[3]),
+                      Vector2::Distance(item.corners[0], item.corners[1])};
+    CanvasTextLayoutKey key{item.text,
+                            0.0f,
+                            box,
+                            label.enableWordWrapping,
+                            label.overflowMode,
+                            &TextMeasure::measurer(),
+                            label.fontSizeMin,
+                            label.fontSizeMax};
     // An auto-sized label fits itself again when what it fits changes, as a text mesh does.
     if (label.enableAutoSizing) {
         CanvasTextLayoutKey before = item.textKey;
@@ -229,7 +236,8 @@ void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, Canva
         item.textKey = std::move(key);
         item.lines.clear();
         for (TextLine& line : laid.lines)
-            item.lines.push_back({std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width, laid.lineHeight}});
+            item.lines.push_back(
+                {std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width, laid.lineHeight}});
     }
     // Placed afresh each time: a label that moves keeps its lines.
     const float left = std::min(item.corners[0].x, item.corners[1].x);

@@ -110,9 +110,7 @@ std::vector<RichTextRun> RunsOf(const std::vector<RichTextRun>& runs, size_t beg
 
 }  // namespace
 
-bool TextLayoutResult::FitsIn(Vector2 box) const {
-    return width <= box.x + kSlack && height <= box.y + kSlack;
-}
+bool TextLayoutResult::FitsIn(Vector2 box) const { return width <= box.x + kSlack && height <= box.y + kSlack; }
 
 TextLayoutResult TextLayout::Lay(std::string_view text, float fontSize, Vector2 box, bool wrap,
                                  TextOverflowModes overflow) {

@@ -14,7 +14,8 @@ constexpr int kFitSteps = 24;
 
 // The text's layout at `size` fits the room without breaking a word.
 bool FitsIn(const UIText& text, const std::string& shown, float size, Vector2 room) {
-    const TextLayoutResult laid = TextLayout::Lay(shown, size, room, text.enableWordWrapping, TextOverflowModes::Overflow);
+    const TextLayoutResult laid =
+        TextLayout::Lay(shown, size, room, text.enableWordWrapping, TextOverflowModes::Overflow);
     return !laid.brokeWord && laid.FitsIn(room);
 }
 

@@ -351,8 +351,11 @@ std::vector<Sprite> Sprites() {
              const Shape outer = Box(0, 0, 0.98f, 0.98f, 0.24f);
              const Shape inner = Box(0, 0, 0.8f, 0.8f, 0.14f);
              t.Paint([=](float x, float y) { return std::min(outer(x, y), -inner(x, y)); }, Rgba{255, 214, 70, 255});
-             t.Paint([=](float x, float y) { return std::min(Box(0, 0, 0.92f, 0.92f, 0.2f)(x, y), -outer(x * 1.08f, y * 1.08f)); },
-                     Rgba{255, 250, 210, 200});
+             t.Paint(
+                 [=](float x, float y) {
+                     return std::min(Box(0, 0, 0.92f, 0.92f, 0.2f)(x, y), -outer(x * 1.08f, y * 1.08f));
+                 },
+                 Rgba{255, 250, 210, 200});
              return t;
          }},
         {"SlotBorder",

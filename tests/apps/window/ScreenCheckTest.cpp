@@ -8,15 +8,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "apps/window/WindowGame.h"
 #include "app/composition/GameSceneInstaller.h"
+#include "apps/window/WindowGame.h"
 #include "decoration/scene/DecorationHudRows.h"
-#include "level_entry/settings/SettingsScreens.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/settings/SettingsButtons.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "level_entry/settings/SettingsScreens.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -25,7 +24,10 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/SdlSession.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/settings/SettingsButtons.h"
 #include "ui/slider/ISliderMenuController.h"
 
 namespace velmora_test {
@@ -41,9 +43,13 @@ bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
            inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
+// The part two rectangles share; of no size when they share none.
 platform::Rect Overlap(const platform::Rect& a, const platform::Rect& b) {
-    return platform::Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()),
-                                      std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax()));
+    const float left = std::max(a.xMin(), b.xMin());
+    const float bottom = std::max(a.yMin(), b.yMin());
+    const float right = std::max(left, std::min(a.xMax(), b.xMax()));
+    const float top = std::max(bottom, std::min(a.yMax(), b.yMax()));
+    return platform::Rect::MinMaxRect(left, bottom, right, top);
 }
 
 bool Seen(const platform::CanvasDrawItem& item) {
@@ -70,8 +76,10 @@ std::vector<std::string> LabelFaults(const platform::CanvasDrawList& list, platf
                 faults.push_back("\"" + line.text + "\" runs out of its box: " + Where(item));
                 continue;
             }
+            // A label wholly off the window (a page not in view) is not seen at all.
             const platform::Rect seen = item.clipped ? Overlap(line.rect, item.clip) : line.rect;
-            if (seen.width > 0.0f && seen.height > 0.0f && !Inside(seen, window))
+            const platform::Rect onWindow = Overlap(seen, window);
+            if (onWindow.width > 0.0f && onWindow.height > 0.0f && !Inside(seen, window))
                 faults.push_back("\"" + line.text + "\" runs out of the window: " + Where(item));
         }
     }
@@ -156,7 +164,7 @@ protected:
         const platform::Rect window{0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)};
         std::vector<std::string> faults = LabelFaults(list, window);
         for (std::string& fault : ButtonFaults(list)) faults.push_back(std::move(fault));
-        hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName);
+        hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName) + SeenBelow(list, "RoomListButton");
         return faults;
     }
     static std::string Listed(const std::vector<std::string>& faults) {
@@ -175,6 +183,15 @@ protected:
 TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgetsOnlyOnTheMap) {
     ASSERT_TRUE(Root().InMapScene());
     Seconds(2.0f);
+    // A new player's map opens on the room's dialogue.
+    const auto dialogue = Check("map_dialogue");
+    EXPECT_TRUE(dialogue.empty()) << Listed(dialogue);
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    for (int i = 0; i < 100 && !popups->PopupStack().empty(); ++i) {
+        popups->CloseAllPopups();
+        Seconds(0.5f);
+    }
+    Seconds(1.0f);
     const auto map = Check("map");
     EXPECT_TRUE(map.empty()) << Listed(map);
     EXPECT_GT(hudSeen, 0u) << "the map shows its room's widgets";
@@ -196,6 +213,12 @@ TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgets
 
 INSTANTIATE_TEST_SUITE_P(Widths, ScreenCheck, ::testing::Values(640, 480),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+platform::GameObject* FindInScene(const platform::Scene& scene, std::string_view name) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (auto* found = FindNamedObject(scene.root(i), name)) return found;
+    return nullptr;
+}
 
 platform::Rect PlacedRect(platform::GameObject& object) {
     platform::CanvasSystem::RefreshPlacement(object);
@@ -223,22 +246,26 @@ TEST(ScreenTopBar, ThePauseButtonKeepsClearOfTheMovesAndStaysUnderOtherPopupsDim
         options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
         velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
         ASSERT_TRUE(game.Load()) << game.error();
-        for (int frame = 0; frame < 120; ++frame) {
+        auto& root = *game.game().composition().root;
+        platform::GameObject* moves = nullptr;
+        platform::GameObject* pause = nullptr;
+        // The level comes up behind its loading cover: frames until its bar is there.
+        for (int frame = 0; frame < 1200 && !(moves && pause); ++frame) {
             game.Step();
             game.Render();
+            platform::Scene* shown = root.Scenes().activeScene();
+            moves = shown ? FindInScene(*shown, "GameplayMoveText") : nullptr;
+            pause = shown ? FindInScene(*shown, ombrix::systems::levels::SettingsScreenParts::Button) : nullptr;
         }
-        auto& root = *game.game().composition().root;
+        ASSERT_TRUE(moves && pause) << root.Scenes().activeScene()->name();
         platform::Scene& scene = *root.Scenes().activeScene();
-        auto* moves = scene.find("GameplayMoveText");
-        auto* pause = scene.find(ombrix::systems::levels::SettingsScreenParts::Button);
-        ASSERT_TRUE(moves && pause);
         const platform::Rect a = PlacedRect(*moves);
         const platform::Rect b = PlacedRect(*pause);
         const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
         EXPECT_TRUE(apart) << "moves " << a.xMin() << ".." << a.xMax() << ", pause " << b.xMin() << ".." << b.xMax();
         EXPECT_LE(b.xMax(), static_cast<float>(width));
 
-        const auto* layer = scene.find("SettingsButtonCanvas")->getComponent<platform::UICanvas>();
+        const auto* layer = FindInScene(scene, "SettingsButtonCanvas")->getComponent<platform::UICanvas>();
         const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
         popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::SettingsGame));
         for (int frame = 0; frame < 60; ++frame) game.Step();

@@ -99,8 +99,8 @@ TEST_F(TextLayoutFixture, BreaksFollowNewlinesLongWordsAndColourTags) {
     };
     const Case cases[] = {
         {"one\ntwo three", 300, "one|two three"},
-        {"abcdefghij", 50, "abcde|fghij"},            // a word wider than the box, broken between characters
-        {"ab   cd", 30, "ab|cd"},                     // the blanks at a break are dropped
+        {"abcdefghij", 50, "abcde|fghij"},  // a word wider than the box, broken between characters
+        {"ab   cd", 30, "ab|cd"},           // the blanks at a break are dropped
         {"\xC3\xA9\xC3\xA9\xC3\xA9 abc", 30, "\xC3\xA9\xC3\xA9\xC3\xA9|abc"},  // characters, not bytes
     };
     for (const Case& c : cases) {
