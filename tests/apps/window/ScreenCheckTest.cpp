@@ -1,14 +1,13 @@
 // The screens a player reaches, drawn off-screen at 640 and at 480 pixels wide and checked as
 // drawn, from the canvas's draw list: no label's text outside its rectangle or the window, a
 // caption or a picture on every button, and none of the map's own widgets over the store and
-// events pages that slide over the map. A picture of each screen is kept in "screens" under the
-// test's build folder for a reviewer.
+// events pages that slide over the map. A picture of each screen is kept in "screens" beside the
+// test binary in the build folder, for a reviewer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/composition/GameSceneInstaller.h"
@@ -157,7 +156,8 @@ protected:
     // The screen as drawn now: its faults, and its picture kept.
     std::vector<std::string> Check(const std::string& name) {
         game->Render();
-        const fs::path folder = fs::current_path() / "screens";
+        // Beside the test binary, in the build folder, wherever the test is run from.
+        const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
         fs::create_directories(folder);
         game->display().ReadBack().SavePng(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
         const platform::CanvasDrawList list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
@@ -214,12 +214,6 @@ TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgets
 INSTANTIATE_TEST_SUITE_P(Widths, ScreenCheck, ::testing::Values(640, 480),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
-platform::GameObject* FindInScene(const platform::Scene& scene, std::string_view name) {
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        if (auto* found = FindNamedObject(scene.root(i), name)) return found;
-    return nullptr;
-}
-
 platform::Rect PlacedRect(platform::GameObject& object) {
     platform::CanvasSystem::RefreshPlacement(object);
     const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
@@ -246,27 +240,26 @@ TEST(ScreenTopBar, ThePauseButtonKeepsClearOfTheMovesAndStaysUnderOtherPopupsDim
         options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
         velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
         ASSERT_TRUE(game.Load()) << game.error();
-        auto& root = *game.game().composition().root;
-        platform::GameObject* moves = nullptr;
-        platform::GameObject* pause = nullptr;
-        // The level comes up behind its loading cover: frames until its bar is there.
-        for (int frame = 0; frame < 1200 && !(moves && pause); ++frame) {
+        auto& composition = game.game().composition();
+        for (int frame = 0; frame < 120; ++frame) {
             game.Step();
             game.Render();
-            platform::Scene* shown = root.Scenes().activeScene();
-            moves = shown ? FindInScene(*shown, "GameplayMoveText") : nullptr;
-            pause = shown ? FindInScene(*shown, ombrix::systems::levels::SettingsScreenParts::Button) : nullptr;
         }
-        ASSERT_TRUE(moves && pause) << root.Scenes().activeScene()->name();
-        platform::Scene& scene = *root.Scenes().activeScene();
+        ASSERT_TRUE(composition.topBar && composition.settingsScreens);
+        platform::GameObject* moves = FindNamedObject(*composition.topBar->root(), "GameplayMoveText");
+        platform::Button* button = composition.settingsScreens->button();
+        ASSERT_TRUE(moves && button);
+        platform::GameObject* pause = &button->gameObject();
         const platform::Rect a = PlacedRect(*moves);
         const platform::Rect b = PlacedRect(*pause);
         const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
         EXPECT_TRUE(apart) << "moves " << a.xMin() << ".." << a.xMax() << ", pause " << b.xMin() << ".." << b.xMax();
         EXPECT_LE(b.xMax(), static_cast<float>(width));
 
-        const auto* layer = FindInScene(scene, "SettingsButtonCanvas")->getComponent<platform::UICanvas>();
-        const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        ASSERT_TRUE(pause->parent());
+        const auto* layer = pause->parent()->getComponent<platform::UICanvas>();
+        ASSERT_TRUE(layer);
+        const auto& popups = composition.popups;
         popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::SettingsGame));
         for (int frame = 0; frame < 60; ++frame) game.Step();
         EXPECT_GT(layer->sortingOrder, velmora::app::GameSceneInstaller::popupSortingOrder) << "over its own screen";
