@@ -35,6 +35,8 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
+#include "ui/slider/MainPageOnly.h"
 #include "ui/tweens/TweenData.h"
 #include "ui/tweens/TweenSequence.h"
 
@@ -325,6 +327,9 @@ void DecorationHudRows(map::MapRows& rows) {
     auto& canvas = rows.scene.createGameObject(DecorationHud::CanvasName);
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = kHudSortingOrder;
+    // The HUD is the map page's: the store and events pages hide it.
+    if (auto slider = rows.sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>())
+        canvas.addComponent<ombrix::ui::slider::MainPageOnly>().Construct(std::move(slider));
     // Drawn and hit in this order: the touch layer lowest.
     TouchLayerRow(rows, canvas, hud);
     auto* progress = DecorationTopBarRow(rows, canvas, hud);

@@ -344,6 +344,20 @@ std::vector<Sprite> Sprites() {
              t.Paint(Box(0, 0, 0.97f, 0.97f, 0.12f), Rgba{58, 66, 96, 255});
              return t;
          }},
+        // The move hint's frame around a chip that would match: a gold frame, open in the middle.
+        {"MoveHintBorder",
+         [=] {
+             Tile t;
+             const Shape outer = Box(0, 0, 0.98f, 0.98f, 0.24f);
+             const Shape inner = Box(0, 0, 0.8f, 0.8f, 0.14f);
+             t.Paint([=](float x, float y) { return std::min(outer(x, y), -inner(x, y)); }, Rgba{255, 214, 70, 255});
+             t.Paint(
+                 [=](float x, float y) {
+                     return std::min(Box(0, 0, 0.92f, 0.92f, 0.2f)(x, y), -outer(x * 1.08f, y * 1.08f));
+                 },
+                 Rgba{255, 250, 210, 200});
+             return t;
+         }},
         {"SlotBorder",
          [=] {
              Tile t;
@@ -409,6 +423,10 @@ const std::vector<LaterKind>& LaterKinds() {
         {"UnderCollect1", Figure::Sheet, {70, 150, 60, 255}, {110, 195, 90, 255}},
         {"UnderCollect2", Figure::Sheet, {30, 120, 110, 255}, {90, 210, 200, 255}},
         {"Exit_LineCollect", Figure::Marker, {240, 210, 150, 255}, {170, 110, 60, 255}},
+        {"RetractorUnderlay", Figure::Sheet, {120, 82, 52, 200}, {200, 150, 95, 230}},
+        {"Cover_CollectorFixedPart", Figure::Plate, {50, 80, 125, 235}, {150, 190, 230, 255}},
+        {"CannonBP", Figure::Thrower, {86, 72, 64, 255}, {153, 84, 217, 255}},
+        {"CannonBR", Figure::Thrower, {86, 72, 64, 255}, {51, 120, 237, 255}},
     };
     return kinds;
 }
