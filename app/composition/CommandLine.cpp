@@ -13,6 +13,7 @@
 #include "devtools/console/ConsoleLines.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "foundation/data/CoreDataModel.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/QuitRequest.h"
 #include "platform/base/Settings.h"
@@ -113,7 +114,9 @@ const char* CommandLine::Usage() {
            "  --console LINE  headless, repeatable: once the level has started (after the cheats),\n"
            "                  LINE is typed into the developer console and run; everything the\n"
            "                  console writes is a line \"console: ...\" (\"help\" lists the commands;\n"
-           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only)\n"
+           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only);\n"
+           "                  the console is a development build's or a test user's: for anyone\n"
+           "                  else the line is refused (status 2)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -123,9 +126,13 @@ const char* CommandLine::Usage() {
            "(an endless-treasure chain popup has its current free step claimed first, once per\n"
            "opening: \"endless treasure: step <n> claimed\")\n"
            "the player's progress, settings and preferences are kept in the data folder: $VELMORA_DATA\n"
-           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora\n"
+           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora; one game at a\n"
+           "time plays on a data folder: a second start (window or headless) on a folder a running game\n"
+           "holds says \"the data folder <path> is in use by another running game\" and ends with status 4,\n"
+           "touching nothing there (the hold is a lock on the folder's file velmora.lock that the system\n"
+           "lets go when the game ends, however it ends)\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
-           "3 the frame bound came before the end";
+           "3 the frame bound came before the end, 4 the data folder is in use by another running game";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -331,6 +338,13 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     // A quit asked for by an earlier run of this process is not this run's.
     platform::QuitRequest::Clear();
     HeadlessGame game(line.options);
+    if (!line.consoleLines.empty()) {
+        const auto core = game.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+        if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) {
+            err << "velmora: " << ombrix::devtools::ConsoleRefusedLine << '\n' << CommandLine::Usage() << '\n';
+            return BadCommandLine;
+        }
+    }
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });

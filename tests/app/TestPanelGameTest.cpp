@@ -45,6 +45,8 @@ TEST(TestPanelGame, WithoutThePasswordTheCheatsAreACommandLineError) {
 
 TEST(TestPanelGame, ThePasswordUnlocksTheLevelScenesPanelAndTheCheatsWinTheLevel) {
     const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                              ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
     platform::LogCapture log;
@@ -57,6 +59,7 @@ TEST(TestPanelGame, ThePasswordUnlocksTheLevelScenesPanelAndTheCheatsWinTheLevel
 
 TEST(TestPanelGame, AWrongPasswordLeavesThePanelLockedAndTheLevelToThePlayer) {
     const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "a guess"};
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                              ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
     platform::LogCapture log;
@@ -68,8 +71,23 @@ TEST(TestPanelGame, AWrongPasswordLeavesThePanelLockedAndTheLevelToThePlayer) {
     EXPECT_EQ(log.countAny("Coin value set, from test popup"), 0u);
 }
 
+// A player's copy: the digest of the player's own password in the environment opens nothing
+// outside a development build, whose shipped digest matches no password.
+TEST(TestPanelGame, AnEnvironmentDigestOpensNothingOutsideADevelopmentBuild) {
+    const velmora_test::ScopedSetting player{"VELMORA_BUILD_DEVELOPMENTBUILD", "false"};
+    const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "mine"};
+    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("mine")};
+    platform::LogCapture log;
+    const Outcome run = RunLine(WinWithCoins);
+    ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
+    EXPECT_NE(run.out.find("cheat: SetCoin: the password was refused\n"), std::string::npos) << run.out;
+    EXPECT_EQ(log.countAny("Coin value set, from test popup"), 0u);
+}
+
 struct UnlockedPanel {
     velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                        ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
 };
