@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/composition/CommandLine.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -32,15 +32,6 @@ std::vector<std::string> Joined(const std::vector<std::string>& line) {
     return shell;
 }
 
-std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
-        files[fs::relative(entry.path(), folder).string()] = {size, entry.last_write_time()};
-    }
-    return files;
-}
-
 TEST(DataFolderHold, ASecondGameOnAHeldFolderSaysSoAndTouchesNothing) {
     TempDataFolder data;
     ChildProcess first(Headless);
@@ -48,7 +39,7 @@ TEST(DataFolderHold, ASecondGameOnAHeldFolderSaysSoAndTouchesNothing) {
     ASSERT_TRUE(first.lineStartingWith("level 1, seed 1", Clock::now() + seconds(30)))
         << "the first game did not start";
     first.signal(SIGSTOP);
-    const auto before = Snapshot(data.path());
+    const auto before = SnapshotOf(data.path());
 
     for (const bool window : {false, true}) {
         SCOPED_TRACE(window ? "window" : "headless");
@@ -64,7 +55,7 @@ TEST(DataFolderHold, ASecondGameOnAHeldFolderSaysSoAndTouchesNothing) {
         const std::string said = "the data folder " + data.path().string() + " is in use by another running game";
         EXPECT_NE(std::find(second.lines().begin(), second.lines().end(), said), second.lines().end())
             << (second.lines().empty() ? std::string("(nothing)") : second.lines().front());
-        EXPECT_EQ(Snapshot(data.path()), before) << "the second start changed the first game's files";
+        EXPECT_EQ(SnapshotOf(data.path()), before) << "the second start changed the first game's files";
     }
 
     first.signal(SIGCONT);
