@@ -338,13 +338,6 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     // A quit asked for by an earlier run of this process is not this run's.
     platform::QuitRequest::Clear();
     HeadlessGame game(line.options);
-    if (!line.consoleLines.empty()) {
-        const auto core = game.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
-        if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) {
-            err << "velmora: " << ombrix::devtools::ConsoleRefusedLine << '\n' << CommandLine::Usage() << '\n';
-            return BadCommandLine;
-        }
-    }
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
@@ -376,7 +369,17 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     };
-    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames))) return cannotPlay();
+    if (!game.LoadToMap()) return cannotPlay();
+    // The console is refused before anything is played: whether the player is a test user is
+    // known once the saved progress is loaded.
+    if (!line.consoleLines.empty()) {
+        const auto core = game.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+        if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) {
+            err << "velmora: " << ombrix::devtools::ConsoleRefusedLine << '\n' << CommandLine::Usage() << '\n';
+            return BadCommandLine;
+        }
+    }
+    if (mapCheats && !game.SettleMap(line.options.maxFrames)) return cannotPlay();
     const bool ranMapCheats = runCheats(CheatScene::Map, "map");
     // A cheat may end the game once its server call is answered (the account's deletion): the
     // run waits for the cheats' answers and stops there, as the window closes.
