@@ -125,16 +125,18 @@ private:
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
         for (const Handle& object : taken) {
-            // Given back already by someone else while this pre-warm held it (and maybe taken since).
-            if (std::find(pool->held_.begin(), pool->held_.end(), std::pair<Handle, uint64_t>(object, own)) ==
-                pool->held_.end())
-                continue;
+            // Given back already by someone else while this pre-warm held it (and maybe taken since),
+            // or back in the free list by a way that bypassed this pre-warm's hold.
+            const bool stillHeld = std::find(pool->held_.begin(), pool->held_.end(),
+                                             std::pair<Handle, uint64_t>(object, own)) != pool->held_.end();
+            const bool free = std::find(pool->free_.begin(), pool->free_.end(), object) != pool->free_.end();
+            std::erase(pool->held_, std::pair<Handle, uint64_t>(object, own));
+            if (!stillHeld || free) continue;
             try {
                 pool->Release(object);
             } catch (const std::exception& e) {
                 platform::Log::error(std::string("EXCEPTION! ObjectPooling->PreWarm: ") + e.what());
             }
-            std::erase(pool->held_, std::pair<Handle, uint64_t>(object, own));
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
     }
