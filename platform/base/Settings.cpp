@@ -101,8 +101,8 @@ std::optional<std::string> fromFile(const std::string& key, bool shippedOnly) {
 std::optional<std::string> Settings::get(const std::string& key) {
     // The development switch is the shipped file's, or a tester's build's environment; never an
     // asset folder named by VELMORA_ASSETS.
-    const bool fromEnvironment = key == DevelopmentSwitch ? testerSwitchesBuiltIn()
-                                                          : !(unlocksTestPanel(key) && !developmentBuild());
+    const bool fromEnvironment =
+        key == DevelopmentSwitch ? testerSwitchesBuiltIn() : !(unlocksTestPanel(key) && !developmentBuild());
     const bool shippedOnly = key == DevelopmentSwitch || !fromEnvironment;
     if (fromEnvironment)
         if (const char* env = std::getenv(environmentName(key).c_str()); env != nullptr) return std::string(env);
