@@ -13,6 +13,7 @@
 #include "devtools/console/ConsoleLines.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "foundation/data/CoreDataModel.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/QuitRequest.h"
 #include "platform/base/Settings.h"
@@ -113,7 +114,9 @@ const char* CommandLine::Usage() {
            "  --console LINE  headless, repeatable: once the level has started (after the cheats),\n"
            "                  LINE is typed into the developer console and run; everything the\n"
            "                  console writes is a line \"console: ...\" (\"help\" lists the commands;\n"
-           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only)\n"
+           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only);\n"
+           "                  the console is a development build's or a test user's: for anyone\n"
+           "                  else the line is refused (status 2)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -123,9 +126,13 @@ const char* CommandLine::Usage() {
            "(an endless-treasure chain popup has its current free step claimed first, once per\n"
            "opening: \"endless treasure: step <n> claimed\")\n"
            "the player's progress, settings and preferences are kept in the data folder: $VELMORA_DATA\n"
-           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora\n"
+           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora; one game at a\n"
+           "time plays on a data folder: a second start (window or headless) on a folder a running game\n"
+           "holds says \"the data folder <path> is in use by another running game\" and ends with status 4,\n"
+           "touching nothing there (the hold is a lock on the folder's file velmora.lock that the system\n"
+           "lets go when the game ends, however it ends)\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
-           "3 the frame bound came before the end";
+           "3 the frame bound came before the end, 4 the data folder is in use by another running game";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -362,7 +369,17 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     };
-    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames))) return cannotPlay();
+    if (!game.LoadToMap()) return cannotPlay();
+    // The console is refused before anything is played: whether the player is a test user is
+    // known once the saved progress is loaded.
+    if (!line.consoleLines.empty()) {
+        const auto core = game.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+        if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) {
+            err << "velmora: " << ombrix::devtools::ConsoleRefusedLine << '\n' << CommandLine::Usage() << '\n';
+            return BadCommandLine;
+        }
+    }
+    if (mapCheats && !game.SettleMap(line.options.maxFrames)) return cannotPlay();
     const bool ranMapCheats = runCheats(CheatScene::Map, "map");
     // A cheat may end the game once its server call is answered (the account's deletion): the
     // run waits for the cheats' answers and stops there, as the window closes.

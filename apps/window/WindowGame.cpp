@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/console/ConsoleLines.h"
 #include "devtools/console/QConsole.h"
 #include "devtools/debug_panel/DebugPanelUI.h"
 #include "devtools/players/StatusLine.h"
+#include "foundation/data/CoreDataModel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -393,6 +395,14 @@ ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {
 }
 
 void WindowGame::ToggleConsole() {
+    // A shown console always closes; only a development build or a test user opens one (the
+    // lookup below would make it).
+    if (ombrix::devtools::QConsole* shown = ConsoleShown()) {
+        shown->gameObject().setActive(false);
+        return;
+    }
+    const auto core = game_.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+    if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) return;
     ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
     if (!console) return;
     console->gameObject().setActive(!console->gameObject().activeSelf());

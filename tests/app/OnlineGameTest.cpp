@@ -252,6 +252,8 @@ TEST(OnlineGameTest, AWonLevelFromTwentyOnWritesOneGlobalRecordWithThatLevel) {
 // error line, the device's session stays and the level is played.
 TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedIt) {
     const ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
     for (const bool refused : {false, true}) {

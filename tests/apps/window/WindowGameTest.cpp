@@ -474,6 +474,7 @@ class Patch final : public platform::Cloneable<Patch, platform::Graphic> {};
 // then pressed: the window plays the next level in a fresh game scene, drawn and played as the
 // first was (the map's frames go on meanwhile).
 TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWindow) {
+    platform::LogCapture log;
     Open(1, WindowGame::Player::Seeded);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([&] { return game_->game().Won(); }, 30000)) << "level 1 not won";
@@ -498,6 +499,8 @@ TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWind
     EXPECT_TRUE(RunUntil(sheetShown, settleFrames)) << "the second level's board is not drawn";
     const int movesLeft = MovesLeft();
     EXPECT_TRUE(RunUntil([&] { return MovesLeft() < movesLeft; }, settleFrames)) << "nobody plays the second level";
+    // The win's coins still being pre-warmed when Play leaves the map are taken back once.
+    EXPECT_EQ(log.countAny("already been released"), 0u);
 }
 
 TEST_F(WindowGameTest, AMaskClipsWhatItHoldsAndAMeshIsDrawnWhereItsTrianglesLie) {
@@ -2052,6 +2055,8 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
 // pointer; a release far from every slot places nothing and the panel comes back half a second
 // later with the level going on; a release on a slot puts the bomb there.
 TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                              ombrix::utilities::encryption::EncryptionTool().CreateMD5("pw")};
     Start(1);
