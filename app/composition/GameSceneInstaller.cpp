@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsInstallers.h"
 #include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameRoot.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"
@@ -41,6 +42,7 @@
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
@@ -542,6 +544,8 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
+    // The level's store answers a purchase the store cannot take as the map's does.
+    popupCatalog->Add(ombrix::systems::levels::MakeNoConnectionScreen(popups));
     // The level's store lists the day's rewards too; the game scene has no reward flights, so a
     // claim there puts the reward straight onto the counters.
     ombrix::store::AddInAppStoreScreen(

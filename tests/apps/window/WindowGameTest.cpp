@@ -46,6 +46,7 @@
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
@@ -429,7 +430,7 @@ TEST_F(WindowGameTest, MinimizingTheWindowPausesTheGameAndRestoringItResumesIt) 
     EXPECT_FALSE(game_->closed());
 }
 
-TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow) {
+TEST_F(WindowGameTest, EscapeLeavesTheLevelAsItIsAndAResizeKeepsTheBoardWholeInTheWindow) {
     SDL_SetWindowSize(game_->display().window(), 900, 400);
     game_->PollEvents();
     for (int i = 0; i < 3; ++i) Frame();
@@ -452,7 +453,14 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
     game_->PollEvents();
-    EXPECT_TRUE(game_->closed());
+    Frame();
+    EXPECT_FALSE(game_->closed()) << "Escape, the device's back, quits no level under way";
+    EXPECT_NE(game_->game().board(), nullptr) << "the level plays on";
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    game_->PollEvents();
+    EXPECT_TRUE(game_->closed()) << "the close box quits";
 }
 
 // The game's own quit (a cheat that wiped the device asks for it) closes the window as its close
@@ -786,6 +794,36 @@ TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay)
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
 }
 
+// The level-play popup lets a player who only came to look go back: Escape over it changes
+// nothing, a click on its close takes it off the stack, and the map's level button answers again.
+TEST_F(WindowPopupTest, TheLevelPlayPopupClosesByItsCrossAndTheMapAnswersAgain) {
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
+    auto& root = *game_->game().composition().root;
+    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+    ASSERT_NE(levelButton, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        Click(CentreOf(PixelsOf(*levelButton)));
+        ASSERT_TRUE(RunUntil([&] { return LevelPlay() != nullptr; }, settleFrames)) << "no level-play popup " << round;
+        for (int i = 0; i < 60; ++i) Frame();
+        const auto popup = LevelPlay();
+        PressKey(SDLK_ESCAPE);
+        game_->PollEvents();
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_FALSE(game_->closed()) << "Escape over the popup quits the game";
+        ASSERT_EQ(LevelPlay(), popup) << "Escape closes the popup";
+        auto* close = FindActiveNamedObject(*popup->ObjectInScene, ombrix::systems::levels::LevelEntryScreenParts::Close);
+        ASSERT_NE(close, nullptr) << "the level-play popup has no close";
+        Click(CentreOf(PixelsOf(*close)));
+        const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        ASSERT_TRUE(RunUntil([&] { return !popups->IsPopupInStack(popup); }, settleFrames)) << "its close answers nothing";
+        EXPECT_TRUE(root.InMapScene());
+        EXPECT_EQ(game_->game().board(), nullptr) << "closing the popup plays no level";
+    }
+}
+
 // Above the pre-level bar's opening level, with a rewarded video to offer: after the level-play
 // popup's Play the window draws the level's first steps frame by frame, and the bar opens drawn on
 // the level's canvas before the board plays; its Watch plays the video, and the level then starts.
@@ -1066,10 +1104,13 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_TRUE(price) << "no price on continue";
     EXPECT_TRUE(popover) << "no popover";
 
+    const auto player = game_->game().composition().root->Project().resolve<ombrix::data::PlayerData>();
+    const int64_t lives = (*player->consumableData())["Energy"]->amount();
     ASSERT_NO_FATAL_FAILURE(CloseThroughTheBar(*bar));
     const auto retry = WaitShown("Popup_RetryLevel");
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
+    EXPECT_EQ((*player->consumableData())["Energy"]->amount(), lives - 1) << "the given-up level spends a life";
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
     // The boot's map, then the return's, whose run starts once the load has ended.
@@ -1080,11 +1121,29 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar);
-    // A new player's first play-on: free, Close hidden, continue the only way on.
+    // A new player's first play-on: free, Close hidden, continue the only way on. The player has
+    // fewer coins than the price continue still reads; "Next" greys the panel and points at it.
+    auto& project = game_->game().composition().root->Project();
+    const auto player = project.resolve<ombrix::data::PlayerData>();
+    player->consumableData()->Set(Inventory({{"VirtualCurrency", 443}}));
     EXPECT_FALSE(PartOf(*bar, "Close").activeSelf());
-    Click(CentreOf(PixelsOf(ombrix::playon::PlayOnContinueButton(*bar)->gameObject())));
-    ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames));
+    auto* steps = bar->ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(RunUntil([&] { return !steps->StepRunning(); }, settleFrames));
+    auto* section1 = FindActiveNamedObject(*bar->ObjectInScene, "Section1");
+    ASSERT_TRUE(section1) << "no first section of the free play-on";
+    Click(CentreOf(PixelsOf(*FindActiveNamedObject(*section1, "Next"))));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(section1->activeSelf()) << "Next leaves the first section up";
+    ASSERT_TRUE(FindActiveNamedObject(*bar->ObjectInScene, "Hand")) << "Next shows no second section";
+    auto& go = ombrix::playon::PlayOnContinueButton(*bar)->gameObject();
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*bar, ombrix::playon::PlayOnBarNames::Price), "900")
+        << "continue reads the normal price";
+    Click(CentreOf(PixelsOf(go)));
+    ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames)) << "continue does not answer";
     EXPECT_NE(Status().find("Moves 5"), std::string::npos) << Status();
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 443) << "the free play-on took coins";
+    EXPECT_TRUE(project.resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()->HasPlayerGetFreePlayOn());
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
     for (int i = 0; i < readerWakeFrames; ++i) Frame();
     const auto swap = MatchingSwap();
