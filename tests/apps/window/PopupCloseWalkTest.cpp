@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
 #include "platform/base/Log.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -40,17 +42,58 @@ platform::GameObject* CloseButtonOf(platform::GameObject& object) {
     return nullptr;
 }
 
-// Popups drawn with no close of their own: bars and screens that end by their own buttons or
-// by the game (a loading cover, a level's end), and notices that close by their one button.
+// Popups drawn with no close of their own, each ended another way.
 const std::set<std::string>& DrawnWithoutClose() {
-    static const std::set<std::string> names{};
+    static const std::set<std::string> names{
+        // Notices and rewards that end by their one button (OK, Play, Claim, Rate) or by the
+        // purchase they wait for.
+        "Popup_DailyEvent_Finished", "Popup_DailyReward", "Popup_EndlessTreasurePurchaseCompleteMultiple_Simple",
+        "Popup_NewCorvFirstTimeUpdate", "Popup_NewLevels", "Popup_NewLevelsComingSoonStatic", "Popup_PoorConnection",
+        "Popup_Offer_Banner_PurchaseComplete_Inout_Multiple", "Popup_Offer_Banner_PurchaseComplete_Simple_Multiple",
+        "Popup_Offer_Life_Banner_PurchaseComplete_Simple_Multiple", "Popup_Offer_PurchaseComplete_Multiple",
+        "Popup_PurchaseCompleteMultiple_InOut", "Popup_PurchaseCompleteMultiple_Simple",
+        "Popup_PurchaseCompleteSingle_InOut", "Popup_PurchaseCompleteSingle_Simple", "Popup_PurchaseProcessing",
+        "Popup_RateUs", "Popup_NoPossibleMoves", "Popup_ContactUs", "Popup_ContactUsSuccess", "Popup_ContactUsUnsuccess",
+        "Screen_ContactUsSubmiting",
+        // Walk-throughs and the dialogue, which end on the step they teach or the last line.
+        "Popup_ShopRewards_Tutorial_StepOne", "Popup_ShopRewards_Tutorial_StepTwo", "Popup_Tutorial_MapIntro",
+        "Screen_DecorationTutorial", "Screen_Dialogue",
+        // Screens of a run of steps (a room finished, rewards to take, the challenge's stages).
+        "Screen_AreaCompleted", "Screen_AreaCompletedPhoto", "Screen_DecorationMotto",
+        "Screen_DecorationNewRoomUnlocked", "Screen_BattlePass_UnclaimedRewards", "Screen_WinStreak_UnclaimedRewards",
+        "Screen_C7L1D_Lobby", "Screen_C7L1D_Main", "Screen_C7L1D_Win",
+        // A level's end and its ways on: a new player's free play-on hides the bar's close, the win
+        // screens end by their continue, the retry popups by Map or Retry.
+        "Bar_PlayOn", "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_PlayOn_Rewarded", "Bar_PlayOn_Rewarded_Hard",
+        "Bar_PlayOn_Rewarded_SuperHard", "Bar_PrePlayADS", "Popup_GameLiteLevelPlay", "Popup_GameLiteRetryLevel",
+        "Popup_RetryLevel", "Popup_RetryLevel_Hard", "Popup_RetryLevel_SuperHard", "Screen_GameWin",
+        "Screen_PreGameWin", "Screen_OutOfMoves", "Screen_PiggyBank_GameWin", "Screen_TapToSkip",
+        // The level's settings screen closes by the settings button that opened it.
+        "Screen_SettingsGame"};
     return names;
 }
 
-// Closes drawn that do not answer yet, each mended elsewhere.
+// Popups that open only in their own state (a season's bonus bank, a count of levels to come).
+const std::set<std::string>& OpenOnlyInTheirState() {
+    static const std::set<std::string> names{"Popup_NewLevelsComingSoon", "Screen_BattlePass_BonusBank"};
+    return names;
+}
+
+// Closes drawn that do not take their popup off by themselves.
 const std::set<std::string>& KnownDeadCloses() {
-    // The growing offer's Close after its third step.
-    static const std::set<std::string> names{};
+    static const std::set<std::string> names{
+        // The growing offer's Close, dead after its third step, is mended on its own.
+        "Popup_LiveOpsOffers_GrowingOffer",
+        // A download's screen reports its close to the download's caller, which closes it.
+        "Screen_LoadProcessing",
+        // The lite level's bar gives the play-on up through the steps of a level's end.
+        "Bar_GameLitePlayOn"};
+    return names;
+}
+
+// One-button notices: the button that ends them.
+const std::map<std::string, std::string>& ClosedByTheirButton() {
+    static const std::map<std::string, std::string> names{{"Popup_NoConnection", "Button"}};
     return names;
 }
 
@@ -59,6 +102,8 @@ struct PopupCloseWalk : OffScreenGameTest {
         std::vector<std::string> noClose;
         std::vector<std::string> stuck;
         std::vector<std::string> unopened;
+        // A close that left the scene ends the walk: the scene's stack is gone with it.
+        std::vector<std::string> leftTheScene;
     };
 
     void Empty(PopupManager& popups) {
@@ -83,14 +128,24 @@ struct PopupCloseWalk : OffScreenGameTest {
                 continue;
             }
             auto* close = CloseButtonOf(*window);
+            if (const auto button = ClosedByTheirButton().find(name); !close && button != ClosedByTheirButton().end())
+                close = FindActiveNamedObject(*window, button->second);
             if (!close) {
                 walked.noClose.push_back(name);
                 continue;
             }
+            const std::string scene = Root().Scenes().activeSceneName();
             ClickAt(CentreOf(*close));
-            if (!WaitFor([&] { return !popups.IsPopupInStack(popup); }, 180)) walked.stuck.push_back(name);
+            // Answered: off the stack, or the popup it leads to opened over it.
+            const bool gone =
+                WaitFor([&] { return !popups.IsPopupInStack(popup) || popups.ActivePopup() != popup; }, 180);
+            if (Root().Scenes().activeSceneName() != scene) {
+                walked.leftTheScene.push_back(name);
+                break;
+            }
+            if (!gone) walked.stuck.push_back(name);
         }
-        Empty(popups);
+        if (walked.leftTheScene.empty()) Empty(popups);
         return walked;
     }
 
@@ -101,7 +156,11 @@ struct PopupCloseWalk : OffScreenGameTest {
     }
 
     void Expect(const Walked& walked) {
-        EXPECT_TRUE(walked.unopened.empty()) << "did not open: " << Listed(walked.unopened);
+        std::vector<std::string> unopened;
+        for (const auto& name : walked.unopened)
+            if (!OpenOnlyInTheirState().contains(name)) unopened.push_back(name);
+        EXPECT_TRUE(unopened.empty()) << "did not open: " << Listed(unopened);
+        EXPECT_TRUE(walked.leftTheScene.empty()) << "a click on Close left the scene: " << Listed(walked.leftTheScene);
         std::vector<std::string> unlisted;
         for (const auto& name : walked.noClose)
             if (!DrawnWithoutClose().contains(name)) unlisted.push_back(name);

@@ -1105,12 +1105,12 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_TRUE(popover) << "no popover";
 
     const auto player = game_->game().composition().root->Project().resolve<ombrix::data::PlayerData>();
-    const int64_t lives = (*player->consumableData())["Energy"]->amount();
     ASSERT_NO_FATAL_FAILURE(CloseThroughTheBar(*bar));
     const auto retry = WaitShown("Popup_RetryLevel");
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
-    EXPECT_EQ((*player->consumableData())["Energy"]->amount(), lives - 1) << "the given-up level spends a life";
+    EXPECT_EQ((*player->consumableData())["Energy"]->amount(), 4)
+        << "a new player's five lives less the one the given-up level spent";
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
     // The boot's map, then the return's, whose run starts once the load has ended.
