@@ -58,6 +58,8 @@ constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
 // Under the popup layer of the map (1000), over the map itself.
 constexpr int mapSettingsButtonSortingOrder = 10;
+// The map's top bar takes this share of the screen's height.
+constexpr float mapSettingsTopBarShare = 0.1f;
 
 template <class Handler>
 Handler& MapSettingsButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text) {
@@ -282,11 +284,13 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
 
     GameObject& object = canvas.createChild(Parts::Button);
     auto& rect = object.addComponent<platform::RectTransform>();
-    // The top left corner: the account area takes the right side of the map.
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {0, 1};
+    // Under the top bar (the top tenth of the screen), whose star counter takes the corner, and
+    // right of the middle: the daily event's bar hangs on the left below the bar, the feature
+    // column stands on the right.
+    rect.anchorMin = {0.5f, 1.0f - mapSettingsTopBarShare};
+    rect.anchorMax = {0.5f, 1.0f - mapSettingsTopBarShare};
     rect.sizeDelta = {72, 72};
-    rect.anchoredPosition = {48, -48};
+    rect.anchoredPosition = {56, -40};
     object.addComponent<platform::Image>().setColor(palette::Action);
     object.addComponent<platform::Button>();
     GameObject& label = object.createChild("Label");
