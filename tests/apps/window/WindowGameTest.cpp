@@ -81,6 +81,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
 #include "store/ads/PrePlayBarUI.h"
+#include "tests/apps/window/MatchingSwap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
@@ -216,47 +217,8 @@ protected:
         return b.x - a.x;
     }
 
-    static std::optional<int> ColourOf(const m3::Slot& slot) {
-        const auto content = slot.GetCurrentContent();
-        if (!content || content->ID() != "Chip" || !content->colorInfo().IsKnown()) return std::nullopt;
-        return content->colorInfo().ID;
-    }
-
     // A swap of two neighbouring chips that lines up three of a colour.
-    std::optional<std::pair<std::shared_ptr<m3::Slot>, std::shared_ptr<m3::Slot>>> MatchingSwap() {
-        std::map<std::pair<int, int>, int> colours;
-        for (const auto& slot : board().slots->GetAllVisible())
-            if (const auto colour = ColourOf(*slot)) colours[{slot->coordinate.X(), slot->coordinate.Y()}] = *colour;
-        const auto at = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
-            const auto found = grid.find({x, y});
-            return found == grid.end() ? -1 : found->second;
-        };
-        const auto lines = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
-            const int c = at(grid, x, y);
-            if (c < 0) return false;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                int run = 1;
-                for (int k = 1; at(grid, x + dx * k, y + dy * k) == c; ++k) ++run;
-                for (int k = 1; at(grid, x - dx * k, y - dy * k) == c; ++k) ++run;
-                if (run >= 3) return true;
-            }
-            return false;
-        };
-        for (const auto& slot : board().slots->GetAllVisible()) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                const int x = slot->coordinate.X();
-                const int y = slot->coordinate.Y();
-                if (at(colours, x, y) < 0 || at(colours, x + dx, y + dy) < 0) continue;
-                auto swapped = colours;
-                std::swap(swapped[{x, y}], swapped[{x + dx, y + dy}]);
-                if (!lines(swapped, x, y) && !lines(swapped, x + dx, y + dy)) continue;
-                for (const auto& other : board().slots->GetAllVisible())
-                    if (other->coordinate.X() == x + dx && other->coordinate.Y() == y + dy)
-                        return std::pair{slot, other};
-            }
-        }
-        return std::nullopt;
-    }
+    std::optional<velmora_test::MatchingSlots> MatchingSwap() { return velmora_test::MatchingSwapOn(board()); }
 
     static void PushMouse(Uint32 type, Vector2 pixel) {
         SDL_Event event{};
@@ -309,7 +271,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
-            if (!ColourOf(*cell)) continue;
+            if (!velmora_test::ChipColourOf(*cell)) continue;
             const Vector2 centre = PixelOf(cell->position());
             ASSERT_TRUE(centre.x >= 0.0f && centre.x < static_cast<float>(frame.width) && centre.y >= 0.0f &&
                         centre.y < static_cast<float>(frame.height));
@@ -377,13 +339,13 @@ TEST_F(WindowGameTest, AMouseDragSwapsTwoChipsAndUsesAMoveButOneShortOfAThirdOfA
     const auto& [from, to] = *swap;
     const int before = MovesLeft();
 
-    const auto coloursBefore = std::pair{ColourOf(*from), ColourOf(*to)};
+    const auto coloursBefore = std::pair{velmora_test::ChipColourOf(*from), velmora_test::ChipColourOf(*to)};
 
     // A quarter of a slot stays below the third a swap needs: nothing moves.
     Drag(*from, *to, 0.25f);
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
     EXPECT_EQ(MovesLeft(), before);
-    EXPECT_EQ(std::pair(ColourOf(*from), ColourOf(*to)), coloursBefore);
+    EXPECT_EQ(std::pair(velmora_test::ChipColourOf(*from), velmora_test::ChipColourOf(*to)), coloursBefore);
 
     Drag(*from, *to, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
@@ -1906,7 +1868,7 @@ TEST_F(WindowBoosterBarTest, AClickOnAnOwnedHammerSelectsItAndAClickOnAChipUsesI
     for (int i = 0; i < readerWakeFrames; ++i) Frame();
     std::shared_ptr<m3::Slot> target;
     for (const auto& slot : board().slots->GetAllVisible())
-        if (ColourOf(*slot)) target = slot;
+        if (velmora_test::ChipColourOf(*slot)) target = slot;
     ASSERT_TRUE(target);
     Click(PixelOf(target->position()));
     ASSERT_TRUE(RunUntil([&] { return !buttons[0]->IsActive() && Owned("GPBooster1", "") == 1; }, settleFrames))
@@ -2156,7 +2118,7 @@ TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
 
     std::shared_ptr<m3::Slot> target;
     for (const auto& slot : board().slots->GetAllVisible())
-        if (ColourOf(*slot)) target = slot;
+        if (velmora_test::ChipColourOf(*slot)) target = slot;
     ASSERT_TRUE(target);
     pressBomb();
     click(PixelOf(target->position()));

@@ -1,22 +1,30 @@
-// A new player's walk through the window, off-screen, by clicks on drawn places only: the map,
-// its dialogue and decoration walk-through, level 1 won, a second item placed in the decoration
-// view with the stars won, the store page, the events page, the settings, the map again, and
-// level 2 lost and retried through the play-on bar's decline and the retry popup. A picture of
+// A new player's walk through the window by clicks on drawn places only, with no store and no
+// ads: the map, its dialogue and decoration walk-through, a second item placed in the decoration
+// view, the store page (opened with the view on) whose buy answers "no connection", the events
+// page, the map's settings, the map again and level 1 through the level-play popup. A picture of
 // each screen is kept in "walk" beside the test program for a reviewer.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/composition/GameRoot.h"
+#include "app/map/MapLevelEntry.h"
 #include "apps/window/WindowGame.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "map/dialogue/DialogueScreen.h"
+#include "decoration/object/QuestVariationsController.h"
+#include "decoration/screens/MapSettingsScreens.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/PlayerData.h"
+#include "store/InAppBuyButtonListener.h"
+#include "tests/support/ScopedSetting.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
@@ -34,11 +42,12 @@ using platform::Vector2;
 struct WindowWalk : OffScreenGameTest {
     // A new player's game, opened on the map as the window opens it.
     void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
+        // A window of its own, as a player's: the board reads the mouse of a window.
+        session = std::make_unique<platform::sdl::SdlSession>(true);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        auto display =
-            platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+        auto display = platform::sdl::Display::OpenWindow("Velmora walk", velmora::window::windowWidth,
+                                                          velmora::window::windowHeight, reason);
         ASSERT_TRUE(display) << reason;
         velmora::app::GameOptions options;
         options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
@@ -79,12 +88,42 @@ struct WindowWalk : OffScreenGameTest {
         }
         ASSERT_NE(Top(), "Screen_Dialogue") << "the dialogue's clicks never end it";
     }
+    // The map's level button, then the level-play popup's Play: the level's board comes up.
+    void PlayFromTheMap(const std::string& picture) {
+        auto* level = InScene(velmora::app::MapLevelEntry::PlayButtonName);
+        ASSERT_NE(level, nullptr) << "no level button on the map";
+        ClickAt(CentreOf(*level));
+        ASSERT_TRUE(WaitFor([&] { return Top() == velmora::app::MapLevelEntry::LevelPlayPopup; }));
+        Seconds(1.0f);
+        Shot(picture + "_popup");
+        auto* play = TopPart(ombrix::systems::levels::LevelEntryScreenParts::Button);
+        ASSERT_NE(play, nullptr);
+        ClickAt(CentreOf(*play));
+        ASSERT_TRUE(WaitFor([&] { return game->game().board() != nullptr && Root().InGameScene() && !CoverOn(); }))
+            << "the level does not start";
+    }
+    int64_t StarsHeld() {
+        const auto player = Root().Project().resolve<ombrix::data::PlayerData>();
+        const auto stars = (*player->consumableData())["MetaCurrency"];
+        return stars ? stars->amount() : 0;
+    }
+    // The first buy button shown on the active scene's store page.
+    platform::GameObject* FirstActiveBuyButton() {
+        auto* scene = Root().Scenes().activeScene();
+        for (size_t i = 0; scene && i < scene->rootCount(); ++i)
+            for (auto* buy : scene->root(i).getComponentsInChildren<ombrix::store::InAppBuyButtonListener>())
+                if (buy->gameObject().activeInHierarchy()) return &buy->gameObject();
+        return nullptr;
+    }
     void Shot(const std::string& name) {
         Frame();
         const auto file = pictures / (std::to_string(++shots) + "_" + name + ".png");
         EXPECT_TRUE(game->display().ReadBack().SavePng(file)) << file;
     }
 
+    // No store and no ads, as shipped: a buy answers "no connection".
+    ScopedSetting noStore{"VELMORA_STORE_PURCHASES", "none"};
+    ScopedSetting noAds{"VELMORA_ADS_REWARDED", "none"};
     TempDataFolder data;
     std::filesystem::path pictures;
     int shots = 0;
@@ -108,7 +147,8 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
     ClickAt(CentreOf(*place));
     // The first item placed plays the room's next dialogue.
     ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("placed_dialogue"));
-    // The view after the walk-through: the brush opens it, a click on the lamp's pin its bar.
+    // The view after the walk-through: the brush opens it; a click on the lamp's pin opens its
+    // bar, Place pays its stars and the room shows it placed.
     auto* room = MapRoom();
     ASSERT_NE(room, nullptr);
     SetStars(8);
@@ -121,10 +161,57 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
     ASSERT_TRUE(room->OnInspect()) << "the brush opens no decoration view";
     Shot("decoration_view");
     auto& lamp = *room->QuestObjects()[1].second;
+    const int price = lamp.GetQuest().RequiredStar;
     ClickAt(PixelOfWorld(lamp.transform().position()));
     Seconds(0.5f);
-    Shot("lamp_clicked");
-    ASSERT_NE(InScene(DecorationHud::ItemBarName), nullptr) << "a click on the lamp's pin opens no item bar";
+    Shot("lamp_item_bar");
+    auto* variation = InScene("Variation2");
+    ASSERT_NE(variation, nullptr) << "the lamp's bar shows no variations";
+    ClickAt(CentreOf(*variation));
+    Seconds(0.5f);
+    auto* placeLamp = InScene(DecorationHud::ConfirmName);
+    ASSERT_NE(placeLamp, nullptr) << "a click on the lamp's pin opens no item bar with Place";
+    ClickAt(CentreOf(*placeLamp));
+    Seconds(2.5f);
+    EXPECT_TRUE(lamp.IsQuestCompleted()) << "Place leaves the lamp unplaced";
+    EXPECT_EQ(StarsHeld(), 8 - price) << "the stars do not drop by the lamp's price";
+    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("lamp_dialogue"));
+    Shot("lamp_placed");
+
+    // The store page with the view still open: a buy button answers (no store: "no connection").
+    ASSERT_TRUE(room->OnInspect());
+    ClickAt(CentreOf(*InScene("Store")));
+    Seconds(1.5f);
+    Shot("store_page");
+    EXPECT_FALSE(room->OnInspect()) << "the view stays open over the store page";
+    auto* buy = FirstActiveBuyButton();
+    ASSERT_NE(buy, nullptr) << "the store page shows no buy button";
+    ClickAt(CentreOf(*buy));
+    ASSERT_TRUE(WaitFor([&] { return Top() == "Popup_NoConnection"; }, 120)) << "the store's buy answers nothing";
+    Shot("store_no_connection");
+    ClickAt(CentreOf(*TopPart(ombrix::systems::levels::LevelEntryScreenParts::Button)));
+    ASSERT_TRUE(WaitFor([&] { return Top().empty(); }, 120)) << "the notice's OK leaves it open";
+
+    // The events page, the map's settings, and the map again.
+    ClickAt(CentreOf(*InScene("Events")));
+    Seconds(1.5f);
+    Shot("events_page");
+    ClickAt(CentreOf(*InScene("Map")));
+    Seconds(1.5f);
+    auto* settings = InScene(ombrix::decoration::MapSettingsParts::Button);
+    ASSERT_NE(settings, nullptr);
+    ClickAt(CentreOf(*settings));
+    ASSERT_TRUE(WaitFor([&] { return Top() == "Popup_SettingsMap"; }, 120)) << "the settings button opens nothing";
+    Seconds(0.5f);
+    Shot("map_settings");
+    ClickAt(CentreOf(*TopPart(ombrix::decoration::MapSettingsParts::Close)));
+    ASSERT_TRUE(WaitFor([&] { return Top().empty(); }, 120)) << "the settings' Close leaves them open";
+    Shot("map_again");
+
+    // Level 1 from the map's level button and the level-play popup's Play.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMap("level1"));
+    Seconds(1.0f);
+    Shot("level1");
 }
 
 }  // namespace
