@@ -81,6 +81,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
 #include "store/ads/PrePlayBarUI.h"
+#include "store/InAppBuyButtonListener.h"
 #include "tests/apps/window/MatchingSwap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
@@ -1767,6 +1768,41 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
 // player short of coins to the in-app store over it.
 // The coins are drawn on the bar, apart from the settings button and the moves, and a click on
 // them opens the store screen over the level.
+// Without a store (as shipped), a coin pack's buy in the level's store answers with "no
+// connection", whose OK leads back to the store: no null popup reaches the stack.
+TEST_F(WindowTopBarTest, WithoutAStoreACoinPacksBuyInTheLevelsStoreAnswersNoConnection) {
+    const velmora_test::ScopedSetting noStore{"VELMORA_STORE_PURCHASES", "none"};
+    Start(1);
+    if (HasFatalFailure()) return;
+    auto& composition = game_->game().composition();
+    platform::GameObject* coins = nullptr;
+    for (size_t i = 0; i < composition.topBar->root()->childCount(); ++i)
+        if (composition.topBar->root()->child(i).name() == ombrix::economy::topbar::GameTopBar::coinCounterName)
+            coins = &composition.topBar->root()->child(i);
+    ASSERT_TRUE(coins);
+    Click(CentreOf(PixelsOf(*coins)));
+    const auto top = [&] {
+        const auto popup = composition.popups->ActivePopup();
+        return popup ? popup->name() : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return top() == "Screen_InApp"; }, settleFrames));
+    for (int i = 0; i < 60; ++i) Frame();
+    platform::GameObject* buy = nullptr;
+    for (auto* listener :
+         composition.popups->ActivePopup()->ObjectInScene->getComponentsInChildren<ombrix::store::InAppBuyButtonListener>())
+        if (!buy && listener->gameObject().activeInHierarchy()) buy = &listener->gameObject();
+    ASSERT_TRUE(buy) << "the level's store shows no buy button";
+    Click(CentreOf(PixelsOf(*buy)));
+    ASSERT_TRUE(RunUntil([&] { return top() == "Popup_NoConnection"; }, settleFrames)) << "the buy answers nothing";
+    EXPECT_EQ(log_.countAny("null popup object"), 0u);
+    for (int i = 0; i < 30; ++i) Frame();
+    auto* ok = FindActiveNamedObject(*composition.popups->ActivePopup()->ObjectInScene,
+                                     ombrix::systems::levels::LevelEntryScreenParts::Button);
+    ASSERT_TRUE(ok);
+    Click(CentreOf(PixelsOf(*ok)));
+    EXPECT_TRUE(RunUntil([&] { return top() == "Screen_InApp"; }, settleFrames)) << "the notice's OK leaves it open";
+}
+
 TEST_F(WindowTopBarTest, TheCoinCounterIsDrawnAndAClickOnItOpensTheStoreScreen) {
     auto& composition = game_->game().composition();
     platform::GameObject* coins = nullptr;
