@@ -6,42 +6,26 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
-#include "platform/base/Event.h"
 #include "platform/di/DiContainer.h"
 #include "store/shop_rewards/ShopRewards.h"
 
 namespace ombrix::store::shoprewards {
 
-namespace {
+ShopRewardsWalkThroughTaught::ShopRewardsWalkThroughTaught(std::shared_ptr<ShopRewardsDataModel> track,
+                                                           std::shared_ptr<map::tutorials::TutorialDataModel> shown)
+    : shown_(std::move(shown)) {
+    if (!track || !shown_) return;
+    changed_ = track->OnChanged().connect([this](ShopRewardsDataModel& now, const ShopRewardsDataModel&) { Check(now); });
+    Check(*track);
+}
 
-// The track's walk-through teaches the claim of its first, free step and ends only on that claim.
-// A player who has claimed it (on the store page, before the walk-through's level, or on an
-// earlier day) has learnt it: the walk-through counts as shown and never opens on a claimed card.
-class ShopRewardsWalkThroughTaught {
-public:
-    ShopRewardsWalkThroughTaught(std::shared_ptr<ShopRewardsDataModel> track,
-                                 std::shared_ptr<map::tutorials::TutorialDataModel> shown)
-        : shown_(std::move(shown)) {
-        if (!track || !shown_) return;
-        changed_ = track->OnChanged().connect(
-            [this](ShopRewardsDataModel& now, const ShopRewardsDataModel&) { Check(now); });
-        Check(*track);
-    }
-
-private:
-    void Check(const ShopRewardsDataModel& track) {
-        constexpr const char* name = map::tutorials::TutorialStepShowShopRewardsTutorial::ShownKey;
-        if (track.CurrentStep() <= 1) return;
-        for (const auto& tutorial : shown_->ShownTutorials())
-            if (tutorial == name) return;
-        shown_->ShownTutorialsAdd(name);
-    }
-
-    std::shared_ptr<map::tutorials::TutorialDataModel> shown_;
-    platform::Connection changed_;
-};
-
-}  // namespace
+void ShopRewardsWalkThroughTaught::Check(const ShopRewardsDataModel& track) {
+    constexpr const char* name = map::tutorials::TutorialStepShowShopRewardsTutorial::ShownKey;
+    if (track.CurrentStep() <= 1) return;
+    for (const auto& tutorial : shown_->ShownTutorials())
+        if (tutorial == name) return;
+    shown_->ShownTutorialsAdd(name);
+}
 
 void ShopRewardsInstaller::InstallBindings(platform::DiContainer& container) {
     const platform::BindOptions eager{{}, platform::BindLifetime::Single, true};
