@@ -35,9 +35,9 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tweens/TweenData.h"
 #include "ui/slider/ISliderMenuController.h"
 #include "ui/slider/SliderMenuController.h"
+#include "ui/tweens/TweenData.h"
 #include "ui/tweens/TweenSequence.h"
 
 namespace ombrix::decoration {

@@ -44,8 +44,13 @@ std::shared_ptr<ui::popups::Popup> LevelEntryScreen(const std::string& name, con
     spec.labelColour = platform::Color::white();
     // A player who only came to look leaves by the cross in the corner.
     if (closable)
-        spec.moreButtons.push_back({LevelEntryScreenParts::Close, "X", false, {}, {},
-                                    ombrix::ui::popups::ScreenSpan{{0.86f, 0.82f}, {0.98f, 0.98f}}, palette::Ink});
+        spec.moreButtons.push_back({LevelEntryScreenParts::Close,
+                                    "X",
+                                    false,
+                                    {},
+                                    {},
+                                    ombrix::ui::popups::ScreenSpan{{0.86f, 0.82f}, {0.98f, 0.98f}},
+                                    palette::Ink});
     return ombrix::ui::popups::MakeTitledPopup(spec);
 }
 

@@ -15,7 +15,8 @@ ShopRewardsWalkThroughTaught::ShopRewardsWalkThroughTaught(std::shared_ptr<ShopR
                                                            std::shared_ptr<map::tutorials::TutorialDataModel> shown)
     : shown_(std::move(shown)) {
     if (!track || !shown_) return;
-    changed_ = track->OnChanged().connect([this](ShopRewardsDataModel& now, const ShopRewardsDataModel&) { Check(now); });
+    changed_ =
+        track->OnChanged().connect([this](ShopRewardsDataModel& now, const ShopRewardsDataModel&) { Check(now); });
     Check(*track);
 }
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "foundation/config/ConfigRecordRecipe.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/json/Json.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
-#include "map/tutorials/TutorialDataModel.h"
 #include "store/shop_rewards/ShopRewards.h"
 #include "store/shop_rewards/ShopRewardsInstaller.h"
 #include "tests/store/ShopRewardsRig.h"

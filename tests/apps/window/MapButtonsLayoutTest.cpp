@@ -123,8 +123,9 @@ TEST_F(OffScreenGameTest, TheMapsSettingsButtonStandsClearOfTheTopBarAndOpensThe
     const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     const auto top = popups->ActivePopup();
     ASSERT_TRUE(top && top->name() == "Popup_SettingsMap") << "the click opens no map settings";
-    for (const char* part : {ombrix::decoration::MapSettingsParts::Privacy, ombrix::decoration::MapSettingsParts::RateUs,
-                             ombrix::decoration::MapSettingsParts::Facebook})
+    for (const char* part :
+         {ombrix::decoration::MapSettingsParts::Privacy, ombrix::decoration::MapSettingsParts::RateUs,
+          ombrix::decoration::MapSettingsParts::Facebook})
         EXPECT_NE(FindActiveNamedObject(*top->ObjectInScene, part), nullptr) << part;
 }
 

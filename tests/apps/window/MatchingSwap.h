@@ -15,8 +15,8 @@
 
 namespace velmora_test {
 
-using MatchingSlots = std::pair<std::shared_ptr<ombrix::gameplay::match3::Slot>,
-                                std::shared_ptr<ombrix::gameplay::match3::Slot>>;
+using MatchingSlots =
+    std::pair<std::shared_ptr<ombrix::gameplay::match3::Slot>, std::shared_ptr<ombrix::gameplay::match3::Slot>>;
 
 inline std::optional<int> ChipColourOf(const ombrix::gameplay::match3::Slot& slot) {
     const auto content = slot.GetCurrentContent();

@@ -13,11 +13,11 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
-#include "platform/base/Log.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -53,8 +53,8 @@ const std::set<std::string>& DrawnWithoutClose() {
         "Popup_Offer_Life_Banner_PurchaseComplete_Simple_Multiple", "Popup_Offer_PurchaseComplete_Multiple",
         "Popup_PurchaseCompleteMultiple_InOut", "Popup_PurchaseCompleteMultiple_Simple",
         "Popup_PurchaseCompleteSingle_InOut", "Popup_PurchaseCompleteSingle_Simple", "Popup_PurchaseProcessing",
-        "Popup_RateUs", "Popup_NoPossibleMoves", "Popup_ContactUs", "Popup_ContactUsSuccess", "Popup_ContactUsUnsuccess",
-        "Screen_ContactUsSubmiting",
+        "Popup_RateUs", "Popup_NoPossibleMoves", "Popup_ContactUs", "Popup_ContactUsSuccess",
+        "Popup_ContactUsUnsuccess", "Screen_ContactUsSubmiting",
         // Walk-throughs and the dialogue, which end on the step they teach or the last line.
         "Popup_ShopRewards_Tutorial_StepOne", "Popup_ShopRewards_Tutorial_StepTwo", "Popup_Tutorial_MapIntro",
         "Screen_DecorationTutorial", "Screen_Dialogue",
@@ -119,8 +119,8 @@ struct PopupCloseWalk : OffScreenGameTest {
             Empty(popups);
             const auto popup = catalog.LoadPopup(name);
             popups.OpenPopup(name);
-            const bool up = WaitFor(
-                [&] { return popups.ActivePopup() == popup && popup->ObjectInScene.get() != nullptr; }, 180);
+            const bool up =
+                WaitFor([&] { return popups.ActivePopup() == popup && popup->ObjectInScene.get() != nullptr; }, 180);
             Seconds(0.5f);
             auto* window = popup->ObjectInScene.get();
             if (!up || !window) {

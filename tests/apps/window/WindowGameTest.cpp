@@ -46,9 +46,9 @@
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
-#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LevelScreens.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -80,8 +80,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
-#include "store/ads/PrePlayBarUI.h"
 #include "store/InAppBuyButtonListener.h"
+#include "store/ads/PrePlayBarUI.h"
 #include "tests/apps/window/MatchingSwap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
@@ -777,11 +777,13 @@ TEST_F(WindowPopupTest, TheLevelPlayPopupClosesByItsCrossAndTheMapAnswersAgain) 
         for (int i = 0; i < 30; ++i) Frame();
         EXPECT_FALSE(game_->closed()) << "Escape over the popup quits the game";
         ASSERT_EQ(LevelPlay(), popup) << "Escape closes the popup";
-        auto* close = FindActiveNamedObject(*popup->ObjectInScene, ombrix::systems::levels::LevelEntryScreenParts::Close);
+        auto* close =
+            FindActiveNamedObject(*popup->ObjectInScene, ombrix::systems::levels::LevelEntryScreenParts::Close);
         ASSERT_NE(close, nullptr) << "the level-play popup has no close";
         Click(CentreOf(PixelsOf(*close)));
         const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-        ASSERT_TRUE(RunUntil([&] { return !popups->IsPopupInStack(popup); }, settleFrames)) << "its close answers nothing";
+        ASSERT_TRUE(RunUntil([&] { return !popups->IsPopupInStack(popup); }, settleFrames))
+            << "its close answers nothing";
         EXPECT_TRUE(root.InMapScene());
         EXPECT_EQ(game_->game().board(), nullptr) << "closing the popup plays no level";
     }
@@ -1448,6 +1450,20 @@ protected:
             EXPECT_EQ(text->text, shown);
         }
     }
+    // Level 1 played by the seeded player, with rewarded ads of that mode, to its win screen: the
+    // screen, none when it did not open.
+    std::shared_ptr<ombrix::ui::popups::Popup> WinScreenWithAds(platform::LocalRewardedAds::Mode ads) {
+        Open(1, WindowGame::Player::Seeded);
+        if (HasFatalFailure()) return nullptr;
+        game_->game().composition().root->Devices().rewardedAds->SetMode(ads);
+        std::shared_ptr<ombrix::ui::popups::Popup> win;
+        auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
+            [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+                if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
+            });
+        RunUntil([&] { return win != nullptr; }, 30000);
+        return win;
+    }
     std::vector<std::shared_ptr<m3::IMissionEntry>> Goals() {
         return game_->game()
             .composition()
@@ -1706,16 +1722,9 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
 // swings over the boxes, and a click on its button plays the ad and raises the drawn coin count by
 // the coins at the arrow's box.
 TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoins) {
-    Open(1, WindowGame::Player::Seeded);
-    if (HasFatalFailure()) return;
     using Names = ombrix::gameplay::loop::WinScreenNames;
-    game_->game().composition().root->Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
-    std::shared_ptr<ombrix::ui::popups::Popup> win;
-    auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
-        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-            if (popup && popup->name() == Names::GameWin) win = popup;
-        });
-    ASSERT_TRUE(RunUntil([&] { return win != nullptr; }, 30000)) << "no win screen";
+    const auto win = WinScreenWithAds(platform::LocalRewardedAds::Mode::Watch);
+    ASSERT_TRUE(win) << "no win screen";
     platform::GameObject& window = *win->ObjectInScene.get();
     platform::GameObject& panel = window.child(window.childCount() - 1);
     const auto partOf = [&](const std::string& name) -> platform::GameObject& {
@@ -1761,6 +1770,28 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
     EXPECT_EQ(game_->game().composition().root->Devices().rewardedAds->ShownCount(), 1);
 }
 
+// With no ad ready, the win screen's rewarded button answers with the floating notice drawn over
+// the screen, and pays nothing.
+TEST_F(WindowTopBarTest, WithNoAdReadyTheWinScreensRewardedButtonShowsTheFloatingNotice) {
+    const auto win = WinScreenWithAds(platform::LocalRewardedAds::Mode::None);
+    ASSERT_TRUE(win) << "no win screen";
+    platform::GameObject& window = *win->ObjectInScene.get();
+    auto* offer = window.getComponentInChildren<ombrix::gameplay::integration::RewardedAdGameWinMultiplierButton>(true);
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(RunUntil([&] { return offer->rewardedButton->gameObject().activeInHierarchy(); }, settleFrames));
+    for (int i = 0; i < 30; ++i) Frame();
+    Click(CentreOf(PixelsOf(offer->rewardedButton->gameObject())));
+    bool notice = false;
+    for (int i = 0; i < 30 && !notice; ++i) {
+        Frame();
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene))
+            notice = notice || (item.kind == platform::CanvasDrawKind::Text && item.object &&
+                                item.object->name().find("RewardedNotice") != std::string::npos && !item.text.empty());
+    }
+    EXPECT_TRUE(notice) << "the click answers nothing";
+    EXPECT_EQ(game_->game().composition().root->Devices().rewardedAds->ShownCount(), 0);
+}
+
 // The booster bar along the bottom edge of the level: four buttons drawn in the window, each with
 // its picture and badge. A click on a hammer the player owns selects it (the tick replaces the
 // count, the other buttons darken) and a click on a chip then uses it: one hammer fewer in both
@@ -1788,8 +1819,8 @@ TEST_F(WindowTopBarTest, WithoutAStoreACoinPacksBuyInTheLevelsStoreAnswersNoConn
     ASSERT_TRUE(RunUntil([&] { return top() == "Screen_InApp"; }, settleFrames));
     for (int i = 0; i < 60; ++i) Frame();
     platform::GameObject* buy = nullptr;
-    for (auto* listener :
-         composition.popups->ActivePopup()->ObjectInScene->getComponentsInChildren<ombrix::store::InAppBuyButtonListener>())
+    for (auto* listener : composition.popups->ActivePopup()
+                              ->ObjectInScene->getComponentsInChildren<ombrix::store::InAppBuyButtonListener>())
         if (!buy && listener->gameObject().activeInHierarchy()) buy = &listener->gameObject();
     ASSERT_TRUE(buy) << "the level's store shows no buy button";
     Click(CentreOf(PixelsOf(*buy)));

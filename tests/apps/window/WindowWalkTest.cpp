@@ -14,22 +14,23 @@
 #include "app/composition/GameRoot.h"
 #include "app/map/MapLevelEntry.h"
 #include "apps/window/WindowGame.h"
-#include "level_entry/popups/LevelEntryScreens.h"
-#include "decoration/screens/DecorationScreenPopups.h"
-#include "decoration/scene/DecorationHudRows.h"
-#include "map/dialogue/DialogueScreen.h"
 #include "decoration/object/QuestVariationsController.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/screens/MapSettingsScreens.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
-#include "store/InAppBuyButtonListener.h"
-#include "tests/support/ScopedSetting.h"
+#include "level_entry/popups/LevelEntryScreens.h"
+#include "map/dialogue/DialogueScreen.h"
+#include "map/tutorials/MapTutorialPopup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
+#include "store/InAppBuyButtonListener.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -52,7 +53,7 @@ struct WindowWalk : OffScreenGameTest {
         velmora::app::GameOptions options;
         options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
         game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                              velmora::window::WindowGame::Player::Person);
+                                                             velmora::window::WindowGame::Player::Person);
         ASSERT_TRUE(game->LoadToMap()) << game->error();
         pictures = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "walk";
         std::filesystem::create_directories(pictures);
@@ -212,6 +213,87 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMap("level1"));
     Seconds(1.0f);
     Shot("level1");
+}
+
+// The decoration view as the walk met it after its first level: level 1 won (by the seeded
+// player) and the win screen's way back to the map, the map's dialogue and decoration walk-through
+// clicked through, then at 8 stars a click on an unplaced item's pin opens its bar, Place pays its
+// price and the room shows it; with too few stars for the next, the bar offers the play-a-level
+// button, whose click closes the view and opens the level-play popup.
+struct DecorationAfterALevel : WindowWalk {
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        std::string reason;
+        game = OffScreenGame(velmora::window::WindowGame::Player::Seeded, {}, reason);
+        ASSERT_TRUE(game) << reason;
+        pictures = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "walk_after_level";
+        std::filesystem::create_directories(pictures);
+        for (int i = 0; i < 30000 && !game->game().Won(); ++i) game->Step();
+        ASSERT_TRUE(game->game().Won()) << "level 1 was not won";
+        ASSERT_TRUE(game->game().PlayWinToMap(30000)) << "the win screen did not lead to the map";
+    }
+};
+
+TEST_F(DecorationAfterALevel, APinOpensItsBarPlacePaysAndTooFewStarsOfferALevel) {
+    // Whatever of the map's run is still to come (the win's way back may have played it).
+    Seconds(2.0f);
+    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("dialogue"));
+    if (WaitFor([&] { return Top() == ombrix::decoration::DecorationScreenNames::DecorationTutorial; }, 120)) {
+        Seconds(1.0f);
+        ClickAt(CentreOf(*TopPart(ombrix::decoration::DecorationScreenParts::SelectQuest)));
+        Seconds(1.0f);
+        ClickAt(CentreOf(*InScene(DecorationHud::ConfirmName)));
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("placed_dialogue"));
+    }
+    // The map's soft walk-throughs, each ended by its continue.
+    for (int i = 0; i < 10 && Top() == ombrix::map::tutorials::MapTutorialPopupParts::Popup; ++i) {
+        Seconds(1.0f);
+        Shot("map_tutorial");
+        ClickAt(CentreOf(*TopPart(ombrix::map::tutorials::MapTutorialPopupParts::Continue)));
+        Seconds(1.5f);
+    }
+    Seconds(1.0f);
+    ASSERT_TRUE(Top().empty()) << Top() << " stands over the map";
+    Shot("map");
+
+    auto* room = MapRoom();
+    ASSERT_NE(room, nullptr);
+    SetStars(8);
+    Seconds(0.5f);
+    ClickAt(CentreOf(*InScene(DecorationHud::ButtonName)));
+    Seconds(0.5f);
+    ASSERT_TRUE(room->OnInspect());
+    auto& lamp = *room->QuestObjects()[1].second;
+    const int price = lamp.GetQuest().RequiredStar;
+    ClickAt(PixelOfWorld(lamp.transform().position()));
+    Seconds(0.5f);
+    Shot("lamp_bar");
+    ASSERT_NE(InScene(DecorationHud::ItemBarName), nullptr) << "a click on the lamp's pin opens no item bar";
+    ClickAt(CentreOf(*InScene("Variation2")));
+    Seconds(0.5f);
+    ClickAt(CentreOf(*InScene(DecorationHud::ConfirmName)));
+    Seconds(2.5f);
+    EXPECT_TRUE(lamp.IsQuestCompleted());
+    EXPECT_EQ(StarsHeld(), 8 - price);
+    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("lamp_dialogue"));
+
+    // The next unplaced item costs more than the stars left.
+    SetStars(0);
+    Seconds(0.5f);
+    if (!room->OnInspect()) ClickAt(CentreOf(*InScene(DecorationHud::ButtonName)));
+    Seconds(0.5f);
+    ASSERT_TRUE(room->OnInspect());
+    auto& next = *room->QuestObjects()[2].second;
+    ClickAt(PixelOfWorld(next.transform().position()));
+    Seconds(0.5f);
+    Shot("too_few_stars");
+    auto* play = InScene(DecorationHud::PlayName);
+    ASSERT_NE(play, nullptr) << "too few stars offer no play-a-level button";
+    EXPECT_EQ(InScene(DecorationHud::ConfirmName), nullptr);
+    ClickAt(CentreOf(*play));
+    EXPECT_FALSE(room->OnInspect()) << "the view stays open";
+    EXPECT_TRUE(WaitFor([&] { return Top() == velmora::app::MapLevelEntry::LevelPlayPopup; }, 600));
 }
 
 }  // namespace
