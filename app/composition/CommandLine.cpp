@@ -120,7 +120,7 @@ const char* CommandLine::Usage() {
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
-           "Escape ends the game\n"
+           "closing the window ends the game (Escape closes nothing)\n"
            "headless, each popup the map opens is closed by the player and named on a line\n"
            "\"map popup: <name> (<source>)\", the source being the map's step that opened it\n"
            "(an endless-treasure chain popup has its current free step claimed first, once per\n"

@@ -44,6 +44,7 @@
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/LevelTutorialsBridge.h"
@@ -543,6 +544,8 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
+    // The level's store answers a purchase the store cannot take as the map's does.
+    popupCatalog->Add(ombrix::systems::levels::MakeNoConnectionScreen(popups));
     // The level's store lists the day's rewards too; the game scene has no reward flights, so a
     // claim there puts the reward straight onto the counters.
     ombrix::store::AddInAppStoreScreen(

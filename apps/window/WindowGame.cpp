@@ -308,7 +308,8 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
             }
             return true;
         case platform::sdl::WindowEvent::Kind::KeyDown:
-            if (event.key == platform::sdl::WindowKeys::escape) closed_ = true;
+            // Escape is the device's back: it closes no popup and never quits a game under way,
+            // on the map as in a level; the window's close box quits.
             if (event.key == developerKey) {
                 if (developer_)
                     developer_->Open();

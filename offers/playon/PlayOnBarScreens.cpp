@@ -303,7 +303,11 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     GameObject& free = BarPart(panel, "Free", {0, 0}, barPanelSize);
     auto& section = free.addComponent<ombrix::playon::PlayOnFreeCoinSectionController>();
     GameObject& shade = BarPart(free, "Background", {0, 0}, barPanelSize);
-    shade.addComponent<platform::Image>().setColor(barShadeColour);
+    // The shade greys the panel around the continue button it lies over, and the hand points at
+    // it: neither takes the tap that belongs to the button.
+    auto& shadeImage = shade.addComponent<platform::Image>();
+    shadeImage.setColor(barShadeColour);
+    shadeImage.raycastTarget = false;
     shade.setActive(false);
     GameObject& first = BarPart(free, "Section1", {0, -150}, {380, 90});
     first.addComponent<platform::Image>().setColor(palette::Panel);
@@ -315,7 +319,9 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     const auto* target = continueButton.getComponent<platform::RectTransform>();
     GameObject& hand =
         BarPart(free, "Hand", {target->anchoredPosition.x + 60, target->anchoredPosition.y - 30}, {30, 30});
-    hand.addComponent<platform::Image>().setColor(barHintColour);
+    auto& handImage = hand.addComponent<platform::Image>();
+    handImage.setColor(barHintColour);
+    handImage.raycastTarget = false;
     hand.setActive(false);
     section.freeCoinText = platform::Ref<platform::UIText>(&coins);
     section.gameCharacterSpeechText = platform::Ref<platform::UIText>(&speech);
