@@ -51,7 +51,7 @@ bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds) {
 
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
-           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "               [--moves-log] [--verbose] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
            "               [--cheat NAME[=VALUE]]... [--console LINE]...\n"
@@ -67,6 +67,9 @@ const char* CommandLine::Usage() {
            "  --seed S        the seed of the board and the player: a whole number from\n"
            "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
            "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
+           "  --verbose       the log's info lines on standard error too; without it the console shows\n"
+           "                  the game's own lines, its warnings and errors, and the info lines go\n"
+           "                  only to the session's log file\n"
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
            "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
@@ -199,6 +202,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--level") {
             number(line.options.level, int32_t{1});
             levelGiven = true;
