@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/composition/GameClockRecord.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "devtools/console/ConsoleLines.h"
@@ -51,7 +52,8 @@ bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds) {
 
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
-           "               [--moves-log] [--verbose] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "               [--moves-log] [--verbose] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels "
+           "K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
            "               [--cheat NAME[=VALUE]]... [--console LINE]...\n"
@@ -317,6 +319,12 @@ void WriteOfferAnalytics(const platform::services::RecordedAnalyticsSdk& sdk, st
     }
 }
 
+// The end of the content: the level after the last shipped one is not offered.
+std::string ShippedLevelsDoneLine(int32_t level) {
+    return "the shipped levels are done: level " + std::to_string(level - 1) +
+           " was the last, and the map's Play offers no level " + std::to_string(level);
+}
+
 }  // namespace
 
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -335,7 +343,16 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     // A quit asked for by an earlier run of this process is not this run's.
     platform::QuitRequest::Clear();
-    HeadlessGame game(line.options);
+    GameOptions options = line.options;
+    // The clock goes on from where the last run on this data folder left it (never before its
+    // default start), unless the line sets it.
+    if (!options.utcNowUnixSeconds) {
+        options.clockStartUnixSeconds = std::max(
+            GameComposition::DefaultUtcNowUnixSeconds,
+            GameClockRecord::Read(GameClockRecord::DefaultFile()).value_or(GameComposition::DefaultUtcNowUnixSeconds));
+        options.keepClockRecord = true;
+    }
+    HeadlessGame game(options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
@@ -368,6 +385,17 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return CannotPlay;
     };
     if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames))) return cannotPlay();
+    if (game.PastTheShippedLevels(game.level())) {
+        out << ShippedLevelsDoneLine(game.level()) << '\n';
+        return PlayedToEnd;
+    }
+    // A player without lives waits for the next one: the run says when it comes.
+    const auto refill = game.LivesRefillLine();
+    if (refill) out << *refill << '\n';
+    if (game.Inventory().lives <= 0 && refill) {
+        out << "no lives left: the run ends before level " << game.level() << '\n';
+        return PlayedToEnd;
+    }
     const bool ranMapCheats = runCheats(CheatScene::Map, "map");
     // A cheat may end the game once its server call is answered (the account's deletion): the
     // run waits for the cheats' answers and stops there, as the window closes.
@@ -391,7 +419,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int32_t level = game.level();
     for (int32_t played = 0; played < line.levels; ++played) {
         if (played > 0) {
+            if (game.PastTheShippedLevels(level)) {
+                out << ShippedLevelsDoneLine(level) << '\n';
+                break;
+            }
             if (game.Inventory().lives <= 0) {
+                if (const auto wait = game.LivesRefillLine()) out << *wait << '\n';
                 out << "no lives left: the run ends before level " << level << '\n';
                 break;
             }
