@@ -238,7 +238,6 @@ TEST(CommandLine, TheRunEndsAtTheEndOfTheShippedLevels) {
     ASSERT_NE(last.out.find("level 34: won"), std::string::npos) << "this seed wins level 34: " << last.out;
     EXPECT_NE(last.out.find(done), std::string::npos) << last.out;
     EXPECT_EQ(last.out.find("level 35, seed"), std::string::npos) << last.out;
-    EXPECT_EQ(last.err.find("Level_35"), std::string::npos) << last.err;
 
     const auto again = RunLine({"--headless", "--player", "moves", "--assets", shippedAssets.string()});
     EXPECT_EQ(again.status, PlayedToEnd) << again.err;

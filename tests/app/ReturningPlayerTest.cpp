@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -286,6 +287,13 @@ std::string LivesLine(const GameRun& run) {
     return lines.empty() ? std::string() : lines.front();
 }
 
+// The wait for the next life, in seconds, from a lives line; -1 without one.
+int WaitSeconds(const std::string& line) {
+    std::smatch wait;
+    if (!std::regex_search(line, wait, std::regex("the next in (\\d+):(\\d\\d) at "))) return -1;
+    return std::stoi(wait[1]) * 60 + std::stoi(wait[2]);
+}
+
 // The time the next life comes at, from a lives line.
 std::string NextLifeAt(const std::string& line) {
     const auto at = line.rfind(" at ");
@@ -354,6 +362,10 @@ TEST(ReturningPlayer, ARunKilledInALevelAfterItsFirstMoveCostsTheLevelsOneLife) 
     EXPECT_EQ(afterLoss.rfind("lives: 4 of 5, the next in ", 0), 0u) << afterLoss;
     EXPECT_FALSE(NextLifeAt(afterKill).empty());
     EXPECT_EQ(NextLifeAt(afterKill), NextLifeAt(afterLoss)) << "the same refill: " << afterKill << " / " << afterLoss;
+    // The countdown goes on from the killed run's clock: it reads what the lost run's does, up to
+    // the half minute the lost run went on after the loss (a clock begun again at its default
+    // would show minutes more).
+    EXPECT_LE(std::abs(WaitSeconds(afterKill) - WaitSeconds(afterLoss)), 60) << afterKill << " / " << afterLoss;
 }
 
 // The play command's game, as `bash scripts/play --offline` starts it without a display, plays
