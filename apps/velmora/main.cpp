@@ -26,8 +26,8 @@ public:
     void write(platform::LogLevel level, std::string_view text) override {
         if (level < platform::LogLevel::Warning) return;
         const std::string_view name = platform::toString(level);
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                     static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
+                     text.data());
     }
 };
 

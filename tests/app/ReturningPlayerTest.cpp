@@ -430,29 +430,39 @@ bool EndsBefore(pid_t pid, velmora_test::ChildProcess::Clock::time_point deadlin
 
 }  // namespace
 
-// The play command starts both servers by default and names their pids; killed with SIGKILL it
-// cannot stop them, and they end by themselves once it is gone.
-TEST(ReturningPlayer, ThePlayScriptsServersEndWhenTheScriptIsKilled) {
-    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(5);
-    velmora_test::ChildProcess script({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                       std::string("VELMORA_PLAY_BUILT=") + VELMORA_BUILD_DIR,
-                                       "VELMORA_CONTENT_PORT=" + std::to_string(FreePort()),
-                                       "VELMORA_GAMESERVER_PORT=" + std::to_string(FreePort()), "bash",
-                                       VELMORA_SOURCE_DIR "/scripts/play", "--player", "moves", "--levels", "3"});
-    ASSERT_TRUE(script.started());
-    const auto servers = script.lineStartingWith("play: content server (pid ", deadline);
-    ASSERT_TRUE(servers);
-    std::smatch pids;
-    ASSERT_TRUE(std::regex_search(*servers, pids, std::regex("pid (\\d+)\\).*pid (\\d+)\\)"))) << *servers;
-    const pid_t content = std::stoi(pids[1]);
-    const pid_t server = std::stoi(pids[2]);
-    ASSERT_TRUE(script.lineStartingWith("level 1, seed 1", deadline)) << "the game plays online";
-    const std::vector<pid_t> children = ChildrenOf(script.pid());
-    script.signal(SIGKILL);
-    script.waitExit(deadline);
-    EXPECT_TRUE(EndsBefore(content, deadline)) << "the content server outlived the script";
-    EXPECT_TRUE(EndsBefore(server, deadline)) << "the game server outlived the script";
-    // The game itself is the player's to close; the test ends it.
-    for (const pid_t child : children)
-        if (child != content && child != server) ::kill(child, SIGKILL);
+// The play command starts both servers by default and names their pids. Ended by SIGINT or
+// SIGTERM it ends the game and both servers by their pids; killed with SIGKILL it cannot, and the
+// servers end by themselves once it is gone.
+TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        velmora_test::StartAsNewPlayer();
+        const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(5);
+        velmora_test::ChildProcess script({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                           std::string("VELMORA_PLAY_BUILT=") + VELMORA_BUILD_DIR,
+                                           "VELMORA_CONTENT_PORT=" + std::to_string(FreePort()),
+                                           "VELMORA_GAMESERVER_PORT=" + std::to_string(FreePort()), "bash",
+                                           VELMORA_SOURCE_DIR "/scripts/play", "--player", "moves", "--levels", "3"});
+        ASSERT_TRUE(script.started());
+        const auto servers = script.lineStartingWith("play: content server (pid ", deadline);
+        ASSERT_TRUE(servers);
+        std::smatch pids;
+        ASSERT_TRUE(std::regex_search(*servers, pids, std::regex("pid (\\d+)\\).*pid (\\d+)\\)"))) << *servers;
+        const pid_t content = std::stoi(pids[1]);
+        const pid_t server = std::stoi(pids[2]);
+        ASSERT_TRUE(script.lineStartingWith("level 1, seed 1", deadline)) << "the game plays online";
+        std::vector<pid_t> games;
+        for (const pid_t child : ChildrenOf(script.pid()))
+            if (child != content && child != server) games.push_back(child);
+        ASSERT_EQ(games.size(), 1u) << "the script runs the game as its child";
+        script.signal(signal);
+        const auto status = script.waitExit(deadline);
+        if (signal != SIGKILL) EXPECT_EQ(status, 128 + signal) << "the script ends as the signal asks";
+        EXPECT_TRUE(EndsBefore(content, deadline)) << "the content server outlived the script";
+        EXPECT_TRUE(EndsBefore(server, deadline)) << "the game server outlived the script";
+        if (signal != SIGKILL) EXPECT_TRUE(EndsBefore(games[0], deadline)) << "the game outlived the script";
+        // Killed with the script, the game is the player's to close; the test ends it.
+        ::kill(games[0], SIGKILL);
+        EndsBefore(games[0], deadline);
+    }
 }

@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sys/types.h>
 #include <sstream>
 #include <string>
+
+#include <sys/types.h>
 
 #include "tools/content_server/ContentServer.h"
 #include "tools/loopback/ParentWatch.h"

@@ -10,11 +10,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sys/types.h>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+
+#include <sys/types.h>
 
 #include "platform/base/Settings.h"
 #include "tools/game_server/GameServer.h"
@@ -59,8 +60,7 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[++i]);
         else if (arg == velmora::tools::ParentPidOption && hasValue) {
             if (!velmora::tools::ParseParentPid(argv[++i], parent)) return usage();
-        }
-        else
+        } else
             return usage();
     }
     if (database.empty() || port <= 0 || port > 65535) return usage();

@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <csignal>
-#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <sys/prctl.h>
 
 namespace velmora::tools {
 

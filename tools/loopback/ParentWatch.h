@@ -3,6 +3,7 @@
 // SIGKILL cannot stop its children, so the kernel does (the parent's death signal), and a parent
 // that was gone before the watch began ends the server at once.
 #include <string_view>
+
 #include <sys/types.h>
 
 namespace velmora::tools {
