@@ -10,7 +10,6 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "online/accounts/Authenticator.h"
-#include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/composition/OnlineInstallers.h"
 #include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileController.h"
@@ -59,7 +58,6 @@ void TournamentControllersInstaller::InstallBindings(platform::DiContainer& cont
     services.sceneLoader = container.tryResolve<systems::SceneLoader>();
     services.profile = container.tryResolve<nakama::NakamaProfileController>();
     services.authenticator = container.tryResolve<nakama::Authenticator>();
-    services.cloudStart = container.tryResolve<nakama::NakamaDataSynchronizerMain>();
     services.clock = container.resolve<utilities::common::IDateTimeNowProvider>();
 
     auto endless = std::make_shared<TournamentEndless2DController>(

@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -392,19 +393,22 @@ TEST(ReturningPlayer, ThePlayScriptPlaysThePlayersCurrentLevel) {
 
 namespace {
 
-// A port of 127.0.0.1 that was free a moment ago.
-int FreePort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(socket);
-    return port;
+// Two ports of 127.0.0.1 that were free a moment ago, and differ (both are held while the second
+// is chosen).
+std::pair<int, int> FreePorts() {
+    int sockets[2] = {::socket(AF_INET, SOCK_STREAM, 0), ::socket(AF_INET, SOCK_STREAM, 0)};
+    int ports[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(sockets[i], reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(sockets[i], reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            ports[i] = ntohs(address.sin_port);
+    }
+    for (const int socket : sockets) ::close(socket);
+    return {ports[0], ports[1]};
 }
 
 // The children of a process, by /proc.
@@ -438,10 +442,11 @@ TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
         SCOPED_TRACE(signal);
         velmora_test::StartAsNewPlayer();
         const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(5);
+        const auto [contentPort, gamePort] = FreePorts();
         velmora_test::ChildProcess script({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
                                            std::string("VELMORA_PLAY_BUILT=") + VELMORA_BUILD_DIR,
-                                           "VELMORA_CONTENT_PORT=" + std::to_string(FreePort()),
-                                           "VELMORA_GAMESERVER_PORT=" + std::to_string(FreePort()), "bash",
+                                           "VELMORA_CONTENT_PORT=" + std::to_string(contentPort),
+                                           "VELMORA_GAMESERVER_PORT=" + std::to_string(gamePort), "bash",
                                            VELMORA_SOURCE_DIR "/scripts/play", "--player", "moves", "--levels", "3"});
         ASSERT_TRUE(script.started());
         const auto servers = script.lineStartingWith("play: content server (pid ", deadline);
@@ -450,7 +455,8 @@ TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
         ASSERT_TRUE(std::regex_search(*servers, pids, std::regex("pid (\\d+)\\).*pid (\\d+)\\)"))) << *servers;
         const pid_t content = std::stoi(pids[1]);
         const pid_t server = std::stoi(pids[2]);
-        ASSERT_TRUE(script.lineStartingWith("level 1, seed 1", deadline)) << "the game plays online";
+        ASSERT_TRUE(script.lineStartingWith("level 1, seed 1", deadline))
+            << "the game plays online: " << ::testing::PrintToString(script.lines());
         std::vector<pid_t> games;
         for (const pid_t child : ChildrenOf(script.pid()))
             if (child != content && child != server) games.push_back(child);

@@ -162,11 +162,6 @@ platform::Task<> TournamentController::StartUp(uint64_t run) {
             co_await refreshing;
             if (!*alive) co_return;
         }
-        if (_services.cloudStart) {
-            auto cloudStarting = _services.cloudStart->InitializeAsync();
-            co_await cloudStarting;
-            if (!*alive) co_return;
-        }
         const auto session = Session();
         if (!session) throw std::runtime_error("no game-server session");
         auto reading = _services.client->ReadStorageObjectsAsync(

@@ -111,9 +111,6 @@ public:
         std::shared_ptr<nakama::NakamaProfileController> profile;
         std::shared_ptr<nakama::Authenticator> authenticator;
         std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock;
-        // Optional: the cloud save's start, awaited before the server's copy of the progress is
-        // read (a new account's copy goes up in it).
-        std::shared_ptr<utilities::common::IInitializeAsync> cloudStart;
     };
 
     TournamentController(Services services, std::string tournamentId, TournamentClientConfig config,

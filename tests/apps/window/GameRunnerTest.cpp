@@ -119,7 +119,9 @@ Refill RefillOf(const std::optional<std::string>& line) {
 TEST(GameRunner, TheWindowPlaysOnTheDevicesClock) {
     using namespace std::chrono;
     const sys_seconds quit = sys_days{year{2027} / 1 / 1} + hours{12};
-    const auto options = velmora::window::WindowOptions({}, quit);
+    velmora::app::GameOptions shipped;
+    shipped.assets = shippedAssets;
+    const auto options = velmora::window::WindowOptions(shipped, quit);
     ASSERT_TRUE(options.clockStartUnixSeconds.has_value());
     EXPECT_EQ(*options.clockStartUnixSeconds, quit.time_since_epoch().count());
     EXPECT_FALSE(options.utcNowUnixSeconds.has_value()) << "a time server may still correct the device";
@@ -138,7 +140,7 @@ TEST(GameRunner, TheWindowPlaysOnTheDevicesClock) {
     }
     ASSERT_GT(before.waitSeconds, 60);
     EXPECT_EQ(before.at.rfind("2027-01-01T12:", 0), 0u) << before.at;
-    velmora::app::HeadlessGame back(velmora::window::WindowOptions({}, quit + minutes{1}));
+    velmora::app::HeadlessGame back(velmora::window::WindowOptions(shipped, quit + minutes{1}));
     ASSERT_TRUE(back.LoadToMap()) << back.error();
     const Refill after = RefillOf(back.LivesRefillLine());
     EXPECT_EQ(after.at, before.at);
