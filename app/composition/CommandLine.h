@@ -2,7 +2,7 @@
 // The game's command line and the headless run it asks for:
 //   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
-//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T]
+//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T] [--verbose]
 // Without --level the map's level button offers the player's current level. The window (and the
 // screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
@@ -29,6 +29,8 @@ struct CommandLine {
     std::filesystem::path screenshot;
     int64_t frames = 0;
     bool movesLog = false;
+    // The log's info lines on standard error too, not only in the session's log file.
+    bool verbose = false;
     // Play this many levels in a row from --level, or the player's current level (headless), each
     // in a fresh game scene.
     int32_t levels = 1;

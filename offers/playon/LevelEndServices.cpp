@@ -74,10 +74,12 @@ public:
     platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
 };
 
-// The fifteen-level tournament where no controller runs: the level-up step logs its absence.
+// The fifteen-level tournament where no controller runs (the game server off): like the other
+// kinds' stand-ins a tournament that is never joined, so the level-up step sends nothing and has
+// nothing to report.
 class AbsentTournament15LevelUnlimited final : public gl::Tournament15LevelUnlimitedLevelUp {
 public:
-    bool HasController() const override { return false; }
+    bool HasController() const override { return true; }
     bool IsJoinedTournament() const override { return false; }
     bool IsJoinedTournamentFinished() const override { return false; }
     bool IsTournamentFinishedWithWinner() const override { return false; }
