@@ -262,6 +262,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
          project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr});
+    bar.ads = sceneContainer.tryResolve<gl::AdsController>();
+    bar.freePlayOn = project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>();
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     const ombrix::offers::BannerClaimServices bannerClaim{
         player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()};
@@ -315,8 +317,13 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     // The segment's rewarded settings when the ads are bound, else this build's own offer.
     win.rewardedAds = project.tryResolve<integration::RewardedAdsRemoteConfigManager>();
     if (!win.rewardedAds) win.rewardedAds = std::make_shared<ombrix::gameplay::loop::LocalRewardedOffer>();
-    win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
-    sceneContainer.bindInstance(win.rewardedManager);
+    // The run's rewarded win manager, which the ads bind; a composition without them gets one of
+    // this scene.
+    win.rewardedManager = project.tryResolve<integration::GameWinRewardedManager>();
+    if (!win.rewardedManager) {
+        win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
+        sceneContainer.bindInstance(win.rewardedManager);
+    }
     win.playerData = player;
     win.ads = sceneContainer.tryResolve<gl::AdsController>();
     win.flyTexts =
