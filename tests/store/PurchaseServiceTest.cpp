@@ -283,6 +283,33 @@ TEST_F(Purchases, CancelledAndDeclinedPurchasesFailWithTheirReasonsAndGrantNothi
     }
 }
 
+TEST_F(Purchases, AFailureTheStoreDescribesIsLoggedWithItsProductAndRaisedWithTheStoresWords) {
+    platform::LogCapture log;
+    Compose(services::RecordedStore::Mode::Hold);
+    Start();
+    const auto coins = catalog->GetProductFromID("coins");
+    service->OnPurchaseClicked(coins);
+    store::ProductPtr failedProduct;
+    std::string receipt;
+    auto heard = service->OnPurchaseFailedAction.connect(
+        [&](const store::ProductPtr& product, const std::string&, const std::string& text) {
+            failedProduct = product;
+            receipt = text;
+        });
+    services::StoreProduct product;
+    product.id = "coins";
+    product.receipt = "receipt-of-coins";
+    services::StoreListener& listener = *service;
+    listener.OnPurchaseFailed(product, services::PurchaseFailureDescription{
+                                           "coins", services::PurchaseFailureReason::PaymentDeclined, "Card declined"});
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "failed Card declined"}));
+    EXPECT_EQ(failedProduct, coins);
+    EXPECT_EQ(receipt, "receipt-of-coins");
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Purchaser Failed (PaymentDeclined) for coins: Card declined"),
+              1u);
+    EXPECT_EQ(Coins(*player), 100);
+}
+
 TEST_F(Purchases, ADeliveryTheGameDidNotStartTakesTheRestoreRoadEvenAfterAnotherPurchase) {
     Compose(services::RecordedStore::Mode::Hold);
     Start();
