@@ -140,6 +140,7 @@ void RewardedAdsInstaller::InstallBindings(platform::DiContainer& container) {
     // The campaign's own placement; the campaign popup's watch button plays its ad itself.
     container.bindFactory<RewardedAdCampaign>([](platform::DiContainer& owner) {
         return std::make_shared<RewardedAdCampaign>(owner.resolve<gameplay::loop::AdsController>(),
+                                                    owner.resolve<utilities::common::IDateTimeNowProvider>(),
                                                     owner.tryResolve<platform::SignalBus>());
     });
     container.bindFactory<RewardedAdPlayOnStep1>([](platform::DiContainer& owner) {

@@ -193,8 +193,10 @@ void RewardedAdGameWinCoin::RewardedAdSuccessActions() {
 void RewardedAdGameWinCoin::RewardedAdFailActions() { platform::Log::info("GameWin Video Rewarded Coin | Fail."); }
 
 RewardedAdCampaign::RewardedAdCampaign(std::shared_ptr<gameplay::loop::AdsController> adsController,
+                                       std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
                                        std::shared_ptr<platform::SignalBus> signalBus)
-    : RewardedAdBase(nullptr, std::move(adsController), nullptr), _signalBus(std::move(signalBus)) {}
+    : RewardedAdBase(nullptr, std::move(adsController), std::move(dateTimeNowProvider)),
+      _signalBus(std::move(signalBus)) {}
 
 bool RewardedAdCampaign::CanWatchAd() { return _adsController && _adsController->IsRewardedAdReady(); }
 

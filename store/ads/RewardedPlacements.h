@@ -234,7 +234,9 @@ private:
 
 class RewardedAdCampaign final : public RewardedAdBase {
 public:
+    // The clock is the base's; the campaign's placement never reads it.
     RewardedAdCampaign(std::shared_ptr<gameplay::loop::AdsController> adsController,
+                       std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
                        std::shared_ptr<platform::SignalBus> signalBus);
     int32_t TotalRewardedCount() const override { return _totalRewardedCount; }
     // Only the ads' readiness: the campaign keeps its own state.

@@ -134,7 +134,7 @@ TEST_F(PlayOnPlacement, TheCampaignsPlacementAsksOnlyTheAdsAndAPaidAdTellsTheCam
     bus->DeclareSignal<Watched>();
     int watched = 0;
     auto heard = bus->Subscribe<Watched>([&] { ++watched; });
-    RewardedAdCampaign placement(ads, bus);
+    RewardedAdCampaign placement(ads, clock, bus);
     EXPECT_EQ(placement.TotalRewardedCount(), 0);
     EXPECT_TRUE(placement.CanWatchAd());
     ads->ready = false;
