@@ -152,8 +152,11 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     if (auto campaign = ombrix::offers::MakeRemoveAdsCampaignPopup(project, popups_))
         catalog_->Add(std::move(campaign));
     // The lose road offers remove-ads before the retry popup when its prompt is due.
-    if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_))
+    // The game's own remove-ads banner stands above the retry popups and opens that popup.
+    if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_)) {
         catalog_->Add(std::move(removeAds));
+        ombrix::store::campaigns::AddRetryRemoveAdsBanners(*catalog_, project, popups_);
+    }
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
@@ -256,14 +259,15 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
         project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
         project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>(),
-        project.tryResolve<ombrix::playon::IPlayOnWinStreak>()};
+        project.tryResolve<ombrix::playon::IPlayOnWinStreak>(),
+        nullptr,
+        sceneContainer.tryResolve<gl::AdsController>(),
+        project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>()};
     bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
          project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr});
-    bar.ads = sceneContainer.tryResolve<gl::AdsController>();
-    bar.freePlayOn = project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>();
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     const ombrix::offers::BannerClaimServices bannerClaim{
         player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()};
