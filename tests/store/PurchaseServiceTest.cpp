@@ -411,6 +411,21 @@ TEST(Catalog, TheRunningPlatformsIdIsAndroidsAndABadProductIsLeftOut) {
     EXPECT_EQ(log.countAny("PelltideBlastIAPProductCatalog | product #"), 2u);
 }
 
+TEST(Catalog, TheBattlePassKindIsAStoreProductShownInTheStore) {
+    const auto catalog = store::PelltideBlastIAPProductCatalog::Read(platform::Json::parse(R"({"_productCatalog": [
+        {"kind": "battlepass", "_productID": {"ProductIdAndroid": "com.velmora.battle_pass"}, "_defaultPrice": 9.99,
+         "ConsumableDataPackage": {"VirtualCurrency": 500}}
+    ]})"));
+    ASSERT_EQ(catalog->ProductCatalog().size(), 1u) << "read, not refused";
+    const auto& pass = catalog->ProductCatalog()[0];
+    EXPECT_EQ(pass->ProductID, "com.velmora.battle_pass");
+    EXPECT_EQ(pass->Kind, store::IAPProductKind::Other) << "neither a package card nor a one-item banner";
+    EXPECT_FLOAT_EQ(pass->DefaultPrice, 9.99f);
+    EXPECT_TRUE(pass->CanIAPProductPackageShownInStore);
+    ASSERT_TRUE(pass->ConsumableDataPackage);
+    EXPECT_EQ((*pass->ConsumableDataPackage)["VirtualCurrency"]->amount(), 500);
+}
+
 TEST(Catalog, CurrencySymbols) {
     EXPECT_EQ(store::IAPProductHelper::CurrencyCount(), 107u);
     for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{{"JPY", "\uFFE5"},
