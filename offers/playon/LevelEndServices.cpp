@@ -21,6 +21,7 @@
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
@@ -31,6 +32,7 @@
 #include "offers/banners/BannerViews.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
@@ -267,7 +269,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
-         project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr});
+         project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr,
+         project.tryResolve<gl::BattlePassDataModel>(), project.tryResolve<gl::BattlePassController>(),
+         sceneContainer.tryResolve<ombrix::offers::IBattlePassBannerPage>()});
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     const ombrix::offers::BannerClaimServices bannerClaim{
         player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()};
