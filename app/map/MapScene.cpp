@@ -24,6 +24,7 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/battle_pass/BattlePassPurchaseButtons.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
@@ -72,6 +73,7 @@
 #include "offers/banners/BannerCarouselPages.h"
 #include "offers/banners/BannerViews.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
@@ -603,10 +605,17 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    // The store page's carousel shows the offers' and features' pages after its own.
+    // The store page's carousel shows the offers' and features' pages after its own; the pass's
+    // page carries the pass's own tap and goes once it is bought.
+    std::shared_ptr<ombrix::offers::IBattlePassBannerPage> battlePassPage;
+    if (const auto references = sceneContainer.tryResolve<flights::InOutControllerReferences>();
+        references && project.tryResolve<ombrix::features::liveevents::BattlePassController>())
+        battlePassPage =
+            std::make_shared<ombrix::features::liveevents::BattlePassCarouselPage>(BattlePassScreenServicesOf(
+                rows, references, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()));
     sceneContainer.bindInstance<ombrix::map::menu::IMapBannerPages>(
         std::make_shared<ombrix::offers::StoreCarouselPages>(
-            project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()));
+            project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>(), battlePassPage));
     ombrix::map::menu::MapPages::Build(rows);
     if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0])) {
         const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();

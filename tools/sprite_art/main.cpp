@@ -825,6 +825,43 @@ int main(int argc, char** argv) {
                  return t;
              }});
     }
+    // The watch-an-ad buttons' two looks: a green ground and a bright play sign while an ad is
+    // ready, a grey ground and a dimmed sign while none is.
+    struct WatchLook {
+        const char* button;
+        const char* watch;
+        Rgba edge;
+        Rgba face;
+        Rgba sign;
+    };
+    const WatchLook watchLooks[] = {
+        {"Rewarded_Button_Positive",
+         "Rewarded_Watch_Positive",
+         {40, 120, 50, 255},
+         {80, 190, 90, 255},
+         {255, 255, 255, 255}},
+        {"Rewarded_Button_Negative",
+         "Rewarded_Watch_Negative",
+         {90, 90, 95, 255},
+         {150, 150, 155, 255},
+         {205, 205, 210, 255}},
+    };
+    for (const WatchLook& look : watchLooks) {
+        sprites.push_back({look.button, [look] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.96f, 0.6f, 0.25f), look.edge);
+                               t.Paint(Box(0, 0.04f, 0.9f, 0.52f, 0.22f), look.face);
+                               return t;
+                           }});
+        sprites.push_back({look.watch, [look] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.8f, 0.6f, 0.15f), look.edge);
+                               t.Paint(Box(0, 0, 0.72f, 0.52f, 0.12f), look.face);
+                               t.Paint([](float x, float y) { return Polygon(3, 0.3f, -pi / 2.0f)(x + 0.05f, y); },
+                                       look.sign);
+                               return t;
+                           }});
+    }
     sprites.push_back({"InApp_Badge", [] {
                            Tile t;
                            t.Paint(Box(0, 0, 0.95f, 0.6f, 0.25f), Rgba{170, 30, 40, 255});
