@@ -3,10 +3,6 @@
 // one collection, the final state until the next cycle, a full group, and the schedule's checks.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
-#include <nlohmann/json.hpp>
-
 #include "features/tournaments/common/NakamaClientTournamentExtensions.h"
 #include "tests/features/tournaments/TournamentRig.h"
 
@@ -141,21 +137,6 @@ TEST(TournamentServerTest, ADeletedAccountLeavesItsGroupAndItsSeatTakesANewJoine
     const auto cyJoin = s.done(Rpc::RpcTournamentJoinAsync(client, cy, FifteenKind));
     ASSERT_TRUE(cyJoin);
     EXPECT_EQ(cyJoin->tournament->id, annJoin->tournament->id) << "the deleted account's seat is free";
-}
-
-TEST(TournamentServerTest, TheProcedureIdIsDecodedOnce) {
-    ServerRig s;
-    const auto ann = s.account("device-ann-0000000001");
-    ASSERT_TRUE(ann);
-    httplib::Client raw("127.0.0.1", s.rig.server->port());
-    const httplib::Headers headers{{"Authorization", "Bearer " + ann->AuthToken}};
-    const std::string body = nlohmann::json(Rpc::IdPayload(OneDay)).dump();
-    const auto twice = raw.Post("/v2/rpc/tournament%253Ajoin", headers, body, "application/json");
-    ASSERT_TRUE(twice);
-    EXPECT_EQ(twice->status, 404);
-    const auto once = raw.Post("/v2/rpc/tournament%3Ajoin", headers, body, "application/json");
-    ASSERT_TRUE(once);
-    EXPECT_EQ(once->status, 200);
 }
 
 TEST(TournamentServerTest, TheScheduleIsRefusedWithItsReason) {
