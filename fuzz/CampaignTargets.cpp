@@ -4,6 +4,7 @@
 // amounts, and a theme sale that picks a campaign and starts its weekly period without a hang.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,11 +16,15 @@
 #include "fuzz/FuzzTargets.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/files/TextFile.h"
 #include "platform/json/Json.h"
+#include "platform/services/StoreLibrary.h"
 #include "store/campaigns/CampaignTheme.h"
 #include "store/campaigns/RemoveAds.h"
 #include "store/campaigns/RewardedCampaignUnlockables.h"
+#include "store/purchase/UnfinishedPurchases.h"
 #include "store/shop_rewards/ShopRewards.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora::fuzz {
 
@@ -85,6 +90,45 @@ int StoreRewardsRecordsInput(const uint8_t* data, size_t size) {
     }
     shop::ShopRewardsStepData step;
     if (platform::fromJsonText(text, step)) (void)step.RewardIndexes.size();
+    return 0;
+}
+
+// The purchase files of the data folder: the unfinished purchases and the store stand-in's
+// unfinished transactions. Whatever they hold, they read within their bounds, every kept purchase
+// has a product and a valid package, and what is written back reads as the same purchases.
+int PurchaseRecordsInput(const uint8_t* data, size_t size) {
+    namespace store = ombrix::store;
+    Quiet();
+    platform::LogCapture quiet;
+    static const velmora_test::TempDataFolder folder;
+    const std::string_view text = TextOf(data, size);
+    const auto file = folder.path() / "unfinished.json";
+    const auto pending = folder.path() / "pending.json";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    platform::files::writeTextFileAtomically(file, text);
+    platform::files::writeTextFileAtomically(pending, text);
+
+    store::UnfinishedPurchases purchases(file);
+    if (purchases.Entries().size() > store::UnfinishedPurchases::MaxEntries) std::abort();
+    for (const auto& entry : purchases.Entries()) {
+        if (entry.productId.empty() || !entry.package || !entry.package->IsValid()) std::abort();
+        if (!purchases.PackageOf(entry.productId, entry.transactionId)) std::abort();
+    }
+    // A start, its delivery and its finish: the finished one is gone from what is read back.
+    ombrix::data::ConsumableData package;
+    package.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 5));
+    purchases.Start("fuzz_product", package);
+    purchases.Bind("fuzz_product", "fuzz-transaction", package.Copy());
+    purchases.Finish("fuzz-transaction");
+    store::UnfinishedPurchases again(file);
+    if (again.Entries().size() > store::UnfinishedPurchases::MaxEntries) std::abort();
+    for (const auto& entry : again.Entries())
+        if (entry.transactionId == "fuzz-transaction" || !entry.package || !entry.package->IsValid()) std::abort();
+
+    platform::services::RecordedStore recorded({}, nullptr, pending);
+    if (recorded.Pending().size() > platform::services::RecordedStore::MaxPending) std::abort();
     return 0;
 }
 

@@ -169,6 +169,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "reward_tables") return RewardTablesInput;
     if (name == "campaign_records") return CampaignRecordsInput;
     if (name == "store_rewards_records") return StoreRewardsRecordsInput;
+    if (name == "purchase_records") return PurchaseRecordsInput;
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
     if (name == "haptic_pattern") return HapticPatternInput;
     if (name == "mail_address") return MailAddressInput;

@@ -90,6 +90,8 @@ int RewardTablesInput(const uint8_t* data, size_t size);
 int CampaignRecordsInput(const uint8_t* data, size_t size);
 // The remove-ads record, the shop rewards track's record and a saved step.
 int StoreRewardsRecordsInput(const uint8_t* data, size_t size);
+// The unfinished purchases' file and the store stand-in's file of unfinished transactions.
+int PurchaseRecordsInput(const uint8_t* data, size_t size);
 // A text served by remote configuration as the difficulty record and as the level unlock
 // schedule, each settled by its initializer and then used: a level's moves taken off, the
 // unlocked level computed and stored, the next unlock's time.

@@ -38,7 +38,8 @@ const platform::JsonFields<TournamentModel>& TournamentModel::jsonFields() {
                                   .field("EndActiveTimeStamp", &TournamentModel::EndActiveTimeStamp)
                                   .field("NextResetTimeStamp", &TournamentModel::NextResetTimeStamp)
                                   .field("Score", &TournamentModel::Score)
-                                  .field("LeaderBoard", &TournamentModel::LeaderBoard);
+                                  .field("LeaderBoard", &TournamentModel::LeaderBoard)
+                                  .field("CollectedTournamentId", &TournamentModel::CollectedTournamentId);
     return table;
 }
 
@@ -91,6 +92,9 @@ void TournamentDataModel::SetCurrentTournamentId(const std::string& id, std::str
 }
 void TournamentDataModel::SetRewardClaimed(const std::string& id, bool value) {
     Change(id, [&](TournamentModel& record) { record.RewardClaimed = value; });
+}
+void TournamentDataModel::SetCollectedTournamentId(const std::string& id, std::string value) {
+    Change(id, [&](TournamentModel& record) { record.CollectedTournamentId = std::move(value); });
 }
 void TournamentDataModel::SetEntryRewardClaimed(const std::string& id, bool value) {
     Change(id, [&](TournamentModel& record) { record.EntryRewardClaimed = value; });

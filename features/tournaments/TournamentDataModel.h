@@ -46,8 +46,15 @@ struct TournamentModel {
     int64_t NextResetTimeStamp = 0;
     int32_t Score = 0;
     std::vector<UserModel> LeaderBoard;
+    // The instance whose rank reward reached the inventory; kept by the reset, so that a server
+    // answering a repeated collection of it with its bundle is not credited twice.
+    std::string CollectedTournamentId;
 
-    void ResetTournament() { *this = TournamentModel{}; }
+    void ResetTournament() {
+        std::string collected = std::move(CollectedTournamentId);
+        *this = TournamentModel{};
+        CollectedTournamentId = std::move(collected);
+    }
     TournamentModel Copy() const { return *this; }
     bool operator==(const TournamentModel&) const = default;
     static const platform::JsonFields<TournamentModel>& jsonFields();
@@ -74,6 +81,7 @@ public:
 
     void SetCurrentTournamentId(const std::string& id, std::string value);
     void SetRewardClaimed(const std::string& id, bool value);
+    void SetCollectedTournamentId(const std::string& id, std::string value);
     void SetEntryRewardClaimed(const std::string& id, bool value);
     void SetTier(const std::string& id, int32_t value);
     void SetStartPopupShown(const std::string& id, bool value);

@@ -22,7 +22,7 @@ void ConsumableData::Add(const ConsumableData& other) {
     for (const auto& change : other.ConsumableItems) {
         if (!change) continue;
         if (auto item = (*this)[change->name()]) {
-            item->Add(change->amount());
+            if (!item->Add(change->amount())) overflowed_.push_back(change->name());
         } else {
             ConsumableItems.push_back(std::make_shared<ConsumableItem>(change->name(), change->amount()));
         }
@@ -55,7 +55,9 @@ bool ConsumableData::IsValid() const {
 
 bool ConsumableData::IsValidFor(const ConsumableData& changeSet) const {
     return std::none_of(changeSet.ConsumableItems.begin(), changeSet.ConsumableItems.end(), [this](const auto& change) {
-        const auto item = change ? (*this)[change->name()] : nullptr;
+        if (!change) return false;
+        if (std::find(overflowed_.begin(), overflowed_.end(), change->name()) != overflowed_.end()) return true;
+        const auto item = (*this)[change->name()];
         return item && item->amount() < 0;
     });
 }

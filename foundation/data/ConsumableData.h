@@ -26,7 +26,8 @@ public:
     std::shared_ptr<ConsumableItem> operator[](std::string_view name) const;
 
     // Items of names this list lacks are appended with the other's name and amount only (no
-    // cap, not unlimited).
+    // cap, not unlimited). An item whose sum would pass the range of its count keeps its count,
+    // and the list is no longer valid for a change naming it (a transaction refuses it).
     void Add(const ConsumableData& other) override;
     // Names this list lacks are skipped.
     void Remove(const ConsumableData& other) override;
@@ -50,6 +51,8 @@ private:
     void RaiseChanged(const ConsumableData& oldData);
 
     bool _isEventInProgress = false;
+    // The names an Add could not apply without passing the range of their counts.
+    std::vector<std::string> overflowed_;
     OnChangeHandler onChanged_;
 };
 

@@ -29,29 +29,30 @@ void ConsumableItem::SetMaxCount(int64_t value) {
     onChanged_.raise(*this, old);
 }
 
-void ConsumableItem::Add(int64_t amount) {
+bool ConsumableItem::Add(int64_t amount) {
+    if (_isUnlimited) return AddUnlimited(amount);
+    if (HasCap() && _amount >= _maxCount) return true;
+    int64_t count = 0;
+    if (__builtin_add_overflow(_amount, amount, &count)) return false;
+    if (HasCap()) count = std::min(count, _maxCount);
     const ConsumableItem old(*this);
-    if (_isUnlimited) {
-        AddUnlimited(amount);
-        return;
-    }
-    int64_t count = _amount + amount;
-    if (_maxCount >= 0) {
-        if (_amount >= _maxCount) return;
-        count = std::min(count, _maxCount);
-    }
     _amount = count;
     onChanged_.raise(*this, old);
+    return true;
 }
 
-void ConsumableItem::AddUnlimited(int64_t amount) {
-    if (amount < 1) return;
-    _amount = std::max(_amount, ConsumableItemExtensions::DeviceNowSeconds()) + amount;
+bool ConsumableItem::AddUnlimited(int64_t amount) {
+    if (amount < 1) return true;
+    int64_t end = 0;
+    if (__builtin_add_overflow(std::max(_amount, ConsumableItemExtensions::DeviceNowSeconds()), amount, &end))
+        return false;
+    _amount = end;
+    return true;
 }
 
 void ConsumableItem::Remove(int64_t amount) {
     const ConsumableItem old(*this);
-    if (_amount == _maxCount || _maxCount == NoCap) _lastConsumeTime = ConsumableItemExtensions::DeviceNowSeconds();
+    if (_amount == _maxCount || !HasCap()) _lastConsumeTime = ConsumableItemExtensions::DeviceNowSeconds();
     _amount -= amount;
     onChanged_.raise(*this, old);
 }
@@ -59,7 +60,7 @@ void ConsumableItem::Remove(int64_t amount) {
 void ConsumableItem::Set(int64_t amount, int64_t lastConsumeTime) {
     if (amount == _amount) return;
     const ConsumableItem old(*this);
-    if (_maxCount != NoCap) amount = std::min(amount, _maxCount);
+    if (HasCap()) amount = std::min(amount, _maxCount);
     _amount = amount;
     if (lastConsumeTime >= 0) _lastConsumeTime = lastConsumeTime;
     onChanged_.raise(*this, old);

@@ -37,17 +37,21 @@ public:
     void SetMaxCount(int64_t value);
 
     // Adds up to the cap; an item already at its cap does nothing. An unlimited item extends
-    // its period instead (AddUnlimited) and raises nothing.
-    void Add(int64_t amount);
+    // its period instead (AddUnlimited) and raises nothing. False, with nothing changed, when
+    // the sum would pass the range of the count: it is refused, never wrapped.
+    bool Add(int64_t amount);
     // Extends the unlimited period by `amount` seconds from the later of its end and now
-    // (device clock); silent. Less than 1 does nothing.
-    void AddUnlimited(int64_t amount);
+    // (device clock); silent. Less than 1 does nothing. False, with nothing changed, when the
+    // end would pass the range of the count.
+    bool AddUnlimited(int64_t amount);
     // Subtracts without a check (the count may go negative). Taking from a full item, or from
     // one without a cap, starts the refill clock: the last consume time becomes now.
     void Remove(int64_t amount);
     // Replaces the count, capped, and the last consume time when it is 0 or more; an amount
     // equal to the current count changes nothing at all.
     void Set(int64_t amount, int64_t lastConsumeTime = -1);
+    // A cap below 0 (NoCap, or a damaged file's -2) caps nothing.
+    bool HasCap() const { return _maxCount >= 0; }
     std::shared_ptr<ConsumableItem> Copy() const { return std::make_shared<ConsumableItem>(*this); }
     // "{name} : {amount})".
     std::string ToString() const;

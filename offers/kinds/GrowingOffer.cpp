@@ -112,6 +112,11 @@ int GrowingController::GetCurrentTierGrowingOfferProductCount() const {
         _growingDataConverter->GetOfferProductList(_growingDataModel->CurrentGrowingStartTier()).size());
 }
 
+bool GrowingController::IsFinished() const {
+    return _growingDataModel->Purchased() ||
+           _growingDataModel->CurrentOrderNumber() >= GetCurrentTierGrowingOfferProductCount();
+}
+
 int64_t GrowingController::GetDuration() {
     return RemainingTimeSeconds(_growingDataModel->CurrentOfferFinishUtcUnixSeconds());
 }

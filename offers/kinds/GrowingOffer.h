@@ -150,6 +150,8 @@ public:
 
     // The number of steps in the start tier's row.
     int GetCurrentTierGrowingOfferProductCount() const;
+    // Every step of the ladder is bought.
+    bool IsFinished() const;
 
     const std::shared_ptr<GrowingDataConverter>& converter() const { return _growingDataConverter; }
     const std::shared_ptr<GrowingDataModel>& model() const { return _growingDataModel; }

@@ -62,8 +62,10 @@ LocalNotificationOffersManager::LocalNotificationOffersManager(
         model.ResetCounter();
         return;
     }
-    // Opened otherwise while the offer notification has fired: it went unopened.
-    if (model.notificationUnixSeconds() - now < 0) Increase(model, now);
+    // Opened otherwise after a scheduled offer notification fired: it went unopened. A fire
+    // time never set (0: no notification was ever scheduled, a non-buyer's) or used up by an
+    // earlier count is no notification that fired.
+    if (model.HasUncountedFireTimeBefore(now)) Increase(model, now);
 }
 
 void LocalNotificationOffersManager::Increase(OffersNotificationDataModel& model, int64_t now) {

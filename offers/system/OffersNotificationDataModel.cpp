@@ -27,6 +27,7 @@ void OffersNotificationDataModel::IncreaseNotificationCounter() {
     const OffersNotificationDataModel old(*this);
     _isNotificationCounterIncreased = true;
     ++_notificationCounter;
+    _notificationUnixSeconds = 0;
     onChanged_.raise(*this, old);
 }
 
@@ -34,6 +35,7 @@ void OffersNotificationDataModel::ResetCounter() {
     const OffersNotificationDataModel old(*this);
     _notificationCounter = 0;
     _isNotificationCounterIncreased = true;
+    _notificationUnixSeconds = 0;
     SetNotificationBlockFinishUnixSeconds(0);
     onChanged_.raise(*this, old);
 }

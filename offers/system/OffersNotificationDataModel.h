@@ -34,9 +34,16 @@ public:
     void SetNotificationBlockFinishUnixSeconds(int64_t value);
 
     void SetNotification(int id, int64_t fireUnixSeconds);
+    // Counts the notification that fired unopened, and uses its fire time up: a fire time is
+    // counted once, never again in a later period.
     void IncreaseNotificationCounter();
-    // Opened from the offer notification: the run is over and the block lifted (two saves).
+    // Opened from the offer notification: the run is over, the block lifted and the fire time
+    // used up (two saves).
     void ResetCounter();
+    // A fire time that was scheduled and is not counted yet lies before `now`.
+    bool HasUncountedFireTimeBefore(int64_t now) const {
+        return _notificationUnixSeconds > 0 && _notificationUnixSeconds < now;
+    }
     // A new offer's period: no notification yet and nothing counted. Saved at once, so a restart
     // does not read the previous offer's id back.
     void OnOfferReset();

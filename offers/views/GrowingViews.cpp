@@ -114,8 +114,8 @@ void GrowingOfferUIManager::onCloned(const platform::CloneMap& map) {
 }
 
 void GrowingOfferUIManager::start() {
-    // An offer that ended before the popup started leaves its close button to the template.
-    if (!_growingController || !_growingController->IsAvailable()) return;
+    // The close button closes the popup whatever the offer's state: a popup shown for an offer
+    // that ended or was bought out must never hold the map.
     if (auto* close = closeButton.get()) close->onClick.AddListener([this] { CloseUI(); });
 }
 

@@ -87,7 +87,10 @@ GrowingOfferAfterPurchaseCompleteClaimActions::GrowingOfferAfterPurchaseComplete
       _growingController(std::move(controller)) {}
 
 void GrowingOfferAfterPurchaseCompleteClaimActions::OpenPopup() {
-    if (PopupManager) PopupManager->OpenPopup(OffersPopupNames::OffersGrowingPopupName, true);
+    // After the last step there is no next step to show: the ladder is done, and the map stays
+    // free.
+    if (!_growingController->IsFinished() && PopupManager)
+        PopupManager->OpenPopup(OffersPopupNames::OffersGrowingPopupName, true);
     _growingController->OnOfferAnimationDone();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <random>
 #include <unistd.h>
 
 #include "platform/base/Log.h"
@@ -180,7 +181,7 @@ void RecordedStore::Cancel() {
 
 void RecordedStore::Pay(const std::string& productId) {
     auto purchase = Product(productId);
-    purchase.transactionID = "recorded-" + std::to_string(nextTransaction_++);
+    purchase.transactionID = NewTransactionId();
     purchase.receipt = SignedReceipt(script_.receiptKey, productId, purchase.transactionID);
     // Kept before the game hears of it: a payment is never lost to a crash of the game.
     pending_.push_back(purchase);
@@ -190,6 +191,19 @@ void RecordedStore::Pay(const std::string& productId) {
                          {"price", purchase.metadata.localizedPrice},
                          {"currency", purchase.metadata.isoCurrencyCode}});
     Deliver(purchase);
+}
+
+std::string RecordedStore::NewTransactionId() {
+    // 128 random bits, as a store's own ids are: no counter to lose with the file, none to run
+    // out, and no id of a transaction the player was granted before comes again.
+    static std::random_device device;
+    std::string id = "recorded-";
+    static constexpr char Digits[] = "0123456789abcdef";
+    for (int word = 0; word < 4; ++word) {
+        auto bits = static_cast<uint32_t>(device());
+        for (int digit = 0; digit < 8; ++digit, bits >>= 4) id += Digits[bits & 0xF];
+    }
+    return id;
 }
 
 void RecordedStore::DeliverExternal(const std::string& productId, const std::string& transactionID,
@@ -234,8 +248,6 @@ void RecordedStore::LoadPending() {
         (void)files::setAside(pendingFile_);
         return;
     }
-    if (const auto next = document->find("next"); next != document->end() && next->is_number_integer())
-        nextTransaction_ = std::max<int64_t>(1, next->get<int64_t>());
     const auto list = document->find("pending");
     if (list == document->end() || !list->is_array()) return;
     for (const auto& entry : *list) {
@@ -259,7 +271,6 @@ void RecordedStore::SavePending() {
         list.push_back(
             {{"productId", purchase.id}, {"transactionId", purchase.transactionID}, {"receipt", purchase.receipt}});
     Json document = Json::object();
-    document["next"] = nextTransaction_;
     document["pending"] = std::move(list);
     const auto error = files::writeTextFileAtomically(pendingFile_, document.dump());
     if (!error.empty()) Log::error(std::string(Tag) + "the unfinished transactions could not be written: " + error);

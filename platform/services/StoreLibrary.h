@@ -171,6 +171,7 @@ private:
     void Pay(const std::string& productId);
     void Fail(const std::string& productId, PurchaseFailureReason reason);
     StoreProduct Product(const std::string& productId) const;
+    static std::string NewTransactionId();
     void LoadPending();
     void SavePending();
 
@@ -183,7 +184,6 @@ private:
     bool failedOnce_ = false;
     std::optional<std::string> held_;
     std::vector<StoreProduct> pending_;
-    int64_t nextTransaction_ = 1;
     SdkRecord record_{"store"};
     Connection late_;
 };

@@ -7,7 +7,7 @@
 #include "store/purchase/IAPProductHelper.h"
 #include "store/purchase/IReceiptValidator.h"
 #include "store/purchase/PurchaseLedger.h"
-#include "store/purchase/PurchaseStartRecord.h"
+#include "store/purchase/UnfinishedPurchases.h"
 
 namespace ombrix::store {
 
@@ -63,18 +63,13 @@ void IAPController::OnInitializeFailed(services::InitializationFailureReason rea
 
 void IAPController::OnPurchaseClicked(const std::string& productId) {
     OnPurchaseStartAction.raise();
-    _currentProduct = GetProductFromID(productId);
-    if (_currentProduct && _currentProduct->ConsumableDataPackage)
-        _store.starts->Write(productId, *_currentProduct->ConsumableDataPackage);
-    _store.library->InitiatePurchase(productId);
+    StartPurchase(GetProductFromID(productId), productId);
 }
 
 void IAPController::OnPurchaseClicked(const ProductPtr& product) {
     if (!product) return;
     OnPurchaseStartAction.raise();
-    _currentProduct = product;
-    if (product->ConsumableDataPackage) _store.starts->Write(product->ProductID, *product->ConsumableDataPackage);
-    _store.library->InitiatePurchase(product->ProductID);
+    StartPurchase(product, product->ProductID);
 }
 
 void IAPController::OnPurchaseClicked(const std::string& productId, PackagePtr package) {
@@ -84,12 +79,16 @@ void IAPController::OnPurchaseClicked(const std::string& productId, PackagePtr p
         auto copy = std::make_shared<IAPProduct>(*found);
         OnPurchaseStartAction.raise();
         copy->ConsumableDataPackage = std::move(package);
-        _currentProduct = copy;
-        _store.starts->Write(productId, *copy->ConsumableDataPackage);
-        _store.library->InitiatePurchase(productId);
+        StartPurchase(copy, productId);
     } catch (const std::exception&) {
         Log::error("OnPurchaseClicked exception with " + productId + "''");
     }
+}
+
+void IAPController::StartPurchase(const ProductPtr& product, const std::string& productId) {
+    _currentProduct = product;
+    if (product && product->ConsumableDataPackage) _store.unfinished->Start(productId, *product->ConsumableDataPackage);
+    _store.library->InitiatePurchase(productId);
 }
 
 bool IAPController::DeliveryGranted() const {
@@ -105,11 +104,21 @@ services::PurchaseProcessingResult IAPController::ProcessPurchase(const services
         OnPurchaseFailed(purchase, services::PurchaseFailureReason::SignatureInvalid);
         return Result::Complete;
     }
+    if (purchase.transactionID.empty()) {
+        // Nothing could ever mark such a delivery granted: it would be granted at every start.
+        Log::error("IAPController | a delivery of " + purchase.id + " without a transaction id: nothing is granted");
+        OnPurchaseFailed(purchase, services::PurchaseFailureReason::Unknown);
+        return Result::Complete;
+    }
     if (_store.ledger->Holds(purchase.transactionID)) {
         Log::info("IAPController | transaction " + purchase.transactionID + " was granted before");
-        if (_currentProduct && _currentProduct->ProductID == purchase.id) _currentProduct = nullptr;
-        ForgetStartOf(purchase.id);
-        return _store.ledger->Saved(purchase.transactionID) ? Result::Complete : Result::Pending;
+        if (_currentProduct && _currentProduct->ProductID == purchase.id) {
+            _currentProduct = nullptr;
+            _store.unfinished->Forget(purchase.id);
+        }
+        if (!_store.ledger->Saved(purchase.transactionID)) return Result::Pending;
+        _store.unfinished->Finish(purchase.transactionID);
+        return Result::Complete;
     }
     services::StopAtKillPoint("before-grant");
     _store.ledger->SetDelivering(purchase.transactionID);
@@ -126,7 +135,7 @@ services::PurchaseProcessingResult IAPController::ProcessPurchase(const services
                      " is not in the saved inventory: the store keeps it");
         return Result::Pending;
     }
-    ForgetStartOf(purchase.id);
+    _store.unfinished->Finish(purchase.transactionID);
     services::StopAtKillPoint("before-finish");
     return Result::Complete;
 }
@@ -134,11 +143,13 @@ services::PurchaseProcessingResult IAPController::ProcessPurchase(const services
 void IAPController::RaiseDelivery(const services::StoreProduct& purchase) {
     if (_currentProduct && _currentProduct->ProductID == purchase.id) {
         const auto product = std::exchange(_currentProduct, nullptr);
+        // Kept by its transaction from here, so that a grant that does not reach the file meets
+        // this package again when the store delivers it once more.
+        _store.unfinished->Bind(purchase.id, purchase.transactionID, product->ConsumableDataPackage);
         OnPurchaseSucceededAction.raise(product, purchase.metadata.localizedPrice, purchase.metadata.isoCurrencyCode);
         return;
     }
-    PackagePtr package;
-    if (const auto start = _store.starts->Read(); start && start->productId == purchase.id) package = start->package;
+    PackagePtr package = _store.unfinished->PackageOf(purchase.id, purchase.transactionID);
     if (!package) {
         const auto product = GetProductFromID(purchase.id);
         if (!product) {
@@ -147,18 +158,16 @@ void IAPController::RaiseDelivery(const services::StoreProduct& purchase) {
         }
         package = product->ConsumableDataPackage;
     }
+    _store.unfinished->Bind(purchase.id, purchase.transactionID, package);
     OnRestoreSucceeded.raise(package, purchase.id, _autoRestore);
-}
-
-void IAPController::ForgetStartOf(const std::string& productId) {
-    if (const auto start = _store.starts->Read(); start && start->productId == productId) _store.starts->Clear();
 }
 
 void IAPController::OnPurchaseFailed(const services::StoreProduct& product, services::PurchaseFailureReason reason) {
     const std::string name = services::ToString(reason);
     Log::warning("Purchaser Failed with reason " + name);
     const auto current = std::exchange(_currentProduct, nullptr);
-    ForgetStartOf(product.id);
+    if (!product.transactionID.empty()) _store.unfinished->Finish(product.transactionID);
+    _store.unfinished->Forget(product.id);
     OnPurchaseFailedAction.raise(current, name, product.receipt);
 }
 

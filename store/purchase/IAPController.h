@@ -6,12 +6,15 @@
 // A delivery is believed only after its receipt verifies (else it fails "SignatureInvalid" and is
 // finished), and is finished with the store only once its grant is in the saved inventory:
 // 1. a transaction the saved inventory already holds is finished with no event;
-// 2. a delivery of the product the player is buying now is that purchase's success, with the
+// 2. a delivery without a transaction id cannot be told from any other and is never granted: it
+//    is finished with an error line;
+// 3. a delivery of the product the player is buying now is that purchase's success, with the
 //    product as it was started (its own package for an offer); the current product is cleared;
-// 3. any other delivery takes the restore road by its own id, with the package written when its
-//    purchase started (a purchase of an earlier run) or else the catalog's;
-// 4. the store keeps a delivery whose grant did not reach the file, and delivers it again at the
-//    next start.
+// 4. any other delivery takes the restore road by its own id, with the package its transaction
+//    was sold with (kept from its start, by transaction, in UnfinishedPurchases) or else the
+//    catalog's;
+// 5. the store keeps a delivery whose grant did not reach the file, and delivers it again at the
+//    next start, when it meets the package it was sold with.
 #include <memory>
 #include <string>
 
@@ -28,7 +31,7 @@ namespace ombrix::store {
 
 class IReceiptValidator;
 class PurchaseLedger;
-class PurchaseStartRecord;
+class UnfinishedPurchases;
 
 class IAPController final : public utilities::common::InitializeSystemAsync,
                             public IAPStore,
@@ -38,7 +41,7 @@ public:
         std::shared_ptr<platform::services::StoreLibrary> library;
         std::shared_ptr<const IReceiptValidator> validator;
         std::shared_ptr<PurchaseLedger> ledger;
-        std::shared_ptr<PurchaseStartRecord> starts;
+        std::shared_ptr<UnfinishedPurchases> unfinished;
     };
 
     IAPController(std::shared_ptr<utilities::common::IInitializeAsync> unityServiceInitializer,
@@ -79,7 +82,7 @@ protected:
 
 private:
     void RaiseDelivery(const platform::services::StoreProduct& purchase);
-    void ForgetStartOf(const std::string& productId);
+    void StartPurchase(const ProductPtr& product, const std::string& productId);
 
     std::shared_ptr<utilities::common::IInitializeAsync> _unityServiceInitializer;
     std::shared_ptr<data::PlayerData> _playerData;

@@ -16,8 +16,8 @@
 #include "store/purchase/IAPSuccessEventHandler.h"
 #include "store/purchase/IReceiptValidator.h"
 #include "store/purchase/PurchaseLedger.h"
-#include "store/purchase/PurchaseStartRecord.h"
 #include "store/purchase/StartupPurchase.h"
+#include "store/purchase/UnfinishedPurchases.h"
 #include "store/screen/NoWelcomePack.h"
 
 namespace ombrix::store {
@@ -50,8 +50,8 @@ void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
             platform::services::RecordedStore::ScriptFromSettings(), &tasks_));
     if (!container.hasBinding<IReceiptValidator>())
         container.bindInstance<IReceiptValidator>(LocalReceiptValidator::FromSettings());
-    bindSingle<PurchaseStartRecord>(container,
-                                    [](platform::DiContainer&) { return std::make_shared<PurchaseStartRecord>(); });
+    bindSingle<UnfinishedPurchases>(container,
+                                    [](platform::DiContainer&) { return std::make_shared<UnfinishedPurchases>(); });
     bindSingle<PurchaseLedger>(container, [](platform::DiContainer& owner) {
         const auto provider = owner.tryResolve<data::PlayerDataProvider>();
         return std::make_shared<PurchaseLedger>(owner.resolve<data::PlayerData>(),
@@ -65,7 +65,7 @@ void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
                 owner.resolve<IAPProductCatalog>(), owner.resolve<data::PlayerData>(),
                 IAPController::Store{owner.resolve<platform::services::StoreLibrary>(),
                                      owner.resolve<IReceiptValidator>(), owner.resolve<PurchaseLedger>(),
-                                     owner.resolve<PurchaseStartRecord>()},
+                                     owner.resolve<UnfinishedPurchases>()},
                 tasks);
             utilities::common::extensions::async::TaskExtensions::FireAndForget(service->InitializeAsync());
             StartupPurchase::StartFromSettings(service);

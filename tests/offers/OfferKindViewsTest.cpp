@@ -13,6 +13,8 @@
 #include "foundation/config/ConfigRecordFiles.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/SceneManagerEvents.h"
 #include "offers/kinds/BuyOneGetTwoOffer.h"
 #include "offers/kinds/ChooseOneOffer.h"
 #include "offers/kinds/GrowingOffer.h"
@@ -21,6 +23,7 @@
 #include "offers/views/BuyOneGetTwoViews.h"
 #include "offers/views/ChooseOnePickOneViews.h"
 #include "offers/views/GrowingViews.h"
+#include "offers/views/OfferClaimActions.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/UIText.h"
@@ -265,6 +268,51 @@ TEST_F(KindViews, AGrowingStepNotReachedShakesItsLockAndTheNextStepBuysTheStartT
     ASSERT_NE(reached, nullptr);
     reached->onClick.Invoke();
     EXPECT_EQ(store->purchases, std::vector<std::string>{Product(1, 2)});
+}
+
+TEST_F(KindViews, ABoughtOutGrowingOfferIsNotReopenedByTheClaimAndItsPopupStillCloses) {
+    world.shipped["GrowingOffersData"] = GrowingRecord();
+    world.clock->present = OfferUtc(2027, 1, 10);
+    auto& run = world.Start();
+    GrowingKind kind(world, run, GrowingRecordRow);
+    ASSERT_TRUE(kind.started);
+    stack.catalog->Add(MakeGrowingOfferPopup(stack.manager, kind.controller, store, run.system, nullptr));
+    const auto flights = std::make_shared<Flights>();
+    const auto carrier = std::make_shared<OfferRewardsCarrier>();
+    // The claim actions run on the map.
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
+    ombrix::utility::SceneListener::SubscribeToSceneManager();
+    ombrix::utility::SceneManagerEvents::LoadedAndActivated("Map");
+    GrowingOfferAfterPurchaseCompleteClaimActions claims(
+        stack.manager, run.system, nullptr, OfferClaimFlight{flights, carrier, nullptr, nullptr}, kind.controller);
+    int animationsDone = 0;
+    const auto done = kind.controller->OnAnimationDone.connect([&] { ++animationsDone; });
+
+    std::vector<std::string> reopened;
+    for (int step = 0; step < 3; ++step) {
+        kind.controller->OnPurchaseSucceededActions();
+        kind.controller->OnPurchaseCompletePopupClaimButtonClick();
+        stack.ui.Step(30);
+        reopened.push_back(stack.Names());
+        Close(OffersPopupNames::OffersGrowingPopupName);
+    }
+    EXPECT_EQ(reopened, (std::vector<std::string>{OffersPopupNames::OffersGrowingPopupName,
+                                                  OffersPopupNames::OffersGrowingPopupName, ""}))
+        << "the ladder is done after its third step";
+    EXPECT_EQ(animationsDone, 3);
+    EXPECT_TRUE(kind.controller->IsFinished());
+
+    // Shown anyway (the store's page, a banner), its close button leaves it.
+    auto& window = Open(OffersPopupNames::OffersGrowingPopupName);
+    auto* close = Named<platform::Button>(window, GrowingScreenNames::Close);
+    ASSERT_NE(close, nullptr);
+    close->onClick.Invoke();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), "");
+    claims.Dispose();
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
 }
 
 using ChooseOneKind =

@@ -117,9 +117,6 @@ TEST_F(OfferNotifications, ThreeUnopenedPeriodsBlockForThreeDays) {
                                                                    {"2027-02-03 00:00:00", "2027-02-05 00:00:00"},
                                                                    {"2027-02-05 00:00:00", "2027-02-07 00:00:00"},
                                                                    {"2027-02-07 00:00:00", "2027-02-20 00:00:00"}};
-    // A player who has never been sent an offer notice counts one at the first start: start the
-    // run of unopened ones from nothing.
-    run->notificationData->ResetCounter();
     for (int period = 0; period < 3; ++period) {
         // A new offer period begins at this start.
         world.shipped["TraditionalData"] =
@@ -144,6 +141,44 @@ TEST_F(OfferNotifications, ThreeUnopenedPeriodsBlockForThreeDays) {
     Leave();
     EXPECT_TRUE(device.scheduled.empty()) << "blocked";
     EXPECT_EQ(run->notificationData->notificationCounter(), 3);
+
+    // A later offer after the block: the fire times counted before count nothing again, and its
+    // notice is scheduled.
+    world.shipped["TraditionalData"] = TraditionalRecordText(6, "2027-02-20 00:00:00", "2027-02-22 00:00:00");
+    world.clock->present = OfferUtc(2027, 2, 20, 1);
+    Start();
+    EXPECT_EQ(run->notificationData->notificationCounter(), 3);
+    EXPECT_EQ(run->notificationData->notificationBlockFinishUnixSeconds(), blockedUntil);
+    Leave();
+    ASSERT_EQ(device.scheduled.count(kOfferNotificationId), 1u);
+    EXPECT_EQ(device.scheduled[kOfferNotificationId].fireTime, Seconds(OfferStart()).AddHours(12));
+}
+
+TEST_F(OfferNotifications, PeriodsWithoutANoticeCountNothingSoALaterBuyerGetsOne) {
+    const std::vector<std::pair<std::string, std::string>> periods{{"2027-02-01 00:00:00", "2027-02-03 00:00:00"},
+                                                                   {"2027-02-03 00:00:00", "2027-02-05 00:00:00"},
+                                                                   {"2027-02-05 00:00:00", "2027-02-07 00:00:00"},
+                                                                   {"2027-02-07 00:00:00", "2027-02-09 00:00:00"}};
+    world.core->SetIsBuyer(false);
+    for (int period = 0; period < 4; ++period) {
+        SCOPED_TRACE(period);
+        world.shipped["TraditionalData"] =
+            TraditionalRecordText(period + 2, periods[period].first, periods[period].second);
+        if (period == 3) world.core->SetIsBuyer(true);
+        world.clock->present = OfferUtc(2027, 2, 1 + 2 * period, 1);
+        Start();
+        EXPECT_EQ(run->notificationData->notificationCounter(), 0) << "no notice was ever scheduled";
+        EXPECT_EQ(run->notificationData->notificationBlockFinishUnixSeconds(), 0);
+        Leave();
+        if (period < 3) {
+            EXPECT_TRUE(device.scheduled.empty());
+            world.clock->present = world.clock->present.AddHours(13);
+            Start();
+            Start();
+        }
+    }
+    ASSERT_EQ(device.scheduled.count(kOfferNotificationId), 1u);
+    EXPECT_EQ(device.scheduled[kOfferNotificationId].fireTime, Seconds(OfferStart()).AddHours(12));
 }
 
 }  // namespace velmora_test

@@ -67,7 +67,7 @@ TEST(OfferState, NotificationResetWritesTwiceAndOfferResetIsSaved) {
     const auto json = ReadModelFileJson(folder.path() / "PD" / "ondm.json");
     EXPECT_EQ(json["_notificationID"], 0);
     EXPECT_EQ(json["_isNotificationCounterIncreased"], false);
-    EXPECT_EQ(json["_notificationUnixSeconds"], 9000);
+    EXPECT_EQ(json["_notificationUnixSeconds"], 0) << "the opening used the fire time up: it is never counted again";
 }
 
 TEST(OfferState, SequenceResetClearsAllFourFlags) {

@@ -3,6 +3,8 @@
 // grant of each delivery exactly once, and the deliveries the game did not start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@
 #include "store/purchase/IAPSuccessEventHandler.h"
 #include "store/purchase/IReceiptValidator.h"
 #include "store/purchase/PurchaseLedger.h"
-#include "store/purchase/PurchaseStartRecord.h"
+#include "store/purchase/UnfinishedPurchases.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -75,8 +77,9 @@ struct Purchases : ::testing::Test {
         recorded = std::make_shared<services::RecordedStore>(script, &tasks, folder.path() / "pending.json");
         service = std::make_shared<store::IAPController>(
             nullptr, catalog, player,
-            store::IAPController::Store{recorded, std::make_shared<store::LocalReceiptValidator>(Key), ledger,
-                                        std::make_shared<store::PurchaseStartRecord>(folder.path() / "start.json")},
+            store::IAPController::Store{
+                recorded, std::make_shared<store::LocalReceiptValidator>(Key), ledger,
+                std::make_shared<store::UnfinishedPurchases>(folder.path() / "unfinished.json")},
             tasks);
         analytics =
             std::make_shared<ombanalytics::IAPAnalyticsEventHandler>(firebase, service, appsFlyer, nullptr, core);
@@ -190,7 +193,7 @@ TEST_F(Purchases, ALateStoreInitialisesByItselfAfterItsBackOff) {
     service = std::make_shared<store::IAPController>(
         nullptr, catalog, player,
         store::IAPController::Store{recorded, std::make_shared<store::LocalReceiptValidator>(Key), ledger,
-                                    std::make_shared<store::PurchaseStartRecord>(folder.path() / "start.json")},
+                                    std::make_shared<store::UnfinishedPurchases>(folder.path() / "unfinished.json")},
         tasks);
     platform::LogCapture log;
     const auto start = service->InitializeAsync();
@@ -365,6 +368,81 @@ TEST_F(Purchases, ARefusedGrantLeavesThePurchaseWithTheStore) {
     EXPECT_TRUE(core->isBuyer()) << "the payment went through";
     EXPECT_EQ(Sent("UniqueBuyer"), 1u);
     EXPECT_FALSE(carrier->Data);
+}
+
+TEST_F(Purchases, AnUnfinishedOfferMeetsItsOwnPackageAfterACatalogPurchaseAndARestart) {
+    // An inventory without coins refuses the offer's grant; the store keeps the transaction.
+    player->SetConsumableData(Package({{"UnlimitedEnergy", 0}}));
+    Compose();
+    Start();
+    service->OnPurchaseClicked("pack_small", Package({{"VirtualCurrency", 9000}}));
+    ASSERT_EQ(recorded->Pending().size(), 1u);
+    const auto offer = recorded->Pending().front().transactionID;
+
+    // The same product bought from the catalog, granted.
+    player->SetConsumableData(Package({{"VirtualCurrency", 100}, {"UnlimitedEnergy", 0}, {"RemoveAds", 0}}));
+    service->OnPurchaseClicked(catalog->GetProductFromID("pack_small"));
+    EXPECT_EQ(Coins(*player), 600);
+    ASSERT_EQ(recorded->Pending().size(), 1u);
+
+    // The next start: the store delivers the offer's transaction again.
+    events.clear();
+    Compose();
+    Start();
+    EXPECT_EQ(events, (std::vector<std::string>{"earned InApp", "restore pack_small auto"}));
+    EXPECT_EQ(Coins(*player), 9600) << "the offer's package, not the catalog's";
+    EXPECT_TRUE(recorded->Pending().empty()) << "finished once granted";
+    EXPECT_NE(std::find(player->storeTransactions().begin(), player->storeTransactions().end(), offer),
+              player->storeTransactions().end());
+}
+
+TEST_F(Purchases, TwoUnfinishedOffersOfOneProductEachMeetTheirOwnPackage) {
+    player->SetConsumableData(Package({{"UnlimitedEnergy", 0}}));
+    Compose();
+    Start();
+    service->OnPurchaseClicked("pack_small", Package({{"VirtualCurrency", 9000}}));
+    service->OnPurchaseClicked("pack_small", Package({{"VirtualCurrency", 70}, {"UnlimitedEnergy", 60}}));
+    ASSERT_EQ(recorded->Pending().size(), 2u);
+
+    player->SetConsumableData(Package({{"VirtualCurrency", 100}, {"UnlimitedEnergy", 0}, {"RemoveAds", 0}}));
+    std::vector<int64_t> coinsAfter;
+    Compose();
+    auto watch =
+        service->OnRestoreSucceeded.connect([&](const store::IAPStore::PackagePtr& package, const std::string&, bool) {
+            coinsAfter.push_back((*package)["VirtualCurrency"]->amount());
+        });
+    Start();
+    EXPECT_EQ(coinsAfter, (std::vector<int64_t>{9000, 70}));
+    EXPECT_EQ(Coins(*player), 9170);
+    EXPECT_EQ((*player->consumableData())["UnlimitedEnergy"]->amount(), 60);
+    EXPECT_TRUE(recorded->Pending().empty());
+}
+
+TEST_F(Purchases, ADeliveryWithoutATransactionIdIsFinishedAndGrantsNothing) {
+    Compose();
+    Start();
+    platform::LogCapture log;
+    recorded->DeliverExternal("coins", "", services::RecordedStore::SignedReceipt(Key, "coins", ""));
+    EXPECT_EQ(Coins(*player), 100);
+    EXPECT_TRUE(recorded->Pending().empty()) << "finished, so it is not granted again at every start";
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "without a transaction id"), 1u);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed Unknown"}));
+}
+
+TEST_F(Purchases, TheStoresTransactionIdsStayNewWhenItsFileIsLost) {
+    Compose();
+    Start();
+    for (int bought = 0; bought < 8; ++bought) service->OnPurchaseClicked(catalog->GetProductFromID("coins"));
+    ASSERT_EQ(Coins(*player), 100 + 8 * 400);
+    std::filesystem::remove(folder.path() / "pending.json");
+
+    Compose();
+    Start();
+    platform::LogCapture log;
+    for (int bought = 0; bought < 3; ++bought) service->OnPurchaseClicked(catalog->GetProductFromID("coins"));
+    EXPECT_EQ(Coins(*player), 100 + 11 * 400);
+    EXPECT_EQ(log.countAny("was granted before"), 0u);
+    EXPECT_EQ(player->storeTransactions().size(), 11u);
 }
 
 TEST(Catalog, TheShippedCatalogReadsThroughItsAssetTypes) {

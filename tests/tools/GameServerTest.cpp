@@ -1,7 +1,7 @@
 // The loopback game server under bad input, spoken to over raw HTTP: leaderboard sums and JSON
 // integers past int64, the storage version condition, token expiry and revocation, half-sent
-// requests that must not hold back a whole one, and the program's refusal of an address other
-// machines reach while it signs with the built-in keys.
+// requests that must not hold back a whole one, a procedure id decoded once, and the program's
+// refusal of an address other machines reach while it signs with the built-in keys.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -134,6 +134,20 @@ TEST(GameServerStorage, AWriteWhoseVersionConditionFailsWritesNothingOfTheReques
     EXPECT_EQ(player.server.object(id, "save", "b")->value, R"({"n":1})") << "the whole request was rolled back";
     EXPECT_EQ(write(version, R"({"n":4})").status, 200);
     EXPECT_EQ(player.server.object(id, "save", "a")->value, R"({"n":4})");
+}
+
+TEST(GameServerProcedures, AProcedureIdIsDecodedOnce) {
+    GameServerOptions options;
+    std::string why;
+    options.tournaments = velmora::tools::TournamentSchedule::Parse(
+        R"({"tournaments":[{"id":"k","type":"time","start":0,"period":86400,"joinWindow":3600,)"
+        R"("activeDuration":7200,"tiers":[{"levelsRequired":9999,"maxPlayers":5}]}]})",
+        &why);
+    ASSERT_TRUE(options.tournaments) << why;
+    SignedIn player(options);
+    const std::string payload = Json(R"({"tournamentId":"k"})").dump();
+    EXPECT_EQ(player.call("POST", "/v2/rpc/tournament%253Aget_tiers", payload).status, 404);
+    EXPECT_EQ(player.call("POST", "/v2/rpc/tournament%3Aget_tiers", payload).status, 200);
 }
 
 TEST(GameServerTokens, AnExpiredOrRevokedTokenIsRefused) {

@@ -393,21 +393,9 @@ GameServer::Answer GameServer::dispatch(const std::string& method, const std::st
     return answer;
 }
 
-GameServer::Answer GameServer::rpc(const Caller& caller, const std::string& encodedId, const std::string& body) {
-    // The id travels percent-encoded ("tournament%3Ajoin").
-    std::string id;
-    for (size_t i = 0; i < encodedId.size(); ++i) {
-        if (encodedId[i] == '%' && i + 2 < encodedId.size()) {
-            const int high = std::isxdigit(static_cast<unsigned char>(encodedId[i + 1]));
-            const int low = std::isxdigit(static_cast<unsigned char>(encodedId[i + 2]));
-            if (high && low) {
-                id.push_back(static_cast<char>(std::stoi(encodedId.substr(i + 1, 2), nullptr, 16)));
-                i += 2;
-                continue;
-            }
-        }
-        id.push_back(encodedId[i]);
-    }
+GameServer::Answer GameServer::rpc(const Caller& caller, const std::string& id, const std::string& body) {
+    // The HTTP layer has decoded the path once ("tournament%3Ajoin" arrives as "tournament:join");
+    // a second decoding here would take "tournament%253Ajoin" for the same procedure.
     if (!tournaments_ || !TournamentProcedures::knows(id)) return {404, errorBody(5, "RPC function not found")};
     const GameJson payload = GameJson::parse(body, nullptr, false);
     if (payload.is_discarded() || !payload.is_string()) return {400, errorBody(3, "The payload is not a JSON string.")};
@@ -601,6 +589,10 @@ GameServer::Answer GameServer::deleteAccount(const Caller& caller) {
         GameStatement statement(db_, sql);
         if (!statement.bind(1, caller.userId).run()) return {500, errorBody(13, "The account could not be deleted.")};
     }
+    // Its seats in the tournaments' groups go with it: the other members no longer list it, and
+    // a group it filled takes a new joiner.
+    if (tournaments_ && !tournaments_->forget(db_, caller.userId))
+        return {500, errorBody(13, "The account could not be deleted.")};
     return {200, "{}"};
 }
 

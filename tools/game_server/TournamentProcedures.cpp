@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <utility>
 
 namespace velmora::tools {
 
@@ -54,6 +55,8 @@ CREATE TABLE IF NOT EXISTS t_members(kind TEXT NOT NULL, cycle INTEGER NOT NULL,
 CREATE TABLE IF NOT EXISTS t_player_tiers(kind TEXT NOT NULL, user_id TEXT NOT NULL, tier INTEGER NOT NULL,
   PRIMARY KEY(kind, user_id));
 CREATE TABLE IF NOT EXISTS t_counter(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS t_claims(kind TEXT NOT NULL, cycle INTEGER NOT NULL, user_id TEXT NOT NULL,
+  rewards TEXT NOT NULL, PRIMARY KEY(kind, cycle, user_id));
 )";
 
 std::string ok(Json data) { return Json{{"status", "ok"}, {"data", std::move(data)}}.dump(); }
@@ -110,6 +113,12 @@ std::optional<TournamentSchedule> TournamentSchedule::Parse(const std::string& t
             !number("joinWindow", kind.joinWindow, 0) || !number("activeDuration", kind.activeDuration, 1) ||
             !number("bots", bots, 0) || bots > MaxGroupSize || configId > INT32_MAX || startLevel > INT32_MAX)
             return fail(kind.id + ": a number is missing its form or range");
+        // A cycle's deadlines are sums of its start: each must stay within the range of a time.
+        int64_t sum = 0;
+        for (const auto& [name, span] : {std::pair{"activeDuration", kind.activeDuration},
+                                         std::pair{"period", kind.period}, std::pair{"joinWindow", kind.joinWindow}})
+            if (__builtin_add_overflow(kind.start, span, &sum))
+                return fail(kind.id + ": \"start\" + \"" + name + "\" passes the range of a time");
         if (kind.joinWindow > kind.activeDuration) return fail(kind.id + ": joining outlasts the cycle");
         if (kind.period != 0 && kind.period < kind.activeDuration) return fail(kind.id + ": cycles overlap");
         kind.configId = static_cast<int32_t>(configId);
@@ -182,6 +191,13 @@ bool TournamentProcedures::createTables(sqlite3* db) {
                 return false;
         }
     }
+    return true;
+}
+
+bool TournamentProcedures::forget(sqlite3* db, const std::string& userId) {
+    for (const char* sql : {"DELETE FROM t_members WHERE user_id = ?", "DELETE FROM t_player_tiers WHERE user_id = ?",
+                            "DELETE FROM t_claims WHERE user_id = ?"})
+        if (!Statement(db, sql).bind(1, userId).run()) return false;
     return true;
 }
 
@@ -553,13 +569,27 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
         const bool finisher = spec.levelBased && tier.levelsRequired != NoLimit && member->score >= tier.levelsRequired;
         if (!ended && !finisher) return refuse(9, "The tournament has not ended.");
         Statement claimed(db, "SELECT claimed FROM t_members WHERE kind = ? AND cycle = ? AND user_id = ?");
-        if (claimed.bind(1, spec.id).bind(2, member->cycle).bind(3, userId).step() && claimed.number(0) != 0)
+        if (claimed.bind(1, spec.id).bind(2, member->cycle).bind(3, userId).step() && claimed.number(0) != 0) {
+            // Paid before, and the answer may never have reached the device: the same bundle
+            // again, marked as a repeat, so a device that credited it can tell.
+            Statement granted(db, "SELECT rewards FROM t_claims WHERE kind = ? AND cycle = ? AND user_id = ?");
+            if (granted.bind(1, spec.id).bind(2, member->cycle).bind(3, userId).step()) {
+                Json rewards = Json::parse(granted.text(0), nullptr, false);
+                if (rewards.is_array()) return ok(Json{{"rewards", std::move(rewards)}, {"repeat", true}});
+            }
             return refuse(6, "The reward was already collected.");
+        }
         const Json rewards = rewardOf(rankOf(db, spec, *member, now));
         if (!Statement(db, "UPDATE t_members SET claimed = 1 WHERE kind = ? AND cycle = ? AND user_id = ?")
                  .bind(1, spec.id)
                  .bind(2, member->cycle)
                  .bind(3, userId)
+                 .run() ||
+            !Statement(db, "INSERT OR REPLACE INTO t_claims(kind, cycle, user_id, rewards) VALUES(?, ?, ?, ?)")
+                 .bind(1, spec.id)
+                 .bind(2, member->cycle)
+                 .bind(3, userId)
+                 .bind(4, rewards.dump())
                  .run())
             return refuse(13, "The claim could not be stored.");
         *wrote = true;

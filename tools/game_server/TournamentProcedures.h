@@ -9,7 +9,8 @@
 // cycle ends `activeDuration` seconds after its start; a player enters the open group of its tier
 // (kept from cycle to cycle, 1 at first), a new group once one holds `maxPlayers`. Rows rank by
 // score, then by who reached the score first, then by join order. A level-based kind caps scores
-// at `levelsRequired` (9999: no cap) and the first member to reach it wins the group. Optional
+// at `levelsRequired` (9999: no cap) and the first member to reach it wins the group.
+// A collection of a reward paid before answers the bundle it granted, marked "repeat". Optional
 // bots join each new group with a score that grows with the clock toward a target drawn once.
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,8 @@ public:
 
     // The tables; false when they cannot be made.
     bool createTables(sqlite3* db);
+    // Removes a deleted account from every group it sat in, and its tiers; false when it fails.
+    bool forget(sqlite3* db, const std::string& userId);
     // Whether the id names one of the procedures.
     static bool knows(const std::string& rpcId);
     // The envelope text for the caller's call of the procedure. `ok` tells whether it wrote

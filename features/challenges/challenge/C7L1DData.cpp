@@ -62,6 +62,7 @@ void C7L1DDataModel::CopyValues(const C7L1DDataModel& other) {
     _hasShownMapButtonAfterFinished = other._hasShownMapButtonAfterFinished;
     _hasShownMapButtonNotification = other._hasShownMapButtonNotification;
     _canStartPopupOpenAutomatically = other._canStartPopupOpenAutomatically;
+    _isPrizeClaimed = other._isPrizeClaimed;
 }
 
 void C7L1DDataModel::Set(const C7L1DDataModel& other) {
@@ -94,6 +95,7 @@ void C7L1DDataModel::Reset() {
     SetIsWaitingEventSent(false);
     SetHasShownMapButtonAfterFinished(false);
     SetHasShownMapButtonNotification(false);
+    SetIsPrizeClaimed(false);
 }
 
 void C7L1DDataModel::PopupAutomaticallyShown(bool canStartPopupOpenAutomatically) {
@@ -118,7 +120,8 @@ const platform::JsonFields<C7L1DDataModel>& C7L1DDataModel::jsonFields() {
             .field("_isWaitingEventSent", &M::_isWaitingEventSent)
             .field("_hasShownMapButtonAfterFinished", &M::_hasShownMapButtonAfterFinished)
             .field("_hasShownMapButtonNotification", &M::_hasShownMapButtonNotification)
-            .field("_canStartPopupOpenAutomatically", &M::_canStartPopupOpenAutomatically);
+            .field("_canStartPopupOpenAutomatically", &M::_canStartPopupOpenAutomatically)
+            .field("_isPrizeClaimed", &M::_isPrizeClaimed);
     return table;
 }
 

@@ -70,9 +70,9 @@ public:
     C7L1DDataModel& operator=(const C7L1DDataModel&) = delete;
 
     std::shared_ptr<C7L1DDataModel> Copy() const { return std::make_shared<C7L1DDataModel>(*this); }
-    // Takes all fourteen values (the list by reference) with one change event.
+    // Takes all fifteen values (the list by reference) with one change event.
     void Set(const C7L1DDataModel& other);
-    // Twelve setters, twelve change events; the automatic start popup's flag and reset time stay,
+    // Thirteen setters, thirteen change events; the automatic start popup's flag and reset time stay,
     // which keeps that popup to once per day window.
     void Reset();
     // Arms (true) or uses up (false) the automatic start popup; arming records the window end.
@@ -116,6 +116,10 @@ public:
     void SetHasShownMapButtonNotification(bool value) { Assign(_hasShownMapButtonNotification, value); }
     bool CanStartPopupOpenAutomatically() const { return _canStartPopupOpenAutomatically; }
     void SetCanStartPopupOpenAutomatically(bool value) { Assign(_canStartPopupOpenAutomatically, value); }
+    // The run's prize reached the inventory: a win screen opened again (the map button, the main
+    // screen's continue) only continues, and a restart does not pay it again. A new run clears it.
+    bool IsPrizeClaimed() const { return _isPrizeClaimed; }
+    void SetIsPrizeClaimed(bool value) { Assign(_isPrizeClaimed, value); }
 
     OnChangeHandler& OnChanged() override { return onChanged_; }
     static const platform::JsonFields<C7L1DDataModel>& jsonFields();
@@ -145,6 +149,7 @@ private:
     bool _hasShownMapButtonAfterFinished = false;
     bool _hasShownMapButtonNotification = false;
     bool _canStartPopupOpenAutomatically = false;
+    bool _isPrizeClaimed = false;
     OnChangeHandler onChanged_;
 };
 

@@ -579,8 +579,17 @@ void C7L1DWinScreenUI::Claim() {
     readyForClick = false;
     const auto reward = services_.controller->GetConsumableReward();
     const auto items = services_.playerData ? services_.playerData->consumableData() : nullptr;
-    const bool granted = items && data::Transaction<data::ConsumableData>(*items).AddThenCommit(*reward);
-    if (granted) {
+    const auto& model = services_.controller->model();
+    const bool paidBefore = model && model->IsPrizeClaimed();
+    // The claimed mark is written as the grant is found valid, before the inventory changes, so
+    // that no later opening of this screen (nor a restart) can pay the run's prize twice.
+    const bool granted = !paidBefore && items && data::Transaction<data::ConsumableData>(*items, [&model] {
+                                                     if (model) model->SetIsPrizeClaimed(true);
+                                                 }).AddThenCommit(*reward);
+    if (paidBefore) {
+        rewardClaimed = true;
+        platform::Log::info("C7L1DWinScreenUI (Claim) | the prize of this run was claimed before");
+    } else if (granted) {
         rewardClaimed = true;
         services_.controller->SendEarnVirtualCurrency(*reward);
         if (services_.audio) services_.audio->PlayOneShot(C7L1DScreenNames::Sounds, "C7L1D_WinCoinReward");

@@ -51,7 +51,8 @@ template GetTournamentsResponse Extensions::ReadEnvelope<GetTournamentsResponse>
 template <class T>
 Extensions::Reply<T> Extensions::ExecuteTournamentRpcAsync(ClientPtr client, ::nakama::SessionPtr session,
                                                            std::string rpcId, std::string payload,
-                                                           platform::CancellationToken token) {
+                                                           platform::CancellationToken token,
+                                                           std::shared_ptr<int32_t> refusal) {
     std::exception_ptr failure;
     std::optional<T> result;
     try {
@@ -59,6 +60,9 @@ Extensions::Reply<T> Extensions::ExecuteTournamentRpcAsync(ClientPtr client, ::n
         auto calling = client->RpcAsync(std::move(session), rpcId, payload, token);
         const ::nakama::ApiRpc reply = co_await calling;
         result = ReadEnvelope<T>(reply.Payload);
+    } catch (const ApiException& refused) {
+        if (refusal) *refusal = refused.Code;
+        failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -150,11 +154,14 @@ Extensions::Reply<TierListWrapper> Extensions::RpcTournamentGetTiersAsync(Client
                                                       IdPayload(tournamentId), std::move(token));
 }
 
-Extensions::Reply<CollectRewardResponse> Extensions::RpcTournamentCollectRewardAsync(
-    ClientPtr client, ::nakama::SessionPtr session, const std::string& tournamentId,
-    platform::CancellationToken token) {
+Extensions::Reply<CollectRewardResponse> Extensions::RpcTournamentCollectRewardAsync(ClientPtr client,
+                                                                                     ::nakama::SessionPtr session,
+                                                                                     const std::string& tournamentId,
+                                                                                     platform::CancellationToken token,
+                                                                                     std::shared_ptr<int32_t> refusal) {
     return ExecuteTournamentRpcAsync<CollectRewardResponse>(std::move(client), std::move(session), CollectRewardRpc,
-                                                            IdPayload(tournamentId), std::move(token));
+                                                            IdPayload(tournamentId), std::move(token),
+                                                            std::move(refusal));
 }
 
 Extensions::Reply<GetTournamentsResponse> Extensions::RpcTournamentGetTournamentsAsync(

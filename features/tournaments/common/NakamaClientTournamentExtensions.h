@@ -67,17 +67,21 @@ public:
     static Reply<TierListWrapper> RpcTournamentGetTiersAsync(ClientPtr client, ::nakama::SessionPtr session,
                                                              const std::string& tournamentId,
                                                              platform::CancellationToken token = {});
+    // `refusal`, when given, receives the code of a server's refusal (0 for any other failure).
     static Reply<CollectRewardResponse> RpcTournamentCollectRewardAsync(ClientPtr client, ::nakama::SessionPtr session,
                                                                         const std::string& tournamentId,
-                                                                        platform::CancellationToken token = {});
+                                                                        platform::CancellationToken token = {},
+                                                                        std::shared_ptr<int32_t> refusal = nullptr);
     static Reply<GetTournamentsResponse> RpcTournamentGetTournamentsAsync(ClientPtr client,
                                                                           ::nakama::SessionPtr session,
                                                                           platform::CancellationToken token = {});
 
-    // Calls the procedure and reads its envelope; nothing (logged) on any failure.
+    // Calls the procedure and reads its envelope; nothing (logged) on any failure, with the
+    // refusal's code in `refusal` when given.
     template <class T>
     static Reply<T> ExecuteTournamentRpcAsync(ClientPtr client, ::nakama::SessionPtr session, std::string rpcId,
-                                              std::string payload, platform::CancellationToken token);
+                                              std::string payload, platform::CancellationToken token,
+                                              std::shared_ptr<int32_t> refusal = nullptr);
 
     // The reply's data from the envelope text; raises ApiException for a text that is not JSON, not
     // an object or not "ok". Made for the five reply records.

@@ -553,16 +553,34 @@ bool TournamentController::GiveEntryReward(data::ConsumableData& credited) {
     return true;
 }
 
-platform::Task<std::optional<CollectRewardResponse>> TournamentController::CollectRewardAsync(SourcePtr source) {
+platform::Task<std::optional<CollectRewardResponse>> TournamentController::CollectRewardAsync(
+    SourcePtr source, std::shared_ptr<int32_t> refusal) {
     const auto token = LinkCancellationTokens(source);
-    return Rpc::RpcTournamentCollectRewardAsync(_services.client, Session(), _tournamentId, token);
+    return Rpc::RpcTournamentCollectRewardAsync(_services.client, Session(), _tournamentId, token, std::move(refusal));
 }
 
 platform::Task<bool> TournamentController::GiveReward(SourcePtr source) {
     const auto alive = _alive;
-    auto collecting = CollectRewardAsync(std::move(source));
+    const auto refusal = std::make_shared<int32_t>(0);
+    auto collecting = CollectRewardAsync(std::move(source), refusal);
     const auto reply = co_await collecting;
-    if (!*alive || !reply) co_return false;
+    if (!*alive) co_return false;
+    if (!reply) {
+        if (*refusal != RewardAlreadyCollectedCode) co_return false;
+        // The server paid this instance before and the answer never arrived; a server that does
+        // not name the bundle leaves nothing to credit. Either way the instance is over here, or
+        // its claim would fail for good and the next cycle never be offered.
+        platform::Log::warning(Line(" (GiveReward) | the reward was collected before: the tournament ends"));
+        ResetTournamentData();
+        co_return true;
+    }
+    const TournamentModel& record = Record();
+    if (reply->repeat &&
+        (record.CurrentTournamentId.empty() || record.CurrentTournamentId == record.CollectedTournamentId)) {
+        platform::Log::info(Line(" (GiveReward) | the reward of this instance was credited before"));
+        ResetTournamentData();
+        co_return true;
+    }
     // The server has marked the reward paid: an item the inventory cannot hold would make the
     // whole change refused and the reward lost, so such items are dropped (logged) instead.
     data::ConsumableData changeSet;
@@ -575,7 +593,12 @@ platform::Task<bool> TournamentController::GiveReward(SourcePtr source) {
         platform::Log::warning(Line(" (GiveReward) | reward item dropped: \"" + item->name() + "\" x" +
                                     std::to_string(item->amount()) + " is not a consumable it can credit"));
     }
-    if (!data::Transaction<data::ConsumableData>(*_services.playerData->consumableData()).AddThenCommit(changeSet)) {
+    // The instance is noted as credited as the change is found valid, before the inventory takes
+    // it: a repeated answer for it never credits it again.
+    const std::string instance = record.CurrentTournamentId;
+    const auto noteCredited = [this, instance] { _services.model->SetCollectedTournamentId(_tournamentId, instance); };
+    if (!data::Transaction<data::ConsumableData>(*_services.playerData->consumableData(), noteCredited)
+             .AddThenCommit(changeSet)) {
         platform::Log::error(data::transactionFailedLine(TypeName(), "GiveReward"));
         co_return false;
     }

@@ -177,6 +177,10 @@ public:
     // As above; `credited` receives what this call added to the inventory (nothing when the
     // reward was already claimed), so a flight shows exactly the grant.
     bool GiveEntryReward(data::ConsumableData& credited);
+    // The server's refusal of a collection it paid before.
+    static constexpr int32_t RewardAlreadyCollectedCode = 6;
+    // True once the instance is over on this device: its reward credited (or credited before,
+    // by a lost answer the server repeats), or refused as collected before with no bundle named.
     virtual platform::Task<bool> GiveReward(SourcePtr source);
     void ResetTournamentData();
     void SyncTournamentData();
@@ -216,7 +220,9 @@ private:
     platform::Task<bool> GetTournamentsAsync();
     platform::Task<bool> GetTournamentTiersAsync();
     platform::Task<std::optional<ResultResponse>> GetTournamentHistoriesAsync();
-    platform::Task<std::optional<CollectRewardResponse>> CollectRewardAsync(SourcePtr source);
+    // `refusal` receives the code of a server's refusal.
+    platform::Task<std::optional<CollectRewardResponse>> CollectRewardAsync(SourcePtr source,
+                                                                            std::shared_ptr<int32_t> refusal);
     platform::Task<std::optional<NakamaTournamentData>> SetLevelAsync(int32_t level);
     platform::Task<std::optional<NakamaTournamentData>> JoinLike(const char* rpc, SourcePtr source,
                                                                  std::function<void()> onSuccess);

@@ -88,8 +88,9 @@ TOURNAMENT_FIELDS(ResultResponse) {
 }
 
 TOURNAMENT_FIELDS(CollectRewardResponse) {
-    static const auto table =
-        platform::JsonFields<CollectRewardResponse>().field("rewards", &CollectRewardResponse::rewards);
+    static const auto table = platform::JsonFields<CollectRewardResponse>()
+                                  .field("rewards", &CollectRewardResponse::rewards)
+                                  .field("repeat", &CollectRewardResponse::repeat);
     return table;
 }
 

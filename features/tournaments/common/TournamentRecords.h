@@ -93,6 +93,9 @@ struct ResultResponse {
 
 struct CollectRewardResponse {
     std::vector<TournamentReward> rewards;
+    // The server paid this instance's reward before (its answer was lost): the bundle is the one
+    // it granted then.
+    bool repeat = false;
     static const platform::JsonFields<CollectRewardResponse>& jsonFields();
 };
 

@@ -203,7 +203,7 @@ TEST(ChallengeRulesTest, AResetModelAnswersZeroWithALine) {
     const auto counting =
         rig.model->OnChanged().connect([&changes](ch::C7L1DDataModel&, const ch::C7L1DDataModel&) { ++changes; });
     rig.model->Reset();
-    EXPECT_EQ(changes, 12);
+    EXPECT_EQ(changes, 13);
     EXPECT_TRUE(rig.model->CanStartPopupOpenAutomatically());
     EXPECT_EQ(rig.model->StartPopupOpenResetTimeUtcUnixSeconds(), armedFor);
     platform::LogCapture log;

@@ -21,6 +21,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
+#include "platform/json/Json.h"
 #include "platform/render/Graphic.h"
 #include "platform/services/Haptics.h"
 #include "tests/features/challenges/ChallengeRig.h"
@@ -333,6 +334,60 @@ TEST(ChallengeScreensTest, TheSeventhWinsContinueOpensTheWinScreenWhichGrantsOnc
     screens.stack.ui.Step(30);
     EXPECT_EQ(screens.stack.Names(), "");
     EXPECT_EQ(InventoryAmount(*screens.player->consumableData(), "VirtualCurrency"), 100 + 1428);
+}
+
+// A visit of a finished run from the map button: the main screen, its continue, the win screen's
+// button as soon as it answers (claim, then continue), until the stack is empty again.
+void VisitFinishedRun(ChallengeScreens& screens, platform::GameObject& button) {
+    auto& listener = *button.getComponent<ch::C7L1DMapButtonListener>();
+    listener.OnClickListener();
+    bool continued = false;
+    for (int frame = 0; frame < 1200; ++frame) {
+        screens.stack.ui.Step(1);
+        const auto active = screens.stack.manager->ActivePopup();
+        if (continued && !active) return;
+        if (!active || !active->ObjectInScene) continue;
+        if (active->name() == kNames.MainScreeName)
+            screens.Press(kNames.MainScreeName, ch::C7L1DScreenNames::TapToContinue);
+        if (auto* win = screens.View<ch::C7L1DWinScreenUI>(kNames.WinScreenName);
+            win && active->name() == kNames.WinScreenName && (win->readyForClick || win->continueInstalled)) {
+            continued = win->continueInstalled;
+            screens.Press(kNames.WinScreenName, ch::C7L1DScreenNames::WinButton);
+        }
+    }
+    ADD_FAILURE() << "the visit did not end";
+}
+
+TEST(ChallengeScreensTest, AFinishedRunsPrizeIsPaidOnceHoweverOftenTheWinScreenOpensAndAfterARestart) {
+    ChallengeScreens screens;
+    screens.rig.PlayTo(7);
+    ASSERT_EQ(screens.rig.model->CurrentState(), State::Finish);
+    auto& button = screens.stack.ui.Canvas().createChild("ChallengeButton");
+    button.addComponent<platform::RectTransform>();
+    button.addComponent<ch::C7L1DMapButtonListener>().Construct(screens.services);
+    std::vector<int64_t> coins;
+    for (int visit = 0; visit < 3; ++visit) {
+        VisitFinishedRun(screens, button);
+        coins.push_back(InventoryAmount(*screens.player->consumableData(), "VirtualCurrency"));
+    }
+    EXPECT_EQ(coins, (std::vector<int64_t>{100 + 1428, 100 + 1428, 100 + 1428}));
+    EXPECT_TRUE(screens.rig.model->IsPrizeClaimed());
+
+    // The run as its file keeps it, read by the next start before any level.
+    const auto saved = platform::toJson(*screens.rig.model);
+    ChallengeScreens restarted;
+    auto read = std::make_shared<ch::C7L1DDataModel>();
+    ASSERT_TRUE(platform::readJsonValue(saved, *read));
+    restarted.rig.model->Set(*read);
+    auto& again = restarted.stack.ui.Canvas().createChild("ChallengeButton");
+    again.addComponent<platform::RectTransform>();
+    again.addComponent<ch::C7L1DMapButtonListener>().Construct(restarted.services);
+    VisitFinishedRun(restarted, again);
+    EXPECT_EQ(InventoryAmount(*restarted.player->consumableData(), "VirtualCurrency"), 100);
+
+    // A new run pays its own prize.
+    restarted.rig.model->Reset();
+    EXPECT_FALSE(restarted.rig.model->IsPrizeClaimed());
 }
 
 TEST(ChallengeScreensTest, ARefusedGrantIsLoggedAndTheScreenCanStillBeLeft) {

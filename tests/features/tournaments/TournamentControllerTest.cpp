@@ -263,6 +263,68 @@ TEST(TournamentRewardTest, EntryAndRankRewardsReachTheInventoryOnce) {
     EXPECT_EQ(log.count(LogLevel::Warning, "reward item dropped"), 2u);
 }
 
+TEST(TournamentRewardTest, AClaimWhoseAnswerWasLostEndsTheTournamentAndCreditsTheBundleOnce) {
+    TournamentRig rig;
+    ASSERT_TRUE(rig.signedIn);
+    auto& controller = rig.makeEndless();
+    ASSERT_TRUE(StartAndJoin(rig, controller));
+    auto levelling = controller.LevelUpStateAsync(4);
+    ASSERT_TRUE(rig.finish(levelling));
+    const auto joined = rig.tournaments->Model->GetTournamentModel(Endless2D);
+    const auto coins = [&] { return (*rig.player->consumableData())["VirtualCurrency"]->amount(); };
+    rig.moveTo(joined.EndActiveTimeStamp + 1);
+
+    // The server pays the first claim, and its answer never reaches the device.
+    ASSERT_TRUE(rig.finish(Rpc::RpcTournamentCollectRewardAsync(rig.client, rig.system->Session(), Endless2D)));
+    ASSERT_EQ(coins(), 1000);
+
+    int ended = 0;
+    auto listen = controller.OnTournamentEnded.connect([&] { ++ended; });
+    std::vector<int64_t> after;
+    for (int claim = 0; claim < 3; ++claim) {
+        auto claiming = controller.GiveReward(std::make_shared<platform::CancellationTokenSource>());
+        ASSERT_TRUE(rig.finish(claiming));
+        EXPECT_TRUE(claiming.result()) << claim;
+        after.push_back(coins());
+    }
+    EXPECT_EQ(after, (std::vector<int64_t>{1500, 1500, 1500})) << "the bundle the server granted, once";
+    EXPECT_GE(ended, 1);
+    EXPECT_FALSE(controller.IsJoinedTournament());
+
+    // A device that credited it and lost the record's reset (a crash) does not credit it again.
+    auto kept = joined;
+    kept.CollectedTournamentId = joined.CurrentTournamentId;
+    rig.tournaments->Model->AddTournamentToDict(Endless2D, kept);
+    auto again = controller.GiveReward(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(rig.finish(again));
+    EXPECT_TRUE(again.result());
+    EXPECT_EQ(coins(), 1500);
+    EXPECT_FALSE(controller.IsJoinedTournament());
+
+    // A server that only refuses a second collection ("already collected") ends it as well.
+    rig.tournaments->Model->AddTournamentToDict(Endless2D, joined);
+    rig.server->setReply(
+        "POST /v2/rpc/tournament:collect_reward", velmora::tools::GameServerReply::Body, 200,
+        platform::dumpJson(platform::Json{
+            {"id", "rpc"},
+            {"payload", R"({"status":"error","code":6,"message":"The reward was already collected."})"}}));
+    const int endedBefore = ended;
+    auto refused = controller.GiveReward(std::make_shared<platform::CancellationTokenSource>());
+    ASSERT_TRUE(rig.finish(refused));
+    EXPECT_TRUE(refused.result());
+    EXPECT_EQ(ended, endedBefore + 1);
+    EXPECT_FALSE(controller.IsJoinedTournament());
+    EXPECT_EQ(coins(), 1500);
+    rig.server->clearReplies();
+
+    // The next cycle's start is offered again.
+    rig.moveTo(TournamentRigStart + 10 * TournamentRigDay + 10);
+    const auto previous = rig.endless;
+    auto& next = rig.makeEndless();
+    ASSERT_TRUE(rig.finish(next.InitializeAsync()));
+    EXPECT_EQ(next.GetSequencePopup(), std::optional<std::string>("Popup_TournamentEndless2D_Info"));
+}
+
 TEST(TournamentPopupTest, TheSequenceAndMapButtonChoices) {
     TournamentRig rig;
     ASSERT_TRUE(rig.signedIn);

@@ -62,7 +62,13 @@ TEST(TournamentServerTest, TwoPlayersRankInTheServersOrderAndCollectOnceAfterThe
     ASSERT_TRUE(paid);
     ASSERT_EQ(paid->rewards.size(), 1u);
     EXPECT_EQ(paid->rewards[0]._amount, 500);
-    EXPECT_FALSE(s.done(Rpc::RpcTournamentCollectRewardAsync(client, ann, OneDay)));
+    EXPECT_FALSE(paid->repeat);
+    // Paid once: a second collection (its answer lost, say) names the same bundle as a repeat.
+    const auto again = s.done(Rpc::RpcTournamentCollectRewardAsync(client, ann, OneDay));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->repeat);
+    ASSERT_EQ(again->rewards.size(), 1u);
+    EXPECT_EQ(again->rewards[0]._amount, 500);
     const auto history = s.done(Rpc::RpcTournamentGetTournamentHistories(client, bob, OneDay));
     ASSERT_TRUE(history);
     ASSERT_EQ(history->result.size(), 2u);
@@ -110,6 +116,29 @@ TEST(TournamentServerTest, FifteenLevelWinnerFinisherJoinWindowAndFullGroups) {
     EXPECT_FALSE(s.done(Rpc::RpcTournamentGetStateAsync(client, dan, FifteenKind)));
 }
 
+TEST(TournamentServerTest, ADeletedAccountLeavesItsGroupAndItsSeatTakesANewJoiner) {
+    ServerRig s(2);
+    const auto ann = s.account("device-ann-0000000001");
+    const auto bob = s.account("device-bob-0000000002");
+    const auto cy = s.account("device-cyd-0000000003");
+    ASSERT_TRUE(ann && bob && cy);
+    const auto& client = s.rig.client;
+    const auto annJoin = s.done(Rpc::RpcTournamentJoinAsync(client, ann, FifteenKind));
+    const auto bobJoin = s.done(Rpc::RpcTournamentJoinAsync(client, bob, FifteenKind));
+    ASSERT_TRUE(annJoin && bobJoin);
+    ASSERT_EQ(annJoin->tournament->id, bobJoin->tournament->id);
+
+    auto deleting = client->DeleteAccountAsync(bob);
+    ASSERT_TRUE(s.rig.finish(deleting) && deleting.isCompletedSuccessfully());
+    const auto state = s.done(Rpc::RpcTournamentGetStateAsync(client, ann, FifteenKind));
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->leaderboard.size(), 1u);
+    EXPECT_EQ(state->leaderboard[0].userId, ann->UserId);
+    const auto cyJoin = s.done(Rpc::RpcTournamentJoinAsync(client, cy, FifteenKind));
+    ASSERT_TRUE(cyJoin);
+    EXPECT_EQ(cyJoin->tournament->id, annJoin->tournament->id) << "the deleted account's seat is free";
+}
+
 TEST(TournamentServerTest, TheScheduleIsRefusedWithItsReason) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"[]", "not a JSON object"},
@@ -118,6 +147,11 @@ TEST(TournamentServerTest, TheScheduleIsRefusedWithItsReason) {
         {R"({"tournaments":[{"id":"k","type":"time","activeDuration":10,"tiers":[{"levelsRequired":0,"maxPlayers":5}]}]})",
          "out of range"},
         {R"({"tournaments":[{"id":"k","type":"time","activeDuration":10,"joinWindow":20,"tiers":[]}]})", "outlasts"},
+        {R"({"tournaments":[{"id":"k","type":"time","start":9223372036854775000,"activeDuration":1000,"tiers":[]}]})",
+         "\"start\" + \"activeDuration\" passes the range"},
+        {R"({"tournaments":[{"id":"k","type":"time","start":9223372036854775000,"activeDuration":10,"period":1000,)"
+         R"("tiers":[]}]})",
+         "\"start\" + \"period\" passes the range"},
     };
     for (const auto& [text, reason] : cases) {
         std::string why;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "foundation/data/PlayerDataHandler.h"
@@ -131,4 +132,35 @@ TEST_F(Transactions, SettingAnEqualAmountWithAnotherClockChangesNothingButStillR
     EXPECT_TRUE(Transaction<ConsumableData>(inventory()).SetThenCommit(set));
     EXPECT_EQ(inventory()["Energy"]->lastConsumeTime(), 0);
     EXPECT_EQ(events_, 1);
+}
+
+TEST_F(Transactions, AGrantPastTheRangeOfACountIsRefusedNeverWrapped) {
+    constexpr int64_t Top = std::numeric_limits<int64_t>::max();
+    inventory()["VirtualCurrency"]->SetAmount(Top - 10);
+    const auto coins = velmora_test::Inventory({{"VirtualCurrency", 11}, {"Energy", 1}});
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory()).AddThenCommit(coins));
+    EXPECT_EQ(amountOf("VirtualCurrency"), Top - 10) << "refused whole, the other item of the change included";
+    EXPECT_TRUE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 10}})));
+    EXPECT_EQ(amountOf("VirtualCurrency"), Top);
+    EXPECT_FALSE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", Top}})));
+    EXPECT_EQ(amountOf("VirtualCurrency"), Top);
+
+    // An unlimited period whose end would pass the range.
+    inventory()["UnlimitedEnergy"]->SetIsUnlimited(true);
+    inventory()["UnlimitedEnergy"]->SetAmount(Top - 100);
+    EXPECT_FALSE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"UnlimitedEnergy", 3600}})));
+    EXPECT_EQ(amountOf("UnlimitedEnergy"), Top - 100);
+}
+
+TEST_F(Transactions, ACapBelowMinusOneFromADamagedFileCapsNothing) {
+    inventory()["VirtualCurrency"]->SetMaxCount(-2);
+    EXPECT_TRUE(
+        Transaction<ConsumableData>(inventory()).AddThenCommit(velmora_test::Inventory({{"VirtualCurrency", 50}})));
+    EXPECT_EQ(amountOf("VirtualCurrency"), 150);
+    EXPECT_TRUE(
+        Transaction<ConsumableData>(inventory()).RemoveThenCommit(velmora_test::Inventory({{"VirtualCurrency", 20}})));
+    EXPECT_EQ(amountOf("VirtualCurrency"), 130);
 }
