@@ -24,8 +24,7 @@ using Parts = HardLevelScreenParts;
 
 // The ink of the badge's text on each ribbon; the colour the badge keeps is its ribbon's.
 constexpr HardColor BadgeInk{{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.93f, 0.8f, 1.0f}, {0.96f, 0.88f, 1.0f, 1.0f}};
-constexpr HardColor RibbonColours{
-    {0.31f, 0.67f, 0.35f, 1.0f}, {0.84f, 0.31f, 0.2f, 1.0f}, {0.57f, 0.22f, 0.75f, 1.0f}};
+constexpr HardColor RibbonColours{{0.31f, 0.67f, 0.35f, 1.0f}, {0.84f, 0.31f, 0.2f, 1.0f}, {0.57f, 0.22f, 0.75f, 1.0f}};
 constexpr float BadgeFont = 20.0f;
 
 platform::Image& BadgePicture(platform::GameObject& parent, const std::string& name, const std::string& sprite,
@@ -65,8 +64,7 @@ void AddHardLevelBadge(platform::GameObject& parent, const std::shared_ptr<const
     auto& markImage = BadgePicture(badge, Parts::Mark, "LevelMark_Normal", {0.03f, 0.1f}, {0.21f, 0.9f});
     auto& marks = badge.addComponent<HardLevelImage>();
     marks.Construct(lists);
-    marks._hardLevelImages.push_back(
-        {{{"LevelMark_Normal"}, {"LevelMark_Hard"}, {"LevelMark_SuperHard"}}, &markImage});
+    marks._hardLevelImages.push_back({{{"LevelMark_Normal"}, {"LevelMark_Hard"}, {"LevelMark_SuperHard"}}, &markImage});
 
     auto& label = ui::AnchoredScreenPart(badge, Parts::Label, {0.22f, 0.0f}, {0.97f, 1.0f});
     auto& text = ui::ScreenLabel(label, "", BadgeFont, BadgeInk.normal);

@@ -41,7 +41,8 @@ void HardLevelText::SetLevelState() {
     HardLevelAbstractFeature::SetLevelState();
     const HardText* keys = text.get();
     if (!keys) return;
-    if (currentText) currentText->text = HardValueOf(_levelState, keys->normal, keys->hard, keys->super, currentText->text);
+    if (currentText)
+        currentText->text = HardValueOf(_levelState, keys->normal, keys->hard, keys->super, currentText->text);
     if (auto* localized = _localization.get())
         localized->SetLocalizedTextKey(_levelState == 2 ? keys->super : _levelState == 1 ? keys->hard : keys->normal);
 }
