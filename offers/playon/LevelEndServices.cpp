@@ -257,6 +257,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
         project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>(),
         project.tryResolve<ombrix::playon::IPlayOnWinStreak>()};
+    bar.challenge = project.tryResolve<ombrix::playon::IPlayOnChallenge>();
     bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,

@@ -87,6 +87,8 @@ struct PlayOnBarServices {
     // The play-on offer banner shown above the normal bars (hidden while the play-on is the free
     // first one); none shows no banner.
     std::shared_ptr<const platform::GameObject> playOnBanner;
+    // The seven-level challenge's run and stage; none never shows the challenge object.
+    std::shared_ptr<ombrix::playon::IPlayOnChallenge> challenge;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard
