@@ -7,6 +7,7 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/Transaction.h"
@@ -18,8 +19,11 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/timers/TimerFormatter.h"
 
 namespace ombrix::features::liveevents {
 
@@ -74,6 +78,8 @@ DailyEventProgressBarUI::DailyEventProgressBarUI(const DailyEventProgressBarUI& 
       rewardImage(other.rewardImage),
       rewardAmount(other.rewardAmount),
       chest(other.chest),
+      rewardPopoverSpawn(other.rewardPopoverSpawn),
+      _rewardChangeParticle(other._rewardChangeParticle),
       bar(other.bar),
       inOutParent(other.inOutParent),
       parameters(other.parameters) {}
@@ -114,6 +120,7 @@ void DailyEventProgressBarUI::onEnable() {
 
 void DailyEventProgressBarUI::onDisable() {
     heard_.clear();
+    PopoverParentShouldReset.raise();
     if (alive_) *alive_ = false;
     alive_.reset();
 }
@@ -149,7 +156,12 @@ void DailyEventProgressBarUI::UpdateRewardImage(int32_t step) {
     const bool several = items.size() >= 2;
     if (chest) chest->setActive(several);
     if (rewardImage) rewardImage->gameObject().setActive(!several && !items.empty());
-    if (rewardAmount) rewardAmount->text = several || items.empty() ? "" : std::to_string(items.front()->amount());
+    // An unlimited gift counts seconds of play: "1h", not 3600.
+    if (rewardAmount)
+        rewardAmount->text = several || items.empty() ? ""
+                             : items.front()->isUnlimited()
+                                 ? ui::timers::TimerFormatter::GetFormattedTimeForReward(items.front()->amount())
+                                 : std::to_string(items.front()->amount());
     if (!several && !items.empty() && rewardImage)
         rewardImage->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
             economy::flights::KindOfConsumable(items.front()->name(), items.front()->isUnlimited()))};
@@ -275,6 +287,57 @@ platform::Task<> DailyEventProgressBarUI::CenterToTargetInOut(int32_t count, Ali
     controller.StepUp();
 }
 
+platform::Task<> DailyEventProgressBarUI::AnimateRewardImage(Alive alive) {
+    // A pulse still running ends first, at its rest scale and with its reward shown: the next one
+    // pulses that reward from there.
+    platform::TweenManager::main().kill(&pulseId_, true);
+    platform::GameObject* pulsed =
+        rewardImage && rewardImage->gameObject().activeSelf() ? &rewardImage->gameObject() : chest.get();
+    auto& controller = services_.manager->DailyEventController();
+    if (!pulsed) {
+        UpdateRewardImage(controller.PlayerData.currentStep);
+        co_return;
+    }
+    const platform::Ref<platform::GameObject> held(pulsed);
+    const float scale = pulsed->transform().localScale().x;
+    if (_rewardChangeParticle) _rewardChangeParticle->setActive(true);
+    const auto scaleTo = [held](float to, float duration) {
+        auto tween = std::make_shared<platform::ValueTween<float>>(
+            [held] { return held ? held->transform().localScale().x : 0.0f; },
+            [held](const float& value) {
+                if (held) held->transform().setLocalScale({value, value, 1.0f});
+            },
+            to, duration);
+        tween->setEase(platform::Ease::InOutSine);
+        return tween;
+    };
+    const platform::Ref<DailyEventProgressBarUI> self(this);
+    auto pulse = platform::TweenManager::main().sequence();
+    pulse->setId(&pulseId_);
+    pulse->append(scaleTo(PulseScale * scale, PulseGrowDuration));
+    pulse->append(scaleTo(0.0f, PulseShrinkDuration));
+    pulse->appendCallback([self] {
+        if (!self) return;
+        if (self->_rewardChangeParticle) self->_rewardChangeParticle->setActive(false);
+        // The fill has moved the shown copy on to the new step by now.
+        self->UpdateRewardImage(self->services_.manager->DailyEventController().TempPlayerData.currentStep);
+    });
+    pulse->append(scaleTo(scale, PulseShrinkDuration));
+    if (services_.tasks) co_await services_.tasks->delay(PulseGrowDuration);
+    (void)alive;
+}
+
+void DailyEventProgressBarUI::ToggleChest(bool toggle) {
+    PopoverParentShouldSet.raise(transform());
+    if (!toggle) return;
+    auto& controller = services_.manager->DailyEventController();
+    const auto& steps = controller.CurrentEvent().eventSteps;
+    const int32_t step = controller.PlayerData.currentStep;
+    if (step < 0 || step >= static_cast<int32_t>(steps.size())) return;
+    const platform::Vector3 at = rewardPopoverSpawn ? rewardPopoverSpawn->position() : transform().position();
+    PopoverShouldShow.raise(steps[static_cast<size_t>(step)].gift, at);
+}
+
 platform::Task<> DailyEventProgressBarUI::FillProgressGiveRewards(Alive alive) {
     co_await FillProgressBar(alive);
     if (!*alive) co_return;
@@ -296,11 +359,8 @@ platform::Task<> DailyEventProgressBarUI::FillProgressBar(Alive alive) {
             co_return;
         }
         // The reward's pulse, then the new step from an empty bar.
-        if (rewardImage) ScaleTo(rewardImage->gameObject(), 1.3f, 0.6f);
-        if (services_.tasks) co_await services_.tasks->delay(0.6f);
+        co_await AnimateRewardImage(alive);
         if (!*alive) co_return;
-        if (rewardImage) ScaleTo(rewardImage->gameObject(), 1.0f, 0.3f);
-        UpdateRewardImage(controller.PlayerData.currentStep);
         _capacity = TargetOf(controller.PlayerData.currentStep);
         if (progressBar) progressBar->setValue(0.0f);
         SetText(std::min(_progress, _capacity), _capacity, " / ");
@@ -386,7 +446,7 @@ void DailyEventProgressBarUI::GiveRewards(bool openFinishedAfter) {
         return;
     }
     const platform::Vector3 start =
-        rewardImage ? rewardImage->gameObject().transform().position() : platform::Vector3{};
+        services_.mapTargets ? services_.mapTargets->transform().position() : transform().position();
     services_.flight->StartInoutSequence(*gifts, start, onEnded, services_.flightReferences, "", -1);
 }
 

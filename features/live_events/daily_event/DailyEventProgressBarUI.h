@@ -40,6 +40,7 @@ class Transform;
 namespace ombrix::economy::flights {
 class InOutController;
 class InOutControllerReferences;
+class InOutMapTargetReferenceHolder;
 }  // namespace ombrix::economy::flights
 
 namespace ombrix::ui::popups {
@@ -65,8 +66,23 @@ struct DailyEventMapInOutParameters {
     float burstDuration = 0.5f;
 };
 
-class DailyEventProgressBarUI final : public platform::Cloneable<DailyEventProgressBarUI> {
+// What the bar tells the chest popover: a chest's gifts to show at a world position, the widget
+// to put the popover under, and that it goes back to its own place.
+class IDailyEventUIEvents {
 public:
+    virtual ~IDailyEventUIEvents() = default;
+    platform::Event<std::shared_ptr<const data::ConsumableData>, platform::Vector3> PopoverShouldShow;
+    platform::Event<platform::Transform&> PopoverParentShouldSet;
+    platform::Event<> PopoverParentShouldReset;
+};
+
+class DailyEventProgressBarUI final : public platform::Cloneable<DailyEventProgressBarUI>, public IDailyEventUIEvents {
+public:
+    // The reward's pulse: it grows by this share over the first part, then shrinks away and
+    // comes back as the new step's reward.
+    static constexpr float PulseScale = 1.3f;
+    static constexpr float PulseGrowDuration = 0.6f;
+    static constexpr float PulseShrinkDuration = 0.3f;
     static constexpr const char* FlyingObjectName = "DailyEventInOutObject";
     static constexpr const char* BurstName = "DailyEventTargetParticle";
     static constexpr const char* GiveRewardsFailedLine = "DailyEvent give rewards failed. Transaction failed.";
@@ -83,6 +99,8 @@ public:
         platform::FrameTasks* tasks = nullptr;
         std::shared_ptr<economy::flights::InOutController> flight;
         std::shared_ptr<economy::flights::InOutControllerReferences> flightReferences;
+        // The map's flight-target holder, where the paid gifts start their flight.
+        std::shared_ptr<economy::flights::InOutMapTargetReferenceHolder> mapTargets;
     };
 
     DailyEventProgressBarUI() = default;
@@ -96,6 +114,9 @@ public:
     void FlightCollectImages(int32_t amount);
     void OnKillInOut();
     void SetRemainingTimeText();
+    // Puts the chest popover under this bar; with `toggle` it also shows the working step's gifts
+    // at the popover's spawn point.
+    void ToggleChest(bool toggle);
 
     platform::Ref<platform::Slider> progressBar;
     platform::Ref<platform::UIText> progressText;
@@ -104,6 +125,9 @@ public:
     platform::Ref<platform::Image> rewardImage;
     platform::Ref<platform::UIText> rewardAmount;
     platform::Ref<platform::GameObject> chest;
+    platform::Ref<platform::Transform> rewardPopoverSpawn;
+    // On from the start of the reward's pulse until its shrink ends.
+    platform::Ref<platform::GameObject> _rewardChangeParticle;
     platform::Ref<platform::GameObject> bar;
     // Where the flying object starts (the screen's middle), under the bar's canvas.
     platform::Ref<platform::Transform> inOutParent;
@@ -125,6 +149,8 @@ private:
     platform::Task<> FillProgressBar(Alive alive);
     platform::Task<> SetProgress(int32_t target, int32_t capacity, float duration, Alive alive);
     platform::Task<> RemainingTimeLoop(Alive alive);
+    // Ends when the growth ends; the shrink, the return and the new reward follow on their own.
+    platform::Task<> AnimateRewardImage(Alive alive);
     void GiveRewards(bool openFinishedAfter);
     void UpdateRewardImage(int32_t step);
     void ShowBar();
@@ -143,6 +169,8 @@ private:
     uint64_t flightSerial_ = 0;
     uint64_t poppedFlight_ = 0;
     platform::ConnectionList heard_;
+    // The running reward pulse's tween id.
+    char pulseId_ = 0;
 };
 
 class DailyEventProgressBarButtonListener final

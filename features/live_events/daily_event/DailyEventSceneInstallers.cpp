@@ -4,6 +4,7 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
 #include "features/live_events/daily_event/DailyEventGamePlayController.h"
 #include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
@@ -14,6 +15,7 @@
 #include "map/sequence/NewSequenceElement.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -63,6 +65,12 @@ DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
     chest.addComponent<platform::Image>().sprite = platform::Sprite{"DailyEventChest"};
     chest.setActive(false);
     ui.chest = &chest;
+    ui.rewardPopoverSpawn = &ui::ScreenPart(bar, "RewardPopoverSpawn", {125.0f, -40.0f}, {10.0f, 10.0f}).transform();
+    // The sparkle behind the reward while it changes.
+    GameObject& sparkle = ui::ScreenPart(bar, "RewardChangeParticle", {125.0f, 10.0f}, {70.0f, 70.0f});
+    sparkle.addComponent<platform::UIParticle>().setColor(platform::Color{1.0f, 0.9f, 0.4f, 1.0f});
+    sparkle.setActive(false);
+    ui._rewardChangeParticle = &sparkle;
     ui.remainingTimeText = &ui::ScreenLabel(ui::ScreenPart(bar, "RemainingTime", {20.0f, -32.0f}, {200.0f, 28.0f}), "",
                                             22.0f, platform::Color::white());
     GameObject& parent = ui::AnchoredScreenPart(canvas, "DailyEventInOutParent", {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -118,6 +126,7 @@ void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
     bar.tasks = &tasks_;
     if (const auto assets = project_.tryResolve<economy::flights::InOutAssets>()) bar.flight = assets->Default();
     bar.flightReferences = container.tryResolve<economy::flights::InOutControllerReferences>();
+    bar.mapTargets = container.tryResolve<economy::flights::InOutMapTargetReferenceHolder>();
     ui.Construct(std::move(bar));
 }
 

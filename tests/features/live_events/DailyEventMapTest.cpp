@@ -5,6 +5,7 @@
 // bar's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -526,6 +527,46 @@ TEST(DailyEventFlyIn, AKilledStepPopsTheItemWhereItIsAndItGoesAfter999Ms) {
     EXPECT_EQ(rig.progressChanges, 0);
 }
 
+// One unlimited gift of an hour reads as the time it gives; a passed step's reward grows to 1.3,
+// then shrinks away with its sparkle on, comes back as the next step's chest and the sparkle goes.
+TEST(DailyEventBar, AnUnlimitedGiftReadsAsTimeAndAPassedStepsRewardShrinksAwayWithItsSparkle) {
+    DailyFlightRig rig;
+    auto& hour = *rig.Rules().CurrentEvent().eventSteps[0].gift->ConsumableItems.front();
+    hour.SetName("UnlimitedEnergy");
+    hour.SetIsUnlimited(true);
+    hour.SetAmount(3600);
+    auto& amount = rig.ui.Rect("RewardAmount", &rig.bar->rewardImage->gameObject(), {40, 20}, false);
+    rig.bar->rewardAmount = &amount.addComponent<platform::UIText>();
+    rig.bar->chest = &rig.ui.Rect("Chest", &rig.bar->gameObject(), {40, 40}, false);
+    auto& sparkle = rig.ui.Rect("Sparkle", &rig.bar->gameObject(), {40, 40}, false);
+    sparkle.setActive(false);
+    rig.bar->_rewardChangeParticle = &sparkle;
+    rig.bar->SetUIWithTempData();
+    EXPECT_EQ(rig.bar->rewardAmount->text, ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_NE(rig.bar->rewardAmount->text, "3600");
+
+    rig.Rules().PlayerData.currentProgress = 12;
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    float grown = 0.0f;
+    bool shrunkWithSparkle = false;
+    bool sparkleAfterShrink = false;
+    for (int frame = 0; frame < 600 && !task.isCompleted(); ++frame) {
+        rig.ui.Step();
+        const float scale = rig.bar->rewardImage->gameObject().transform().localScale().x;
+        grown = std::max(grown, scale);
+        if (grown > 1.25f && scale < 0.05f && rig.bar->chest->activeSelf() == false)
+            shrunkWithSparkle |= sparkle.activeSelf();
+        if (rig.bar->chest->activeSelf() && sparkle.activeSelf()) sparkleAfterShrink = true;
+    }
+    EXPECT_NEAR(grown, 1.3f, 0.02f);
+    EXPECT_TRUE(shrunkWithSparkle) << "the sparkle stays on until the shrink ends";
+    EXPECT_FALSE(sparkleAfterShrink) << "and goes as the next reward shows";
+    rig.ui.Seconds(1.0f);
+    EXPECT_TRUE(rig.bar->chest->activeSelf());
+    EXPECT_NEAR(rig.bar->chest->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(sparkle.activeSelf());
+}
+
 TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGrant) {
     const auto bus = std::make_shared<platform::SignalBus>();
     bus->DeclareSignal<ombrix::signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
@@ -534,6 +575,8 @@ TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGr
         [&](const auto& signal) { earned.push_back(signal); });
     const auto player = PlayerWithItems({{"VirtualCurrency", 100}, {"GPBooster1", 0}, {"GPBooster2", 0}});
     DailyFlightRig rig(player, bus);
+    // Step 1 pays two gifts: its reward is the chest.
+    rig.bar->chest = &rig.ui.Rect("Chest", &rig.bar->gameObject(), {40, 40}, false);
     // 35 items on targets 10, 20 and 30: steps 0 and 1 pass and 5 carry into step 2.
     rig.Rules().PlayerData.currentProgress = 35;
     int fills = 0;
@@ -543,7 +586,9 @@ TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGr
     bool big = false;
     for (int frame = 0; frame < 1200 && !task.isCompleted(); ++frame) {
         rig.ui.Step();
-        const bool now = rig.bar->rewardImage->gameObject().transform().localScale().x > 1.25f;
+        // The single gift's picture pulses, or the chest of a step of several gifts.
+        const bool now = std::max(rig.bar->rewardImage->gameObject().transform().localScale().x,
+                                  rig.bar->chest->transform().localScale().x) > 1.25f;
         if (now && !big) ++pulses;
         big = now;
     }
