@@ -25,8 +25,7 @@ void C7L1DPlayOnLoseItemsUI::onEnable() {
 
 void C7L1DPlayOnLoseItemsUI::onCloned(const platform::CloneMap& map) { statusText = map.map(statusText); }
 
-C7L1DPlayOnLoss::C7L1DPlayOnLoss(std::shared_ptr<const C7L1DDataModel> dataModel)
-    : _dataModel(std::move(dataModel)) {
+C7L1DPlayOnLoss::C7L1DPlayOnLoss(std::shared_ptr<const C7L1DDataModel> dataModel) : _dataModel(std::move(dataModel)) {
     // The stage line under the offer's "Challenge" title.
     std::shared_ptr<platform::GameObject> line = platform::GameObject::createDetached("C7L1DStage");
     auto& rect = ui::AnchorScreenPart(*line, {0.0f, 0.0f}, {1.0f, 0.5f});

@@ -81,8 +81,7 @@ DailyEventProgressBarUI::DailyEventProgressBarUI(const DailyEventProgressBarUI& 
       rewardPopoverSpawn(other.rewardPopoverSpawn),
       _rewardChangeParticle(other._rewardChangeParticle),
       bar(other.bar),
-      inOutParent(other.inOutParent),
-      parameters(other.parameters) {}
+      dailyEventMapInOutController(other.dailyEventMapInOutController) {}
 
 void DailyEventProgressBarUI::Construct(Services services) {
     services_ = std::move(services);
@@ -176,115 +175,15 @@ void DailyEventProgressBarUI::UpdateFillBarWithoutGift() {
 }
 
 void DailyEventProgressBarUI::FlightCollectImages(int32_t amount) {
-    if (alive_) TaskExtensions::FireAndForget(CenterToTargetInOut(amount, alive_));
+    if (!alive_ || !dailyEventMapInOutController) return;
+    const platform::Vector3 target = targetImage ? targetImage->transform().position() : transform().position();
+    TaskExtensions::FireAndForget(dailyEventMapInOutController->CenterToTargetInOut(
+        target, services_.manager->DailyEventController().CurrentEventType(), amount));
 }
 
 void DailyEventProgressBarUI::OnKillInOut() {
-    EndFlight();
+    if (dailyEventMapInOutController) dailyEventMapInOutController->PlayParticleAndDestroyInOut();
     UpdateFillBarWithoutGift();
-}
-
-// The flying object pops where it is, without landing: the burst shows at its place, and both
-// go a moment later.
-void DailyEventProgressBarUI::EndFlight() {
-    if (!_inOutObject) return;
-    poppedFlight_ = flightSerial_;
-    platform::Ref<platform::GameObject> flying = _inOutObject;
-    _inOutObject = {};
-    platform::Ref<platform::GameObject> burst;
-    if (auto* parent = flying->transform().parent()) {
-        auto& made = parent->gameObject().createChild(BurstName);
-        made.addComponent<platform::RectTransform>().sizeDelta = {120.0f, 120.0f};
-        made.addComponent<platform::Image>().sprite = platform::Sprite{"FlightStar"};
-        made.transform().setPosition(flying->transform().position());
-        burst = platform::Ref<platform::GameObject>(&made);
-    }
-    flying->setActive(false);
-    if (!services_.tasks) {
-        flying->destroy();
-        if (burst) burst->destroy();
-        return;
-    }
-    auto wait = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> held,
-                   platform::Ref<platform::GameObject> spark) -> platform::Task<> {
-        co_await tasks->delayMilliseconds(KilledObjectLifeMs);
-        if (held) held->destroy();
-        if (spark) spark->destroy();
-    };
-    TaskExtensions::FireAndForget(wait(services_.tasks, flying, burst));
-}
-
-void DailyEventProgressBarUI::ScaleTo(platform::GameObject& object, float scale, float duration) {
-    platform::Ref<platform::GameObject> held(&object);
-    platform::TweenManager::main().to<float>([held] { return held ? held->transform().localScale().x : 0.0f; },
-                                             [held](const float& value) {
-                                                 if (held) held->transform().setLocalScale({value, value, 1.0f});
-                                             },
-                                             scale, duration);
-}
-
-platform::Task<> DailyEventProgressBarUI::CenterToTargetInOut(int32_t count, Alive alive) {
-    auto& controller = services_.manager->DailyEventController();
-    const auto type = controller.CurrentEventType();
-    const uint64_t flight = ++flightSerial_;
-    if (inOutParent && targetImage && type && services_.tasks) {
-        auto& flying = inOutParent->gameObject().createChild(FlyingObjectName);
-        flying.addComponent<platform::RectTransform>().sizeDelta = {90.0f, 90.0f};
-        flying.addComponent<platform::Image>().sprite = platform::Sprite{type->MapInOutObject};
-        auto& number = flying.createChild("Count");
-        auto& numberRect = number.addComponent<platform::RectTransform>();
-        numberRect.anchoredPosition = {0.0f, -70.0f};
-        numberRect.sizeDelta = {160.0f, 50.0f};
-        auto& text = number.addComponent<platform::UIText>();
-        text.text = "+" + std::to_string(count);
-        text.fontSize = 40.0f;
-        number.setActive(count > 0);
-        flying.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-        _inOutObject = platform::Ref<platform::GameObject>(&flying);
-        ScaleTo(flying, parameters.growScale, parameters.growDuration);
-        co_await services_.tasks->delay(parameters.growDuration + parameters.pauseDuration +
-                                        parameters.mapInOutWaitDuration);
-        if (!*alive) co_return;
-        if (_inOutObject) ScaleTo(*_inOutObject, parameters.shrinkScale, parameters.mapInOutScaleDuration);
-        co_await services_.tasks->delay(parameters.mapInOutScaleDuration);
-        if (!*alive) co_return;
-        if (_inOutObject) {
-            platform::Ref<platform::GameObject> held = _inOutObject;
-            const platform::Vector3 from = held->transform().position();
-            const platform::Vector3 to = targetImage->gameObject().transform().position();
-            platform::TweenManager::main().to<float>(
-                [] { return 0.0f; },
-                [held, from, to](const float& t) {
-                    if (held)
-                        held->transform().setPosition(
-                            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
-                },
-                1.0f, parameters.mapInOutDuration);
-        }
-        co_await services_.tasks->delay(parameters.mapInOutDuration);
-        if (!*alive) co_return;
-        // The burst at the bar's icon; the object goes half a second later.
-        if (_inOutObject) {
-            platform::Ref<platform::GameObject> landed = _inOutObject;
-            _inOutObject = {};
-            landed->setActive(false);
-            auto& burst = targetImage->gameObject().createChild(BurstName);
-            burst.addComponent<platform::RectTransform>().sizeDelta = {120.0f, 120.0f};
-            burst.addComponent<platform::Image>().sprite = platform::Sprite{"FlightStar"};
-            platform::Ref<platform::GameObject> burstHeld(&burst);
-            auto after = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> gone,
-                            platform::Ref<platform::GameObject> spark, float seconds) -> platform::Task<> {
-                co_await tasks->delay(seconds);
-                if (gone) gone->destroy();
-                if (spark) spark->destroy();
-            };
-            TaskExtensions::FireAndForget(after(services_.tasks, landed, burstHeld, parameters.burstDuration));
-        }
-    }
-    // A flight ended at once never lands: the bar has already shown the progress, and a step it
-    // reaches is passed on a later visit.
-    if (poppedFlight_ == flight) co_return;
-    controller.StepUp();
 }
 
 platform::Task<> DailyEventProgressBarUI::AnimateRewardImage(Alive alive) {

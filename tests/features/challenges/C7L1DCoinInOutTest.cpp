@@ -39,8 +39,10 @@ struct CoinFlightRig {
         coins.animationValues.minDuration = 0.4f;
         coins.animationValues.maxDuration = 0.8f;
         coins.animationValues.moveAnimationInterval = 0.1f;
-        for (int frame = 0; frame < 4; ++frame) coins.mainImgAnimationFrames.push_back({"Frame" + std::to_string(frame)});
-        for (int i = 0; i < 2; ++i) coins.coinImages.emplace_back(&made->createChild("Coin").addComponent<platform::Image>());
+        for (int frame = 0; frame < 4; ++frame)
+            coins.mainImgAnimationFrames.push_back({"Frame" + std::to_string(frame)});
+        for (int i = 0; i < 2; ++i)
+            coins.coinImages.emplace_back(&made->createChild("Coin").addComponent<platform::Image>());
         auto burst = platform::GameObject::createDetached("Burst");
         burst->addComponent<platform::UIParticle>().duration = 0.3f;
         coins.UIParticle = std::shared_ptr<const platform::GameObject>(std::move(burst));

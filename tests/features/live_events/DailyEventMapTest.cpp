@@ -196,6 +196,10 @@ struct DailyBarRig : DailyMapRig {
     // the working one complete.
     live::DailyEventProgressBarUI& Bar(std::shared_ptr<ombrix::data::PlayerData> player) {
         auto& bar = scene.createGameObject("Bar").addComponent<live::DailyEventProgressBarUI>();
+        // A fly-in without a frame loop lands at once.
+        auto& flyIn = scene.createGameObject("FlyIn").addComponent<live::DailyEventMapInOutController>();
+        flyIn.Construct(manager, nullptr);
+        bar.dailyEventMapInOutController = &flyIn;
         bar.Construct({manager, step, std::move(player), nullptr, bus, nullptr, nullptr, nullptr});
         return bar;
     }
@@ -448,21 +452,34 @@ struct DailyFlightRig : DailyMapRig {
         target.getComponent<platform::RectTransform>()->anchoredPosition = {200, 150};
         bar->targetImage = &target.addComponent<platform::Image>();
         bar->progressText = &ui.Rect("ProgressText", &holder, {100, 30}, false).addComponent<platform::UIText>();
-        bar->inOutParent = &ui.Rect("InOutParent", nullptr, {10, 10}, false).transform();
         bar->rewardImage = &ui.Rect("RewardImage", &holder, {40, 40}, false).addComponent<platform::Image>();
+        auto& layer = ui.Rect("FlyIn", nullptr, {10, 10}, false);
+        flyIn = &layer.addComponent<live::DailyEventMapInOutController>();
+        flyIn->inOutParent = &ui.Rect("InOutParent", &layer, {10, 10}, false).transform();
+        flyIn->dailyEventTargetParticle = &ui.Rect("TargetParticle", &layer, {10, 10}, false);
+        flyIn->dailyEventGlowParticle = &ui.Rect("Glow", &layer, {10, 10}, false);
+        flyIn->dailyEventSparkleParticle = &ui.Rect("Sparkle", &layer, {10, 10}, false);
+        flyIn->background = &ui.Rect("Background", &layer, {10, 10}, false).addComponent<platform::Image>();
+        auto& templates = layer.addComponent<live::DailyEventInOutHolder>();
+        live::DailyEventTypesPlaceHolder table;
+        table.EventTypes.emplace_back("redColor", Rules().CurrentEventType());
+        live::AddDailyEventInOuts(templates, table);
+        flyIn->holder = &templates;
+        flyIn->Construct(manager, &tasks);
+        bar->dailyEventMapInOutController = flyIn;
         bar->Construct({manager, step, std::move(player), nullptr, std::move(bus), &tasks, nullptr, nullptr});
         stepUps = Rules().ProgressChange.connect([this] { ++progressChanges; });
     }
     float Scale() const { return flying ? flying->transform().localScale().x : -1.0f; }
-    platform::GameObject* Burst(platform::GameObject& under) const {
-        for (size_t i = 0; i < under.childCount(); ++i)
-            if (under.child(i).name() == live::DailyEventProgressBarUI::BurstName) return &under.child(i);
-        return nullptr;
+    bool Bursting() const { return flyIn->dailyEventTargetParticle->activeSelf(); }
+    bool Glowing() const {
+        return flyIn->dailyEventGlowParticle->activeSelf() && flyIn->dailyEventSparkleParticle->activeSelf();
     }
 
     UiScene ui;
     platform::FrameTasks tasks{ui.loop};
     live::DailyEventProgressBarUI* bar = nullptr;
+    live::DailyEventMapInOutController* flyIn = nullptr;
     platform::Ref<platform::GameObject> flying;
     platform::Connection stepUps;
     int progressChanges = 0;
@@ -478,6 +495,7 @@ TEST(DailyEventFlyIn, TwelveItemsGrowPauseShrinkJumpBurstAndStepUpOnceAfterLandi
     EXPECT_EQ(count->text, "+12");
     EXPECT_TRUE(count->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(rig.Scale(), 0.0f);
+    EXPECT_TRUE(rig.Glowing()) << "the glow and sparkle show while it flies";
     rig.ui.Seconds(0.55f);
     EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f) << "grown in 0.5 s";
     // 0.2 s and the configured wait (0.3 s) later it has not begun to shrink.
@@ -485,16 +503,60 @@ TEST(DailyEventFlyIn, TwelveItemsGrowPauseShrinkJumpBurstAndStepUpOnceAfterLandi
     EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f);
     rig.ui.Seconds(0.35f);
     EXPECT_NEAR(rig.Scale(), 0.7f, 0.01f);
+    EXPECT_FALSE(rig.Bursting()) << "the target's burst waits for the landing";
+    // The jump rises above the straight way to the icon.
+    const auto from = rig.flying->transform().position();
+    const auto to = rig.bar->targetImage->transform().position();
+    rig.ui.Seconds(0.3f);
+    const auto mid = rig.flying->transform().position();
+    // Half the way on the in-out ease: the hop's top, its power above the straight way.
+    EXPECT_GT(mid.y, from.y + (to.y - from.y) * 0.5f + 60.0f);
     EXPECT_EQ(rig.progressChanges, 0) << "nothing steps up before the landing";
-    rig.ui.Seconds(0.5f);
+    rig.ui.Seconds(0.2f);
     EXPECT_EQ(rig.progressChanges, 0);
     rig.ui.Seconds(0.15f);
     EXPECT_EQ(rig.progressChanges, 1);
     EXPECT_FALSE(rig.bar->FlyingObject());
-    EXPECT_TRUE(rig.Burst(rig.bar->targetImage->gameObject())) << "the burst shows at the bar's icon";
+    EXPECT_TRUE(rig.Bursting()) << "the burst shows at the bar's icon";
+    EXPECT_NEAR(rig.flyIn->dailyEventTargetParticle->transform().position().x,
+                rig.bar->targetImage->transform().position().x, 0.01f);
+    EXPECT_FALSE(rig.Glowing()) << "the glow and sparkle go with the landing";
     rig.ui.Seconds(3.0f);
     EXPECT_EQ(rig.progressChanges, 1);
     EXPECT_FALSE(rig.flying) << "the landed object goes";
+}
+
+// The dimming fades in to 0.6 and lights the glow; closing fades it out and hides it.
+TEST(DailyEventFlyIn, TheBackgroundDimsTheMapAroundTheFlight) {
+    DailyFlightRig rig;
+    rig.flyIn->DailyEventParticleToggle(false);
+    auto open = rig.flyIn->OpenBackground();
+    rig.ui.Seconds(0.35f);
+    ASSERT_TRUE(open.isCompleted());
+    EXPECT_TRUE(rig.flyIn->background->gameObject().activeSelf());
+    EXPECT_NEAR(rig.flyIn->background->color().a, 0.6f, 1e-3f);
+    EXPECT_TRUE(rig.Glowing());
+    auto close = rig.flyIn->CloseBackground();
+    rig.ui.Seconds(0.35f);
+    ASSERT_TRUE(close.isCompleted());
+    EXPECT_FALSE(rig.flyIn->background->gameObject().activeSelf());
+}
+
+// A bar under a DailyEventProgressBarController shows while the event runs and goes, with the
+// component's own object, when the event finishes.
+TEST(DailyEventFlyIn, TheBarControllerHidesTheBarWhenTheEventFinishes) {
+    DailyFlightRig rig;
+    auto& holder = rig.ui.Rect("BarHolder", nullptr, {10, 10}, false);
+    auto& shownBar = rig.ui.Rect("ShownBar", &holder, {10, 10}, false);
+    auto& shown = holder.addComponent<live::DailyEventProgressBarController>();
+    shown.dailyEventBar = &shownBar;
+    shown.Construct(rig.manager);
+    EXPECT_TRUE(shownBar.activeSelf());
+    EXPECT_TRUE(holder.activeSelf());
+    rig.Rules().PlayerData.currentStep = 3;
+    rig.Rules().OnDailyEventFinish.raise();
+    EXPECT_FALSE(shownBar.activeSelf());
+    EXPECT_FALSE(holder.activeSelf());
 }
 
 TEST(DailyEventFlyIn, NoItemsHideTheNumber) {
@@ -514,10 +576,10 @@ TEST(DailyEventFlyIn, AKilledStepPopsTheItemWhereItIsAndItGoesAfter999Ms) {
     rig.step->KillElement();
     EXPECT_FALSE(rig.flying->activeSelf());
     EXPECT_FALSE(rig.bar->FlyingObject());
-    auto* burst = rig.Burst(rig.bar->inOutParent->gameObject());
-    ASSERT_TRUE(burst) << "the burst shows where the item was";
-    EXPECT_NEAR(burst->transform().position().x, at.x, 0.01f);
-    EXPECT_NEAR(burst->transform().position().y, at.y, 0.01f);
+    ASSERT_TRUE(rig.Bursting()) << "the burst shows where the item was";
+    const auto burst = rig.flyIn->dailyEventTargetParticle->transform().position();
+    EXPECT_NEAR(burst.x, at.x, 0.01f);
+    EXPECT_NEAR(burst.y, at.y, 0.01f);
     rig.ui.Step(58);
     EXPECT_TRUE(rig.flying) << "still there before 999 ms";
     rig.ui.Step(4);
