@@ -26,19 +26,19 @@ void DailyEventMapInOutShow(const platform::Ref<platform::GameObject>& object, b
 }
 
 // Scales the object evenly from its scale now, with `shape` (given) or `ease` over the time.
-std::shared_ptr<platform::Tween> DailyEventMapInOutScale(const platform::Ref<platform::GameObject>& object,
-                                                         float to, float duration, platform::Ease ease,
+std::shared_ptr<platform::Tween> DailyEventMapInOutScale(const platform::Ref<platform::GameObject>& object, float to,
+                                                         float duration, platform::Ease ease,
                                                          const platform::AnimationCurve* shape = nullptr) {
     const float from = object ? object->transform().localScale().x : 0.0f;
-    auto tween = std::make_shared<platform::ValueTween<float>>(
-        [] { return 0.0f; },
-        [object, from, to, shape](const float& t) {
-            if (!object) return;
-            const float share = shape ? shape->Evaluate(t) : t;
-            const float value = from + (to - from) * share;
-            object->transform().setLocalScale({value, value, 1.0f});
-        },
-        1.0f, duration);
+    auto tween =
+        std::make_shared<platform::ValueTween<float>>([] { return 0.0f; },
+                                                      [object, from, to, shape](const float& t) {
+                                                          if (!object) return;
+                                                          const float share = shape ? shape->Evaluate(t) : t;
+                                                          const float value = from + (to - from) * share;
+                                                          object->transform().setLocalScale({value, value, 1.0f});
+                                                      },
+                                                      1.0f, duration);
     tween->setEase(shape ? platform::Ease::Linear : ease);
     platform::TweenManager::main().add(tween);
     return tween;
@@ -199,15 +199,14 @@ void DailyEventMapInOutController::PlayParticleAndDestroyInOut() {
 platform::Task<> DailyEventMapInOutController::FadeBackground(float to, float duration) {
     if (!background) co_return;
     const platform::Ref<platform::Image> image = background;
-    auto fade = std::make_shared<platform::ValueTween<float>>(
-        [image] { return image ? image->color().a : 0.0f; },
-        [image](const float& alpha) {
-            if (!image) return;
-            auto colour = image->color();
-            colour.a = alpha;
-            image->setColor(colour);
-        },
-        to, duration);
+    auto fade = std::make_shared<platform::ValueTween<float>>([image] { return image ? image->color().a : 0.0f; },
+                                                              [image](const float& alpha) {
+                                                                  if (!image) return;
+                                                                  auto colour = image->color();
+                                                                  colour.a = alpha;
+                                                                  image->setColor(colour);
+                                                              },
+                                                              to, duration);
     fade->setId(this);
     platform::TweenManager::main().add(fade);
     co_await Wait(duration);

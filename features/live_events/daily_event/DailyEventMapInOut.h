@@ -50,7 +50,8 @@ struct DailyEventMapInOutParameters {
     float jumpPower = 120.0f;
     platform::Ease mapInOutEase = platform::Ease::InOutSine;
     // The first growth's shape over its time: a small overshoot before it settles.
-    platform::AnimationCurve scaleCurve{{{0.0f, 0.0f, 0.0f, 2.4f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
+    platform::AnimationCurve scaleCurve{
+        {{0.0f, 0.0f, 0.0f, 2.4f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
 };
 
 class DailyEventInOutObject final : public platform::Cloneable<DailyEventInOutObject> {

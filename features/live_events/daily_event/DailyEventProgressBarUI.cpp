@@ -23,7 +23,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/timers/TimerFormatter.h"
 
 namespace ombrix::features::liveevents {
 
@@ -149,21 +148,8 @@ void DailyEventProgressBarUI::SetUIWithTempData() {
 }
 
 void DailyEventProgressBarUI::UpdateRewardImage(int32_t step) {
-    const auto& steps = services_.manager->DailyEventController().CurrentEvent().eventSteps;
-    if (step < 0 || step >= static_cast<int32_t>(steps.size()) || !steps[static_cast<size_t>(step)].gift) return;
-    const auto& items = steps[static_cast<size_t>(step)].gift->ConsumableItems;
-    const bool several = items.size() >= 2;
-    if (chest) chest->setActive(several);
-    if (rewardImage) rewardImage->gameObject().setActive(!several && !items.empty());
-    // An unlimited gift counts seconds of play: "1h", not 3600.
-    if (rewardAmount)
-        rewardAmount->text = several || items.empty() ? ""
-                             : items.front()->isUnlimited()
-                                 ? ui::timers::TimerFormatter::GetFormattedTimeForReward(items.front()->amount())
-                                 : std::to_string(items.front()->amount());
-    if (!several && !items.empty() && rewardImage)
-        rewardImage->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
-            economy::flights::KindOfConsumable(items.front()->name(), items.front()->isUnlimited()))};
+    DailyEventShowStepReward(services_.manager->DailyEventController().CurrentEvent(), step,
+                             {rewardImage, rewardAmount, chest});
 }
 
 void DailyEventProgressBarUI::SetUI() {
@@ -227,14 +213,7 @@ platform::Task<> DailyEventProgressBarUI::AnimateRewardImage(Alive alive) {
 }
 
 void DailyEventProgressBarUI::ToggleChest(bool toggle) {
-    PopoverParentShouldSet.raise(transform());
-    if (!toggle) return;
-    auto& controller = services_.manager->DailyEventController();
-    const auto& steps = controller.CurrentEvent().eventSteps;
-    const int32_t step = controller.PlayerData.currentStep;
-    if (step < 0 || step >= static_cast<int32_t>(steps.size())) return;
-    const platform::Vector3 at = rewardPopoverSpawn ? rewardPopoverSpawn->position() : transform().position();
-    PopoverShouldShow.raise(steps[static_cast<size_t>(step)].gift, at);
+    DailyEventToggleChest(*this, transform(), services_.manager->DailyEventController(), rewardPopoverSpawn, toggle);
 }
 
 platform::Task<> DailyEventProgressBarUI::FillProgressGiveRewards(Alive alive) {

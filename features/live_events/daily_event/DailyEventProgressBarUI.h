@@ -19,6 +19,7 @@
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "features/live_events/daily_event/DailyEventUIEvents.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Event.h"
 #include "platform/base/TimeSpan.h"
@@ -54,16 +55,6 @@ namespace ombrix::features::liveevents {
 std::string DailyEventMapTimeText(platform::TimeSpan remaining);
 // The steps popup's: as the map's, but one day and less than an hour reads "1d 00h".
 std::string DailyEventPopupTimeText(platform::TimeSpan remaining);
-
-// What the bar tells the chest popover: a chest's gifts to show at a world position, the widget
-// to put the popover under, and that it goes back to its own place.
-class IDailyEventUIEvents {
-public:
-    virtual ~IDailyEventUIEvents() = default;
-    platform::Event<std::shared_ptr<const data::ConsumableData>, platform::Vector3> PopoverShouldShow;
-    platform::Event<platform::Transform&> PopoverParentShouldSet;
-    platform::Event<> PopoverParentShouldReset;
-};
 
 class DailyEventProgressBarUI final : public platform::Cloneable<DailyEventProgressBarUI>, public IDailyEventUIEvents {
 public:

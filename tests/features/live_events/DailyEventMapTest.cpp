@@ -22,6 +22,7 @@
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -31,6 +32,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/timers/TimerFormatter.h"
 
@@ -332,6 +334,65 @@ TEST(DailyEventTargetPopup, OpeningItMarksTheEventViewedWithoutSavingAndPlayWith
     play.OnClickListener();
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(opener->opened, 0);
+}
+
+// The steps popup's bar as the popup builds it: the shown copy's 8 of 10 with step 0's picture,
+// and the time left written each second.
+TEST(DailyEventStepsPopup, ItsBarShowsTheShownStepAndTicksTheTimeLeft) {
+    DailyMapRig rig(DateTime(2026, 3, 7, 23, 14, 53, platform::DateTimeKind::Utc));  // 45 m 7 s left
+    rig.Rules().TempPlayerData.currentStep = 0;
+    rig.Rules().TempPlayerData.currentProgress = 8;
+    PopupStack stack;
+    stack.container.bindInstance(live::DailyEventTypesPlaceHolder::Default());
+    stack.catalog->Add(
+        live::MakeDailyEventStepsPopup({rig.manager, rig.model, stack.manager, nullptr, nullptr, &stack.container}));
+    stack.manager->OpenPopup(live::DailyEventPopupNames::Steps, true);
+    stack.ui.Step(30);
+    const auto popup = stack.catalog->LoadPopup(live::DailyEventPopupNames::Steps);
+    ASSERT_TRUE(popup && popup->ObjectInScene);
+    auto* bar = popup->ObjectInScene->getComponentInChildren<live::DailyEventPopupBarUI>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->progressBar->value(), 0.8f);
+    EXPECT_EQ(bar->progressText->text, "8/10");
+    EXPECT_EQ(bar->rewardImage->sprite.name, "FlightCoin");
+    EXPECT_TRUE(bar->rewardImage->gameObject().activeSelf());
+    EXPECT_EQ(bar->targetImage->sprite.name, rig.Rules().CurrentEventType()->EventIcon);
+    const std::string first = bar->remainingTimeText->text;
+    EXPECT_EQ(first.substr(0, 2), "45");
+    EXPECT_EQ(first, "45" + Word("m") + " 07");
+    rig.clock->present = DateTime(2026, 3, 7, 23, 14, 54, platform::DateTimeKind::Utc);
+    stack.ui.Seconds(1.0f);
+    EXPECT_EQ(bar->remainingTimeText->text, "45" + Word("m") + " 06");
+}
+
+// The target popup shows the type's picture; its play button opens the level-play popup only once
+// its own close has finished.
+TEST(DailyEventTargetPopup, ItShowsTheTypesPictureAndPlayWaitsForTheClose) {
+    DailyMapRig rig;
+    PopupStack stack;
+    const auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::signals::ISequenceKillTrigger::OnSequenceKillTriggered>();
+    struct ClosedFirstOpener final : ombrix::systems::levels::ILevelPlayOpener {
+        void TryOpenLevelPlay() override { stillOpen.push_back(stack->InStack(live::DailyEventPopupNames::Target)); }
+        PopupStack* stack = nullptr;
+        std::vector<bool> stillOpen;
+    };
+    const auto opener = std::make_shared<ClosedFirstOpener>();
+    opener->stack = &stack;
+    stack.catalog->Add(live::MakeDailyEventTargetPopup({rig.manager, rig.model, stack.manager, opener, bus, nullptr}));
+    stack.manager->OpenPopup(live::DailyEventPopupNames::Target, true);
+    stack.ui.Step(30);
+    const auto popup = stack.catalog->LoadPopup(live::DailyEventPopupNames::Target);
+    ASSERT_TRUE(popup && popup->ObjectInScene);
+    const auto* view = popup->ObjectInScene->getComponentInChildren<live::DailyEventTargetPopupUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->eventConceptBackgroundImage->sprite.name, rig.Rules().CurrentEventType()->TargetPopupBackground);
+    auto* play = popup->ObjectInScene->getComponentInChildren<live::DailyEventTargetPlayButtonListener>();
+    ASSERT_NE(play, nullptr);
+    play->OnClickListener();
+    EXPECT_TRUE(opener->stillOpen.empty());
+    stack.ui.Step(60);
+    EXPECT_EQ(opener->stillOpen, std::vector<bool>{false});
 }
 
 // A popover with three slots on a bus, as the steps popup holds it.
