@@ -72,7 +72,8 @@ std::shared_ptr<const platform::GameObject> DailyEventInOutHolder::GetInOutObjec
 void AddDailyEventInOuts(DailyEventInOutHolder& holder, const DailyEventTypesPlaceHolder& types) {
     for (const auto& [key, type] : types.EventTypes) {
         if (!type || type->MapInOutObject.empty()) continue;
-        std::shared_ptr<platform::GameObject> made = platform::GameObject::createDetached("DailyEventInOutObject");
+        std::shared_ptr<platform::GameObject> made =
+            platform::GameObject::createDetached(DailyEventMapInOutController::FlyingObjectName);
         made->addComponent<platform::RectTransform>().sizeDelta = {90.0f, 90.0f};
         auto& picture = made->addComponent<platform::Image>();
         picture.sprite = platform::Sprite{type->MapInOutObject};
@@ -135,6 +136,7 @@ platform::Task<> DailyEventMapInOutController::CenterToTargetInOut(platform::Vec
     const auto made = holder && eventType ? holder->GetInOutObject(*eventType) : nullptr;
     if (made && inOutParent && inOutParent->gameObject().scene()) {
         auto& flying = inOutParent->gameObject().scene()->instantiate(*made, &inOutParent->gameObject());
+        flying.setName(FlyingObjectName);
         if (auto* canvas = flying.getComponent<platform::UICanvas>()) canvas->sortingOrder = -1;
         flying.transform().setLocalScale({0.0f, 0.0f, 1.0f});
         if (auto* number = flying.getComponent<DailyEventInOutObject>()) number->SetCurrentEventTargetInOut(count);

@@ -86,6 +86,7 @@ void AddDailyEventInOuts(DailyEventInOutHolder& holder, const DailyEventTypesPla
 
 class DailyEventMapInOutController final : public platform::Cloneable<DailyEventMapInOutController> {
 public:
+    static constexpr const char* FlyingObjectName = "DailyEventInOutObject";
     static constexpr int64_t KilledObjectLifeMs = 999;
     static constexpr float BackgroundAlpha = 0.6f;
 

@@ -262,6 +262,12 @@ void DailyEventPopupUI::onEnable() {
     BuildRows();
 }
 
+void DailyEventPopupUI::ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<const data::ConsumableData> gifts,
+                                                  platform::Vector3 at) {
+    PopoverParentShouldSet.raise(transform());
+    if (toggle) PopoverShouldShow.raise(std::move(gifts), at);
+}
+
 void DailyEventPopupUI::BuildRows() {
     if (!rows) return;
     const auto& controller = manager->DailyEventController();

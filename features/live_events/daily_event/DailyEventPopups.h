@@ -100,8 +100,12 @@ public:
 };
 
 // The steps popup: its title, its bar from the shown state and the stage list.
-class DailyEventPopupUI final : public platform::Cloneable<DailyEventPopupUI> {
+class DailyEventPopupUI final : public platform::Cloneable<DailyEventPopupUI>, public IDailyEventUIEvents {
 public:
+    // Puts the chest popover under this popup; with `toggle` it also shows `gifts` at `at`.
+    void ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<const data::ConsumableData> gifts,
+                                   platform::Vector3 at);
+
     std::shared_ptr<DailyEventManager> manager;
     std::shared_ptr<DailyEventDataModel> dataModel;
     std::shared_ptr<platform::SignalBus> signalBus;
@@ -114,6 +118,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override { PopoverParentShouldReset.raise(); }
     void onCloned(const platform::CloneMap& map) override;
 
 private:

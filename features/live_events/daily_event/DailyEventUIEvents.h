@@ -26,6 +26,10 @@ class Event;
 // goes back to its own place.
 class IDailyEventUIEvents {
 public:
+    IDailyEventUIEvents() = default;
+    // A copied view starts with nobody listening to it.
+    IDailyEventUIEvents(const IDailyEventUIEvents&) {}
+    IDailyEventUIEvents& operator=(const IDailyEventUIEvents&) { return *this; }
     virtual ~IDailyEventUIEvents() = default;
     platform::Event<std::shared_ptr<const data::ConsumableData>, platform::Vector3> PopoverShouldShow;
     platform::Event<platform::Transform&> PopoverParentShouldSet;
