@@ -255,7 +255,7 @@ bool GameSceneInstaller::GameSceneUIInstaller(platform::DiContainer& sceneContai
     topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
                                           sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
                                           root_.Project(), winCoins->pool());
-    // The level's own marks under the band: its crown stage and whether it is hard.
+    // The level's own marks in the band: its crown stage and whether it is hard.
     if (auto* bar = topBar->root()) {
         ombrix::features::challenges::AddCrownGameObject(*bar, root_.Project());
         ombrix::features::challenges::AddHardLevelGameParts(*bar, root_.Project());

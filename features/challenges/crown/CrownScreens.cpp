@@ -212,10 +212,10 @@ void AddCrownGameObject(platform::GameObject& bar, platform::DiContainer& projec
     auto* scene = bar.scene();
     if (!crown || !scene) return;
     const auto made = CrownObjectOf(crown, project);
-    // Just under the band's left end, clear of the goals above it and the board's middle.
-    auto& rect = ui::AnchorScreenPart(*made, {0.0f, 0.0f}, {0.0f, 0.0f});
-    rect.sizeDelta = {150.0f, 80.0f};
-    rect.anchoredPosition = {90.0f, -50.0f};
+    // Inside the band, above the moves at its right end: clear of the board below the band.
+    auto& rect = ui::AnchorScreenPart(*made, {1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.sizeDelta = {110.0f, 50.0f};
+    rect.anchoredPosition = {-100.0f, -30.0f};
     scene->instantiate(*made, &bar);
 }
 

@@ -6,7 +6,7 @@
 // - "Popup_CrownInfo": the stage ring, the three crowns with their ticks and target texts, and
 //   its close button;
 // - the crown object on the map's canvas with its info button, which opens that popup, and the
-//   same object without the button under the level's top bar in the game scene.
+//   same object without the button inside the level's top bar in the game scene.
 // Without a crown in the container nothing is added.
 #include <memory>
 
@@ -36,7 +36,7 @@ void AddCrownLevelPlayParts(ui::popups::PopupCatalog& catalog, platform::DiConta
 // The crown object with its info button under the map's canvas.
 void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& project,
                        const std::shared_ptr<ui::popups::PopupManager>& popups);
-// The crown object under the level's top bar `bar`, in the game scene.
+// The crown object inside the level's top bar `bar`, in the game scene.
 void AddCrownGameObject(platform::GameObject& bar, platform::DiContainer& project);
 
 }  // namespace ombrix::features::challenges

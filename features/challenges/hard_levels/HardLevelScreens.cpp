@@ -107,9 +107,10 @@ void AddHardLevelGameParts(platform::GameObject& bar, platform::DiContainer& pro
     if (!lists || !scene) return;
     // Made outside the scene and shown in it whole, so that each view's first enable sees its parts.
     const auto made = platform::GameObject::createDetached("HardLevelBadgeHolder");
-    auto& rect = ui::AnchorScreenPart(*made, {0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.sizeDelta = {220.0f, 36.0f};
-    rect.anchoredPosition = {0.0f, -24.0f};
+    // Along the band's top edge, in its middle: inside the band, clear of the board below it.
+    auto& rect = ui::AnchorScreenPart(*made, {0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.sizeDelta = {200.0f, 30.0f};
+    rect.anchoredPosition = {0.0f, -18.0f};
     AddHardLevelBadge(*made, lists, {0.0f, 0.0f}, {1.0f, 1.0f});
     scene->instantiate(*made, &bar);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The level's mark where the player meets it, built in code: a badge of a ribbon, a mark and a
 // text ("Hard Level"), each restyled by the current level's mark when it is enabled. It stands
-// above the panel of every form of the level-play popup and under the level's top bar in the
-// game scene. Without the hard-level lists in the container nothing is added.
+// above the panel of every form of the level-play popup and along the top edge of the level's
+// top bar in the game scene. Without the hard-level lists in the container nothing is added.
 #include <memory>
 
 #include "platform/di/DiContainer.h"
@@ -31,7 +31,7 @@ struct HardLevelScreenParts {
 
 // The badge on every level-play form already in the catalog.
 void AddHardLevelPlayParts(ui::popups::PopupCatalog& catalog, platform::DiContainer& project);
-// The badge just under the level's top bar `bar`, shown in its scene.
+// The badge along the top edge of the level's top bar `bar`, shown in its scene.
 void AddHardLevelGameParts(platform::GameObject& bar, platform::DiContainer& project);
 
 }  // namespace ombrix::features::challenges
