@@ -12,6 +12,8 @@
 #include "features/challenges/challenge/C7L1DInstallers.h"
 #include "features/challenges/challenge/C7L1DMap.h"
 #include "features/challenges/crown/CrownArrival.h"
+#include "features/challenges/crown/CrownScreens.h"
+#include "features/challenges/hard_levels/HardLevelScreens.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
@@ -254,6 +256,11 @@ bool GameSceneInstaller::GameSceneUIInstaller(platform::DiContainer& sceneContai
     topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
                                           sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
                                           root_.Project(), winCoins->pool());
+    // The level's own marks in the band: its crown stage and whether it is hard.
+    if (auto* bar = topBar->root()) {
+        ombrix::features::challenges::AddCrownGameObject(*bar, root_.Project());
+        ombrix::features::challenges::AddHardLevelGameParts(*bar, root_.Project());
+    }
     try {
         integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *scene);
     } catch (const std::exception& error) {
@@ -284,7 +291,9 @@ std::shared_ptr<platform::SignalBus> GameSceneInstaller::AppBus() {
 
 // The scene's objects: the camera on the rig the level flow pans along the fields of a level.
 void GameSceneInstaller::BuildSceneObjects() {
-    scene = std::make_shared<platform::Scene>();
+    // Named as the scene being visited: the views that behave by scene (the crown) read it.
+    const std::string visited = root_.Scenes().activeSceneName();
+    scene = std::make_shared<platform::Scene>(visited.empty() ? std::string(GameRoot::GameSceneName) : visited);
     audio = std::make_shared<RecordingAudio>();
     // The board's sounds play through the game's sound banks.
     if (const auto sounds = root_.Project().tryResolve<ombrix::audio::AudioController>())

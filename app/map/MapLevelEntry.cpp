@@ -9,6 +9,7 @@
 #include "app/screens/ScreenParts.h"
 #include "economy/boosters/BoosterBar.h"
 #include "features/challenges/crown/CrownScreens.h"
+#include "features/challenges/hard_levels/HardLevelScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -137,6 +138,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     for (const auto& form : levels::LevelPlayPopupNames())
         ombrix::economy::boosters::AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks, sceneContainer, form);
     ombrix::features::challenges::AddCrownLevelPlayParts(*catalog, project, popups);
+    ombrix::features::challenges::AddHardLevelPlayParts(*catalog, project);
     ombrix::store::InstallPurchasePopups(sceneContainer, project, *catalog, popups, stack.runner);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);

@@ -267,6 +267,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         nullptr,
         sceneContainer.tryResolve<gl::AdsController>(),
         project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>()};
+    bar.challenge = project.tryResolve<ombrix::playon::IPlayOnChallenge>();
     bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,

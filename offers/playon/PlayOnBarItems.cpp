@@ -240,7 +240,14 @@ void PlayOnLoseItemsSecondStep::CheckBattlePass() {
 }
 
 void PlayOnLoseItemsSecondStep::CheckC7L1DStatus() {
-    if (challenge7L1DObject) challenge7L1DObject->setActive(_challenge && _challenge->IsPlaying());
+    const bool playing = _challenge && _challenge->IsPlaying();
+    if (!challenge7L1DObject) return;
+    challenge7L1DObject->setActive(playing);
+    if (!playing || challengeItemMade_ || !challenge7L1DObject->scene()) return;
+    const auto view = _challenge->LoseItemTemplate();
+    if (!view) return;
+    challengeItemMade_ = true;
+    challenge7L1DObject->scene()->instantiate(*view, challenge7L1DObject.get());
 }
 
 void PlayOnLoseItemsContent::onCloned(const platform::CloneMap& map) {

@@ -248,6 +248,8 @@ private:
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
     std::shared_ptr<IPlayOnChallenge> _challenge;
     int32_t _keyCount = 1;
+    // The challenge's view is made once, the first time a run shows the object.
+    bool challengeItemMade_ = false;
 };
 
 // The objects a loss costs, each a copy of its template, made the first time the content is

@@ -281,14 +281,16 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     GameObject& pass = BarPart(second, "BattlePass", {-80, 0}, {150, 40});
     auto& keys = BarText(pass, "Keys", {0, 0}, "1", barTextFont, palette::TitleInk);
     GameObject& challenge = BarPart(second, "Challenge", {80, 0}, {150, 40});
-    BarText(challenge, "Text", {0, 0}, "Challenge", barTextFont, palette::TitleInk);
+    // The challenge's own view of its stage goes under the title during a run.
+    BarText(challenge, "Text", {0, 14}, "Challenge", barTextFont, palette::TitleInk);
     auto& step = second.addComponent<ombrix::playon::PlayOnLoseItemsSecondStep>();
     step.description = "Description_PlayOn_SecondStep";
     step.battlePassObject = platform::Ref<GameObject>(&pass);
     step.keyCountText = platform::Ref<platform::UIText>(&keys);
     step.challenge7L1DObject = platform::Ref<GameObject>(&challenge);
     step.Construct(services.battlePass ? services.battlePass : std::make_shared<ombrix::playon::AbsentBattlePass>(),
-                   services.hardLevels, services.core, std::make_shared<ombrix::playon::AbsentChallenge>());
+                   services.hardLevels, services.core,
+                   services.challenge ? services.challenge : std::make_shared<ombrix::playon::AbsentChallenge>());
 }
 
 ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {

@@ -94,6 +94,8 @@ struct PlayOnBarServices {
     // may be watched; without either the bar offers coins alone.
     std::shared_ptr<ombrix::gameplay::loop::AdsController> ads;
     std::shared_ptr<ombrix::store::ads::RewardedAdPlayOnStep1> freePlayOn;
+    // The seven-level challenge's run and stage; none never shows the challenge object.
+    std::shared_ptr<ombrix::playon::IPlayOnChallenge> challenge;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

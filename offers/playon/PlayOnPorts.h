@@ -69,7 +69,8 @@ public:
     virtual bool IsActiveWithStepsLeft() const = 0;
 };
 
-// The seven-level challenge's state (Playing is 3) and stage.
+// The seven-level challenge's state (Playing is 3) and stage, and the challenge's own view of
+// what the loss costs it, placed on the bar's challenge object during a run (none shows nothing).
 class IPlayOnChallenge {
 public:
     static constexpr int32_t PlayingState = 3;
@@ -77,6 +78,7 @@ public:
     virtual int32_t State() const = 0;
     virtual int32_t Stage() const = 0;
     bool IsPlaying() const { return State() == PlayingState; }
+    virtual std::shared_ptr<const platform::GameObject> LoseItemTemplate() const { return nullptr; }
 };
 
 // The play-on offer banner's record: bought, and how often the offer was seen after a give-up.

@@ -9,6 +9,7 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/HeadlessGame.h"
+#include "features/challenges/challenge/C7L1DData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
@@ -189,6 +190,28 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
     EXPECT_EQ((*player->consumableData())[ombrix::data::ConsumableItemNames::VirtualCurrency]->amount(), price - 1);
 }
 
-}  // namespace
+// The bar's second item during a seven-level run in stage 3 shows the challenge object with the
+// run's stage; outside a run the object stays hidden and holds no stage line.
+TEST_F(PlayOnBarScene, TheSecondItemShowsTheChallengesStageOnlyDuringARun) {
+    namespace ch = ombrix::features::challenges;
+    const auto run = game->root->Project().resolve<ch::C7L1DDataModel>();
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing);
+        run->SetCurrentState(playing ? ch::C7L1DState::Playing : ch::C7L1DState::Start);
+        run->SetCurrentStage(3);
+        platform::GameObject& bar = OpenBar();
+        platform::GameObject* second = PlayOnSceneFind(bar, "ItemSecond");
+        ASSERT_NE(second, nullptr);
+        second->setActive(true);
+        game->Frame();
+        platform::GameObject* challenge = PlayOnSceneFind(*second, "Challenge");
+        ASSERT_NE(challenge, nullptr);
+        EXPECT_EQ(challenge->activeSelf(), playing);
+        EXPECT_EQ(PlayOnSceneText(*challenge, "C7L1DStage(Clone)"), playing ? "3/7" : "<none>");
+        game->popups->ClosePopup("Bar_PlayOn");
+        for (int i = 0; i < 60; ++i) game->Frame();
+    }
+}
 
+}  // namespace
 }  // namespace velmora_test

@@ -78,6 +78,8 @@ public:
     PopupPtr GetPopupWithGiveName(const std::string& popupName) const;
 
     platform::Transform* PopupParent() const { return _popupParent.get(); }
+    // The runner the stack's opens and closes run on, for whoever waits for one of them.
+    ombrix::utilities::common::CoroutineRunner* Runner() const { return _coroutineRunner.get(); }
     platform::Transform* GetWindowTransform() const { return _popupParent.get(); }
     platform::Transform* PopupBackground() const { return _popupBackground.get(); }
     // Bottom first; the last entry is the top.

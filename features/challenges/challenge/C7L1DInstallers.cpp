@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/challenges/challenge/C7L1DActivation.h"
+#include "features/challenges/challenge/C7L1DPlayOn.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/challenge/C7L1DTimers.h"
 #include "foundation/analytics/EventData.h"
@@ -95,6 +96,10 @@ void C7L1DProjectInstaller::InstallBindings(platform::DiContainer& container) {
             owner.tryResolve<data::CoreDataModel>(), owner.tryResolve<ev::IAnalyticsEvent>());
     });
     container.resolve<C7L1DEventHandler>();
+    // The play-on offer of a lost level shows the run's stage while one is played.
+    BindChallengeEager<playon::IPlayOnChallenge>(container, [](platform::DiContainer& owner) {
+        return std::make_shared<C7L1DPlayOnLoss>(owner.resolve<C7L1DDataModel>());
+    });
 }
 
 C7L1DEventHandler::C7L1DEventHandler(std::shared_ptr<platform::SignalBus> signalBus,

@@ -6,8 +6,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "economy/flights/ConsumableItemInOut.h"
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "features/challenges/challenge/C7L1DActivation.h"
+#include "features/challenges/challenge/C7L1DCoinInOut.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/challenge/C7L1DTimers.h"
 #include "features/challenges/challenge/C7L1DViews.h"
@@ -19,9 +21,11 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
@@ -299,8 +303,9 @@ void C7L1DMainScreenUI::PlayTransition(int from, int to) {
     for (const auto& [key, index] : keyed) shuffled.push_back(index);
     const int kept = n - fallers;
     if (transition_.loss) {
-        for (int i = 0; i < kept && i < n; ++i)
-            if (shuffled[static_cast<size_t>(i)] != 0) transition_.winners.push_back(shuffled[static_cast<size_t>(i)]);
+        // The player is passed over wherever the shuffle put it, so the drawn number falls with it.
+        for (int index : shuffled)
+            if (index != 0 && static_cast<int>(transition_.winners.size()) < kept) transition_.winners.push_back(index);
     } else {
         std::vector<int> taken(shuffled.begin(), shuffled.begin() + kept);
         if (std::find(taken.begin(), taken.end(), 0) == taken.end() && !taken.empty())
@@ -608,36 +613,38 @@ void C7L1DWinScreenUI::Claim() {
 }
 
 void C7L1DWinScreenUI::StartCoinFlight(const std::shared_ptr<data::ConsumableData>& reward) {
-    if (!coinSpawnParent) return;
-    std::vector<platform::Ref<platform::GameObject>> coins;
-    for (int i = 0; i < coinCount; ++i) {
-        auto& coin = Block(*coinSpawnParent, "C7L1DCoin", coinSpawnPoint, {36.0f, 36.0f}, ChallengeCoin);
-        coin.setActive(false);
-        coins.emplace_back(&coin);
-    }
+    if (!coinSpawnParent || !coinPrefab || !coinSpawnParent->scene()) return;
+    auto& made = coinSpawnParent->scene()->instantiate(*coinPrefab, coinSpawnParent.get());
+    constexpr float unit = economy::flights::ConsumableItemInOut::kPixelsPerUnit;
+    if (auto* rect = made.getComponent<platform::RectTransform>())
+        rect->anchoredPosition = coinSpawnPoint + Vector2{coinSpawnOffset.x * unit, coinSpawnOffset.y * unit};
+    const platform::Ref<C7L1DCoinInOut> coins(made.getComponent<C7L1DCoinInOut>());
+    if (coins) coins->Construct(services_.audio);
+    if (coinBar) coinBar->setActive(true);
+    // The counter pulses as the coins set off: up and back twice, then a smaller settle twice.
+    auto pulse = Tweens::main().sequence();
+    pulse->setId(this);
+    auto grow = ScaleTo(coinBar, {1.2f, 1.2f, 1.0f}, 0.15f, platform::Ease::OutQuad);
+    grow->setLoops(2, platform::LoopType::Yoyo);
+    pulse->append(grow);
+    auto settle = ScaleTo(coinBar, Vector3::one(), 0.1f, platform::Ease::OutQuad);
+    settle->setLoops(2, platform::LoopType::Yoyo);
+    pulse->append(settle);
+
     auto flight = Tweens::main().sequence();
     flight->setId(this);
     flight->appendInterval(0.2f);
-    const auto audio = services_.audio;
-    for (size_t i = 0; i < coins.size(); ++i) {
-        const auto coin = coins[i];
-        const float at = 0.2f + moveAnimationInterval * static_cast<float>(i);
-        flight->insertCallback(at, [coin] {
-            if (coin) coin->setActive(true);
-        });
-        auto move = MoveTo(coin, targetPoint, moveDuration, platform::Ease::InQuad);
-        move->onComplete([coin, audio] {
-            if (audio) audio->PlayOneShot("InOutSounds", "coinSound");
-            if (coin) coin->setActive(false);
-        });
-        flight->insert(at, move);
-    }
-    const float callbackAt = 0.2f + moveAnimationInterval * static_cast<float>(coins.size());
     const auto shown = services_.uiPlayerData;
-    flight->insertCallback(callbackAt, [this, shown, reward] {
-        platform::Log::info("Coins reached target!");
-        if (shown && shown->consumableData()) shown->consumableData()->Add(*reward);
-        OnCoinsReachedTarget.raise();
+    const platform::Ref<platform::Transform> target = targetTransform;
+    flight->appendCallback([this, coins, target, shown, reward] {
+        if (!coins || !target) return;
+        coins->PlayDefaultAnimation(
+            [this, shown, reward] {
+                platform::Log::info("Coins reached target!");
+                if (shown && shown->consumableData()) shown->consumableData()->Add(*reward);
+                OnCoinsReachedTarget.raise();
+            },
+            *target);
     });
 }
 
@@ -731,6 +738,36 @@ std::shared_ptr<ui::popups::Popup> MainPopup(const C7L1DPopupNamesSO& names) {
     return ui::popups::PopupFrom(names.MainScreeName, content);
 }
 
+// The prize's five coins, turning through the win coin's frames, with a burst for each landing;
+// made once and shared by every win screen.
+std::shared_ptr<const platform::GameObject> C7L1DCoinTemplate() {
+    static const std::shared_ptr<const platform::GameObject> made = [] {
+        constexpr int coinFrames = 8;
+        constexpr int flyingCoins = 5;
+        std::shared_ptr<platform::GameObject> root = platform::GameObject::createDetached("C7L1DCoins");
+        ui::PlaceScreenPart(*root, {0.0f, 0.0f}, {40.0f, 40.0f});
+        auto& coins = root->addComponent<C7L1DCoinInOut>();
+        coins.animationValues.moveAnimationInterval = 0.1f;
+        coins.animationValues.moveType = platform::Ease::InQuad;
+        for (int frame = 0; frame < coinFrames; ++frame)
+            coins.mainImgAnimationFrames.push_back(platform::Sprite{"GameWinCoin_" + std::to_string(frame)});
+        for (int i = 0; i < flyingCoins; ++i) {
+            auto& coin = ui::ScreenPart(*root, "C7L1DCoin", {0.0f, 0.0f}, {36.0f, 36.0f});
+            auto& image = coin.addComponent<platform::Image>();
+            image.sprite = coins.mainImgAnimationFrames.front();
+            image.raycastTarget = false;
+            coin.setActive(false);
+            coins.coinImages.emplace_back(&image);
+        }
+        std::shared_ptr<platform::GameObject> burst = platform::GameObject::createDetached("C7L1DCoinBurst");
+        ui::PlaceScreenPart(*burst, {0.0f, 0.0f}, {60.0f, 60.0f});
+        burst->addComponent<platform::UIParticle>().setColor(ChallengeCoin);
+        coins.UIParticle = burst;
+        return std::shared_ptr<const platform::GameObject>(std::move(root));
+    }();
+    return made;
+}
+
 std::shared_ptr<ui::popups::Popup> WinPopup(const C7L1DPopupNamesSO& names) {
     auto content = Window(names.WinScreenName, {520.0f, 560.0f});
     Label(*content, "Title", {0.0f, 230.0f}, {480.0f, 50.0f}, 32.0f);
@@ -739,7 +776,10 @@ std::shared_ptr<ui::popups::Popup> WinPopup(const C7L1DPopupNamesSO& names) {
     Label(prize, "RewardAmount", {0.0f, 0.0f}, {240.0f, 70.0f}, 40.0f, palette::Ink);
     Label(*content, "RewardShare", {0.0f, -40.0f}, {480.0f, 40.0f}, 20.0f);
     auto& bar = Block(*content, "CoinBar", {0.0f, 200.0f}, {200.0f, 40.0f}, palette::Offer);
-    Label(bar, "CoinText", {0.0f, 0.0f}, {180.0f, 36.0f}, 22.0f);
+    auto& icon = ui::ScreenPart(bar, "CoinIcon", {-76.0f, 0.0f}, {32.0f, 32.0f}).addComponent<platform::Image>();
+    icon.sprite = platform::Sprite{"FlightCoin"};
+    icon.raycastTarget = false;
+    Label(bar, "CoinText", {16.0f, 0.0f}, {150.0f, 36.0f}, 22.0f);
     ButtonPart(*content, C7L1DScreenNames::WinButton, "", {0.0f, -200.0f}, {240.0f, 60.0f}, palette::Go);
     return ui::popups::PopupFrom(names.WinScreenName, content);
 }
@@ -946,6 +986,12 @@ private:
             screen.rewardAmountText = TextNamed(*window, "RewardAmount");
             screen.rewardContainer = ChildNamed(*window, "RewardContainer");
             screen.coinText = TextNamed(*window, "CoinText");
+            screen.coinBar = ChildNamed(*window, "CoinBar");
+            if (auto* icon = ChildNamed(*window, "CoinIcon")) {
+                screen.coinImage = icon->getComponent<platform::Image>();
+                screen.targetTransform = &icon->transform();
+            }
+            screen.coinPrefab = C7L1DCoinTemplate();
             screen.coinSpawnParent = window;
             if (auto* button = ChildNamed(*window, C7L1DScreenNames::WinButton)) {
                 screen.claimText = TextNamed(*button, "Label");

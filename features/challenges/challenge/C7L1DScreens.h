@@ -34,6 +34,7 @@
 namespace platform {
 class Button;
 class Image;
+class Transform;
 class UIText;
 }  // namespace platform
 
@@ -235,10 +236,6 @@ public:
     bool readyForClick = false;
     bool rewardClaimed = false;
     bool continueInstalled = false;
-    // Seconds between coins leaving, and of each coin's flight.
-    float moveAnimationInterval = 0.1f;
-    float moveDuration = 0.6f;
-    int coinCount = 5;
     // Raised when the coins' callback runs (one interval after the last coin left).
     platform::Event<> OnCoinsReachedTarget;
 
@@ -248,9 +245,16 @@ public:
     platform::Ref<platform::GameObject> rewardContainer;
     platform::Ref<platform::UIText> claimText;
     platform::Ref<platform::UIText> coinText;
+    // The counter the coins fly into: it pulses as they leave, and its icon is their target.
+    platform::Ref<platform::GameObject> coinBar;
+    platform::Ref<platform::Image> coinImage;
+    platform::Ref<platform::Transform> targetTransform;
+    // The flying coins' template (its root carries a C7L1DCoinInOut), made under the parent at the
+    // spawn point moved by the offset (in world units).
+    std::shared_ptr<const platform::GameObject> coinPrefab;
     platform::Ref<platform::GameObject> coinSpawnParent;
-    platform::Vector2 coinSpawnPoint{0.0f, -90.0f};
-    platform::Vector2 targetPoint{0.0f, 260.0f};
+    platform::Vector2 coinSpawnPoint{0.0f, 60.0f};
+    platform::Vector3 coinSpawnOffset{0.0f, -1.5f, 0.0f};
 
 protected:
     void onDestroy() override;

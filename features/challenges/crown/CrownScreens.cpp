@@ -8,6 +8,7 @@
 #include "features/challenges/crown/CrownViews.h"
 #include "foundation/data/CoreDataModel.h"
 #include "level_entry/popups/LevelEntryScreens.h"
+#include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
@@ -149,6 +150,28 @@ std::shared_ptr<ui::popups::Popup> CrownInfoPopupOf(const std::shared_ptr<CrownM
     return popup;
 }
 
+// The crown object without its place: the ring, the stage crowns and the "S/3" text. Made
+// outside the scene and shown in it whole, so that its creation step sees its services.
+std::shared_ptr<platform::GameObject> CrownObjectOf(const std::shared_ptr<CrownManager>& crown,
+                                                    platform::DiContainer& project) {
+    std::shared_ptr<platform::GameObject> made = platform::GameObject::createDetached(CrownScreenParts::MapObject);
+    // Each stage reached plays its own animation when the ring has filled to it.
+    auto& animator = made->addComponent<platform::Animator>();
+    auto& view = made->addComponent<CrownMapObjectUI>();
+    for (int32_t stage = 1; stage <= CrownStages; ++stage) {
+        const std::string trigger = "Stage" + std::to_string(stage);
+        animator.addTrigger(trigger);
+        view._crownAnimationDatas.push_back({stage, trigger});
+    }
+    view.Construct(crown, project.tryResolve<CrownDataModel>(), project.tryResolve<data::CoreDataModel>());
+    view._fillBar = &StageRing(*made, {0.0f, -0.12f}, {1.0f, -0.02f});
+    auto& crowns = ui::AnchoredScreenPart(*made, "Crowns", {0.1f, 0.2f}, {0.6f, 1.0f});
+    AddCrownPictures(view, crowns);
+    auto& text = ui::AnchoredScreenPart(*made, "Text", {0.0f, 0.0f}, {0.6f, 0.25f});
+    view.crownStageText = &ui::ScreenLabel(text, "0/3", 22.0f, palette::Label);
+    return made;
+}
+
 }  // namespace
 
 void AddCrownLevelPlayParts(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
@@ -170,16 +193,9 @@ void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& proj
     const auto crown = project.tryResolve<CrownManager>();
     auto* scene = canvas.scene();
     if (!crown || !scene) return;
-    // Made outside the scene and shown in it, so that its creation step sees its services.
-    const auto made = platform::GameObject::createDetached(CrownScreenParts::MapObject);
+    const auto made = CrownObjectOf(crown, project);
     ui::AnchorScreenPart(*made, {0.03f, 0.78f}, {0.23f, 0.9f});
-    auto& view = made->addComponent<CrownMapObjectUI>();
-    view.Construct(crown, project.tryResolve<CrownDataModel>(), project.tryResolve<data::CoreDataModel>());
-    view._fillBar = &StageRing(*made, {0.0f, -0.12f}, {1.0f, -0.02f});
-    auto& crowns = ui::AnchoredScreenPart(*made, "Crowns", {0.1f, 0.2f}, {0.6f, 1.0f});
-    AddCrownPictures(view, crowns);
-    auto& text = ui::AnchoredScreenPart(*made, "Text", {0.0f, 0.0f}, {0.6f, 0.25f});
-    view.crownStageText = &ui::ScreenLabel(text, "0/3", 22.0f, palette::Label);
+    auto& view = *made->getComponent<CrownMapObjectUI>();
     auto& info = Picture(*made, CrownScreenParts::InfoButton, "", {0.65f, 0.45f}, {0.95f, 0.95f});
     info.setColor(palette::Action);
     info.raycastTarget = true;
@@ -189,6 +205,18 @@ void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& proj
     ui::ScreenLabel(mark, "i", 26.0f, palette::Label);
     view.infoButtonGameObject = &info.gameObject();
     scene->instantiate(*made, &canvas);
+}
+
+void AddCrownGameObject(platform::GameObject& bar, platform::DiContainer& project) {
+    const auto crown = project.tryResolve<CrownManager>();
+    auto* scene = bar.scene();
+    if (!crown || !scene) return;
+    const auto made = CrownObjectOf(crown, project);
+    // Inside the band, above the moves at its right end: clear of the board below the band.
+    auto& rect = ui::AnchorScreenPart(*made, {1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.sizeDelta = {110.0f, 50.0f};
+    rect.anchoredPosition = {-100.0f, -30.0f};
+    scene->instantiate(*made, &bar);
 }
 
 }  // namespace ombrix::features::challenges

@@ -12,10 +12,15 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/rules/matching/Solution.h"
 #include "platform/base/Log.h"
+#include "platform/render/Renderers.h"
 #include "platform/render/TextMesh.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
 
 namespace ombrix::features::liveevents {
 
@@ -118,22 +123,67 @@ void DailyEventMatch3GameplayController::InstantiateEventInOut(std::string_view 
     const auto collected = _types->GetEventObjectAsString(key);
     const auto current = _dailyEventManager->DailyEventController().CurrentEventType();
     if (!collected || !current || !current->TryIncreaseProgress(*collected, *_dailyEventManager, amount)) return;
-    auto& label = gameObject().createChild(LabelName);
-    label.transform().setPosition({position.x, position.y, 0.0f});
-    label.addComponent<platform::TextMesh>().text = "+" + std::to_string(amount);
-    platform::Ref<platform::GameObject> held(&label);
-    const float startY = position.y;
-    platform::TweenManager::main()
-        .to<float>([startY] { return startY; },
-                   [held](const float& y) {
-                       if (!held) return;
-                       auto at = held->transform().position();
-                       held->transform().setPosition({at.x, y, 0.0f});
-                   },
-                   startY + parameters.gameInOutOffSetY, parameters.gameInOutDuration)
-        ->onComplete([held] {
-            if (held) held->destroy();
-        });
+    auto* scene = gameObject().scene();
+    if (!scene) return;
+    platform::GameObject& made = LabelTemplate(*collected);
+    made.getComponent<DailyEventGameplayInOut>()->GetText()->text = "+" + std::to_string(amount);
+    made.transform().setPosition({position.x, position.y, 0.0f});
+    scene->instantiate(made, &gameObject()).setName(LabelName);
 }
+
+platform::GameObject& DailyEventMatch3GameplayController::LabelTemplate(const DailyEventType& type) {
+    if (!label_) {
+        label_ = platform::GameObject::createDetached(LabelName);
+        auto& view = label_->addComponent<DailyEventGameplayInOut>();
+        view.sprite = &label_->addComponent<platform::SpriteRenderer>();
+        view.text = &label_->addComponent<platform::TextMesh>();
+    }
+    auto& view = *label_->getComponent<DailyEventGameplayInOut>();
+    view.parameters = parameters;
+    view.sprite->sprite = platform::Sprite{type.GameplayInOutObject};
+    return *label_;
+}
+
+// ---- The floating label ----
+
+void DailyEventGameplayInOut::onCloned(const platform::CloneMap& map) {
+    sprite = map.map(sprite);
+    text = map.map(text);
+}
+
+void DailyEventGameplayInOut::awake() {
+    const platform::Ref<DailyEventGameplayInOut> self(this);
+    const auto at = transform().position();
+    const float duration = parameters.gameInOutDuration;
+    const float fade = parameters.gameInOutFadeValue;
+    const auto tween = [duration](platform::ValueTween<float>::Getter from, platform::ValueTween<float>::Setter set,
+                                  float to) {
+        return std::make_shared<platform::ValueTween<float>>(std::move(from), std::move(set), to, duration);
+    };
+    auto together = platform::TweenManager::main().sequence();
+    together->setId(this);
+    together->join(tween([y = at.y] { return y; },
+                         [self](const float& y) {
+                             if (!self) return;
+                             const auto now = self->transform().position();
+                             self->transform().setPosition({now.x, y, 0.0f});
+                         },
+                         at.y + parameters.gameInOutOffSetY));
+    together->join(tween([self] { return self && self->sprite ? self->sprite->color.a : 1.0f; },
+                         [self](const float& alpha) {
+                             if (self && self->sprite) self->sprite->color.a = alpha;
+                         },
+                         fade));
+    together->join(tween([self] { return self && self->text ? self->text->color.a : 1.0f; },
+                         [self](const float& alpha) {
+                             if (self && self->text) self->text->color.a = alpha;
+                         },
+                         fade));
+    together->onComplete([self] {
+        if (self) self->gameObject().destroy();
+    });
+}
+
+void DailyEventGameplayInOut::onDestroy() { platform::TweenManager::main().kill(this); }
 
 }  // namespace ombrix::features::liveevents

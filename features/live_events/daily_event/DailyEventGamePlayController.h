@@ -7,7 +7,8 @@
 //   - a destroyed coloured content that took part in no counted match and is no layered
 //     obstacle (a chained overlay or a layered coloured block): its colour's key, 1;
 //   - a jumping power-up made by a match or by a colour-clearing combination: "propeller", 1.
-// A batch the rules take shows a floating "+N" label that rises and fades where it was taken.
+// A batch the rules take shows a floating "+N" label, the type's picture and the number, that
+// rises and fades where it was taken.
 // The type check runs at each board start, before anything is counted.
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,13 @@
 #include "platform/base/Vector.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+class SpriteRenderer;
+class TextMesh;
+}  // namespace platform
 
 namespace ombrix::gameplay::match3 {
 class Chip;
@@ -36,6 +44,22 @@ struct DailyEventInOutParameters {
     float gameInOutDuration = 0.8f;
     float gameInOutOffSetY = 1.0f;
     float gameInOutFadeValue = 0.0f;
+};
+
+// The floating label itself: made, it rises by gameInOutOffSetY while its picture and its text
+// fade to gameInOutFadeValue, all in gameInOutDuration, and then it destroys itself.
+class DailyEventGameplayInOut final : public platform::Cloneable<DailyEventGameplayInOut> {
+public:
+    platform::TextMesh* GetText() const { return text.get(); }
+
+    platform::Ref<platform::SpriteRenderer> sprite;
+    platform::Ref<platform::TextMesh> text;
+    DailyEventInOutParameters parameters;
+
+protected:
+    void awake() override;
+    void onCloned(const platform::CloneMap& map) override;
+    void onDestroy() override;
 };
 
 class DailyEventMatch3GameplayController final : public platform::Cloneable<DailyEventMatch3GameplayController> {
@@ -65,6 +89,8 @@ private:
     void OnSlotContentDestroyed(gameplay::match3::SlotContent& content);
     void OnPowerUpCreated(gameplay::match3::Chip& chip, gameplay::match3::Slot& slot);
     void DropBoardHandlers();
+    // The label of a type: its picture, with the text set for each batch.
+    platform::GameObject& LabelTemplate(const DailyEventType& type);
 
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::shared_ptr<DailyEventManager> _dailyEventManager;
@@ -77,6 +103,7 @@ private:
     platform::SignalSubscription fieldWin_;
     platform::SignalSubscription gameWin_;
     platform::ConnectionList boardHandlers_;
+    std::shared_ptr<platform::GameObject> label_;
 };
 
 }  // namespace ombrix::features::liveevents

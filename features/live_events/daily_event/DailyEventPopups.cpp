@@ -10,10 +10,12 @@
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
+#include "platform/routine/YieldInstructions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "ui/layout/ScreenPalette.h"
@@ -108,6 +110,8 @@ void DailyEventTargetPopupUI::onEnable() {
     if (const auto type = controller.CurrentEventType()) {
         if (headerText) headerText->text = DailyText(type->TitleLocalization);
         if (descriptionText) descriptionText->text = DailyText(type->TargetPopupDescriptionLocalization);
+        if (eventConceptBackgroundImage)
+            eventConceptBackgroundImage->sprite = platform::Sprite{type->TargetPopupBackground};
     }
     const auto& steps = controller.CurrentEvent().eventSteps;
     if (steps.empty() || !steps.back().gift || steps.back().gift->ConsumableItems.empty()) return;
@@ -122,15 +126,100 @@ void DailyEventTargetPopupUI::onEnable() {
 void DailyEventTargetPopupUI::onCloned(const platform::CloneMap& map) {
     headerText = map.map(headerText);
     descriptionText = map.map(descriptionText);
+    eventConceptBackgroundImage = map.map(eventConceptBackgroundImage);
     bigPrizeCountText = map.map(bigPrizeCountText);
     bigPrizeImage = map.map(bigPrizeImage);
 }
 
 void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
     headerText = map.map(headerText);
-    progressText = map.map(progressText);
-    remainingTimeText = map.map(remainingTimeText);
     rows = map.map(rows);
+}
+
+DailyEventPopupBarUI::DailyEventPopupBarUI(const DailyEventPopupBarUI& other)
+    : Cloneable(other),
+      progressBar(other.progressBar),
+      progressText(other.progressText),
+      chest(other.chest),
+      popoverButton(other.popoverButton),
+      rewardPopoverSpawn(other.rewardPopoverSpawn),
+      rewardImage(other.rewardImage),
+      rewardAmount(other.rewardAmount),
+      remainingTimeText(other.remainingTimeText),
+      targetImage(other.targetImage),
+      _dailyEventManager(other._dailyEventManager),
+      _types(other._types) {}
+
+void DailyEventPopupBarUI::onCloned(const platform::CloneMap& map) {
+    progressBar = map.map(progressBar);
+    progressText = map.map(progressText);
+    chest = map.map(chest);
+    popoverButton = map.map(popoverButton);
+    rewardPopoverSpawn = map.map(rewardPopoverSpawn);
+    rewardImage = map.map(rewardImage);
+    rewardAmount = map.map(rewardAmount);
+    remainingTimeText = map.map(remainingTimeText);
+    targetImage = map.map(targetImage);
+}
+
+void DailyEventPopupBarUI::onEnable() {
+    if (!_dailyEventManager) return;
+    StartCoroutine(RemainingTime());
+    SetUIWithTempData();
+}
+
+void DailyEventPopupBarUI::onDisable() { PopoverParentShouldReset.raise(); }
+
+platform::Routine DailyEventPopupBarUI::RemainingTime() {
+    for (;;) {
+        SetRemainingTimeText();
+        co_yield std::make_shared<platform::WaitForSeconds>(1.0f);
+    }
+}
+
+void DailyEventPopupBarUI::SetRemainingTimeText() {
+    if (remainingTimeText && _dailyEventManager)
+        remainingTimeText->text = DailyEventPopupTimeText(_dailyEventManager->DailyEventController().RemainingTime());
+}
+
+void DailyEventPopupBarUI::SetUIWithTempData() {
+    const auto& controller = _dailyEventManager->DailyEventController();
+    const auto& shown = controller.TempPlayerData;
+    const auto& event = controller.CurrentEvent();
+    const bool several = [&] {
+        const auto& steps = event.eventSteps;
+        const int32_t step = shown.currentStep;
+        return step >= 0 && step < static_cast<int32_t>(steps.size()) && steps[static_cast<size_t>(step)].gift &&
+               steps[static_cast<size_t>(step)].gift->ConsumableItems.size() >= 2;
+    }();
+    DailyEventShowStepReward(event, shown.currentStep, {rewardImage, rewardAmount, chest});
+    // Two gifts or more: the chest's button shows them in the popover.
+    if (popoverButton) {
+        popoverButton->setActive(several);
+        if (auto* button = popoverButton->getComponent<platform::Button>()) {
+            button->onClick.RemoveAllListeners();
+            const platform::Ref<DailyEventPopupBarUI> self(this);
+            if (several)
+                button->onClick.AddListener([self] {
+                    if (self) self->ToggleChest(true);
+                });
+        }
+    }
+    if (targetImage && _types)
+        if (const auto type = _types->GetEventObjectAsString(event.eventTypeString))
+            targetImage->sprite = platform::Sprite{type->EventIcon};
+    const auto& steps = event.eventSteps;
+    if (shown.currentStep < 0 || shown.currentStep >= static_cast<int32_t>(steps.size())) return;
+    _capacity = steps[static_cast<size_t>(shown.currentStep)].targetAmount;
+    const int32_t value = std::min(shown.currentProgress, _capacity);
+    if (progressBar) progressBar->setValue(_capacity > 0 ? static_cast<float>(value) / _capacity : 0.0f);
+    if (progressText) progressText->text = std::to_string(value) + "/" + std::to_string(_capacity);
+}
+
+void DailyEventPopupBarUI::ToggleChest(bool toggle) {
+    if (_dailyEventManager)
+        DailyEventToggleChest(*this, transform(), _dailyEventManager->DailyEventController(), rewardPopoverSpawn,
+                              toggle);
 }
 
 void DailyEventCompletedPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
@@ -149,8 +238,20 @@ void DailyEventTargetPlayButtonListener::OnClickListener() {
     const auto stack = popupManager.lock();
     if (!stack || popupName.empty()) return;
     if (signalBus) signalBus->TryFire(signals::ISequenceKillTrigger::OnSequenceKillTriggered{});
-    stack->ClosePopup(popupName);
-    if (levelPlayOpener) levelPlayOpener->TryOpenLevelPlay();
+    // The level-play popup opens once the close has finished; this button goes with its popup, so
+    // the wait runs on the stack's own runner.
+    const auto closing = stack->ClosePopup(popupName);
+    auto* runner = stack->Runner();
+    if (!closing || !runner) {
+        if (levelPlayOpener) levelPlayOpener->TryOpenLevelPlay();
+        return;
+    }
+    auto afterClose = [](std::shared_ptr<platform::Coroutine> close,
+                         std::shared_ptr<systems::levels::ILevelPlayOpener> opener) -> platform::Routine {
+        co_yield close;
+        if (opener) opener->TryOpenLevelPlay();
+    };
+    runner->TryStartCoroutine(afterClose(closing, levelPlayOpener));
 }
 
 void DailyEventPopupUI::onEnable() {
@@ -158,14 +259,13 @@ void DailyEventPopupUI::onEnable() {
     const auto& controller = manager->DailyEventController();
     if (const auto type = controller.CurrentEventType(); type && headerText)
         headerText->text = DailyText(type->TitleLocalization);
-    const auto& shown = controller.TempPlayerData;
-    const auto& steps = controller.CurrentEvent().eventSteps;
-    if (progressText && shown.currentStep < static_cast<int32_t>(steps.size())) {
-        const int32_t capacity = steps[static_cast<size_t>(shown.currentStep)].targetAmount;
-        progressText->text = std::to_string(std::min(shown.currentProgress, capacity)) + "/" + std::to_string(capacity);
-    }
-    if (remainingTimeText) remainingTimeText->text = DailyEventPopupTimeText(controller.RemainingTime());
     BuildRows();
+}
+
+void DailyEventPopupUI::ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<const data::ConsumableData> gifts,
+                                                  platform::Vector3 at) {
+    PopoverParentShouldSet.raise(transform());
+    if (toggle) PopoverShouldShow.raise(std::move(gifts), at);
 }
 
 void DailyEventPopupUI::BuildRows() {
@@ -423,6 +523,12 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPop
     auto content = DailyPanelContent(DailyEventPopupNames::Target, {560.0f, 480.0f});
     auto& ui = content->addComponent<DailyEventTargetPopupUI>();
     ui.manager = services.manager;
+    // The type's picture behind the texts.
+    GameObject& backdrop = ui::ScreenPart(*content, "TargetPopupBackground", {0.0f, 40.0f}, {520.0f, 300.0f});
+    ui.eventConceptBackgroundImage = &backdrop.addComponent<platform::Image>();
+    ui.eventConceptBackgroundImage->raycastTarget = false;
+    // Faint, so the texts over it stay readable.
+    ui.eventConceptBackgroundImage->setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.2f});
     ui.headerText = &DailyLabel(*content, "Title", {0.0f, 190.0f}, {500.0f, 50.0f}, "", 34.0f);
     ui.descriptionText = &DailyLabel(*content, "Description", {0.0f, 110.0f}, {500.0f, 90.0f}, "", 24.0f);
     GameObject& prize = ui::ScreenPart(*content, "BigPrize", {0.0f, 0.0f}, {100.0f, 100.0f});
@@ -441,6 +547,39 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPop
     return popup;
 }
 
+// The steps popup's bar under the title: the event's picture, the slider with its count, the
+// step's reward (or the chest and its button) and the time left.
+void AddDailyEventPopupBar(GameObject& content, const DailyEventPopupServices& services) {
+    GameObject& strip = ui::ScreenPart(content, "DailyEventPopupBar", {0.0f, 225.0f}, {500.0f, 60.0f});
+    auto& bar = strip.addComponent<DailyEventPopupBarUI>();
+    bar.Construct(services.manager,
+                  services.container ? services.container->tryResolve<DailyEventTypesPlaceHolder>() : nullptr);
+    GameObject& icon = ui::ScreenPart(strip, "TargetImage", {-215.0f, 0.0f}, {50.0f, 50.0f});
+    bar.targetImage = &icon.addComponent<platform::Image>();
+    GameObject& track = ui::ScreenPart(strip, "Slider", {-70.0f, 8.0f}, {200.0f, 24.0f});
+    track.addComponent<platform::Image>().setColor(DailyRowLocked);
+    GameObject& fill = ui::AnchoredScreenPart(track, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f});
+    fill.addComponent<platform::Image>().setColor(DailyRowCurrent);
+    auto& slider = track.addComponent<platform::Slider>();
+    slider.fillRect = fill.getComponent<platform::RectTransform>();
+    bar.progressBar = &slider;
+    bar.progressText = &DailyLabel(track, "Progress", {0.0f, 0.0f}, {200.0f, 24.0f}, "", 20.0f);
+    bar.remainingTimeText = &DailyLabel(strip, "RemainingTime", {-70.0f, -20.0f}, {200.0f, 24.0f}, "", 20.0f);
+    GameObject& reward = ui::ScreenPart(strip, "RewardImage", {90.0f, 6.0f}, {44.0f, 44.0f});
+    bar.rewardImage = &reward.addComponent<platform::Image>();
+    bar.rewardAmount = &DailyLabel(reward, "RewardAmount", {0.0f, -26.0f}, {80.0f, 22.0f}, "", 18.0f);
+    GameObject& chest = ui::ScreenPart(strip, "Chest", {90.0f, 6.0f}, {44.0f, 44.0f});
+    chest.addComponent<platform::Image>().sprite = platform::Sprite{"DailyEventChest"};
+    chest.setActive(false);
+    bar.chest = &chest;
+    GameObject& open = ui::ScreenPart(strip, "PopoverButton", {90.0f, 6.0f}, {48.0f, 48.0f});
+    open.addComponent<platform::Image>().setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    open.addComponent<platform::Button>();
+    open.setActive(false);
+    bar.popoverButton = &open;
+    bar.rewardPopoverSpawn = &ui::ScreenPart(strip, "RewardPopoverSpawn", {90.0f, -40.0f}, {10.0f, 10.0f}).transform();
+}
+
 std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopupServices& services) {
     auto content = DailyPanelContent(DailyEventPopupNames::Steps, {560.0f, 640.0f});
     auto& ui = content->addComponent<DailyEventPopupUI>();
@@ -449,8 +588,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopu
     ui.signalBus = services.signalBus;
     ui.container = services.container;
     ui.headerText = &DailyLabel(*content, "Title", {0.0f, 280.0f}, {500.0f, 50.0f}, "", 34.0f);
-    ui.progressText = &DailyLabel(*content, "Progress", {-100.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
-    ui.remainingTimeText = &DailyLabel(*content, "RemainingTime", {120.0f, 225.0f}, {200.0f, 40.0f}, "", 26.0f);
+    AddDailyEventPopupBar(*content, services);
     ui.rows = &ui::ScreenPart(*content, "Stages", {0.0f, 170.0f}, {480.0f, 10.0f});
     auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Steps, content);
     GameObject& chest = ui::ScreenPart(*content, "ChestPopover", {0.0f, 0.0f}, {300.0f, 140.0f});

@@ -16,17 +16,22 @@
 #include <vector>
 
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_event/DailyEventTypes.h"
+#include "features/live_events/daily_event/DailyEventUIEvents.h"
 #include "foundation/data/ConsumableData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/RoutineBehaviour.h"
 #include "ui/buttons/AbstractButtonListener.h"
 
 namespace platform {
 class GameObject;
 class Image;
+class Slider;
 class Transform;
 class UIText;
 }  // namespace platform
@@ -71,6 +76,7 @@ public:
     std::shared_ptr<DailyEventManager> manager;
     platform::Ref<platform::UIText> headerText;
     platform::Ref<platform::UIText> descriptionText;
+    platform::Ref<platform::Image> eventConceptBackgroundImage;
     platform::Ref<platform::UIText> bigPrizeCountText;
     platform::Ref<platform::GameObject> bigPrizeImage;
 
@@ -94,22 +100,25 @@ public:
 };
 
 // The steps popup: its title, its bar from the shown state and the stage list.
-class DailyEventPopupUI final : public platform::Cloneable<DailyEventPopupUI> {
+class DailyEventPopupUI final : public platform::Cloneable<DailyEventPopupUI>, public IDailyEventUIEvents {
 public:
+    // Puts the chest popover under this popup; with `toggle` it also shows `gifts` at `at`.
+    void ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<const data::ConsumableData> gifts,
+                                   platform::Vector3 at);
+
     std::shared_ptr<DailyEventManager> manager;
     std::shared_ptr<DailyEventDataModel> dataModel;
     std::shared_ptr<platform::SignalBus> signalBus;
     // The map's container, which makes the locked rows' floating hint.
     platform::DiContainer* container = nullptr;
     platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::UIText> progressText;
-    platform::Ref<platform::UIText> remainingTimeText;
     platform::Ref<platform::GameObject> rows;
     // The row the list was scrolled to.
     int32_t scrolledRow = 0;
 
 protected:
     void onEnable() override;
+    void onDisable() override { PopoverParentShouldReset.raise(); }
     void onCloned(const platform::CloneMap& map) override;
 
 private:
@@ -156,6 +165,47 @@ public:
     void OnClickListener() override;
 
     std::weak_ptr<ui::popups::PopupManager> popupManager;
+};
+
+// The steps popup's bar: the shown state's progress with its step's reward and the event's
+// picture, and the time left written every second while it is open. It shows the state once, when
+// enabled, and does not follow later changes of the event.
+class DailyEventPopupBarUI final : public platform::Cloneable<DailyEventPopupBarUI, platform::RoutineBehaviour>,
+                                   public IDailyEventUIEvents {
+public:
+    DailyEventPopupBarUI() = default;
+    DailyEventPopupBarUI(const DailyEventPopupBarUI& other);
+
+    void Construct(std::shared_ptr<DailyEventManager> manager, std::shared_ptr<DailyEventTypesPlaceHolder> types) {
+        _dailyEventManager = std::move(manager);
+        _types = std::move(types);
+    }
+    void SetUIWithTempData();
+    void SetRemainingTimeText();
+    void ToggleChest(bool toggle);
+    int32_t capacity() const { return _capacity; }
+
+    platform::Ref<platform::Slider> progressBar;
+    platform::Ref<platform::UIText> progressText;
+    platform::Ref<platform::GameObject> chest;
+    platform::Ref<platform::GameObject> popoverButton;
+    platform::Ref<platform::Transform> rewardPopoverSpawn;
+    platform::Ref<platform::Image> rewardImage;
+    platform::Ref<platform::UIText> rewardAmount;
+    platform::Ref<platform::UIText> remainingTimeText;
+    platform::Ref<platform::Image> targetImage;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onCloned(const platform::CloneMap& map) override;
+
+private:
+    platform::Routine RemainingTime();
+
+    std::shared_ptr<DailyEventManager> _dailyEventManager;
+    std::shared_ptr<DailyEventTypesPlaceHolder> _types;
+    int32_t _capacity = 0;
 };
 
 class DailyEventCompletedPopupUI final : public platform::Cloneable<DailyEventCompletedPopupUI> {

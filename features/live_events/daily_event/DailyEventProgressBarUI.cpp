@@ -7,6 +7,7 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/Transaction.h"
@@ -18,7 +19,9 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTween.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::features::liveevents {
@@ -74,9 +77,10 @@ DailyEventProgressBarUI::DailyEventProgressBarUI(const DailyEventProgressBarUI& 
       rewardImage(other.rewardImage),
       rewardAmount(other.rewardAmount),
       chest(other.chest),
+      rewardPopoverSpawn(other.rewardPopoverSpawn),
+      _rewardChangeParticle(other._rewardChangeParticle),
       bar(other.bar),
-      inOutParent(other.inOutParent),
-      parameters(other.parameters) {}
+      dailyEventMapInOutController(other.dailyEventMapInOutController) {}
 
 void DailyEventProgressBarUI::Construct(Services services) {
     services_ = std::move(services);
@@ -114,6 +118,7 @@ void DailyEventProgressBarUI::onEnable() {
 
 void DailyEventProgressBarUI::onDisable() {
     heard_.clear();
+    PopoverParentShouldReset.raise();
     if (alive_) *alive_ = false;
     alive_.reset();
 }
@@ -143,16 +148,8 @@ void DailyEventProgressBarUI::SetUIWithTempData() {
 }
 
 void DailyEventProgressBarUI::UpdateRewardImage(int32_t step) {
-    const auto& steps = services_.manager->DailyEventController().CurrentEvent().eventSteps;
-    if (step < 0 || step >= static_cast<int32_t>(steps.size()) || !steps[static_cast<size_t>(step)].gift) return;
-    const auto& items = steps[static_cast<size_t>(step)].gift->ConsumableItems;
-    const bool several = items.size() >= 2;
-    if (chest) chest->setActive(several);
-    if (rewardImage) rewardImage->gameObject().setActive(!several && !items.empty());
-    if (rewardAmount) rewardAmount->text = several || items.empty() ? "" : std::to_string(items.front()->amount());
-    if (!several && !items.empty() && rewardImage)
-        rewardImage->sprite = platform::Sprite{economy::flights::FlightSpriteOf(
-            economy::flights::KindOfConsumable(items.front()->name(), items.front()->isUnlimited()))};
+    DailyEventShowStepReward(services_.manager->DailyEventController().CurrentEvent(), step,
+                             {rewardImage, rewardAmount, chest});
 }
 
 void DailyEventProgressBarUI::SetUI() {
@@ -164,115 +161,59 @@ void DailyEventProgressBarUI::UpdateFillBarWithoutGift() {
 }
 
 void DailyEventProgressBarUI::FlightCollectImages(int32_t amount) {
-    if (alive_) TaskExtensions::FireAndForget(CenterToTargetInOut(amount, alive_));
+    if (!alive_ || !dailyEventMapInOutController) return;
+    const platform::Vector3 target = targetImage ? targetImage->transform().position() : transform().position();
+    TaskExtensions::FireAndForget(dailyEventMapInOutController->CenterToTargetInOut(
+        target, services_.manager->DailyEventController().CurrentEventType(), amount));
 }
 
 void DailyEventProgressBarUI::OnKillInOut() {
-    EndFlight();
+    if (dailyEventMapInOutController) dailyEventMapInOutController->PlayParticleAndDestroyInOut();
     UpdateFillBarWithoutGift();
 }
 
-// The flying object pops where it is, without landing: the burst shows at its place, and both
-// go a moment later.
-void DailyEventProgressBarUI::EndFlight() {
-    if (!_inOutObject) return;
-    poppedFlight_ = flightSerial_;
-    platform::Ref<platform::GameObject> flying = _inOutObject;
-    _inOutObject = {};
-    platform::Ref<platform::GameObject> burst;
-    if (auto* parent = flying->transform().parent()) {
-        auto& made = parent->gameObject().createChild(BurstName);
-        made.addComponent<platform::RectTransform>().sizeDelta = {120.0f, 120.0f};
-        made.addComponent<platform::Image>().sprite = platform::Sprite{"FlightStar"};
-        made.transform().setPosition(flying->transform().position());
-        burst = platform::Ref<platform::GameObject>(&made);
-    }
-    flying->setActive(false);
-    if (!services_.tasks) {
-        flying->destroy();
-        if (burst) burst->destroy();
-        return;
-    }
-    auto wait = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> held,
-                   platform::Ref<platform::GameObject> spark) -> platform::Task<> {
-        co_await tasks->delayMilliseconds(KilledObjectLifeMs);
-        if (held) held->destroy();
-        if (spark) spark->destroy();
-    };
-    TaskExtensions::FireAndForget(wait(services_.tasks, flying, burst));
-}
-
-void DailyEventProgressBarUI::ScaleTo(platform::GameObject& object, float scale, float duration) {
-    platform::Ref<platform::GameObject> held(&object);
-    platform::TweenManager::main().to<float>([held] { return held ? held->transform().localScale().x : 0.0f; },
-                                             [held](const float& value) {
-                                                 if (held) held->transform().setLocalScale({value, value, 1.0f});
-                                             },
-                                             scale, duration);
-}
-
-platform::Task<> DailyEventProgressBarUI::CenterToTargetInOut(int32_t count, Alive alive) {
+platform::Task<> DailyEventProgressBarUI::AnimateRewardImage(Alive alive) {
+    // A pulse still running ends first, at its rest scale and with its reward shown: the next one
+    // pulses that reward from there.
+    platform::TweenManager::main().kill(&pulseId_, true);
+    platform::GameObject* pulsed =
+        rewardImage && rewardImage->gameObject().activeSelf() ? &rewardImage->gameObject() : chest.get();
     auto& controller = services_.manager->DailyEventController();
-    const auto type = controller.CurrentEventType();
-    const uint64_t flight = ++flightSerial_;
-    if (inOutParent && targetImage && type && services_.tasks) {
-        auto& flying = inOutParent->gameObject().createChild(FlyingObjectName);
-        flying.addComponent<platform::RectTransform>().sizeDelta = {90.0f, 90.0f};
-        flying.addComponent<platform::Image>().sprite = platform::Sprite{type->MapInOutObject};
-        auto& number = flying.createChild("Count");
-        auto& numberRect = number.addComponent<platform::RectTransform>();
-        numberRect.anchoredPosition = {0.0f, -70.0f};
-        numberRect.sizeDelta = {160.0f, 50.0f};
-        auto& text = number.addComponent<platform::UIText>();
-        text.text = "+" + std::to_string(count);
-        text.fontSize = 40.0f;
-        number.setActive(count > 0);
-        flying.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-        _inOutObject = platform::Ref<platform::GameObject>(&flying);
-        ScaleTo(flying, parameters.growScale, parameters.growDuration);
-        co_await services_.tasks->delay(parameters.growDuration + parameters.pauseDuration +
-                                        parameters.mapInOutWaitDuration);
-        if (!*alive) co_return;
-        if (_inOutObject) ScaleTo(*_inOutObject, parameters.shrinkScale, parameters.mapInOutScaleDuration);
-        co_await services_.tasks->delay(parameters.mapInOutScaleDuration);
-        if (!*alive) co_return;
-        if (_inOutObject) {
-            platform::Ref<platform::GameObject> held = _inOutObject;
-            const platform::Vector3 from = held->transform().position();
-            const platform::Vector3 to = targetImage->gameObject().transform().position();
-            platform::TweenManager::main().to<float>(
-                [] { return 0.0f; },
-                [held, from, to](const float& t) {
-                    if (held)
-                        held->transform().setPosition(
-                            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
-                },
-                1.0f, parameters.mapInOutDuration);
-        }
-        co_await services_.tasks->delay(parameters.mapInOutDuration);
-        if (!*alive) co_return;
-        // The burst at the bar's icon; the object goes half a second later.
-        if (_inOutObject) {
-            platform::Ref<platform::GameObject> landed = _inOutObject;
-            _inOutObject = {};
-            landed->setActive(false);
-            auto& burst = targetImage->gameObject().createChild(BurstName);
-            burst.addComponent<platform::RectTransform>().sizeDelta = {120.0f, 120.0f};
-            burst.addComponent<platform::Image>().sprite = platform::Sprite{"FlightStar"};
-            platform::Ref<platform::GameObject> burstHeld(&burst);
-            auto after = [](platform::FrameTasks* tasks, platform::Ref<platform::GameObject> gone,
-                            platform::Ref<platform::GameObject> spark, float seconds) -> platform::Task<> {
-                co_await tasks->delay(seconds);
-                if (gone) gone->destroy();
-                if (spark) spark->destroy();
-            };
-            TaskExtensions::FireAndForget(after(services_.tasks, landed, burstHeld, parameters.burstDuration));
-        }
+    if (!pulsed) {
+        UpdateRewardImage(controller.PlayerData.currentStep);
+        co_return;
     }
-    // A flight ended at once never lands: the bar has already shown the progress, and a step it
-    // reaches is passed on a later visit.
-    if (poppedFlight_ == flight) co_return;
-    controller.StepUp();
+    const platform::Ref<platform::GameObject> held(pulsed);
+    const float scale = pulsed->transform().localScale().x;
+    if (_rewardChangeParticle) _rewardChangeParticle->setActive(true);
+    const auto scaleTo = [held](float to, float duration) {
+        auto tween = std::make_shared<platform::ValueTween<float>>(
+            [held] { return held ? held->transform().localScale().x : 0.0f; },
+            [held](const float& value) {
+                if (held) held->transform().setLocalScale({value, value, 1.0f});
+            },
+            to, duration);
+        tween->setEase(platform::Ease::InOutSine);
+        return tween;
+    };
+    const platform::Ref<DailyEventProgressBarUI> self(this);
+    auto pulse = platform::TweenManager::main().sequence();
+    pulse->setId(&pulseId_);
+    pulse->append(scaleTo(PulseScale * scale, PulseGrowDuration));
+    pulse->append(scaleTo(0.0f, PulseShrinkDuration));
+    pulse->appendCallback([self] {
+        if (!self) return;
+        if (self->_rewardChangeParticle) self->_rewardChangeParticle->setActive(false);
+        // The fill has moved the shown copy on to the new step by now.
+        self->UpdateRewardImage(self->services_.manager->DailyEventController().TempPlayerData.currentStep);
+    });
+    pulse->append(scaleTo(scale, PulseShrinkDuration));
+    if (services_.tasks) co_await services_.tasks->delay(PulseGrowDuration);
+    (void)alive;
+}
+
+void DailyEventProgressBarUI::ToggleChest(bool toggle) {
+    DailyEventToggleChest(*this, transform(), services_.manager->DailyEventController(), rewardPopoverSpawn, toggle);
 }
 
 platform::Task<> DailyEventProgressBarUI::FillProgressGiveRewards(Alive alive) {
@@ -296,11 +237,8 @@ platform::Task<> DailyEventProgressBarUI::FillProgressBar(Alive alive) {
             co_return;
         }
         // The reward's pulse, then the new step from an empty bar.
-        if (rewardImage) ScaleTo(rewardImage->gameObject(), 1.3f, 0.6f);
-        if (services_.tasks) co_await services_.tasks->delay(0.6f);
+        co_await AnimateRewardImage(alive);
         if (!*alive) co_return;
-        if (rewardImage) ScaleTo(rewardImage->gameObject(), 1.0f, 0.3f);
-        UpdateRewardImage(controller.PlayerData.currentStep);
         _capacity = TargetOf(controller.PlayerData.currentStep);
         if (progressBar) progressBar->setValue(0.0f);
         SetText(std::min(_progress, _capacity), _capacity, " / ");
@@ -386,7 +324,7 @@ void DailyEventProgressBarUI::GiveRewards(bool openFinishedAfter) {
         return;
     }
     const platform::Vector3 start =
-        rewardImage ? rewardImage->gameObject().transform().position() : platform::Vector3{};
+        services_.mapTargets ? services_.mapTargets->transform().position() : transform().position();
     services_.flight->StartInoutSequence(*gifts, start, onEnded, services_.flightReferences, "", -1);
 }
 

@@ -17,7 +17,9 @@
 #include <string>
 
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "features/live_events/daily_event/DailyEventUIEvents.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Event.h"
 #include "platform/base/TimeSpan.h"
@@ -40,6 +42,7 @@ class Transform;
 namespace ombrix::economy::flights {
 class InOutController;
 class InOutControllerReferences;
+class InOutMapTargetReferenceHolder;
 }  // namespace ombrix::economy::flights
 
 namespace ombrix::ui::popups {
@@ -53,26 +56,15 @@ std::string DailyEventMapTimeText(platform::TimeSpan remaining);
 // The steps popup's: as the map's, but one day and less than an hour reads "1d 00h".
 std::string DailyEventPopupTimeText(platform::TimeSpan remaining);
 
-// The motion of the map's fly-in.
-struct DailyEventMapInOutParameters {
-    float growDuration = 0.5f;
-    float growScale = 1.5f;
-    float pauseDuration = 0.2f;
-    float mapInOutWaitDuration = 0.3f;
-    float mapInOutScaleDuration = 0.25f;
-    float shrinkScale = 0.7f;
-    float mapInOutDuration = 0.6f;
-    float burstDuration = 0.5f;
-};
-
-class DailyEventProgressBarUI final : public platform::Cloneable<DailyEventProgressBarUI> {
+class DailyEventProgressBarUI final : public platform::Cloneable<DailyEventProgressBarUI>, public IDailyEventUIEvents {
 public:
-    static constexpr const char* FlyingObjectName = "DailyEventInOutObject";
-    static constexpr const char* BurstName = "DailyEventTargetParticle";
+    // The reward's pulse: it grows by this share over the first part, then shrinks away and
+    // comes back as the new step's reward.
+    static constexpr float PulseScale = 1.3f;
+    static constexpr float PulseGrowDuration = 0.6f;
+    static constexpr float PulseShrinkDuration = 0.3f;
     static constexpr const char* GiveRewardsFailedLine = "DailyEvent give rewards failed. Transaction failed.";
     static constexpr float FillDuration = 0.5f;
-    // The end at once destroys the flying object this long after its burst.
-    static constexpr int64_t KilledObjectLifeMs = 999;
 
     struct Services {
         std::shared_ptr<DailyEventManager> manager;
@@ -83,6 +75,8 @@ public:
         platform::FrameTasks* tasks = nullptr;
         std::shared_ptr<economy::flights::InOutController> flight;
         std::shared_ptr<economy::flights::InOutControllerReferences> flightReferences;
+        // The map's flight-target holder, where the paid gifts start their flight.
+        std::shared_ptr<economy::flights::InOutMapTargetReferenceHolder> mapTargets;
     };
 
     DailyEventProgressBarUI() = default;
@@ -96,6 +90,9 @@ public:
     void FlightCollectImages(int32_t amount);
     void OnKillInOut();
     void SetRemainingTimeText();
+    // Puts the chest popover under this bar; with `toggle` it also shows the working step's gifts
+    // at the popover's spawn point.
+    void ToggleChest(bool toggle);
 
     platform::Ref<platform::Slider> progressBar;
     platform::Ref<platform::UIText> progressText;
@@ -104,14 +101,18 @@ public:
     platform::Ref<platform::Image> rewardImage;
     platform::Ref<platform::UIText> rewardAmount;
     platform::Ref<platform::GameObject> chest;
+    platform::Ref<platform::Transform> rewardPopoverSpawn;
+    // On from the start of the reward's pulse until its shrink ends.
+    platform::Ref<platform::GameObject> _rewardChangeParticle;
     platform::Ref<platform::GameObject> bar;
-    // Where the flying object starts (the screen's middle), under the bar's canvas.
-    platform::Ref<platform::Transform> inOutParent;
-    DailyEventMapInOutParameters parameters;
+    // The map's fly-in, which flies the collected items onto targetImage.
+    platform::Ref<DailyEventMapInOutController> dailyEventMapInOutController;
 
     int32_t passedSteps() const { return _passedSteps; }
     // The object of the running flight, if any.
-    platform::GameObject* FlyingObject() const { return _inOutObject.get(); }
+    platform::GameObject* FlyingObject() const {
+        return dailyEventMapInOutController ? dailyEventMapInOutController->FlyingObject() : nullptr;
+    }
 
 protected:
     void onEnable() override;
@@ -120,29 +121,26 @@ protected:
 private:
     using Alive = std::shared_ptr<bool>;
 
-    platform::Task<> CenterToTargetInOut(int32_t count, Alive alive);
     platform::Task<> FillProgressGiveRewards(Alive alive);
     platform::Task<> FillProgressBar(Alive alive);
     platform::Task<> SetProgress(int32_t target, int32_t capacity, float duration, Alive alive);
     platform::Task<> RemainingTimeLoop(Alive alive);
+    // Ends when the growth ends; the shrink, the return and the new reward follow on their own.
+    platform::Task<> AnimateRewardImage(Alive alive);
     void GiveRewards(bool openFinishedAfter);
     void UpdateRewardImage(int32_t step);
     void ShowBar();
     void SetText(int32_t value, int32_t capacity, const char* separator);
     int32_t TargetOf(int32_t step) const;
-    void ScaleTo(platform::GameObject& object, float scale, float duration);
-    void EndFlight();
 
     Services services_;
     int32_t _progress = 0;
     int32_t _capacity = 0;
     int32_t _passedSteps = 0;
     Alive alive_;
-    platform::Ref<platform::GameObject> _inOutObject;
-    // The running flights are numbered; an end at once marks the one it popped.
-    uint64_t flightSerial_ = 0;
-    uint64_t poppedFlight_ = 0;
     platform::ConnectionList heard_;
+    // The running reward pulse's tween id.
+    char pulseId_ = 0;
 };
 
 class DailyEventProgressBarButtonListener final

@@ -4,7 +4,9 @@
 
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
 #include "features/live_events/daily_event/DailyEventGamePlayController.h"
+#include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
@@ -14,6 +16,7 @@
 #include "map/sequence/NewSequenceElement.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"
+#include "platform/canvas/UIParticle.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -63,11 +66,50 @@ DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
     chest.addComponent<platform::Image>().sprite = platform::Sprite{"DailyEventChest"};
     chest.setActive(false);
     ui.chest = &chest;
+    ui.rewardPopoverSpawn = &ui::ScreenPart(bar, "RewardPopoverSpawn", {125.0f, -40.0f}, {10.0f, 10.0f}).transform();
+    // The sparkle behind the reward while it changes.
+    GameObject& sparkle = ui::ScreenPart(bar, "RewardChangeParticle", {125.0f, 10.0f}, {70.0f, 70.0f});
+    sparkle.addComponent<platform::UIParticle>().setColor(platform::Color{1.0f, 0.9f, 0.4f, 1.0f});
+    sparkle.setActive(false);
+    ui._rewardChangeParticle = &sparkle;
     ui.remainingTimeText = &ui::ScreenLabel(ui::ScreenPart(bar, "RemainingTime", {20.0f, -32.0f}, {200.0f, 28.0f}), "",
                                             22.0f, platform::Color::white());
-    GameObject& parent = ui::AnchoredScreenPart(canvas, "DailyEventInOutParent", {0.5f, 0.5f}, {0.5f, 0.5f});
-    ui.inOutParent = &parent.transform();
     return ui;
+}
+
+platform::Image& DailyEventMapPicture(GameObject& parent, const char* name, platform::Vector2 size) {
+    GameObject& part = ui::ScreenPart(parent, name, {0.0f, 0.0f}, size);
+    auto& picture = part.addComponent<platform::Image>();
+    picture.sprite = platform::Sprite{"FlightStar"};
+    picture.raycastTarget = false;
+    part.setActive(false);
+    return picture;
+}
+
+// The fly-in over the whole map: its dimming, the flying objects' place in the middle with the
+// glow and sparkle around them, and the burst at the target.
+DailyEventMapInOutController& BuildDailyMapInOut(GameObject& canvas, const DailyEventTypesPlaceHolder& types) {
+    GameObject& layer = ui::AnchoredScreenPart(canvas, "DailyEventMapInOut", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& flyIn = layer.addComponent<DailyEventMapInOutController>();
+    GameObject& dimming = ui::AnchoredScreenPart(layer, "DailyEventBackground", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& shade = dimming.addComponent<platform::Image>();
+    shade.setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    shade.raycastTarget = false;
+    dimming.setActive(false);
+    flyIn.background = &shade;
+    GameObject& parent = ui::AnchoredScreenPart(layer, "DailyEventInOutParent", {0.5f, 0.5f}, {0.5f, 0.5f});
+    flyIn.inOutParent = &parent.transform();
+    auto& glow = DailyEventMapPicture(parent, "DailyEventGlowParticle", {180.0f, 180.0f});
+    glow.setColor(platform::Color{1.0f, 0.9f, 0.5f, 0.5f});
+    flyIn.dailyEventGlowParticle = &glow.gameObject();
+    flyIn.dailyEventSparkleParticle =
+        &DailyEventMapPicture(parent, "DailyEventSparkleParticle", {120.0f, 120.0f}).gameObject();
+    flyIn.dailyEventTargetParticle =
+        &DailyEventMapPicture(layer, "DailyEventTargetParticle", {120.0f, 120.0f}).gameObject();
+    auto& holder = layer.addComponent<DailyEventInOutHolder>();
+    AddDailyEventInOuts(holder, types);
+    flyIn.holder = &holder;
+    return flyIn;
 }
 
 }  // namespace
@@ -107,6 +149,11 @@ void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
     }
     if (!canvas_) return;
     auto& ui = BuildDailyBar(*canvas_);
+    if (const auto types = container.tryResolve<DailyEventTypesPlaceHolder>()) {
+        auto& flyIn = BuildDailyMapInOut(*canvas_, *types);
+        flyIn.Construct(manager, &tasks_);
+        ui.dailyEventMapInOutController = &flyIn;
+    }
     if (auto* button = ui.bar ? ui.bar->getComponent<platform::Button>() : nullptr)
         button->gameObject().addComponent<DailyEventProgressBarButtonListener>().Construct(popups, manager);
     DailyEventProgressBarUI::Services bar;
@@ -118,6 +165,7 @@ void DailyEventMapInstaller::BuildMapParts(platform::DiContainer& container) {
     bar.tasks = &tasks_;
     if (const auto assets = project_.tryResolve<economy::flights::InOutAssets>()) bar.flight = assets->Default();
     bar.flightReferences = container.tryResolve<economy::flights::InOutControllerReferences>();
+    bar.mapTargets = container.tryResolve<economy::flights::InOutMapTargetReferenceHolder>();
     ui.Construct(std::move(bar));
 }
 

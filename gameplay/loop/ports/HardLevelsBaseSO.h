@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "gameplay/loop/ports/IHardLevelVariant.h"
+
 namespace ombrix::gameplay::loop {
 
 class HardLevelsBaseSO {
@@ -22,37 +24,68 @@ public:
     virtual bool IsLevelSuperHard(int32_t level) const = 0;
 };
 
-// Chooses among three names by the current level's hard state; `popup` for any other state.
-class HardLevelVariant {
+// The variants' common part: the level state read from the lists, and the choice by it.
+class HardLevelAbstractVariant : public IHardLevelVariant {
 public:
-    HardLevelVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels, std::string hard, std::string superHard,
-                     std::string normal)
-        : hardLevels_(std::move(hardLevels)),
-          hard_(std::move(hard)),
-          superHard_(std::move(superHard)),
-          normal_(std::move(normal)) {}
-    virtual ~HardLevelVariant() = default;
+    explicit HardLevelAbstractVariant(std::shared_ptr<HardLevelsBaseSO> hardLevelSO)
+        : _hardLevelSO(std::move(hardLevelSO)) {}
 
-    std::string SetLevelString(const std::string& popup) const {
-        switch (hardLevels_->GetLevelState()) {
-            case HardLevelsBaseSO::HardState: return hard_;
-            case HardLevelsBaseSO::SuperHardState: return superHard_;
-            case HardLevelsBaseSO::NormalState: return normal_;
-            default: return popup;
+    std::string VariantAction(const std::string& currentPopup, const std::string& hard, const std::string& superHard,
+                              const std::string& normal) const override {
+        switch (_levelState) {
+            case HardLevelsBaseSO::HardState: return hard;
+            case HardLevelsBaseSO::SuperHardState: return superHard;
+            case HardLevelsBaseSO::NormalState: return normal;
+            default: return currentPopup;
         }
     }
+    // Reads the current level's state again: a level change shows at the next call.
+    virtual void SetLevelState() const { _levelState = _hardLevelSO ? _hardLevelSO->GetLevelState() : 0; }
+
+protected:
+    std::shared_ptr<HardLevelsBaseSO> _hardLevelSO;
+    // Only a cache of the lists' answer, so asking for a name stays a const question.
+    mutable int32_t _levelState = 0;
+};
+
+// One popup's name table: its three names, and the name it keeps from the last no-argument ask
+// (the first is `popupName`).
+class HardLevelVariant : public HardLevelAbstractVariant {
+public:
+    HardLevelVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels, std::string hard, std::string superHard,
+                     std::string normal, std::string popupName)
+        : HardLevelAbstractVariant(std::move(hardLevels)),
+          hardPopup_(std::move(hard)),
+          superHardPopup_(std::move(superHard)),
+          normalPopup_(std::move(normal)),
+          _popupName(std::move(popupName)) {}
+
+    // The name for the state; `popup` for any other state. The kept name stays.
+    std::string SetLevelString(const std::string& popup) const {
+        SetLevelState();
+        return VariantAction(popup, hardPopup_, superHardPopup_, normalPopup_);
+    }
+    // The name for the state, kept for the next ask; the kept one for any other state.
+    std::string SetLevelString() {
+        _popupName = SetLevelString(_popupName);
+        return _popupName;
+    }
+    const std::string& normalPopup() const { return normalPopup_; }
+    const std::string& hardPopup() const { return hardPopup_; }
+    const std::string& superHardPopup() const { return superHardPopup_; }
 
 private:
-    std::shared_ptr<HardLevelsBaseSO> hardLevels_;
-    std::string hard_;
-    std::string superHard_;
-    std::string normal_;
+    std::string hardPopup_;
+    std::string superHardPopup_;
+    std::string normalPopup_;
+    std::string _popupName;
 };
 
 class HardLevelPlayOnVariant final : public HardLevelVariant {
 public:
     explicit HardLevelPlayOnVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
-        : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_PlayOn") {}
+        : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_PlayOn",
+                           "Bar_GameLitePlayOn") {}
 };
 
 // The rewarded play-on bar of the current level's hard state.
@@ -60,38 +93,30 @@ class HardLevelPlayOnRewardedVariant final : public HardLevelVariant {
 public:
     static constexpr const char* Normal = "Bar_PlayOn_Rewarded";
     explicit HardLevelPlayOnRewardedVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
-        : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Rewarded_Hard", "Bar_PlayOn_Rewarded_SuperHard", Normal) {
-    }
-    // Any other state keeps the name given last, the normal bar at first.
-    std::string SetLevelString() {
-        last_ = HardLevelVariant::SetLevelString(last_);
-        return last_;
-    }
-
-private:
-    std::string last_ = Normal;
+        : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Rewarded_Hard", "Bar_PlayOn_Rewarded_SuperHard", Normal,
+                           Normal) {}
 };
 
 class HardLevelPlayVariant final : public HardLevelVariant {
 public:
     explicit HardLevelPlayVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
         : HardLevelVariant(std::move(hardLevels), "Popup_LevelPlay_Hard", "Popup_LevelPlay_SuperHard",
-                           "Popup_LevelPlay") {}
+                           "Popup_LevelPlay", "Popup_LevelPlay") {}
 };
 
 // The pre-level ad bar of the current level's hard state; bound beside the others, asked by none yet.
 class HardLevelPrePlayAdsVariant final : public HardLevelVariant {
 public:
     explicit HardLevelPrePlayAdsVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
-        : HardLevelVariant(std::move(hardLevels), "Bar_PrePlayADS_Hard", "Bar_PrePlayADS_SuperHard", "Bar_PrePlayADS") {
-    }
+        : HardLevelVariant(std::move(hardLevels), "Bar_PrePlayADS_Hard", "Bar_PrePlayADS_SuperHard", "Bar_PrePlayADS",
+                           "Bar_PrePlayADS") {}
 };
 
 class HardLevelRetryVariant final : public HardLevelVariant {
 public:
     explicit HardLevelRetryVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
         : HardLevelVariant(std::move(hardLevels), "Popup_RetryLevel_Hard", "Popup_RetryLevel_SuperHard",
-                           "Popup_RetryLevel") {}
+                           "Popup_RetryLevel", "Popup_RetryLevel") {}
 };
 
 }  // namespace ombrix::gameplay::loop

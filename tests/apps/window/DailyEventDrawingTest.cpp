@@ -6,6 +6,7 @@
 #include <string>
 
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
@@ -63,7 +64,7 @@ TEST_F(DailyEventDrawing, ItemsNotYetShownFlyIntoTheBarWhichCountsUpToTheSavedPr
     bool flewIn = false;
     ASSERT_TRUE(WaitFor([&] {
         CloseOthers();
-        if (DrawnOnMap(live::DailyEventProgressBarUI::FlyingObjectName, platform::CanvasDrawKind::Image) ==
+        if (DrawnOnMap(live::DailyEventMapInOutController::FlyingObjectName, platform::CanvasDrawKind::Image) ==
                 type->MapInOutObject &&
             DrawnOnMap("Count", platform::CanvasDrawKind::Text) == "+7")
             flewIn = true;

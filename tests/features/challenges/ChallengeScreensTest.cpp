@@ -277,6 +277,28 @@ TEST(ChallengeScreensTest, ALossDropsThePlayerAndClosingTheScreenStartsTheWait) 
     }
 }
 
+// However the shuffle orders the player, a loss drops the drawn two to four avatars, the player
+// among them, and lets the rest of the crowd jump.
+TEST(ChallengeScreensTest, ALossDropsTheDrawnNumberOfAvatarsWithThePlayer) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        ChallengeScreens screens;
+        *screens.rig.random = ch::C7L1DRandom(seed);
+        screens.rig.PlayTo(2);
+        screens.rig.model->SetCurrentUIState(State::Playing);
+        screens.rig.model->SetCurrentUIStage(2);
+        screens.rig.controller->LoseChallenge();
+        screens.Open(kNames.MainScreeName);
+        auto* main = screens.View<ch::C7L1DMainScreenUI>(kNames.MainScreeName);
+        ASSERT_NE(main, nullptr);
+        const auto& transition = main->lastTransition();
+        EXPECT_GE(transition.losers.size(), 2u);
+        EXPECT_LE(transition.losers.size(), 4u);
+        EXPECT_EQ(transition.winners.size() + transition.losers.size(), 10u);
+        EXPECT_NE(std::find(transition.losers.begin(), transition.losers.end(), 0), transition.losers.end());
+    }
+}
+
 TEST(ChallengeScreensTest, AScreenClosedMidJumpStopsItsMotions) {
     ChallengeScreens screens;
     screens.rig.PlayTo(1);
@@ -325,7 +347,16 @@ TEST(ChallengeScreensTest, TheSeventhWinsContinueOpensTheWinScreenWhichGrantsOnc
     ASSERT_TRUE(screens.Press(kNames.WinScreenName, ch::C7L1DScreenNames::WinButton));
     EXPECT_EQ(InventoryAmount(*screens.player->consumableData(), "VirtualCurrency"), 100 + 1428);
     EXPECT_EQ(sources.size(), 1u);
-    screens.Seconds(2.0f);
+    // After the prize's shrink (0.3 s) the counter has pulsed up to 1.2 before a coin leaves.
+    screens.Seconds(0.45f);
+    auto* bar = screens.Part(kNames.WinScreenName, "CoinBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->transform().localScale().x, 1.2f, 0.03f);
+    auto* coins = screens.Part(kNames.WinScreenName, "C7L1DCoins(Clone)");
+    ASSERT_NE(coins, nullptr);
+    for (auto* coin : coins->getComponentsInChildren<platform::RectTransform>(true))
+        if (coin->gameObject().name() == "C7L1DCoin") EXPECT_FALSE(coin->gameObject().activeSelf());
+    screens.Seconds(1.55f);
     // Shrink (0.3 s), 0.2 s, then one interval after the last of five coins left.
     EXPECT_NEAR(reachedAt - claimedAt, 0.3 + 0.2 + 5 * 0.1, 0.05);
     EXPECT_EQ(InventoryAmount(*screens.shown->consumableData(), "VirtualCurrency"), 100 + 1428);

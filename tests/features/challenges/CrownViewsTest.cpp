@@ -8,18 +8,21 @@
 
 #include "features/challenges/crown/CrownDataModel.h"
 #include "features/challenges/crown/CrownManager.h"
+#include "features/challenges/crown/CrownScreens.h"
 #include "features/challenges/crown/CrownTutorial.h"
 #include "features/challenges/crown/CrownViews.h"
 #include "foundation/data/CoreDataModel.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/NamedObject.h"
 
 namespace velmora_test {
 namespace {
@@ -185,6 +188,35 @@ TEST(CrownViewsTest, InTheGameAChangeAnimatesFromTheStageBefore) {
     auto& again = rig.Shown(*made.root);
     EXPECT_EQ(ViewOf<ch::CrownMapObjectUI>(again).crownStageText->text, "2/3");
     EXPECT_FLOAT_EQ(ViewOf<ch::CrownMapObjectUI>(again)._fillBar->fillAmount(), 0.66f);
+}
+
+// The crown object the game scene carries under its top bar: hidden on the opening level itself,
+// and after a win that raised the stage to 2 it fills from the stage before and plays stage 2.
+TEST(CrownViewsTest, TheLevelsTopBarCarriesTheCrownObject) {
+    const auto barOf = [](CrownViewRig& rig) -> platform::GameObject& {
+        platform::DiContainer project;
+        project.bindInstance(rig.crown);
+        project.bindInstance(rig.model);
+        project.bindInstance(rig.core);
+        auto& bar = rig.scene.createGameObject("TopBar");
+        bar.addComponent<platform::RectTransform>();
+        ch::AddCrownGameObject(bar, project);
+        return bar;
+    };
+    {
+        CrownViewRig rig("Game", 15);
+        EXPECT_EQ(FindActiveNamedObject(barOf(rig), "Crowns"), nullptr);
+    }
+    CrownViewRig rig("Game", 16);
+    rig.model->UpdateModel(1, 1);
+    ch::CrownMapObjectUI::crownChanged = true;
+    rig.model->UpdateModel(2, 1);
+    auto& crown = *barOf(rig).getComponentsInChildren<ch::CrownMapObjectUI>(false).at(0);
+    EXPECT_EQ(crown.crownStageText->text, "1/3");
+    EXPECT_FLOAT_EQ(crown._fillBar->fillAmount(), 0.3f);
+    rig.Seconds(1.05f);
+    EXPECT_EQ(crown.crownStageText->text, "2/3");
+    EXPECT_TRUE(crown.gameObject().getComponent<platform::Animator>()->IsTriggerSet("Stage2"));
 }
 
 // The info popup's three stages: a tick, a target text and a crown place each.

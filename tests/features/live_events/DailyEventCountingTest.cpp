@@ -13,9 +13,11 @@
 #include "foundation/signals/GameSignals.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
+#include "platform/render/Renderers.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/support/PlayBoard.h"
 #include "tests/support/SettableUtcClock.h"
 
@@ -114,6 +116,31 @@ TEST_F(DailyEventCounting, NothingCountsBetweenABoardsWinAndTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(BuildInPlay(RedFive));
     ASSERT_NO_FATAL_FAILURE(PlayTheRedRow(true));
     EXPECT_EQ(Collected(), 0);
+    EXPECT_TRUE(Labels().empty());
+}
+
+// The label of a taken batch: the type's picture and "+N", rising while picture and text fade to
+// the asset's value, and gone at the end of its time.
+TEST_F(DailyEventCounting, TheLabelRisesAndFadesAndThenGoes) {
+    Open("redColor");
+    counting->parameters = {1.0f, 2.0f, 0.2f};
+    counting->InstantiateEventInOut("redColor", {3.0f, 4.0f, 0.0f}, 7);
+    ASSERT_EQ(Labels(), std::vector<std::string>{"+7"});
+    auto& label = counting->gameObject().child(0);
+    const auto* view = label.getComponent<live::DailyEventGameplayInOut>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sprite->sprite.name, types->GetEventObjectAsString("redColor")->GameplayInOutObject);
+    // Half way (on the tween library's default ease) it has risen and faded as far as each other.
+    for (int i = 0; i < 50; ++i) platform::TweenManager::main().step(0.01f, 0.01f);
+    const float risen = (label.transform().position().y - 4.0f) / 2.0f;
+    EXPECT_GT(risen, 0.3f);
+    EXPECT_LT(risen, 0.9f);
+    EXPECT_NEAR(view->sprite->color.a, 1.0f - 0.8f * risen, 0.01f);
+    EXPECT_NEAR(view->GetText()->color.a, 1.0f - 0.8f * risen, 0.01f);
+    for (int i = 0; i < 51; ++i) platform::TweenManager::main().step(0.01f, 0.01f);
+    EXPECT_NEAR(label.transform().position().y, 6.0f, 1e-4f);
+    EXPECT_NEAR(view->GetText()->color.a, 0.2f, 1e-4f);
+    countingScene.endFrame();
     EXPECT_TRUE(Labels().empty());
 }
 

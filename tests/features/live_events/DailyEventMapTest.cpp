@@ -5,6 +5,7 @@
 // bar's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -30,6 +32,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/timers/TimerFormatter.h"
 
@@ -222,6 +225,10 @@ struct DailyBarRig : DailyMapRig {
     // the working one complete.
     live::DailyEventProgressBarUI& Bar(std::shared_ptr<ombrix::data::PlayerData> player) {
         auto& bar = scene.createGameObject("Bar").addComponent<live::DailyEventProgressBarUI>();
+        // A fly-in without a frame loop lands at once.
+        auto& flyIn = scene.createGameObject("FlyIn").addComponent<live::DailyEventMapInOutController>();
+        flyIn.Construct(manager, nullptr);
+        bar.dailyEventMapInOutController = &flyIn;
         bar.Construct({manager, step, std::move(player), nullptr, bus, nullptr, nullptr, nullptr});
         return bar;
     }
@@ -356,6 +363,65 @@ TEST(DailyEventTargetPopup, OpeningItMarksTheEventViewedWithoutSavingAndPlayWith
     EXPECT_EQ(opener->opened, 0);
 }
 
+// The steps popup's bar as the popup builds it: the shown copy's 8 of 10 with step 0's picture,
+// and the time left written each second.
+TEST(DailyEventStepsPopup, ItsBarShowsTheShownStepAndTicksTheTimeLeft) {
+    DailyMapRig rig(DateTime(2026, 3, 7, 23, 14, 53, platform::DateTimeKind::Utc));  // 45 m 7 s left
+    rig.Rules().TempPlayerData.currentStep = 0;
+    rig.Rules().TempPlayerData.currentProgress = 8;
+    PopupStack stack;
+    stack.container.bindInstance(live::DailyEventTypesPlaceHolder::Default());
+    stack.catalog->Add(
+        live::MakeDailyEventStepsPopup({rig.manager, rig.model, stack.manager, nullptr, nullptr, &stack.container}));
+    stack.manager->OpenPopup(live::DailyEventPopupNames::Steps, true);
+    stack.ui.Step(30);
+    const auto popup = stack.catalog->LoadPopup(live::DailyEventPopupNames::Steps);
+    ASSERT_TRUE(popup && popup->ObjectInScene);
+    auto* bar = popup->ObjectInScene->getComponentInChildren<live::DailyEventPopupBarUI>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->progressBar->value(), 0.8f);
+    EXPECT_EQ(bar->progressText->text, "8/10");
+    EXPECT_EQ(bar->rewardImage->sprite.name, "FlightCoin");
+    EXPECT_TRUE(bar->rewardImage->gameObject().activeSelf());
+    EXPECT_EQ(bar->targetImage->sprite.name, rig.Rules().CurrentEventType()->EventIcon);
+    const std::string first = bar->remainingTimeText->text;
+    EXPECT_EQ(first.substr(0, 2), "45");
+    EXPECT_EQ(first, "45" + Word("m") + " 07");
+    rig.clock->present = DateTime(2026, 3, 7, 23, 14, 54, platform::DateTimeKind::Utc);
+    stack.ui.Seconds(1.0f);
+    EXPECT_EQ(bar->remainingTimeText->text, "45" + Word("m") + " 06");
+}
+
+// The target popup shows the type's picture; its play button opens the level-play popup only once
+// its own close has finished.
+TEST(DailyEventTargetPopup, ItShowsTheTypesPictureAndPlayWaitsForTheClose) {
+    DailyMapRig rig;
+    PopupStack stack;
+    const auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::signals::ISequenceKillTrigger::OnSequenceKillTriggered>();
+    struct ClosedFirstOpener final : ombrix::systems::levels::ILevelPlayOpener {
+        void TryOpenLevelPlay() override { stillOpen.push_back(stack->InStack(live::DailyEventPopupNames::Target)); }
+        PopupStack* stack = nullptr;
+        std::vector<bool> stillOpen;
+    };
+    const auto opener = std::make_shared<ClosedFirstOpener>();
+    opener->stack = &stack;
+    stack.catalog->Add(live::MakeDailyEventTargetPopup({rig.manager, rig.model, stack.manager, opener, bus, nullptr}));
+    stack.manager->OpenPopup(live::DailyEventPopupNames::Target, true);
+    stack.ui.Step(30);
+    const auto popup = stack.catalog->LoadPopup(live::DailyEventPopupNames::Target);
+    ASSERT_TRUE(popup && popup->ObjectInScene);
+    const auto* view = popup->ObjectInScene->getComponentInChildren<live::DailyEventTargetPopupUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->eventConceptBackgroundImage->sprite.name, rig.Rules().CurrentEventType()->TargetPopupBackground);
+    auto* play = popup->ObjectInScene->getComponentInChildren<live::DailyEventTargetPlayButtonListener>();
+    ASSERT_NE(play, nullptr);
+    play->OnClickListener();
+    EXPECT_TRUE(opener->stillOpen.empty());
+    stack.ui.Step(60);
+    EXPECT_EQ(opener->stillOpen, std::vector<bool>{false});
+}
+
 // A popover with three slots on a bus, as the steps popup holds it.
 struct ChestPopoverRig {
     ChestPopoverRig() {
@@ -474,21 +540,34 @@ struct DailyFlightRig : DailyMapRig {
         target.getComponent<platform::RectTransform>()->anchoredPosition = {200, 150};
         bar->targetImage = &target.addComponent<platform::Image>();
         bar->progressText = &ui.Rect("ProgressText", &holder, {100, 30}, false).addComponent<platform::UIText>();
-        bar->inOutParent = &ui.Rect("InOutParent", nullptr, {10, 10}, false).transform();
         bar->rewardImage = &ui.Rect("RewardImage", &holder, {40, 40}, false).addComponent<platform::Image>();
+        auto& layer = ui.Rect("FlyIn", nullptr, {10, 10}, false);
+        flyIn = &layer.addComponent<live::DailyEventMapInOutController>();
+        flyIn->inOutParent = &ui.Rect("InOutParent", &layer, {10, 10}, false).transform();
+        flyIn->dailyEventTargetParticle = &ui.Rect("TargetParticle", &layer, {10, 10}, false);
+        flyIn->dailyEventGlowParticle = &ui.Rect("Glow", &layer, {10, 10}, false);
+        flyIn->dailyEventSparkleParticle = &ui.Rect("Sparkle", &layer, {10, 10}, false);
+        flyIn->background = &ui.Rect("Background", &layer, {10, 10}, false).addComponent<platform::Image>();
+        auto& templates = layer.addComponent<live::DailyEventInOutHolder>();
+        live::DailyEventTypesPlaceHolder table;
+        table.EventTypes.emplace_back("redColor", Rules().CurrentEventType());
+        live::AddDailyEventInOuts(templates, table);
+        flyIn->holder = &templates;
+        flyIn->Construct(manager, &tasks);
+        bar->dailyEventMapInOutController = flyIn;
         bar->Construct({manager, step, std::move(player), nullptr, std::move(bus), &tasks, nullptr, nullptr});
         stepUps = Rules().ProgressChange.connect([this] { ++progressChanges; });
     }
     float Scale() const { return flying ? flying->transform().localScale().x : -1.0f; }
-    platform::GameObject* Burst(platform::GameObject& under) const {
-        for (size_t i = 0; i < under.childCount(); ++i)
-            if (under.child(i).name() == live::DailyEventProgressBarUI::BurstName) return &under.child(i);
-        return nullptr;
+    bool Bursting() const { return flyIn->dailyEventTargetParticle->activeSelf(); }
+    bool Glowing() const {
+        return flyIn->dailyEventGlowParticle->activeSelf() && flyIn->dailyEventSparkleParticle->activeSelf();
     }
 
     UiScene ui;
     platform::FrameTasks tasks{ui.loop};
     live::DailyEventProgressBarUI* bar = nullptr;
+    live::DailyEventMapInOutController* flyIn = nullptr;
     platform::Ref<platform::GameObject> flying;
     platform::Connection stepUps;
     int progressChanges = 0;
@@ -504,6 +583,7 @@ TEST(DailyEventFlyIn, TwelveItemsGrowPauseShrinkJumpBurstAndStepUpOnceAfterLandi
     EXPECT_EQ(count->text, "+12");
     EXPECT_TRUE(count->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(rig.Scale(), 0.0f);
+    EXPECT_TRUE(rig.Glowing()) << "the glow and sparkle show while it flies";
     rig.ui.Seconds(0.55f);
     EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f) << "grown in 0.5 s";
     // 0.2 s and the configured wait (0.3 s) later it has not begun to shrink.
@@ -511,16 +591,60 @@ TEST(DailyEventFlyIn, TwelveItemsGrowPauseShrinkJumpBurstAndStepUpOnceAfterLandi
     EXPECT_NEAR(rig.Scale(), 1.5f, 0.01f);
     rig.ui.Seconds(0.35f);
     EXPECT_NEAR(rig.Scale(), 0.7f, 0.01f);
+    EXPECT_FALSE(rig.Bursting()) << "the target's burst waits for the landing";
+    // The jump rises above the straight way to the icon.
+    const auto from = rig.flying->transform().position();
+    const auto to = rig.bar->targetImage->transform().position();
+    rig.ui.Seconds(0.3f);
+    const auto mid = rig.flying->transform().position();
+    // Half the way on the in-out ease: the hop's top, its power above the straight way.
+    EXPECT_GT(mid.y, from.y + (to.y - from.y) * 0.5f + 60.0f);
     EXPECT_EQ(rig.progressChanges, 0) << "nothing steps up before the landing";
-    rig.ui.Seconds(0.5f);
+    rig.ui.Seconds(0.2f);
     EXPECT_EQ(rig.progressChanges, 0);
     rig.ui.Seconds(0.15f);
     EXPECT_EQ(rig.progressChanges, 1);
     EXPECT_FALSE(rig.bar->FlyingObject());
-    EXPECT_TRUE(rig.Burst(rig.bar->targetImage->gameObject())) << "the burst shows at the bar's icon";
+    EXPECT_TRUE(rig.Bursting()) << "the burst shows at the bar's icon";
+    EXPECT_NEAR(rig.flyIn->dailyEventTargetParticle->transform().position().x,
+                rig.bar->targetImage->transform().position().x, 0.01f);
+    EXPECT_FALSE(rig.Glowing()) << "the glow and sparkle go with the landing";
     rig.ui.Seconds(3.0f);
     EXPECT_EQ(rig.progressChanges, 1);
     EXPECT_FALSE(rig.flying) << "the landed object goes";
+}
+
+// The dimming fades in to 0.6 and lights the glow; closing fades it out and hides it.
+TEST(DailyEventFlyIn, TheBackgroundDimsTheMapAroundTheFlight) {
+    DailyFlightRig rig;
+    rig.flyIn->DailyEventParticleToggle(false);
+    auto open = rig.flyIn->OpenBackground();
+    rig.ui.Seconds(0.35f);
+    ASSERT_TRUE(open.isCompleted());
+    EXPECT_TRUE(rig.flyIn->background->gameObject().activeSelf());
+    EXPECT_NEAR(rig.flyIn->background->color().a, 0.6f, 1e-3f);
+    EXPECT_TRUE(rig.Glowing());
+    auto close = rig.flyIn->CloseBackground();
+    rig.ui.Seconds(0.35f);
+    ASSERT_TRUE(close.isCompleted());
+    EXPECT_FALSE(rig.flyIn->background->gameObject().activeSelf());
+}
+
+// A bar under a DailyEventProgressBarController shows while the event runs and goes, with the
+// component's own object, when the event finishes.
+TEST(DailyEventFlyIn, TheBarControllerHidesTheBarWhenTheEventFinishes) {
+    DailyFlightRig rig;
+    auto& holder = rig.ui.Rect("BarHolder", nullptr, {10, 10}, false);
+    auto& shownBar = rig.ui.Rect("ShownBar", &holder, {10, 10}, false);
+    auto& shown = holder.addComponent<live::DailyEventProgressBarController>();
+    shown.dailyEventBar = &shownBar;
+    shown.Construct(rig.manager);
+    EXPECT_TRUE(shownBar.activeSelf());
+    EXPECT_TRUE(holder.activeSelf());
+    rig.Rules().PlayerData.currentStep = 3;
+    rig.Rules().OnDailyEventFinish.raise();
+    EXPECT_FALSE(shownBar.activeSelf());
+    EXPECT_FALSE(holder.activeSelf());
 }
 
 TEST(DailyEventFlyIn, NoItemsHideTheNumber) {
@@ -540,10 +664,10 @@ TEST(DailyEventFlyIn, AKilledStepPopsTheItemWhereItIsAndItGoesAfter999Ms) {
     rig.step->KillElement();
     EXPECT_FALSE(rig.flying->activeSelf());
     EXPECT_FALSE(rig.bar->FlyingObject());
-    auto* burst = rig.Burst(rig.bar->inOutParent->gameObject());
-    ASSERT_TRUE(burst) << "the burst shows where the item was";
-    EXPECT_NEAR(burst->transform().position().x, at.x, 0.01f);
-    EXPECT_NEAR(burst->transform().position().y, at.y, 0.01f);
+    ASSERT_TRUE(rig.Bursting()) << "the burst shows where the item was";
+    const auto burst = rig.flyIn->dailyEventTargetParticle->transform().position();
+    EXPECT_NEAR(burst.x, at.x, 0.01f);
+    EXPECT_NEAR(burst.y, at.y, 0.01f);
     rig.ui.Step(58);
     EXPECT_TRUE(rig.flying) << "still there before 999 ms";
     rig.ui.Step(4);
@@ -551,6 +675,46 @@ TEST(DailyEventFlyIn, AKilledStepPopsTheItemWhereItIsAndItGoesAfter999Ms) {
     // The popped item never lands, so its flight does not step up.
     rig.ui.Seconds(3.0f);
     EXPECT_EQ(rig.progressChanges, 0);
+}
+
+// One unlimited gift of an hour reads as the time it gives; a passed step's reward grows to 1.3,
+// then shrinks away with its sparkle on, comes back as the next step's chest and the sparkle goes.
+TEST(DailyEventBar, AnUnlimitedGiftReadsAsTimeAndAPassedStepsRewardShrinksAwayWithItsSparkle) {
+    DailyFlightRig rig;
+    auto& hour = *rig.Rules().CurrentEvent().eventSteps[0].gift->ConsumableItems.front();
+    hour.SetName("UnlimitedEnergy");
+    hour.SetIsUnlimited(true);
+    hour.SetAmount(3600);
+    auto& amount = rig.ui.Rect("RewardAmount", &rig.bar->rewardImage->gameObject(), {40, 20}, false);
+    rig.bar->rewardAmount = &amount.addComponent<platform::UIText>();
+    rig.bar->chest = &rig.ui.Rect("Chest", &rig.bar->gameObject(), {40, 40}, false);
+    auto& sparkle = rig.ui.Rect("Sparkle", &rig.bar->gameObject(), {40, 40}, false);
+    sparkle.setActive(false);
+    rig.bar->_rewardChangeParticle = &sparkle;
+    rig.bar->SetUIWithTempData();
+    EXPECT_EQ(rig.bar->rewardAmount->text, ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_NE(rig.bar->rewardAmount->text, "3600");
+
+    rig.Rules().PlayerData.currentProgress = 12;
+    auto task = rig.step->StartTaskAsync(rig.source.token());
+    float grown = 0.0f;
+    bool shrunkWithSparkle = false;
+    bool sparkleAfterShrink = false;
+    for (int frame = 0; frame < 600 && !task.isCompleted(); ++frame) {
+        rig.ui.Step();
+        const float scale = rig.bar->rewardImage->gameObject().transform().localScale().x;
+        grown = std::max(grown, scale);
+        if (grown > 1.25f && scale < 0.05f && rig.bar->chest->activeSelf() == false)
+            shrunkWithSparkle |= sparkle.activeSelf();
+        if (rig.bar->chest->activeSelf() && sparkle.activeSelf()) sparkleAfterShrink = true;
+    }
+    EXPECT_NEAR(grown, 1.3f, 0.02f);
+    EXPECT_TRUE(shrunkWithSparkle) << "the sparkle stays on until the shrink ends";
+    EXPECT_FALSE(sparkleAfterShrink) << "and goes as the next reward shows";
+    rig.ui.Seconds(1.0f);
+    EXPECT_TRUE(rig.bar->chest->activeSelf());
+    EXPECT_NEAR(rig.bar->chest->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(sparkle.activeSelf());
 }
 
 TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGrant) {
@@ -561,6 +725,8 @@ TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGr
         [&](const auto& signal) { earned.push_back(signal); });
     const auto player = PlayerWithItems({{"VirtualCurrency", 100}, {"GPBooster1", 0}, {"GPBooster2", 0}});
     DailyFlightRig rig(player, bus);
+    // Step 1 pays two gifts: its reward is the chest.
+    rig.bar->chest = &rig.ui.Rect("Chest", &rig.bar->gameObject(), {40, 40}, false);
     // 35 items on targets 10, 20 and 30: steps 0 and 1 pass and 5 carry into step 2.
     rig.Rules().PlayerData.currentProgress = 35;
     int fills = 0;
@@ -570,7 +736,9 @@ TEST(DailyEventBar, TwoStepsPassedByOneLevelEachFillAndPulseOnceAndArriveInOneGr
     bool big = false;
     for (int frame = 0; frame < 1200 && !task.isCompleted(); ++frame) {
         rig.ui.Step();
-        const bool now = rig.bar->rewardImage->gameObject().transform().localScale().x > 1.25f;
+        // The single gift's picture pulses, or the chest of a step of several gifts.
+        const bool now = std::max(rig.bar->rewardImage->gameObject().transform().localScale().x,
+                                  rig.bar->chest->transform().localScale().x) > 1.25f;
         if (now && !big) ++pulses;
         big = now;
     }
