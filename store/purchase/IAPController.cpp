@@ -166,9 +166,13 @@ void IAPController::OnPurchaseFailed(const services::StoreProduct& product, serv
     const std::string name = services::ToString(reason);
     Log::warning("Purchaser Failed with reason " + name);
     const auto current = std::exchange(_currentProduct, nullptr);
+    ForgetFailed(product);
+    OnPurchaseFailedAction.raise(current, name, product.receipt);
+}
+
+void IAPController::ForgetFailed(const services::StoreProduct& product) {
     if (!product.transactionID.empty()) _store.unfinished->Finish(product.transactionID);
     _store.unfinished->Forget(product.id);
-    OnPurchaseFailedAction.raise(current, name, product.receipt);
 }
 
 void IAPController::OnPurchaseFailed(const services::StoreProduct& product,
@@ -176,7 +180,7 @@ void IAPController::OnPurchaseFailed(const services::StoreProduct& product,
     Log::warning(std::string("Purchaser Failed (") + services::ToString(description.reason) + ") for " +
                  description.productId + ": " + description.message);
     const auto current = std::exchange(_currentProduct, nullptr);
-    ForgetStartOf(product.id);
+    ForgetFailed(product);
     OnPurchaseFailedAction.raise(current, description.message, product.receipt);
 }
 

@@ -71,6 +71,8 @@ public:
                             const std::string& message) override;
     platform::services::PurchaseProcessingResult ProcessPurchase(
         const platform::services::StoreProduct& purchase) override;
+    // A failed purchase keeps nothing unfinished: its transaction is finished, its start dropped.
+    void ForgetFailed(const platform::services::StoreProduct& product);
     void OnPurchaseFailed(const platform::services::StoreProduct& product,
                           platform::services::PurchaseFailureReason reason) override;
     void OnPurchaseFailed(const platform::services::StoreProduct& product,
