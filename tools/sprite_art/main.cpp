@@ -631,6 +631,16 @@ std::vector<Sprite> BoosterSprites() {
                            t.Paint(Box(0.42f, 0.38f, 0.1f, 0.22f, 0.03f), Shade(steel, 0.75f));
                            return t;
                        }});
+    sprites.push_back(
+        {"Lollipop", [=] {
+             // The hammer as it strikes the board: a swirled lollipop on its stick.
+             Tile t;
+             t.Paint(Box(0, -0.5f, 0.07f, 0.42f, 0.04f), Rgba{245, 240, 230, 255});
+             t.Paint(Circle(0, 0.25f, 0.6f), Rgba{230, 70, 120, 255});
+             t.Paint([](float x, float y) { return Ring(0.36f, 0.12f)(x, y - 0.25f); }, Rgba{255, 200, 220, 255});
+             t.Paint(Circle(0, 0.25f, 0.12f), Rgba{255, 200, 220, 255});
+             return t;
+         }});
     sprites.push_back({"GPBooster2", [=] {
                            // The rake: a row of teeth on a crossbar, clearing a row.
                            Tile t = Plate(Rgba{90, 190, 110, 255});
