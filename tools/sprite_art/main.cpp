@@ -711,6 +711,41 @@ std::vector<Sprite> PieceIconSprites() {
     return sprites;
 }
 
+// The decoration buttons' icons and the room list's padlock.
+std::vector<Sprite> DecorationSprites() {
+    std::vector<Sprite> sprites;
+    sprites.push_back({"DecorationBrush", [] {
+                           // A paint brush across a green plate: handle, ferrule, and a dipped tip.
+                           Tile t = Plate(Rgba{90, 180, 110, 255});
+                           const auto turned = [](const Shape& shape) {
+                               return [shape](float x, float y) { return shape(0.7071f * (x - y), 0.7071f * (x + y)); };
+                           };
+                           t.Paint(turned(Box(0, -0.3f, 0.1f, 0.4f, 0.06f)), Rgba{150, 100, 55, 255});
+                           t.Paint(turned(Box(0, 0.15f, 0.15f, 0.1f, 0.02f)), Rgba{200, 205, 215, 255});
+                           t.Paint(turned(Box(0, 0.45f, 0.16f, 0.22f, 0.14f)), Rgba{250, 220, 90, 255});
+                           return t;
+                       }});
+    sprites.push_back({"DecorationHome", [] {
+                           // A house on an orange plate: the way back to the map.
+                           Tile t = Plate(Rgba{240, 150, 60, 255});
+                           t.Paint(Polygon(3, 0.55f, 0.0f), Rgba{200, 60, 50, 255});
+                           t.Paint(Box(0, -0.38f, 0.38f, 0.28f, 0.03f), Rgba{255, 245, 230, 255});
+                           t.Paint(Box(0, -0.48f, 0.1f, 0.18f, 0.03f), Rgba{150, 100, 55, 255});
+                           return t;
+                       }});
+    sprites.push_back({"RoomPadlock", [] {
+                           // A steel padlock: shackle over a body with a keyhole.
+                           Tile t;
+                           t.Paint([](float x, float y) { return std::min(Ring(0.34f, 0.14f)(x, y - 0.2f), y - 0.1f); },
+                                   Rgba{170, 175, 190, 255});
+                           t.Paint(Box(0, -0.25f, 0.6f, 0.45f, 0.1f), Rgba{235, 185, 50, 255});
+                           t.Paint(Circle(0, -0.15f, 0.1f), Rgba{90, 60, 20, 255});
+                           t.Paint(Box(0, -0.35f, 0.04f, 0.14f, 0.02f), Rgba{90, 60, 20, 255});
+                           return t;
+                       }});
+    return sprites;
+}
+
 // The no-ads pack and the unlimited pre-level power-ups: each power-up's picture with a clock face
 // in a corner.
 std::vector<Sprite> UnlimitedAndAdSprites(const std::vector<Sprite>& pieces) {
@@ -776,6 +811,7 @@ int main(int argc, char** argv) {
     for (Sprite& booster : BoosterSprites()) sprites.push_back(std::move(booster));
     for (Sprite& booster : UnlimitedAndAdSprites(sprites)) sprites.push_back(std::move(booster));
     for (Sprite& icon : PieceIconSprites()) sprites.push_back(std::move(icon));
+    for (Sprite& icon : DecorationSprites()) sprites.push_back(std::move(icon));
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
     for (const LaterKind& kind : LaterKinds()) {
         sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});
