@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/hud/DecorationHudButtons.h"
@@ -53,8 +54,6 @@ namespace deco = ombrix::decoration;
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kHudBrushColor{0.36f, 0.7f, 0.42f, 1.0f};
-constexpr Color kHudHomeColor{0.95f, 0.55f, 0.2f, 1.0f};
 constexpr Color kHudGlowColor{1.0f, 0.93f, 0.45f, 1.0f};
 constexpr Color kHudBarColor{0.97f, 0.94f, 0.88f, 1.0f};
 constexpr Color kHudConfirmColor{0.2f, 0.45f, 0.9f, 1.0f};
@@ -135,9 +134,14 @@ void BrushButtonRow(map::MapRows& rows, GameObject& canvas, const HudServices& h
     glow.getComponent<platform::Image>()->raycastTarget = false;
     auto& particle = button.createChild("ReadyParticle");
     AnchorScreenPart(particle, {0.5f, 0.5f}, {0.5f, 0.5f});
-    auto& brush = HudPart(button, "Brush", {0.0f, 0.0f}, {1.0f, 1.0f}, kHudBrushColor);
-    auto& home = HudPart(button, "Home", {0.0f, 0.0f}, {1.0f, 1.0f}, kHudHomeColor);
-    for (auto* icon : {&brush, &home}) icon->getComponent<platform::Image>()->raycastTarget = false;
+    auto& brush = HudPart(button, "Brush", {0.0f, 0.0f}, {1.0f, 1.0f}, Color::white());
+    auto& home = HudPart(button, "Home", {0.0f, 0.0f}, {1.0f, 1.0f}, Color::white());
+    // The icons are pictures of their own: a paint brush, and the house that leads back home.
+    for (auto [icon, sprite] : {std::pair{&brush, "DecorationBrush"}, std::pair{&home, "DecorationHome"}}) {
+        auto* image = icon->getComponent<platform::Image>();
+        image->raycastTarget = false;
+        image->sprite = platform::Sprite{sprite};
+    }
     home.setActive(false);
     auto& listener = HudButton<deco::DecorationBrushButtonListener>(button, hud.audio);
     listener.Construct(hud.bus, hud.loader);

@@ -202,7 +202,8 @@ deco::RoomStage& RoomRowTemplate(RoomUnlockParts& parts, platform::GameObject& p
     ScreenLabel(badge, "Done", 24.0f, RoomBarColor);
     stage._completedBadge = &badge;
     auto& lock = RoomPart(row, "Lock", {0.12f, 0.3f}, {0.24f, 0.7f});
-    lock.addComponent<platform::Image>().setColor(RoomLockColor);
+    // A locked room shows a padlock over its picture.
+    lock.addComponent<platform::Image>().sprite = platform::Sprite{"RoomPadlock"};
     stage._lockObject = &lock;
     stage._slideDecorationButton =
         &RoomButton(row, "SlideDecorationButton", "Decorate", {0.74f, 0.1f}, {0.97f, 0.45f}, RoomButtonColor);

@@ -174,11 +174,13 @@ void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& s
 }
 
 // One button's look, as both kinds of button carry it.
+// The picture is the booster's own (named as its consumable), its name written under it.
 template <class Context>
-void AddLook(platform::GameObject& root, Context& context, const std::string& caption) {
-    auto& picture = Part(root, "Picture", {0.1f, 0.2f}, {0.9f, 0.8f}, true);
-    Quad(picture, BarPictureColor);
-    ScreenLabel(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, palette::Ink);
+void AddLook(platform::GameObject& root, Context& context, const std::string& caption, const std::string& sprite) {
+    auto& picture = Part(root, "Picture", {0.12f, 0.3f}, {0.88f, 0.94f}, true);
+    auto& image = Quad(picture, BarPictureColor);
+    image.sprite = platform::Sprite{sprite};
+    ScreenLabel(Part(root, "Name", {0.02f, 0.02f}, {0.98f, 0.3f}, true), caption, 16.0f, palette::Ink);
     context.boosterImageObject = &picture;
     auto& selected = Part(root, "Selected", {0.0f, 0.0f}, {1.0f, 0.12f}, false);
     Quad(selected, SelectedColor);
@@ -207,13 +209,15 @@ struct BarBoosterKind {
     const char* name;
     const char* caption;
     const char* buyPopup;
+    const char* sprite;
 };
 
 const std::array<BarBoosterKind, 4>& BarKinds() {
-    static const std::array<BarBoosterKind, 4> kinds{{{"Booster_Hammer", "Hammer", "Popup_BuyHammer"},
-                                                      {"Booster_Horizontal", "Rake", "Popup_BuyHorizontal"},
-                                                      {"Booster_Vertical", "Brick", "Popup_BuyVertical"},
-                                                      {"Booster_Shuffle", "Shuffle", "Popup_BuyShuffle"}}};
+    static const std::array<BarBoosterKind, 4> kinds{
+        {{"Booster_Hammer", "Hammer", "Popup_BuyHammer", "GPBooster1"},
+         {"Booster_Horizontal", "Rake", "Popup_BuyHorizontal", "GPBooster2"},
+         {"Booster_Vertical", "Brick", "Popup_BuyVertical", "GPBooster3"},
+         {"Booster_Shuffle", "Shuffle", "Popup_BuyShuffle", "GPBooster4"}}};
     return kinds;
 }
 
@@ -255,7 +259,7 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, c
     auto& context = root.addComponent<pu::BoosterUIStateContext>();
     context.ConstructPlayerData(shown);
     context.Construct(bus);
-    AddLook(root, context, kind.caption);
+    AddLook(root, context, kind.caption, kind.sprite);
     auto& free = Part(root, "FreeBadge", {0.0f, 0.7f}, {0.5f, 1.0f}, false);
     Quad(free, palette::Ok);
     ScreenLabel(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, palette::Label);
@@ -319,6 +323,7 @@ struct BoxKind {
     const char* name;
     const char* caption;
     const char* buyPopup;
+    const char* sprite;
 };
 
 // Each power-up's button shows its unlimited time counting down, by the timer of its items.
@@ -339,7 +344,7 @@ void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, 
     auto& listener = root.addComponent<pu::BoosterBoxButtonListener>();
     listener.Construct(popups);
     listener.buyBoosterPopup = buy;
-    AddLook(root, context, kind.caption);
+    AddLook(root, context, kind.caption, kind.sprite);
     auto& unlimited = Part(root, "UnlimitedBadge", {0.0f, 0.7f}, {0.6f, 1.0f}, false);
     Quad(unlimited, SelectedColor);
     ScreenLabel(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, palette::Label);
@@ -477,9 +482,9 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
     popupUi.missionsInstantiateParent = &goalRow;
 
     auto& box = Part(panel, "BoosterBox", {0.05f, 0.24f}, {0.95f, 0.52f}, true);
-    const std::array<BoxKind, 3> kinds{{{"PowerUp_Rocket", "Rocket", "Popup_BuyRocket"},
-                                        {"PowerUp_CrossRocket", "Bomb", "Popup_BuyCrossRocket"},
-                                        {"PowerUp_Bomb", "Rubic", "Popup_BuyBomb"}}};
+    const std::array<BoxKind, 3> kinds{{{"PowerUp_Rocket", "Rocket", "Popup_BuyRocket", "MPPowerUp1"},
+                                        {"PowerUp_CrossRocket", "Bomb", "Popup_BuyCrossRocket", "MPPowerUp2"},
+                                        {"PowerUp_Bomb", "Rubic", "Popup_BuyBomb", "MPPowerUp3"}}};
     namespace timers = ombrix::ui::timers;
     AddBoxButton<pu::PowerUpRocket, timers::MPPowerUp1Timer>(box, 0, kinds[0], project, popups, chosen,
                                                              catalog.LoadPopup(kinds[0].buyPopup));

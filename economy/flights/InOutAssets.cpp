@@ -125,7 +125,11 @@ InOutAssets::InOutAssets() {
         const InOutKind kind = KindOfConsumable(model.Name, model.IsUnlimited);
         auto visual = std::make_shared<ConsumableItemObjectReference>();
         visual->inOutObject = &Template(kind);
-        visual->sprite = platform::Sprite{FlightSpriteOf(kind), {kFlightIconSize, kFlightIconSize}};
+        // A booster shows its own picture (named as the item) wherever a list or an offer shows it;
+        // the other kinds share their flight's icon.
+        const bool booster = kind == InOutKind::Boosters || kind == InOutKind::UnlimitedBoosters;
+        visual->sprite = platform::Sprite{booster ? model.Name : std::string(FlightSpriteOf(kind)),
+                                          {kFlightIconSize, kFlightIconSize}};
         keys.push_back(model.Name);
         values.push_back(std::move(visual));
     }

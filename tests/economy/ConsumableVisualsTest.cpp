@@ -4,6 +4,8 @@
 // twice, and the timing record's defaults.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +46,27 @@ TEST_F(ConsumableVisualsTest, EveryCatalogueNameHasItsOwnVisualOnATemplateOfItsK
     EXPECT_EQ(Of("UnlimitedEnergy")->inOutObject->name(), "UnlimitedLifeInOut");
     EXPECT_EQ(Of("MPPowerUpUnlimited2")->inOutObject->name(), "UnlimitedBoosterInOut");
     EXPECT_EQ(Of("GPBooster3")->inOutObject->name(), "BoosterInOut");
+}
+
+// A list or an offer shows each booster by its own picture, drawn in the sprites folder; the
+// currencies and lives keep their flight icons.
+TEST_F(ConsumableVisualsTest, EveryBoosterShowsAPictureOfItsOwnAndEveryPictureIsDrawn) {
+    const std::filesystem::path sprites = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "sprites";
+    std::set<std::string> boosterPictures;
+    size_t boosters = 0;
+    for (const auto& model : ombrix::data::ConsumableItemNames::AllItems()) {
+        const std::string& picture = Of(model.Name.c_str())->sprite.name;
+        EXPECT_TRUE(std::filesystem::exists(sprites / (picture + ".png"))) << model.Name << " shows " << picture;
+        const auto kind = ombrix::economy::flights::KindOfConsumable(model.Name, model.IsUnlimited);
+        if (kind != ombrix::economy::flights::InOutKind::Boosters &&
+            kind != ombrix::economy::flights::InOutKind::UnlimitedBoosters)
+            continue;
+        ++boosters;
+        boosterPictures.insert(picture);
+    }
+    EXPECT_GE(boosters, 10u);
+    EXPECT_EQ(boosterPictures.size(), boosters) << "two boosters share a picture";
+    EXPECT_EQ(Of("VirtualCurrency")->sprite.name, "FlightCoin");
 }
 
 TEST_F(ConsumableVisualsTest, TextPairsFollowTheBundleOrDurationsAndGroupOrders) {

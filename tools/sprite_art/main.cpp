@@ -608,6 +608,175 @@ std::vector<Sprite> RoomSprites() {
     return sprites;
 }
 
+// A round plate of the colour, a darker rim around it.
+Tile Plate(Rgba colour) {
+    Tile t;
+    t.Paint(Circle(0, 0, 0.94f), Shade(colour, 0.6f));
+    t.Paint(Circle(0, 0, 0.84f), colour);
+    return t;
+}
+
+// The boosters the player buys and uses: each its own tool on a round plate of its own colour, so
+// the booster bar, the level-play popup's box, the store and the offers show which one is which.
+std::vector<Sprite> BoosterSprites() {
+    const Rgba white{255, 255, 255, 255};
+    const Rgba wood{150, 100, 55, 255};
+    const Rgba steel{120, 130, 150, 255};
+    std::vector<Sprite> sprites;
+    sprites.push_back({"GPBooster1", [=] {
+                           // The hammer: a wooden handle under a steel head.
+                           Tile t = Plate(Rgba{240, 170, 60, 255});
+                           t.Paint(Box(0.1f, -0.2f, 0.1f, 0.52f, 0.05f), wood);
+                           t.Paint(Box(0.1f, 0.38f, 0.48f, 0.18f, 0.05f), steel);
+                           t.Paint(Box(0.42f, 0.38f, 0.1f, 0.22f, 0.03f), Shade(steel, 0.75f));
+                           return t;
+                       }});
+    sprites.push_back(
+        {"Lollipop", [=] {
+             // The hammer as it strikes the board: a swirled lollipop on its stick.
+             Tile t;
+             t.Paint(Box(0, -0.5f, 0.07f, 0.42f, 0.04f), Rgba{245, 240, 230, 255});
+             t.Paint(Circle(0, 0.25f, 0.6f), Rgba{230, 70, 120, 255});
+             t.Paint([](float x, float y) { return Ring(0.36f, 0.12f)(x, y - 0.25f); }, Rgba{255, 200, 220, 255});
+             t.Paint(Circle(0, 0.25f, 0.12f), Rgba{255, 200, 220, 255});
+             return t;
+         }});
+    sprites.push_back({"GPBooster2", [=] {
+                           // The rake: a row of teeth on a crossbar, clearing a row.
+                           Tile t = Plate(Rgba{90, 190, 110, 255});
+                           t.Paint(Box(0, 0.15f, 0.62f, 0.09f, 0.03f), wood);
+                           for (int i = 0; i < 5; ++i)
+                               t.Paint(Box(-0.5f + 0.25f * static_cast<float>(i), -0.1f, 0.045f, 0.18f, 0.02f), steel);
+                           t.Paint(Box(0, 0.5f, 0.06f, 0.3f, 0.02f), wood);
+                           return t;
+                       }});
+    sprites.push_back(
+        {"GPBooster3", [=] {
+             // The brick: an upright stack of bricks, clearing a column.
+             Tile t = Plate(Rgba{110, 150, 230, 255});
+             for (int i = 0; i < 3; ++i)
+                 t.Paint(Box(0, -0.42f + 0.42f * static_cast<float>(i), 0.26f, 0.17f, 0.04f), Rgba{200, 80, 50, 255});
+             return t;
+         }});
+    sprites.push_back({"GPBooster4", [=] {
+                           // The bucket that shuffles: a pail with a handle and swirled pieces in it.
+                           Tile t = Plate(Rgba{170, 100, 220, 255});
+                           t.Paint(Ring(0.42f, 0.07f), steel);
+                           t.Paint(Box(0, -0.2f, 0.46f, 0.42f, 0.08f), Rgba{70, 150, 220, 255});
+                           t.Paint(Circle(-0.18f, 0.16f, 0.14f), palette[0]);
+                           t.Paint(Circle(0.18f, 0.16f, 0.14f), palette[3]);
+                           t.Paint(Box(0, -0.2f, 0.46f, 0.05f, 0.02f), white);
+                           return t;
+                       }});
+    return sprites;
+}
+
+// The goal and counter icons of pieces the board draws by other means (the chocolate, the slot
+// tags, the generators, the throw blocker): small pictures of their own for the goal list.
+std::vector<Sprite> PieceIconSprites() {
+    const Rgba white{255, 255, 255, 255};
+    std::vector<Sprite> sprites;
+    sprites.push_back({"ChocolateIcon", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.8f, 0.8f, 0.12f), Rgba{90, 50, 30, 255});
+                           for (int row = 0; row < 2; ++row)
+                               for (int col = 0; col < 2; ++col)
+                                   t.Paint(Box(-0.36f + 0.72f * static_cast<float>(col),
+                                               -0.36f + 0.72f * static_cast<float>(row), 0.3f, 0.3f, 0.06f),
+                                           Rgba{130, 80, 50, 255});
+                           return t;
+                       }});
+    sprites.push_back({"SlotTagIcon", [=] {
+                           Tile t;
+                           t.Paint(Box(0.1f, 0, 0.66f, 0.46f, 0.1f), Rgba{240, 200, 80, 255});
+                           t.Paint(Polygon(4, 0.46f, 0.0f), Rgba{240, 200, 80, 255});
+                           t.Paint(Circle(-0.36f, 0, 0.1f), white);
+                           return t;
+                       }});
+    sprites.push_back({"GeneratorIcon", [=] {
+                           Tile t;
+                           t.Paint(Box(0, -0.2f, 0.7f, 0.5f, 0.12f), Rgba{90, 96, 110, 255});
+                           t.Paint(Box(0, 0.45f, 0.3f, 0.2f, 0.06f), Rgba{60, 64, 80, 255});
+                           t.Paint(Circle(0, -0.2f, 0.28f), palette[1]);
+                           t.Paint(Circle(-0.08f, -0.1f, 0.08f), Rgba{255, 255, 255, 150});
+                           return t;
+                       }});
+    sprites.push_back({"ThrowingObjectBlockerIcon", [] {
+                           Tile t;
+                           t.Paint(Polygon(6, 0.9f, 0.0f), Rgba{120, 60, 60, 255});
+                           t.Paint(Polygon(6, 0.72f, 0.0f), Rgba{200, 90, 80, 255});
+                           t.Paint(Box(0, 0, 0.5f, 0.12f, 0.04f), Rgba{255, 255, 255, 230});
+                           return t;
+                       }});
+    return sprites;
+}
+
+// The decoration buttons' icons and the room list's padlock.
+std::vector<Sprite> DecorationSprites() {
+    std::vector<Sprite> sprites;
+    sprites.push_back({"DecorationBrush", [] {
+                           // A paint brush across a green plate: handle, ferrule, and a dipped tip.
+                           Tile t = Plate(Rgba{90, 180, 110, 255});
+                           const auto turned = [](const Shape& shape) {
+                               return [shape](float x, float y) { return shape(0.7071f * (x - y), 0.7071f * (x + y)); };
+                           };
+                           t.Paint(turned(Box(0, -0.3f, 0.1f, 0.4f, 0.06f)), Rgba{150, 100, 55, 255});
+                           t.Paint(turned(Box(0, 0.15f, 0.15f, 0.1f, 0.02f)), Rgba{200, 205, 215, 255});
+                           t.Paint(turned(Box(0, 0.45f, 0.16f, 0.22f, 0.14f)), Rgba{250, 220, 90, 255});
+                           return t;
+                       }});
+    sprites.push_back({"DecorationHome", [] {
+                           // A house on an orange plate: the way back to the map.
+                           Tile t = Plate(Rgba{240, 150, 60, 255});
+                           t.Paint(Polygon(3, 0.55f, 0.0f), Rgba{200, 60, 50, 255});
+                           t.Paint(Box(0, -0.38f, 0.38f, 0.28f, 0.03f), Rgba{255, 245, 230, 255});
+                           t.Paint(Box(0, -0.48f, 0.1f, 0.18f, 0.03f), Rgba{150, 100, 55, 255});
+                           return t;
+                       }});
+    sprites.push_back({"RoomPadlock", [] {
+                           // A steel padlock: shackle over a body with a keyhole.
+                           Tile t;
+                           t.Paint([](float x, float y) { return std::min(Ring(0.34f, 0.14f)(x, y - 0.2f), y - 0.1f); },
+                                   Rgba{170, 175, 190, 255});
+                           t.Paint(Box(0, -0.25f, 0.6f, 0.45f, 0.1f), Rgba{235, 185, 50, 255});
+                           t.Paint(Circle(0, -0.15f, 0.1f), Rgba{90, 60, 20, 255});
+                           t.Paint(Box(0, -0.35f, 0.04f, 0.14f, 0.02f), Rgba{90, 60, 20, 255});
+                           return t;
+                       }});
+    return sprites;
+}
+
+// The no-ads pack and the unlimited pre-level power-ups: each power-up's picture with a clock face
+// in a corner.
+std::vector<Sprite> UnlimitedAndAdSprites(const std::vector<Sprite>& pieces) {
+    const Rgba white{255, 255, 255, 255};
+    std::vector<Sprite> sprites;
+    sprites.push_back({"RemoveAds", [=] {
+                           // No more ads: a screen with a play mark, struck through.
+                           Tile t = Plate(Rgba{70, 180, 190, 255});
+                           t.Paint(Box(0, 0, 0.5f, 0.36f, 0.08f), Rgba{40, 40, 60, 255});
+                           t.Paint(Polygon(3, 0.22f, -pi / 2.0f), white);
+                           const Shape bar = Box(0, 0, 0.78f, 0.08f, 0.06f);
+                           t.Paint([bar](float x, float y) { return bar(0.7071f * (x + y), 0.7071f * (y - x)); },
+                                   Rgba{220, 50, 60, 255});
+                           return t;
+                       }});
+    for (int i = 1; i <= 3; ++i) {
+        const std::string powerUp = "MPPowerUp" + std::to_string(i);
+        const auto found =
+            std::find_if(pieces.begin(), pieces.end(), [&](const Sprite& sprite) { return sprite.name == powerUp; });
+        if (found == pieces.end()) continue;
+        sprites.push_back({"MPPowerUpUnlimited" + std::to_string(i), [draw = found->draw, white] {
+                               Tile t = draw();
+                               t.Paint(Circle(0.58f, 0.58f, 0.36f), Rgba{40, 40, 60, 255});
+                               t.Paint(Circle(0.58f, 0.58f, 0.29f), white);
+                               t.Paint(Box(0.58f, 0.68f, 0.035f, 0.12f, 0.01f), Rgba{40, 40, 60, 255});
+                               t.Paint(Box(0.66f, 0.58f, 0.1f, 0.035f, 0.01f), Rgba{40, 40, 60, 255});
+                               return t;
+                           }});
+    }
+    return sprites;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -622,7 +791,7 @@ int main(int argc, char** argv) {
     for (const char* piece :
          {"Bomb",      "Box",     "Box2",       "Cover",        "Disco",       "Grass",         "Propeller",
           "RocketH",   "RocketV", "Match12_22", "BS_Match6_22", "B_Match5_22", "Match10_B5_33", "S_Match2_22",
-          "B_Blocker", "Match1",  "Match2",     "BS_Match2",    "B_Match3",    "C_Match3"})
+          "B_Blocker", "Match1",  "Match2",     "BS_Match2",    "B_Match3",    "C_Match3",      "CoverFixedLooking"})
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     // The pre-level power-ups' icons (the play-on bar's rewards among them): the piece each one
@@ -639,6 +808,10 @@ int main(int argc, char** argv) {
                                        t.Paint(Ring(0.92f, 0.1f), ring);
                                        return t;
                                    }});
+    for (Sprite& booster : BoosterSprites()) sprites.push_back(std::move(booster));
+    for (Sprite& booster : UnlimitedAndAdSprites(sprites)) sprites.push_back(std::move(booster));
+    for (Sprite& icon : PieceIconSprites()) sprites.push_back(std::move(icon));
+    for (Sprite& icon : DecorationSprites()) sprites.push_back(std::move(icon));
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
     for (const LaterKind& kind : LaterKinds()) {
         sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});

@@ -97,7 +97,7 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     EXPECT_TRUE(Named(DecorationHud::TopBarName).activeSelf());
     EXPECT_TRUE(FindNamedObject(sofa.gameObject(), "Pin")->activeSelf()) << "the unplaced sofa's pin";
     Frame();
-    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(brush)), 242, 140, 51)) << "the home icon is drawn";
+    EXPECT_TRUE(PlacementPixelNear(PixelAt(CentreOf(brush)), 200, 60, 50)) << "the home icon's roof is drawn";
     EXPECT_TRUE(
         PlacementPixelNear(PixelAt(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89, 56, 128))
         << "the top bar is drawn";

@@ -1906,16 +1906,23 @@ TEST_F(WindowBoosterBarTest, AClickOnAnOwnedHammerSelectsItAndAClickOnAChipUsesI
     ASSERT_EQ(buttons.size(), 4u);
     Frame();
     const auto frame = game_->display().ReadBack();
+    size_t index = 0;
     for (auto* button : buttons) {
         auto& root = button->gameObject();
         SCOPED_TRACE(root.name());
+        // Each booster its own picture, drawn from its image (not the grey of a missing one).
+        const auto* shown = DrawnItem(PartOf(root, "Picture"), platform::CanvasDrawKind::Image);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->sprite.name, "GPBooster" + std::to_string(++index));
         EXPECT_TRUE(Drawn(root));
         EXPECT_TRUE(Drawn(PartOf(root, "PlusBadge"))) << "none owned";
         EXPECT_FALSE(Drawn(PartOf(root, "CountBadge")));
         const platform::sdl::PixelRect picture = PixelsOf(PartOf(root, "Picture"));
         EXPECT_GE(CentreOf(picture).y, static_cast<float>(frame.height) * 0.85f)
             << "the bar stands along the bottom edge";
-        EXPECT_TRUE(NearColour(frame.at(picture.x + 2, picture.y + 2), {255, 255, 255, 255})) << "no picture drawn";
+        const auto centre = CentreOf(picture);
+        EXPECT_FALSE(NearColour(frame.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), {128, 128, 128, 255}))
+            << "the picture is the placeholder's grey";
     }
     auto& hammer = buttons[0]->gameObject();
     Give("GPBooster1", 2);
@@ -1949,6 +1956,7 @@ TEST_F(WindowBoosterBarTest, AClickOnAnOwnedHammerSelectsItAndAClickOnAChipUsesI
     const auto* after = DrawnItem(PartOf(buttons[1]->gameObject(), "Picture"), platform::CanvasDrawKind::Image);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->color, platform::Color::white());
+    EXPECT_EQ(log_.countAny("drawn as a placeholder"), 0u) << "the bar and the hammer's strike";
 }
 
 TEST_F(WindowBoosterBarTest, WithoutAHammerTheClickOpensItsBuyPopupAndTooFewCoinsOpenTheStoreOverIt) {
