@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsInstallers.h"
 #include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameRoot.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "features/challenges/challenge/C7L1DInstallers.h"

@@ -65,6 +65,7 @@ const char* ToString(InitializationFailureReason reason) {
 }
 
 RecordedStore::Mode RecordedStore::ParseMode(std::string_view text) {
+    if (text == "sandbox") return Mode::Sandbox;
     if (text == "none") return Mode::None;
     if (text == "approve") return Mode::Approve;
     if (text == "cancel") return Mode::Cancel;
@@ -103,6 +104,26 @@ RecordedStore::RecordedStore(Script script, FrameTasks* tasks, std::filesystem::
         record_.writeTo(files::persistentDataPath() / "store-record.jsonl");
     }
     LoadPending();
+}
+
+RecordedStore::~RecordedStore() { SandboxSheets::Withdraw(*this); }
+
+std::string RecordedStore::TitleOf(const std::string& productId) {
+    const auto dot = productId.rfind('.');
+    std::string title = dot == std::string::npos ? productId : productId.substr(dot + 1);
+    bool wordStart = true;
+    for (char& letter : title) {
+        if (letter == '_') letter = ' ';
+        if (wordStart && letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        wordStart = letter == ' ';
+    }
+    return title;
+}
+
+std::string RecordedStore::PriceShown() const {
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", script_.price);
+    return std::string(price) + " " + script_.currency;
 }
 
 void RecordedStore::Initialize(StoreListener& listener, const Configuration& products) {
@@ -162,17 +183,37 @@ void RecordedStore::InitiatePurchase(const std::string& productId) {
         case Mode::Cancel: return Fail(productId, PurchaseFailureReason::UserCancelled);
         case Mode::Decline: return Fail(productId, PurchaseFailureReason::PaymentDeclined);
         case Mode::Hold: held_ = productId; return;
+        case Mode::Sandbox:
+            // Without a window to show the sheet, the tester buys at once.
+            if (!SandboxSheets::Presented()) return Pay(productId);
+            held_ = productId;
+            record_.add("sheet", {{"productId", productId}});
+            SandboxSheets::Show({.kind = SandboxSheets::Kind::Purchase,
+                                 .title = SandboxSheets::PurchaseTitle,
+                                 .product = TitleOf(productId),
+                                 .price = PriceShown()},
+                                *this);
+            return;
         case Mode::None: return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     }
 }
 
+void RecordedStore::SheetAnswered(SandboxSheets::Answer answer) {
+    if (answer == SandboxSheets::Answer::Buy)
+        Approve();
+    else
+        Cancel();
+}
+
 void RecordedStore::Approve() {
+    SandboxSheets::Withdraw(*this);
     if (!held_) return;
     const auto productId = *std::exchange(held_, std::nullopt);
     Pay(productId);
 }
 
 void RecordedStore::Cancel() {
+    SandboxSheets::Withdraw(*this);
     if (!held_) return;
     const auto productId = *std::exchange(held_, std::nullopt);
     Fail(productId, PurchaseFailureReason::UserCancelled);
