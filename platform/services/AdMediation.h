@@ -10,8 +10,8 @@
 // "ads.interstitial" ("sandbox", the shipped value: a shown ad is the test ad the window draws,
 // closable after its first seconds, and without a window it is closed at once; "none": no fill,
 // nothing ever shows; "watch": a shown ad is watched and closed at once; "hold": it stays on
-// screen until CompleteInterstitial; "fail": it fails to display). The first loads of a format may be scripted to fail by error name. Every
-// call it received and every report it made is a JSON line of its record; it never reports an
+// screen until CompleteInterstitial; "fail": it fails to display). The first loads of a format may be scripted to fail
+// by error name. Every call it received and every report it made is a JSON line of its record; it never reports an
 // impression, a reward or revenue it did not simulate.
 #include <cstddef>
 #include <deque>

@@ -10,7 +10,8 @@
 // draws, whose Buy pays and whose Cancel answers "UserCancelled"; without a window every purchase
 // is paid at once), "none" (the store never initialises, so no price or purchase is ever shown),
 // "approve" (every purchase is paid at once), "cancel" (the player cancels), "decline" (the
-// payment is declined), "hold" (a purchase waits for Approve or Cancel). With "store.initialisation" "late" the first initialisation fails
+// payment is declined), "hold" (a purchase waits for Approve or Cancel). With "store.initialisation" "late" the first
+// initialisation fails
 // ("PurchasingUnavailable") and the store initialises by itself after "store.lateSeconds" (5 by
 // default), as a device coming online does. Every call is one JSON line of its record; the
 // transactions not yet finished live in a file of their own in the data folder.

@@ -156,9 +156,7 @@ TEST(SandboxAds, InAWindowARewardedAdPaysWhenItsCountdownRunsOutAndNothingWhenCl
 TEST(SandboxAds, AnInterstitialIsClosedAtOnceWithoutAWindowAndAfterItsFirstSecondsInOne) {
     using Mode = services::LocalAdMediation::InterstitialMode;
     ASSERT_EQ(services::LocalAdMediation::ParseInterstitialMode("sandbox"), Mode::Sandbox);
-    const auto count = [](const services::LocalAdMediation& sdk, const char* call) {
-        return sdk.record().count(call);
-    };
+    const auto count = [](const services::LocalAdMediation& sdk, const char* call) { return sdk.record().count(call); };
     services::LocalAdMediation headless(std::make_shared<platform::LocalRewardedAds>(), Mode::Sandbox);
     headless.InitializeSdk();
     headless.Load(services::AdFormat::Interstitial, "unit");

@@ -143,8 +143,7 @@ TEST_F(SandboxWindow, TheLifeShopsVideoPlaysTheTestAdWhoseCountdownPaysTheLife) 
     // The ad covers the screen while it runs.
     EXPECT_EQ(PixelAt({10.0f, static_cast<float>(game->display().height()) - 10.0f}), Drawer::adColour);
     EXPECT_EQ(Amount("Energy"), 0);
-    ASSERT_TRUE(WaitFor([] { return Sheets::Open() == nullptr; },
-                        static_cast<int>(Sheets::RewardedSeconds * 60) + 60))
+    ASSERT_TRUE(WaitFor([] { return Sheets::Open() == nullptr; }, static_cast<int>(Sheets::RewardedSeconds * 60) + 60))
         << "the countdown did not end";
     EXPECT_TRUE(WaitFor([&] { return Amount("Energy") == 1; })) << Amount("Energy") << " lives";
 }
