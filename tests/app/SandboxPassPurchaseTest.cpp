@@ -78,6 +78,7 @@ TEST_F(SandboxPassPurchase, BuyOnThePurchasePopupOwnsThePassPaysItsFirstPaidStep
     EXPECT_EQ(Top(), live::BattlePassPopupNames::Purchase);
     EXPECT_EQ(log.countAny("GetProductDefaultPrice exception"), 0u);
     EXPECT_EQ(log.countAny("ProductUnavailable"), 0u);
+    EXPECT_EQ(log.countAny("a purchase without a package"), 0u);
 }
 
 }  // namespace

@@ -146,11 +146,11 @@ TEST(ShippedRecords, EveryDatedRecordReachesPastTheStartOf2026) {
         EXPECT_FALSE(event.eventTypeString.empty()) << Day(at);
     }
 
-    const auto campaigns = ombrix::store::CampaignThemeDataSO::Load();
-    ASSERT_TRUE(campaigns);
-    ASSERT_FALSE(campaigns->Datas().empty());
+    ombrix::store::campaigns::CampaignThemeDataSO campaigns;
+    ASSERT_TRUE(platform::readJsonValue(Read(Assets / "resources/CampaignThemeData.json"), campaigns));
+    ASSERT_FALSE(campaigns.Datas().empty());
     bool campaignAfter = false;
-    for (const auto& campaign : campaigns->Datas()) campaignAfter = campaignAfter || campaign.GetEndTime() > Today;
+    for (const auto& campaign : campaigns.Datas()) campaignAfter = campaignAfter || campaign.GetEndTime() > Today;
     EXPECT_TRUE(campaignAfter) << "no campaign runs after 2026-01-01";
 
     // The loopback game server's tournaments start on a date and repeat by their period.
