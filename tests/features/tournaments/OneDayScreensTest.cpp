@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
