@@ -120,17 +120,19 @@ std::string RecordedStore::TitleOf(const std::string& productId) {
     return title;
 }
 
-std::string RecordedStore::PriceShown() const {
+std::string RecordedStore::PriceShown(const std::string& productId) const {
+    const auto metadata = Product(productId).metadata;
     char price[32];
-    std::snprintf(price, sizeof price, "%.2f", script_.price);
-    return std::string(price) + " " + script_.currency;
+    std::snprintf(price, sizeof price, "%.2f", metadata.localizedPrice);
+    return std::string(price) + " " + metadata.isoCurrencyCode;
 }
 
 void RecordedStore::Initialize(StoreListener& listener, const Configuration& products) {
     listener_ = &listener;
     products_ = products;
     Json ids = Json::array();
-    for (const auto& [id, type] : products) ids.push_back({{"id", id}, {"type", static_cast<int>(type)}});
+    for (const auto& product : products)
+        ids.push_back({{"id", product.id}, {"type", static_cast<int>(product.type)}});
     record_.add("initialize", {{"products", std::move(ids)}});
     Answer();
 }
@@ -159,7 +161,7 @@ void RecordedStore::Answer() {
 std::optional<StoreProduct> RecordedStore::WithID(const std::string& productId) const {
     if (!initialized_) return std::nullopt;
     const bool sold = std::any_of(products_.begin(), products_.end(),
-                                  [&](const auto& product) { return product.first == productId; });
+                                  [&](const auto& product) { return product.id == productId; });
     if (!sold) return std::nullopt;
     return Product(productId);
 }
@@ -167,9 +169,14 @@ std::optional<StoreProduct> RecordedStore::WithID(const std::string& productId) 
 StoreProduct RecordedStore::Product(const std::string& productId) const {
     StoreProduct product;
     product.id = productId;
-    for (const auto& [id, type] : products_)
-        if (id == productId) product.type = type;
     product.metadata = {script_.price, script_.currency};
+    for (const auto& sold : products_) {
+        if (sold.id != productId) continue;
+        product.type = sold.type;
+        // A test purchase shows the price the store's console holds for the product, which is the
+        // catalogue's; the other modes keep the one scripted price their tests read.
+        if (script_.mode == Mode::Sandbox && sold.defaultPrice > 0) product.metadata.localizedPrice = sold.defaultPrice;
+    }
     return product;
 }
 
@@ -191,7 +198,7 @@ void RecordedStore::InitiatePurchase(const std::string& productId) {
             SandboxSheets::Show({.kind = SandboxSheets::Kind::Purchase,
                                  .title = SandboxSheets::PurchaseTitle,
                                  .product = TitleOf(productId),
-                                 .price = PriceShown()},
+                                 .price = PriceShown(productId)},
                                 *this);
             return;
         case Mode::None: return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);

@@ -79,9 +79,17 @@ public:
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
 };
 
+// A product the game sells: its id, its kind and the price its catalogue gives (0 when it gives
+// none), which a store's own console would hold for it.
+struct StoreProductDefinition {
+    std::string id;
+    StoreProductType type = StoreProductType::Consumable;
+    double defaultPrice = 0.0;
+};
+
 class StoreLibrary {
 public:
-    using Configuration = std::vector<std::pair<std::string, StoreProductType>>;
+    using Configuration = std::vector<StoreProductDefinition>;
     virtual ~StoreLibrary() = default;
 
     // The listener must outlive the store's use of it.
@@ -163,8 +171,8 @@ public:
 
     // The title a store page gives the product: its id's last part in words ("Starter Pack").
     static std::string TitleOf(const std::string& productId);
-    // The price as the store shows it: "4.99 USD".
-    std::string PriceShown() const;
+    // The product's price as the store shows it: "4.99 USD".
+    std::string PriceShown(const std::string& productId) const;
 
 private:
     void SheetAnswered(SandboxSheets::Answer answer) override;

@@ -24,6 +24,7 @@ namespace services = platform::services;
 using Sheets = services::SandboxSheets;
 
 constexpr const char* Pack = "com.velmora.starter_pack";
+constexpr const char* Unpriced = "com.velmora.unpriced";
 
 struct HeardStore final : services::StoreListener {
     void OnInitialized() override {}
@@ -44,7 +45,8 @@ struct SandboxStore : ::testing::Test {
         services::RecordedStore::Script script;
         script.mode = services::RecordedStore::ParseMode("sandbox");
         store = std::make_unique<services::RecordedStore>(script, &tasks, folder.path() / "pending.json");
-        store->Initialize(heard, {{Pack, services::StoreProductType::Consumable}});
+        store->Initialize(heard, {{Pack, services::StoreProductType::Consumable, 1.99},
+                                  {Unpriced, services::StoreProductType::Consumable}});
     }
     TempDataFolder folder;
     platform::FrameLoop loop;
@@ -52,6 +54,14 @@ struct SandboxStore : ::testing::Test {
     HeardStore heard;
     std::unique_ptr<services::RecordedStore> store;
 };
+
+// Each product answers its catalogue's price; one the catalogue gives no price answers the store's.
+TEST_F(SandboxStore, EachProductIsPricedAtItsCataloguePrice) {
+    ASSERT_TRUE(store->WithID(Pack) && store->WithID(Unpriced));
+    EXPECT_DOUBLE_EQ(store->WithID(Pack)->metadata.localizedPrice, 1.99);
+    EXPECT_DOUBLE_EQ(store->WithID(Unpriced)->metadata.localizedPrice, 4.99);
+    EXPECT_EQ(store->WithID(Unpriced)->metadata.isoCurrencyCode, "USD");
+}
 
 TEST_F(SandboxStore, WithoutAWindowAPurchaseIsPaidAtOnce) {
     ASSERT_TRUE(store->Initialized());
@@ -69,7 +79,7 @@ TEST_F(SandboxStore, InAWindowThePurchaseWaitsOnItsSheetWhoseBuyPaysAndWhoseCanc
     EXPECT_EQ(sheet->kind, Sheets::Kind::Purchase);
     EXPECT_EQ(sheet->title, "Test purchase");
     EXPECT_EQ(sheet->product, "Starter Pack");
-    EXPECT_EQ(sheet->price, "4.99 USD");
+    EXPECT_EQ(sheet->price, "1.99 USD") << "the catalogue's price, as the store's console holds it";
     EXPECT_TRUE(heard.delivered.empty());
     // A second purchase meanwhile is the store's "pending" refusal, as a phone's is.
     store->InitiatePurchase(Pack);
