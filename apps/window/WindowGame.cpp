@@ -147,6 +147,12 @@ void WindowGame::FollowGameScene() {
 }
 
 void WindowGame::FollowGameSceneCanvas() {
+    // A level entry still under way when its scene was unloaded (the map loaded over its first
+    // steps) has no scene to follow.
+    if (!game_.composition().scene) {
+        if (canvasGraphics_) ForgetGameScene();
+        return;
+    }
     if (canvasGraphics_ && followedGameScene_ == game_.composition().scene.get()) return;
     followedGameScene_ = game_.composition().scene.get();
     camera_ = game_.composition().camera;
