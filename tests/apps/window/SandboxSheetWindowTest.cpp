@@ -91,7 +91,7 @@ TEST_F(SandboxWindow, TheStarterPacksBuyOpensTheTestPurchaseSheetWhoseBuyPaysThe
     EXPECT_EQ(sheet.kind, Sheets::Kind::Purchase);
     EXPECT_EQ(sheet.title, "Test purchase");
     EXPECT_EQ(sheet.product, "Starter Pack");
-    EXPECT_EQ(sheet.price, "4.99 USD");
+    EXPECT_EQ(sheet.price, "1.99 USD") << "the starter pack's catalogue price";
     // Drawn over the game: the sheet's Buy in its colour where a click finds it.
     Seconds(0.5f);
     EXPECT_EQ(Amount("VirtualCurrency"), coins) << "nothing is paid while the sheet waits";
