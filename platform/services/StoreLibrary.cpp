@@ -131,8 +131,7 @@ void RecordedStore::Initialize(StoreListener& listener, const Configuration& pro
     listener_ = &listener;
     products_ = products;
     Json ids = Json::array();
-    for (const auto& product : products)
-        ids.push_back({{"id", product.id}, {"type", static_cast<int>(product.type)}});
+    for (const auto& product : products) ids.push_back({{"id", product.id}, {"type", static_cast<int>(product.type)}});
     record_.add("initialize", {{"products", std::move(ids)}});
     Answer();
 }
@@ -160,8 +159,8 @@ void RecordedStore::Answer() {
 
 std::optional<StoreProduct> RecordedStore::WithID(const std::string& productId) const {
     if (!initialized_) return std::nullopt;
-    const bool sold = std::any_of(products_.begin(), products_.end(),
-                                  [&](const auto& product) { return product.id == productId; });
+    const bool sold =
+        std::any_of(products_.begin(), products_.end(), [&](const auto& product) { return product.id == productId; });
     if (!sold) return std::nullopt;
     return Product(productId);
 }

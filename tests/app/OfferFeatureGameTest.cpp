@@ -133,10 +133,9 @@ TEST(OfferFeatureGame, EachMapSceneGetsFreshClaimActions) {
 TEST(OfferFeatureGame, TheHeadlessRunReportsTheMapsOfferPopupAnalytics) {
     platform::LogCapture quiet;
     TempDataFolder data;
-    const auto line =
-        velmora::app::CommandLine::Parse({"--headless", "--level", "13", "--player", "moves", "--seed", "1", "--utc-now",
-                                          "2026-06-15T12:00:00Z", "--assets",
-                                          (std::filesystem::path(VELMORA_SOURCE_DIR) / "assets").string()});
+    const auto line = velmora::app::CommandLine::Parse(
+        {"--headless", "--level", "13", "--player", "moves", "--seed", "1", "--utc-now", "2026-06-15T12:00:00Z",
+         "--assets", (std::filesystem::path(VELMORA_SOURCE_DIR) / "assets").string()});
     ASSERT_TRUE(line.error.empty()) << line.error;
     std::ostringstream out;
     std::ostringstream err;
