@@ -149,6 +149,12 @@ void WindowGame::FollowGameScene() {
 }
 
 void WindowGame::FollowGameSceneCanvas() {
+    // A level entry still under way when its scene was unloaded (the map loaded over its first
+    // steps) has no scene to follow.
+    if (!game_.composition().scene) {
+        if (canvasGraphics_) ForgetGameScene();
+        return;
+    }
     if (canvasGraphics_ && followedGameScene_ == game_.composition().scene.get()) return;
     followedGameScene_ = game_.composition().scene.get();
     camera_ = game_.composition().camera;
@@ -226,6 +232,26 @@ void WindowGame::Resize() {
     capture_ = std::make_unique<platform::sdl::SdlCameraCapture>(display_->renderer(), *drawer_);
     scopedCapture_ = std::make_unique<platform::CameraCapture::Scoped>(platform::CameraCaptureRecord{capture_.get()});
     canvas_ = std::make_unique<platform::sdl::CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
+    sheets_ = std::make_unique<platform::sdl::SandboxSheetDrawer>(display_->renderer(), pixelHeight);
+}
+
+bool WindowGame::ToSheet(const platform::sdl::WindowEvent& event) {
+    using Kind = platform::sdl::WindowEvent::Kind;
+    using Sheets = platform::services::SandboxSheets;
+    const Sheets::Sheet* sheet = Sheets::Open();
+    if (!sheet || (event.kind != Kind::PointerDown && event.kind != Kind::PointerUp && event.kind != Kind::PointerMove))
+        return false;
+    if (!event.primary || event.pointer == platform::sdl::WindowEvent::Pointer::FingerMouse) return true;
+    // The sheet is laid out from the top left, the pointer's point from the bottom left.
+    const auto button = platform::sdl::SandboxSheetDrawer::ButtonAt(*sheet, display_->width(), display_->height(),
+                                                                    static_cast<int>(event.at.x),
+                                                                    display_->height() - static_cast<int>(event.at.y));
+    if (event.kind == Kind::PointerDown) sheetPress_ = button;
+    if (event.kind == Kind::PointerUp) {
+        if (button && sheetPress_ == button) Sheets::Press(*button);
+        sheetPress_.reset();
+    }
+    return true;
 }
 
 bool WindowGame::PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint) {
@@ -326,7 +352,7 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
                 if (auto* panel = ombrix::gameplay::match3::DebugPanelUI::Instance())
                     panel->MakeVisible(!panel->visible());
             return false;
-        default: return ToCanvas(event);
+        default: return ToSheet(event) || ToCanvas(event);
     }
 }
 
@@ -341,6 +367,8 @@ void WindowGame::PollEvents() {
 // Off the board (on the map between levels) the game's frames still run: the map's steps and
 // flights play and the mouse reaches the map's buttons.
 void WindowGame::Step() {
+    // A test ad on screen runs with the game's steps.
+    platform::services::SandboxSheets::Advance(static_cast<double>(velmora::app::GameComposition::frameMicros) / 1e6);
     // A level entered from the map plays on in the window, as the first did. Its first steps run
     // frame by frame in the window: what they open (the pre-level bar) is drawn and clicked.
     switch (game_.StartEnteredLevel(false)) {
@@ -464,6 +492,9 @@ void WindowGame::Render() {
     status_->EndFrame();
     labels_->EndFrame();
     atlas_->EndFrame();
+    // A store's or an ad's sheet lies over the game, as the phone's own does.
+    sheets_->Draw(display_->width(), display_->height());
+    sheets_->EndFrame();
     // The testers' panel over everything the game drew.
     if (testPanel_) testPanel_->Draw();
 }

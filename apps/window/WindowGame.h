@@ -33,6 +33,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SandboxSheetDrawer.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlCameraCapture.h"
 #include "platform/sdl/SdlInput.h"
@@ -41,6 +42,7 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
 #include "platform/sdl/WindowEvents.h"
+#include "platform/services/SandboxSheets.h"
 
 namespace ombrix::devtools {
 class QConsole;
@@ -126,6 +128,8 @@ public:
     const platform::sdl::PixelRect& statusArea() const { return statusArea_; }
     // The testers' panel as the window draws it.
     const TestPanelOverlay* testPanel() const { return testPanel_.get(); }
+    // The sandbox store's and ads' sheets, drawn over everything the game draws.
+    const platform::sdl::SandboxSheetDrawer& sheets() const { return *sheets_; }
 
 private:
     void GiveTyped(const std::string& typed);
@@ -140,6 +144,9 @@ private:
     // True when the event is the canvas's: a press on a raycast target, or a move or release
     // of the pointer the canvas holds.
     bool ToCanvas(const platform::sdl::WindowEvent& event);
+    // True when the event is the open sandbox sheet's: while one is open it takes every press,
+    // and a release on the button it was pressed on answers it.
+    bool ToSheet(const platform::sdl::WindowEvent& event);
     bool PressCanvas(CanvasPress pointer, platform::Vector2 screenPoint);
     // Whether a press at the point lands on the debug panel.
     bool OnDebugPanel(platform::Vector2 screenPoint) const;
@@ -185,6 +192,11 @@ private:
     std::unique_ptr<platform::sdl::TextPainter> labels_;
     std::unique_ptr<platform::sdl::SceneDrawer> drawer_;
     std::unique_ptr<platform::sdl::CanvasDrawer> canvas_;
+    // While the window lives, the sandbox store and ads show their sheets in it.
+    platform::services::SandboxSheets::Presenter sheetsShown_;
+    std::unique_ptr<platform::sdl::SandboxSheetDrawer> sheets_;
+    // The sheet's button a press went down on.
+    std::optional<platform::services::SandboxSheets::Answer> sheetPress_;
     // The engine's camera capture (room photos, the share picture) draws with the scene drawer.
     std::unique_ptr<platform::sdl::SdlCameraCapture> capture_;
     std::unique_ptr<platform::CameraCapture::Scoped> scopedCapture_;

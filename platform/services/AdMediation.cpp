@@ -26,6 +26,7 @@ std::vector<std::string> SplitNames(const std::string& text) {
 }  // namespace
 
 LocalAdMediation::InterstitialMode LocalAdMediation::ParseInterstitialMode(std::string_view text) {
+    if (text == "sandbox") return InterstitialMode::Sandbox;
     if (text == "none") return InterstitialMode::None;
     if (text == "watch") return InterstitialMode::Watch;
     if (text == "hold") return InterstitialMode::Hold;
@@ -58,6 +59,10 @@ LocalAdMediation::LocalAdMediation(std::shared_ptr<LocalRewardedAds> rewarded, I
     heard_ += rewarded_->OnDisplayFailed.connect(
         [this] { Report(AdFormat::Rewarded, "displayFailed", InfoOf(AdFormat::Rewarded, false), "AD_NOT_READY"); });
 }
+
+LocalAdMediation::~LocalAdMediation() { SandboxSheets::Withdraw(*this); }
+
+void LocalAdMediation::SheetAnswered(SandboxSheets::Answer) { HideInterstitial(); }
 
 void LocalAdMediation::SetExtraParameter(const std::string& name, const std::string& value) {
     record_.add("setExtraParameter", {{"name", name}, {"value", value}});
@@ -146,10 +151,20 @@ void LocalAdMediation::ShowInterstitial() {
     interstitialShowing_ = true;
     Report(AdFormat::Interstitial, "displayed", InfoOf(AdFormat::Interstitial, false));
     Report(AdFormat::Interstitial, "revenuePaid", InfoOf(AdFormat::Interstitial, true));
-    if (interstitialMode_ == InterstitialMode::Watch) HideInterstitial();
+    if (interstitialMode_ == InterstitialMode::Sandbox && SandboxSheets::Presented()) {
+        SandboxSheets::Show({.kind = SandboxSheets::Kind::InterstitialAd,
+                             .title = SandboxSheets::AdTitle,
+                             .seconds = SandboxSheets::InterstitialCloseAfter,
+                             .closableAfter = SandboxSheets::InterstitialCloseAfter},
+                            *this);
+        return;
+    }
+    if (interstitialMode_ == InterstitialMode::Watch || interstitialMode_ == InterstitialMode::Sandbox)
+        HideInterstitial();
 }
 
 void LocalAdMediation::CompleteInterstitial() {
+    SandboxSheets::Withdraw(*this);
     if (interstitialShowing_) HideInterstitial();
 }
 

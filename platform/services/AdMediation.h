@@ -7,10 +7,11 @@
 //
 // No ad network is on this machine. LocalAdMediation is the substitute: its rewarded half is the
 // LocalRewardedAds of the setting "ads.rewarded", its interstitial half follows the setting
-// "ads.interstitial" ("none", the shipped value: no fill, nothing ever shows; "watch": a shown ad
-// is watched and closed at once; "hold": it stays on screen until CompleteInterstitial; "fail":
-// it fails to display). The first loads of a format may be scripted to fail by error name. Every
-// call it received and every report it made is a JSON line of its record; it never reports an
+// "ads.interstitial" ("sandbox", the shipped value: a shown ad is the test ad the window draws,
+// closable after its first seconds, and without a window it is closed at once; "none": no fill,
+// nothing ever shows; "watch": a shown ad is watched and closed at once; "hold": it stays on
+// screen until CompleteInterstitial; "fail": it fails to display). The first loads of a format may be scripted to fail
+// by error name. Every call it received and every report it made is a JSON line of its record; it never reports an
 // impression, a reward or revenue it did not simulate.
 #include <cstddef>
 #include <deque>
@@ -21,6 +22,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/services/SandboxSheets.h"
 #include "platform/services/SdkRecord.h"
 
 namespace platform::services {
@@ -76,9 +78,9 @@ private:
     AdFormatEvents rewarded_;
 };
 
-class LocalAdMediation final : public AdMediationSdk {
+class LocalAdMediation final : public AdMediationSdk, private SandboxSheets::Owner {
 public:
-    enum class InterstitialMode { None, Watch, Hold, Fail };
+    enum class InterstitialMode { None, Watch, Hold, Fail, Sandbox };
     static constexpr const char* InterstitialSetting = "ads.interstitial";
     // Comma-separated error names the first loads of the format fail with, in turn.
     static constexpr const char* InterstitialLoadFailuresSetting = "ads.interstitialLoadFailures";
@@ -90,13 +92,16 @@ public:
     // What one simulated impression pays, in US dollars.
     static constexpr double SimulatedRevenue = 0.001;
 
-    // "none", "watch", "hold" or "fail"; any other text is logged and reads as "none".
+    // "sandbox", "none", "watch", "hold" or "fail"; any other text is logged and reads as "none".
     static InterstitialMode ParseInterstitialMode(std::string_view text);
     // The interstitial half and the scripted load failures as the settings say, over that
     // rewarded half.
     static std::shared_ptr<LocalAdMediation> FromSettings(std::shared_ptr<LocalRewardedAds> rewarded);
 
     LocalAdMediation(std::shared_ptr<LocalRewardedAds> rewarded, InterstitialMode interstitial);
+    ~LocalAdMediation() override;
+    LocalAdMediation(const LocalAdMediation&) = delete;
+    LocalAdMediation& operator=(const LocalAdMediation&) = delete;
 
     void SetExtraParameter(const std::string& name, const std::string& value) override;
     void SetSdkKey(const std::string& key) override;
@@ -119,6 +124,7 @@ public:
     bool writeRecordTo(const std::filesystem::path& file) { return record_.writeTo(file); }
 
 private:
+    void SheetAnswered(SandboxSheets::Answer answer) override;
     struct Unit {
         bool loaded = false;
         std::string unit;

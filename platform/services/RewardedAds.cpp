@@ -5,7 +5,10 @@
 
 namespace platform {
 
+LocalRewardedAds::~LocalRewardedAds() { services::SandboxSheets::Withdraw(*this); }
+
 LocalRewardedAds::Mode LocalRewardedAds::ParseMode(std::string_view text) {
+    if (text == "sandbox") return Mode::Sandbox;
     if (text == "none") return Mode::None;
     if (text == "watch") return Mode::Watch;
     if (text == "dismiss") return Mode::Dismiss;
@@ -27,19 +30,35 @@ void LocalRewardedAds::Show(const std::string& placement) {
     ++shown_;
     showing_ = true;
     OnDisplayed.raise();
-    if (mode_ == Mode::Watch)
+    using Sheets = services::SandboxSheets;
+    if (mode_ == Mode::Sandbox && Sheets::Presented()) {
+        Sheets::Show({.kind = Sheets::Kind::RewardedAd, .title = Sheets::AdTitle, .seconds = Sheets::RewardedSeconds},
+                     *this);
+        return;
+    }
+    if (mode_ == Mode::Watch || mode_ == Mode::Sandbox)
         Complete();
     else if (mode_ == Mode::Dismiss)
         Dismiss();
 }
 
+void LocalRewardedAds::SheetAnswered(services::SandboxSheets::Answer answer) {
+    // Run out, the ad pays; closed before, it does not.
+    if (answer == services::SandboxSheets::Answer::Finished)
+        Complete();
+    else
+        Dismiss();
+}
+
 void LocalRewardedAds::Complete() {
+    services::SandboxSheets::Withdraw(*this);
     if (!showing_) return;
     OnRewardReceived.raise();
     Dismiss();
 }
 
 void LocalRewardedAds::Dismiss() {
+    services::SandboxSheets::Withdraw(*this);
     if (!showing_) return;
     showing_ = false;
     OnHidden.raise();

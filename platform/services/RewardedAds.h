@@ -4,13 +4,17 @@
 // (displayed, reward received, hidden, failed to display).
 //
 // No ad network is on this machine. The local substitute is ready or not by the setting
-// "ads.rewarded" ("none", the default: never ready; "watch": every ad is watched to the end at
-// once; "dismiss": every ad is closed before its reward; "hold": an ad stays on screen until
-// Complete or Dismiss is called, as a test or the local game decides).
+// "ads.rewarded" ("sandbox", as shipped: a shown ad is the test ad the window draws, which pays
+// when its countdown runs out and can be closed early without the reward; without a window it is
+// watched to its end at once; "none", the value when the setting is missing: never ready;
+// "watch": every ad is watched to the end at once; "dismiss": every ad is closed before its
+// reward; "hold": an ad stays on screen until Complete or Dismiss is called, as a test or the
+// local game decides).
 #include <string>
 #include <string_view>
 
 #include "platform/base/Event.h"
+#include "platform/services/SandboxSheets.h"
 
 namespace platform {
 
@@ -28,17 +32,20 @@ public:
     Event<> OnDisplayFailed;
 };
 
-class LocalRewardedAds final : public RewardedAdSdk {
+class LocalRewardedAds final : public RewardedAdSdk, private services::SandboxSheets::Owner {
 public:
-    enum class Mode { None, Watch, Dismiss, Hold };
+    enum class Mode { None, Watch, Dismiss, Hold, Sandbox };
     static constexpr const char* ModeSetting = "ads.rewarded";
 
-    // "none", "watch", "dismiss" or "hold"; any other text is logged and reads as "none".
+    // "sandbox", "none", "watch", "dismiss" or "hold"; any other text is logged and reads as "none".
     static Mode ParseMode(std::string_view text);
     // The mode of the setting, "none" when it is missing.
     static Mode ModeFromSettings();
 
     explicit LocalRewardedAds(Mode mode = Mode::None) : mode_(mode) {}
+    ~LocalRewardedAds() override;
+    LocalRewardedAds(const LocalRewardedAds&) = delete;
+    LocalRewardedAds& operator=(const LocalRewardedAds&) = delete;
 
     // Ready while the mode offers ads and none is on screen.
     bool IsReady() const override { return mode_ != Mode::None && !showing_; }
@@ -56,6 +63,8 @@ public:
     const std::string& LastPlacement() const { return lastPlacement_; }
 
 private:
+    void SheetAnswered(services::SandboxSheets::Answer answer) override;
+
     Mode mode_;
     bool showing_ = false;
     int shown_ = 0;

@@ -66,6 +66,7 @@ const char* ToString(InitializationFailureReason reason) {
 }
 
 RecordedStore::Mode RecordedStore::ParseMode(std::string_view text) {
+    if (text == "sandbox") return Mode::Sandbox;
     if (text == "none") return Mode::None;
     if (text == "approve") return Mode::Approve;
     if (text == "cancel") return Mode::Cancel;
@@ -106,11 +107,32 @@ RecordedStore::RecordedStore(Script script, FrameTasks* tasks, std::filesystem::
     LoadPending();
 }
 
+RecordedStore::~RecordedStore() { SandboxSheets::Withdraw(*this); }
+
+std::string RecordedStore::TitleOf(const std::string& productId) {
+    const auto dot = productId.rfind('.');
+    std::string title = dot == std::string::npos ? productId : productId.substr(dot + 1);
+    bool wordStart = true;
+    for (char& letter : title) {
+        if (letter == '_') letter = ' ';
+        if (wordStart && letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        wordStart = letter == ' ';
+    }
+    return title;
+}
+
+std::string RecordedStore::PriceShown(const std::string& productId) const {
+    const auto metadata = Product(productId).metadata;
+    char price[32];
+    std::snprintf(price, sizeof price, "%.2f", metadata.localizedPrice);
+    return std::string(price) + " " + metadata.isoCurrencyCode;
+}
+
 void RecordedStore::Initialize(StoreListener& listener, const Configuration& products) {
     listener_ = &listener;
     products_ = products;
     Json ids = Json::array();
-    for (const auto& [id, type] : products) ids.push_back({{"id", id}, {"type", static_cast<int>(type)}});
+    for (const auto& product : products) ids.push_back({{"id", product.id}, {"type", static_cast<int>(product.type)}});
     record_.add("initialize", {{"products", std::move(ids)}});
     Answer();
 }
@@ -138,8 +160,8 @@ void RecordedStore::Answer() {
 
 std::optional<StoreProduct> RecordedStore::WithID(const std::string& productId) const {
     if (!initialized_) return std::nullopt;
-    const bool sold = std::any_of(products_.begin(), products_.end(),
-                                  [&](const auto& product) { return product.first == productId; });
+    const bool sold =
+        std::any_of(products_.begin(), products_.end(), [&](const auto& product) { return product.id == productId; });
     if (!sold) return std::nullopt;
     return Product(productId);
 }
@@ -147,9 +169,14 @@ std::optional<StoreProduct> RecordedStore::WithID(const std::string& productId) 
 StoreProduct RecordedStore::Product(const std::string& productId) const {
     StoreProduct product;
     product.id = productId;
-    for (const auto& [id, type] : products_)
-        if (id == productId) product.type = type;
     product.metadata = {script_.price, script_.currency};
+    for (const auto& sold : products_) {
+        if (sold.id != productId) continue;
+        product.type = sold.type;
+        // A test purchase shows the price the store's console holds for the product, which is the
+        // catalogue's; the other modes keep the one scripted price their tests read.
+        if (script_.mode == Mode::Sandbox && sold.defaultPrice > 0) product.metadata.localizedPrice = sold.defaultPrice;
+    }
     return product;
 }
 
@@ -163,17 +190,37 @@ void RecordedStore::InitiatePurchase(const std::string& productId) {
         case Mode::Cancel: return Fail(productId, PurchaseFailureReason::UserCancelled);
         case Mode::Decline: return Fail(productId, PurchaseFailureReason::PaymentDeclined);
         case Mode::Hold: held_ = productId; return;
+        case Mode::Sandbox:
+            // Without a window to show the sheet, the tester buys at once.
+            if (!SandboxSheets::Presented()) return Pay(productId);
+            held_ = productId;
+            record_.add("sheet", {{"productId", productId}});
+            SandboxSheets::Show({.kind = SandboxSheets::Kind::Purchase,
+                                 .title = SandboxSheets::PurchaseTitle,
+                                 .product = TitleOf(productId),
+                                 .price = PriceShown(productId)},
+                                *this);
+            return;
         case Mode::None: return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     }
 }
 
+void RecordedStore::SheetAnswered(SandboxSheets::Answer answer) {
+    if (answer == SandboxSheets::Answer::Buy)
+        Approve();
+    else
+        Cancel();
+}
+
 void RecordedStore::Approve() {
+    SandboxSheets::Withdraw(*this);
     if (!held_) return;
     const auto productId = *std::exchange(held_, std::nullopt);
     Pay(productId);
 }
 
 void RecordedStore::Cancel() {
+    SandboxSheets::Withdraw(*this);
     if (!held_) return;
     const auto productId = *std::exchange(held_, std::nullopt);
     Fail(productId, PurchaseFailureReason::UserCancelled);

@@ -6,10 +6,12 @@
 // store, and is delivered again at the next initialisation, until the game finishes it.
 //
 // No app store runs on this machine. RecordedStore stands for one, scripted by the setting
-// "store.purchases": "none" (as shipped: the store never initialises, so no price or purchase is
-// ever shown that did not happen), "approve" (every purchase is paid at once), "cancel" (the
-// player cancels), "decline" (the payment is declined), "hold" (a purchase waits for Approve or
-// Cancel). With "store.initialisation" "late" the first initialisation fails
+// "store.purchases": "sandbox" (as shipped: a purchase opens the test-purchase sheet the window
+// draws, whose Buy pays and whose Cancel answers "UserCancelled"; without a window every purchase
+// is paid at once), "none" (the store never initialises, so no price or purchase is ever shown),
+// "approve" (every purchase is paid at once), "cancel" (the player cancels), "decline" (the
+// payment is declined), "hold" (a purchase waits for Approve or Cancel). With "store.initialisation" "late" the first
+// initialisation fails
 // ("PurchasingUnavailable") and the store initialises by itself after "store.lateSeconds" (5 by
 // default), as a device coming online does. Every call is one JSON line of its record; the
 // transactions not yet finished live in a file of their own in the data folder.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/services/SandboxSheets.h"
 #include "platform/services/SdkRecord.h"
 
 namespace platform {
@@ -88,9 +91,17 @@ public:
     }
 };
 
+// A product the game sells: its id, its kind and the price its catalogue gives (0 when it gives
+// none), which a store's own console would hold for it.
+struct StoreProductDefinition {
+    std::string id;
+    StoreProductType type = StoreProductType::Consumable;
+    double defaultPrice = 0.0;
+};
+
 class StoreLibrary {
 public:
-    using Configuration = std::vector<std::pair<std::string, StoreProductType>>;
+    using Configuration = std::vector<StoreProductDefinition>;
     virtual ~StoreLibrary() = default;
 
     // The listener must outlive the store's use of it.
@@ -108,9 +119,9 @@ public:
 // "store kill point <point>" and waits to be killed there, so the kill falls exactly at it.
 void StopAtKillPoint(std::string_view point);
 
-class RecordedStore final : public StoreLibrary {
+class RecordedStore final : public StoreLibrary, private SandboxSheets::Owner {
 public:
-    enum class Mode { None, Approve, Cancel, Decline, Hold };
+    enum class Mode { None, Approve, Cancel, Decline, Hold, Sandbox };
     static constexpr const char* ModeSetting = "store.purchases";
     static constexpr const char* InitialisationSetting = "store.initialisation";
     static constexpr const char* LateSecondsSetting = "store.lateSeconds";
@@ -135,7 +146,8 @@ public:
         std::string receiptKey;
     };
 
-    // "none", "approve", "cancel", "decline" or "hold"; any other text is logged and reads "none".
+    // "sandbox", "none", "approve", "cancel", "decline" or "hold"; any other text is logged and
+    // reads "none".
     static Mode ParseMode(std::string_view text);
     // The script of the settings.
     static Script ScriptFromSettings();
@@ -145,13 +157,17 @@ public:
 
     // `tasks` times the late initialisation; `pendingFile` empty: the data folder's file.
     RecordedStore(Script script, FrameTasks* tasks, std::filesystem::path pendingFile = {});
+    ~RecordedStore() override;
+    RecordedStore(const RecordedStore&) = delete;
+    RecordedStore& operator=(const RecordedStore&) = delete;
 
     void Initialize(StoreListener& listener, const Configuration& products) override;
     std::optional<StoreProduct> WithID(const std::string& productId) const override;
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionID) override;
 
-    // A held purchase is paid, or cancelled by the player; without one nothing happens.
+    // A held purchase (or one on the test-purchase sheet) is paid, or cancelled by the player;
+    // without one nothing happens.
     void Approve();
     void Cancel();
     // A purchase made outside the game (another device, a store page): kept and delivered like
@@ -165,7 +181,13 @@ public:
     const std::vector<StoreProduct>& Pending() const { return pending_; }
     SdkRecord& Record() { return record_; }
 
+    // The title a store page gives the product: its id's last part in words ("Starter Pack").
+    static std::string TitleOf(const std::string& productId);
+    // The product's price as the store shows it: "4.99 USD".
+    std::string PriceShown(const std::string& productId) const;
+
 private:
+    void SheetAnswered(SandboxSheets::Answer answer) override;
     void Answer();
     void Deliver(const StoreProduct& purchase);
     void Pay(const std::string& productId);

@@ -38,7 +38,9 @@ platform::Task<> IAPController::InitializeInternalAsync() {
             Log::error("ProductID IS NOT SPECIFIED FOR ITEM #" + std::to_string(index) + "!");
             continue;
         }
-        configuration.emplace_back(product->ProductID, static_cast<services::StoreProductType>(product->ProductType));
+        configuration.push_back({.id = product->ProductID,
+                                 .type = static_cast<services::StoreProductType>(product->ProductType),
+                                 .defaultPrice = product->DefaultPrice});
     }
     Log::info("IAPController | initialising the store library");
     _store.library->Initialize(*this, configuration);

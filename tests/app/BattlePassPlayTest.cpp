@@ -12,6 +12,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/DateTimeSerializer.h"
 #include "map/tutorials/TutorialDataModel.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -20,11 +21,12 @@ namespace {
 
 namespace live = ombrix::features::liveevents;
 
-// Level 11 on seed 1, the real moves player: a normal level the player wins.
+// Level 11 on seed 2, the real moves player: a normal level a new player started there wins (after
+// the star repair such a player is paid on the map).
 velmora::app::GameOptions BattlePassWonLevel() {
     velmora::app::GameOptions options;
     options.level = 11;
-    options.seed = 1;
+    options.seed = 2;
     options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
@@ -36,6 +38,7 @@ TEST(BattlePassPlay, AWonLevelAddsItsKeyOnlyWhileThePassRuns) {
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running ? "running" : "never started");
         TempDataFolder newPlayer;
+        platform::PlayerPrefs::DeleteAll();
         velmora::app::HeadlessGame game(BattlePassWonLevel());
         ASSERT_TRUE(game.Load()) << game.error();
         auto& project = game.composition().root->Project();

@@ -82,6 +82,9 @@ struct BoosterBoxRoad : ::testing::Test {
 
 TEST_F(BoosterBoxRoad, TheLevelPlayPopupShowsTheGoalAndTheThreePowerUpsAndALackingOneOpensItsBuyPopup) {
     ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    // A new player started at level 7 is first paid the star repair's 1000 coins; this one holds
+    // only the catalogue's 100, short of the power-up's price.
+    Give("VirtualCurrency", 100);
     OpenLevelPlay();
     auto* goals = Find("Goals");
     ASSERT_NE(goals, nullptr) << "no level-play popup with goals";

@@ -89,6 +89,7 @@
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupManager.h"
@@ -205,9 +206,16 @@ TEST_F(Root, TheRootAloneEntersTheMapsLevelIntoTheGameSceneItsInstallerBuilds) {
     EXPECT_FALSE(scene.instantiator);
 }
 
+// A store whose purchases wait for an answer, set before the root is built: the purchase stays open
+// while the test looks at what its start armed.
+struct HeldPurchases {
+    ScopedSetting hold{"VELMORA_STORE_PURCHASES", "hold"};
+};
+struct RootWithHeldPurchases : HeldPurchases, Root {};
+
 // The pass sells inside a level too: the game scene's stack opens its play-on purchase popup,
 // whose buy button arms the purchase follow-up to resume the lost level.
-TEST_F(Root, TheGameSceneSellsThePassWithThePlayOnForm) {
+TEST_F(RootWithHeldPurchases, TheGameSceneSellsThePassWithThePlayOnForm) {
     namespace live = ombrix::features::liveevents;
     ASSERT_TRUE(secondsToMapScene().has_value());
     velmora::devtools::MapPlayer player(root);

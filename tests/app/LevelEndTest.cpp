@@ -35,6 +35,7 @@
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
@@ -310,6 +311,8 @@ TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
 }
 
 TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesRewards) {
+    // A fresh install's preferences too: the star repair is done once a device.
+    platform::PlayerPrefs::DeleteAll();
     HeadlessGame game(LostLevel());
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
@@ -317,10 +320,13 @@ TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesReward
     const auto record = composition.instantiator->tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>();
     ASSERT_TRUE(player && record);
     record->Data = std::make_shared<gl::LevelEndData>();
-    // The headless game starts as a fresh install: the catalogue's coins are there.
+    // The headless game starts as a fresh install at level 5: the catalogue's coins are there, and
+    // the star repair's, since a new player's balance holds none of the four stars levels 1-4 paid.
     ASSERT_TRUE((*player->consumableData())["VirtualCurrency"]);
     const int64_t before = (*player->consumableData())["VirtualCurrency"]->amount();
-    EXPECT_EQ(before, 100) << "the catalogue's start amount";
+    EXPECT_EQ(before, 100 + 1000) << "the catalogue's start amount and the star repair's coins";
+    ASSERT_TRUE((*player->consumableData())["MetaCurrency"]);
+    EXPECT_EQ((*player->consumableData())["MetaCurrency"]->amount(), 4) << "the stars levels 1-4 paid";
     const int32_t movesLeft = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
     ASSERT_GT(movesLeft, 0);
 
@@ -509,12 +515,13 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
 }
 
-// Level 9 on seed 8 is won; the shipped level-reach table starts at level 5 with a range of 5, so
-// the win completes the range.
+// Level 9 on seed 2 is won (a new player started there is first given the stars and coins of the
+// star repair, which the map's visit plays before the level); the shipped level-reach table starts
+// at level 5 with a range of 5, so the win completes the range.
 GameOptions LevelReachWin() {
     GameOptions options = SeededLevelOne();
     options.level = 9;
-    options.seed = 8;
+    options.seed = 2;
     return options;
 }
 

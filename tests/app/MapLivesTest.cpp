@@ -37,6 +37,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/RewardedAds.h"
 #include "tests/support/Inventory.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -114,6 +115,8 @@ struct MapLivesTest : ::testing::Test {
     }
     platform::GameObject* Find(const std::string& name) { return root.Scenes().activeScene()->find(name); }
 
+    // No rewarded ad is ready until a test makes one, so the shop's offline road is met.
+    ScopedSetting noAds{"VELMORA_ADS_REWARDED", "none"};
     TempDataFolder data;
     platform::LogCapture log;
     velmora::app::GameComposition game{std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1};

@@ -16,6 +16,7 @@
 
 #include "app/composition/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -39,9 +40,11 @@ uint64_t Digest(const std::string& text) {
 }
 
 // One run as it is kept: the header and result lines as printed, the move lines as a digest.
-// Each run is a new player's: the play-on counters one run saves would change the next.
+// Each run is a new player's: the play-on counters one run saves would change the next, and the
+// preferences live in the process (a star repair one run marks done would be skipped by the next).
 std::string Summary(int32_t level, int64_t seed) {
     TempDataFolder newPlayer;
+    platform::PlayerPrefs::DeleteAll();
     platform::LogCapture quiet;
     std::ostringstream out, err;
     const auto line = CommandLine::Parse(

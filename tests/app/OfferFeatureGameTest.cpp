@@ -128,13 +128,14 @@ TEST(OfferFeatureGame, EachMapSceneGetsFreshClaimActions) {
 }
 
 // The headless run ends with the offer popups' analytics as the recorded SDK got them: the
-// popup the map's offer step opens at the player's first return to the map.
+// popup the map's offer step opens at the player's first return to the map, in June 2026, which
+// the shipped records leave to the traditional offer.
 TEST(OfferFeatureGame, TheHeadlessRunReportsTheMapsOfferPopupAnalytics) {
     platform::LogCapture quiet;
     TempDataFolder data;
-    const auto line =
-        velmora::app::CommandLine::Parse({"--headless", "--level", "13", "--player", "moves", "--seed", "1", "--assets",
-                                          (std::filesystem::path(VELMORA_SOURCE_DIR) / "assets").string()});
+    const auto line = velmora::app::CommandLine::Parse(
+        {"--headless", "--level", "13", "--player", "moves", "--seed", "1", "--utc-now", "2026-06-15T12:00:00Z",
+         "--assets", (std::filesystem::path(VELMORA_SOURCE_DIR) / "assets").string()});
     ASSERT_TRUE(line.error.empty()) << line.error;
     std::ostringstream out;
     std::ostringstream err;

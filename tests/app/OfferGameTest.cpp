@@ -37,6 +37,16 @@ namespace offers = ombrix::offers;
 // Past the shipped "Offers" tutorial level (12), so the offer may be shown to a new player.
 constexpr int32_t kOfferLevel = 13;
 
+// 2026-06-15 12:00 UTC: the shipped records leave June 2026 to the traditional offer alone (the
+// newer kinds and the enchanted path take the other months in turn).
+constexpr int64_t kTraditionalMonthDay = 1781524800;
+
+velmora::app::GameOptions TraditionalOfferRun() {
+    auto options = ShippedMovesRun(kOfferLevel, 1, 30000);
+    options.utcNowUnixSeconds = kTraditionalMonthDay;
+    return options;
+}
+
 platform::GameObject* OfferButtonPlace(velmora::app::HeadlessGame& game) {
     const auto popups = game.composition().root->SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
     auto* scene = popups ? popups->PopupParent()->gameObject().scene() : nullptr;
@@ -53,7 +63,7 @@ TEST(OfferGame, MapShowsTheOfferButtonAndItsPurchaseThroughTheStoreRemovesIt) {
     platform::LogCapture quiet;
     TempDataFolder data;
     const ScopedSetting approve{"VELMORA_STORE_PURCHASES", "approve"};
-    velmora::app::HeadlessGame game(ShippedMovesRun(kOfferLevel, 1, 30000));
+    velmora::app::HeadlessGame game(TraditionalOfferRun());
     ASSERT_TRUE(game.LoadToMap()) << game.error();
     auto& composition = game.composition();
     auto& project = composition.root->Project();
@@ -131,7 +141,7 @@ TEST(OfferGame, NewerRemoteRecordReachesTheOfferAtItsNextChoice) {
     server.setConfig({{"TraditionalData", record}});
     ASSERT_NE(server.start(), 0);
     const ScopedSetting url("VELMORA_CONTENT_REMOTECONFIGURL", server.configUrl());
-    velmora::app::HeadlessGame game(ShippedMovesRun(kOfferLevel, 1, 30000));
+    velmora::app::HeadlessGame game(TraditionalOfferRun());
     ASSERT_TRUE(game.LoadToMap()) << game.error();
     auto& composition = game.composition();
     auto& project = composition.root->Project();
@@ -169,7 +179,7 @@ TEST(OfferGame, ARemoteGrowingRecordInRangeBecomesTheOfferAtTheNextChoice) {
     server.setConfig({{"GrowingOffersData", record}});
     ASSERT_NE(server.start(), 0);
     const ScopedSetting url("VELMORA_CONTENT_REMOTECONFIGURL", server.configUrl());
-    velmora::app::HeadlessGame game(ShippedMovesRun(kOfferLevel, 1, 30000));
+    velmora::app::HeadlessGame game(TraditionalOfferRun());
     ASSERT_TRUE(game.LoadToMap()) << game.error();
     auto& composition = game.composition();
     auto& project = composition.root->Project();
@@ -180,7 +190,7 @@ TEST(OfferGame, ARemoteGrowingRecordInRangeBecomesTheOfferAtTheNextChoice) {
     EXPECT_EQ(initializer->CurrentData()->version(), 2);
     const auto system = project.resolve<offers::OfferSystemController>();
     EXPECT_EQ(system->GetActiveOfferController()->GetOfferType(), "TraditionalController")
-        << "the shipped growing record lies in the past";
+        << "the shipped growing record does not run in June 2026";
 
     // The traditional offer runs out: the next choice refreshes the growing record and takes it.
     const auto holder = project.resolve<offers::ActiveOfferHolder>();

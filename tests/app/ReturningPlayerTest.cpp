@@ -174,10 +174,13 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
 
 }  // namespace
 
+// June 2026, which the shipped offer records leave to the traditional offer alone.
+constexpr const char* TraditionalMonth = "2026-06-15T12:00:00Z";
+
 // Past the offers' tutorial level the map's offer step opens the offer popup at the first return
 // from a level, and no more in that game session; the same seed prints the same lines.
 TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
-    const GameRun first = Play({"--level", "13", "--levels", "3"});
+    const GameRun first = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "3"});
     ASSERT_EQ(first.status, 0);
     const auto shown = Matching(first, "^map popup: Popup_LiveOpsOffers_Traditional");
     ASSERT_EQ(shown.size(), 1u);
@@ -185,7 +188,7 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
 
     // The same start again, as a new player.
     velmora_test::StartAsNewPlayer();
-    const GameRun again = Play({"--level", "13", "--levels", "3"});
+    const GameRun again = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "3"});
     const std::string played = "^(map popup: |level \\d+: )";
     EXPECT_EQ(Matching(again, played), Matching(first, played));
 }
@@ -196,9 +199,9 @@ TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
 // without the purchase.
 TEST(ReturningPlayer, TheOfferPopupsBuyGoesThroughTheStoreAndItsClaimFliesThePackageIn) {
     velmora_test::ScopedSetting approve{"VELMORA_STORE_PURCHASES", "approve"};
-    const GameRun plain = Play({"--level", "13", "--levels", "2"});
+    const GameRun plain = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "2"});
     velmora_test::StartAsNewPlayer();
-    const GameRun bought = Play({"--level", "13", "--levels", "2", "--buy-offer"});
+    const GameRun bought = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "2", "--buy-offer"});
     ASSERT_EQ(plain.status, 0);
     ASSERT_EQ(bought.status, 0);
     EXPECT_EQ(Matching(bought, "^map popup: Popup_LiveOpsOffers_Traditional"),

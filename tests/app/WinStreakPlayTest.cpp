@@ -10,6 +10,7 @@
 
 #include "app/composition/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -26,6 +27,7 @@ struct StreakRun {
 
 StreakRun PlayFromLevel8(const char* utcNow, const char* levels = "5") {
     TempDataFolder newPlayer;
+    platform::PlayerPrefs::DeleteAll();
     platform::LogCapture quiet;
     std::ostringstream out, err;
     StreakRun run;
@@ -58,13 +60,14 @@ TEST(WinStreakPlay, FiveLevelsOnAWednesdayClimbTheStreakFallBackAndOpenItsScreen
     std::vector<std::string> after;
     for (const auto& line : run.streakLines)
         if (line.rfind("win streak: ", 0) == 0) after.push_back(line);
-    // Seed 10 wins levels 8 and 9 and loses level 10 three times: two balloons go, and the third
-    // loss sends the streak back to its last checkpoint (the start) with three balloons.
-    ASSERT_NE(run.out.find("level 9: won"), std::string::npos) << run.out;
-    ASSERT_NE(run.out.find("level 10: lost"), std::string::npos) << run.out;
-    EXPECT_EQ(after, (std::vector<std::string>{"win streak: progress 1, lives 3", "win streak: progress 2, lives 3",
-                                               "win streak: progress 2, lives 2", "win streak: progress 2, lives 1",
-                                               "win streak: progress 0, lives 3"}))
+    // Seed 10 (a new player started at level 8 holds the star repair's stars and coins) wins level
+    // 8 and loses level 9 four times: two balloons go, the third loss sends the streak back to its
+    // last checkpoint (the start) with three balloons, and the fourth takes one of those.
+    ASSERT_NE(run.out.find("level 8: won"), std::string::npos) << run.out;
+    ASSERT_NE(run.out.find("level 9: lost"), std::string::npos) << run.out;
+    EXPECT_EQ(after, (std::vector<std::string>{"win streak: progress 1, lives 3", "win streak: progress 1, lives 2",
+                                               "win streak: progress 1, lives 1", "win streak: progress 0, lives 3",
+                                               "win streak: progress 0, lives 2"}))
         << run.out;
     EXPECT_EQ(PlayFromLevel8("2027-01-06T12:00:00Z").streakLines, run.streakLines) << "the same seed, the same lines";
 }

@@ -48,7 +48,7 @@ BANKS = {
     "PlayOnSounds": ["PlayOnOpen", "PlayOnClose", "TapToSeeBoardOpen", "TapToSeeBoardClose"],
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
-    "BattlePassSounds": ["HomeItemInOutBarLoad"],
+    "BattlePassSounds": ["HomeItemInOutBarLoad", "BattlePassPurchase"],
     "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock"],
     "WinStreakSounds": [
         "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",

@@ -8,6 +8,7 @@
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "ui/popups/PopupManager.h"
 
@@ -18,6 +19,8 @@ namespace {
 std::shared_ptr<store::IAPProduct> PassProduct(const BattlePassController& rules) {
     auto product = std::make_shared<store::IAPProduct>();
     product->ProductID = rules.ProductId();
+    // The pass's package is empty: what it gives comes through the pass's own paid rows.
+    product->ConsumableDataPackage = std::make_shared<data::ConsumableData>();
     return product;
 }
 

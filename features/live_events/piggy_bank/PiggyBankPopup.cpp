@@ -100,7 +100,9 @@ void PiggyBankPopupUI::SetUpClaimButton() {
     PiggyShowPart(_paidClaimButton, passed && paid);
     PiggyShowPart(_freeGreyButton, !passed && !paid);
     PiggyShowPart(_paidGreyButton, paid && !passed);
-    for (const auto& price : _priceTexts) PiggySetText(price, PriceText());
+    // Only a paid step has a product to ask the price of; a free step's buttons show no price.
+    if (paid)
+        for (const auto& price : _priceTexts) PiggySetText(price, PriceText());
 }
 
 std::string PiggyBankPopupUI::PriceText() const {

@@ -17,6 +17,7 @@
 #include "apps/window/WindowGame.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "offers/playon/LevelEndServices.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdl/Display.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/Popup.h"
@@ -48,6 +49,9 @@ struct DrawnScreen {
         if (!display) return nullptr;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
+        // The preferences live in the process: a new player's start has none (the star repair a
+        // first game marked done would be skipped by the next, whose coins would then differ).
+        platform::PlayerPrefs::DeleteAll();
         velmora::app::GameOptions started = options;
         started.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
         auto game = std::make_unique<WindowGame>(started, std::move(display), player);

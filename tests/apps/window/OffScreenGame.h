@@ -83,9 +83,15 @@ protected:
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        game = OffScreenGame(velmora::window::WindowGame::Player::Person, {}, reason);
+        game = OffScreenGame(velmora::window::WindowGame::Player::Person, options, reason);
         ASSERT_TRUE(game) << reason;
     }
+    // What a test sets before its game is built (its clock's start, say); the level, seed and
+    // assets are the off-screen game's own.
+    velmora::app::GameOptions options;
+    // 2026-06-15 12:00 UTC: the shipped records leave June 2026 to the traditional offer alone (the
+    // newer offer kinds and the enchanted path take the other months in turn).
+    static constexpr int64_t TraditionalOfferMonthDay = 1781524800;
     void TearDown() override {
         game.reset();
         session.reset();

@@ -23,6 +23,7 @@ namespace velmora_test {
 namespace {
 
 struct OfferButtonDrawing : OffScreenGameTest {
+    OfferButtonDrawing() { options.utcNowUnixSeconds = TraditionalOfferMonthDay; }
     // The text drawn for that object this frame, or none.
     std::optional<std::string> TextDrawnOn(const platform::GameObject& object) {
         for (const auto& item : platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene()))

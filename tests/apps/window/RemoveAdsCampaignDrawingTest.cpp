@@ -85,7 +85,8 @@ TEST_F(RemoveAdsDrawing, TheOfferedCampaignsMapButtonCountdownAndPopupAreDrawn) 
     auto& window = *popups->ActivePopup()->ObjectInScene;
     EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "Remove Ads"));
     EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "Close"));
-    EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "$2.99")) << "stage 0's default price, store not up";
+    EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "2.99 USD"))
+        << "stage 0's catalogue price, as the shipped sandbox store answers it";
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "placeholder"), 0u);
 }
 

@@ -125,7 +125,11 @@ TEST_F(WelcomeAndGrowingDrawing, ANonBuyerAtLevelSevenSeesTheWelcomePackButtonUn
 }
 
 struct GrowingOfferDrawing : WelcomeAndGrowingDrawing {
-    GrowingOfferDrawing() { growing = true; }
+    // In a month the enchanted path does not take, so the growing record is the offer's kind.
+    GrowingOfferDrawing() {
+        growing = true;
+        options.utcNowUnixSeconds = TraditionalOfferMonthDay;
+    }
 };
 
 TEST_F(GrowingOfferDrawing, AGrowingRecordInRangeDrawsTheGrowingBadgeInTheOffersPlace) {

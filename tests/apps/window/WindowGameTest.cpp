@@ -1044,6 +1044,8 @@ protected:
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
     HadTheFreePlayOn();
+    // No video to watch: the bar's continue asks its coin price (with one, it offers the video).
+    game_->game().composition().root->Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::None);
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar) << "no play-on bar after the last move";

@@ -286,6 +286,53 @@ TEST_F(PiggyPopup, WithoutAReadyStoreTheBuyButtonOpensNoConnection) {
               (ombrix::systems::analytics::analyticsevent::EventListsData::LongList{{"step", 2}}));
 }
 
+// The price texts ask the store a price only on a paid step: a free step has no product, and
+// asking for the empty id is the store's error.
+TEST(PiggyPopupPrice, OnlyAPaidStepAsksTheStoreForItsPrice) {
+    struct AskedStore final : ombrix::store::IAPStore {
+        bool IsInitialized() const override { return true; }
+        std::string GetProductPriceString(const ombrix::store::IAPProduct&) const override { return "4.99 USD"; }
+        bool GetProductDefaultPrice(const std::string& id, float& price) const override {
+            asked.push_back(id);
+            price = 4.99f;
+            return !id.empty();
+        }
+        void OnPurchaseClicked(const ProductPtr&) override {}
+        void OnPurchaseClicked(const std::string&, PackagePtr) override {}
+        bool DeliveryGranted() const override { return true; }
+        mutable std::vector<std::string> asked;
+    };
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "a paid step" : "a free step");
+        PiggyBankRig rig;
+        PopupStack stack;
+        auto asking = std::make_shared<AskedStore>();
+        rig.At(paid ? 2 : 1, 300, 300);
+        ASSERT_EQ(rig.controller().GetCurrentStepData().PaidStep, paid);
+        rig.controller().StartEventSequence("piggy_map");
+        live::PiggyBankPopupServices services;
+        services.controller = PiggyShared(rig);
+        services.model = rig.model;
+        services.store = asking;
+        services.popups = stack.manager;
+        live::AddPiggyBankPopup(*stack.catalog, stack.ui.Rect("Host"), services);
+        stack.manager->OpenPopup(live::PiggyBankPopupNames::Popup);
+        stack.ui.Step(2);
+        auto& popup = *stack.catalog->LoadPopup(live::PiggyBankPopupNames::Popup)
+                           ->ObjectInScene->getComponentInChildren<live::PiggyBankPopupUI>(true);
+        ASSERT_FALSE(popup._priceTexts.empty());
+        const std::string id = rig.controller().GetCurrentStepData().PiggyBankStepProductID.GetProductID();
+        if (paid) {
+            EXPECT_FALSE(id.empty());
+            EXPECT_FALSE(asking->asked.empty());
+            for (const auto& asked : asking->asked) EXPECT_EQ(asked, id);
+            EXPECT_EQ(popup._priceTexts.front()->text, "4.99 USD");
+        } else {
+            EXPECT_TRUE(asking->asked.empty()) << "asked for \"" << asking->asked.front() << "\"";
+        }
+    }
+}
+
 TEST(PiggyMapStep, WithoutCoinsWonThePopupOpensDirectlyAndTheStepEndsWhenItCloses) {
     PopupStack stack;
     stack.Add(live::PiggyBankPopupNames::Popup);
