@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -212,6 +213,9 @@ public:
     // game scene plays it (the last one is disposed on the way). False, with the reason in
     // error(), when the map or the level is not reached within `maxFrames` of each step.
     bool PlayNextLevel(int32_t level, int64_t maxFrames);
+    // The seed an attempt after the first of a level plays from: the run's seed, the level and
+    // the attempt mixed, the same on every run.
+    static uint32_t AttemptSeed(int64_t seed, int32_t level, int attempt);
     // The road the window's player takes to the next level: the map entered from a level's end
     // and left by its play button. Once a game scene newer than the level in play is there, the
     // level its loader handed over is played in it as Load plays the first (the last level's
@@ -312,6 +316,9 @@ private:
     GameOptions options_;
     std::unique_ptr<GameComposition> game_;
     std::optional<m3::ScriptableLevel> record_;
+    // How often each level was played in this run, and which attempt the one in play is.
+    std::map<int32_t, int> attempts_;
+    int attempt_ = 0;
     std::shared_ptr<m3::MonkeyControlProvider> monkey_;
     std::unique_ptr<devtools::RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
