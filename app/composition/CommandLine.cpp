@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/composition/GameClockRecord.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "devtools/console/ConsoleLines.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/live_events/daily_event/DailyEventManager.h"
+#include "foundation/data/CoreDataModel.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/QuitRequest.h"
 #include "platform/base/Settings.h"
@@ -51,7 +53,8 @@ bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds) {
 
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
-           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "               [--moves-log] [--verbose] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels "
+           "K]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
            "               [--cheat NAME[=VALUE]]... [--console LINE]...\n"
@@ -67,6 +70,9 @@ const char* CommandLine::Usage() {
            "  --seed S        the seed of the board and the player: a whole number from\n"
            "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
            "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
+           "  --verbose       the log's info lines on standard error too; without it the console shows\n"
+           "                  the game's own lines, its warnings and errors, and the info lines go\n"
+           "                  only to the session's log file\n"
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
            "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
@@ -113,19 +119,25 @@ const char* CommandLine::Usage() {
            "  --console LINE  headless, repeatable: once the level has started (after the cheats),\n"
            "                  LINE is typed into the developer console and run; everything the\n"
            "                  console writes is a line \"console: ...\" (\"help\" lists the commands;\n"
-           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only)\n"
+           "                  \"pools N\" sets the pool monitor's threshold, kept for test users only);\n"
+           "                  the console is a development build's or a test user's: for anyone\n"
+           "                  else the line is refused (status 2)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
-           "Escape ends the game\n"
+           "closing the window ends the game (Escape closes nothing)\n"
            "headless, each popup the map opens is closed by the player and named on a line\n"
            "\"map popup: <name> (<source>)\", the source being the map's step that opened it\n"
            "(an endless-treasure chain popup has its current free step claimed first, once per\n"
            "opening: \"endless treasure: step <n> claimed\")\n"
            "the player's progress, settings and preferences are kept in the data folder: $VELMORA_DATA\n"
-           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora\n"
+           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora; one game at a\n"
+           "time plays on a data folder: a second start (window or headless) on a folder a running game\n"
+           "holds says \"the data folder <path> is in use by another running game\" and ends with status 4,\n"
+           "touching nothing there (the hold is a lock on the folder's file velmora.lock that the system\n"
+           "lets go when the game ends, however it ends)\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
-           "3 the frame bound came before the end";
+           "3 the frame bound came before the end, 4 the data folder is in use by another running game";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -199,6 +211,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.options.watchCampaign = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--level") {
             number(line.options.level, int32_t{1});
             levelGiven = true;
@@ -312,6 +326,12 @@ void WriteOfferAnalytics(const platform::services::RecordedAnalyticsSdk& sdk, st
     }
 }
 
+// The end of the content: the level after the last shipped one is not offered.
+std::string ShippedLevelsDoneLine(int32_t level) {
+    return "the shipped levels are done: level " + std::to_string(level - 1) +
+           " was the last, and the map's Play offers no level " + std::to_string(level);
+}
+
 }  // namespace
 
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -330,7 +350,16 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     // A quit asked for by an earlier run of this process is not this run's.
     platform::QuitRequest::Clear();
-    HeadlessGame game(line.options);
+    GameOptions options = line.options;
+    // The clock goes on from where the last run on this data folder left it (never before its
+    // default start), unless the line sets it.
+    if (!options.utcNowUnixSeconds) {
+        options.clockStartUnixSeconds = std::max(
+            GameComposition::DefaultUtcNowUnixSeconds,
+            GameClockRecord::Read(GameClockRecord::DefaultFile()).value_or(GameComposition::DefaultUtcNowUnixSeconds));
+        options.keepClockRecord = true;
+    }
+    HeadlessGame game(options);
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
@@ -362,7 +391,28 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     };
-    if (!game.LoadToMap() || (mapCheats && !game.SettleMap(line.options.maxFrames))) return cannotPlay();
+    if (!game.LoadToMap()) return cannotPlay();
+    // The console is refused before anything is played: whether the player is a test user is
+    // known once the saved progress is loaded.
+    if (!line.consoleLines.empty()) {
+        const auto core = game.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+        if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) {
+            err << "velmora: " << ombrix::devtools::ConsoleRefusedLine << '\n' << CommandLine::Usage() << '\n';
+            return BadCommandLine;
+        }
+    }
+    if (mapCheats && !game.SettleMap(line.options.maxFrames)) return cannotPlay();
+    if (game.PastTheShippedLevels(game.level())) {
+        out << ShippedLevelsDoneLine(game.level()) << '\n';
+        return PlayedToEnd;
+    }
+    // A player without lives waits for the next one: the run says when it comes.
+    const auto refill = game.LivesRefillLine();
+    if (refill) out << *refill << '\n';
+    if (game.Inventory().lives <= 0 && refill) {
+        out << "no lives left: the run ends before level " << game.level() << '\n';
+        return PlayedToEnd;
+    }
     const bool ranMapCheats = runCheats(CheatScene::Map, "map");
     // A cheat may end the game once its server call is answered (the account's deletion): the
     // run waits for the cheats' answers and stops there, as the window closes.
@@ -386,7 +436,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int32_t level = game.level();
     for (int32_t played = 0; played < line.levels; ++played) {
         if (played > 0) {
+            if (game.PastTheShippedLevels(level)) {
+                out << ShippedLevelsDoneLine(level) << '\n';
+                break;
+            }
             if (game.Inventory().lives <= 0) {
+                if (const auto wait = game.LivesRefillLine()) out << *wait << '\n';
                 out << "no lives left: the run ends before level " << level << '\n';
                 break;
             }

@@ -2,11 +2,12 @@
 // The game's command line and the headless run it asks for:
 //   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
-//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T]
+//           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T] [--verbose]
 // Without --level the map's level button offers the player's current level. The window (and the
 // screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
-// 2 a bad command line, 3 the frame bound came before the end. --help (or -h) anywhere on the
+// 2 a bad command line, 3 the frame bound came before the end, 4 the data folder is held by
+// another running game (nothing is read or written then). --help (or -h) anywhere on the
 // line prints the usage and exits 0.
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,8 @@ struct CommandLine {
     std::filesystem::path screenshot;
     int64_t frames = 0;
     bool movesLog = false;
+    // The log's info lines on standard error too, not only in the session's log file.
+    bool verbose = false;
     // Play this many levels in a row from --level, or the player's current level (headless), each
     // in a fresh game scene.
     int32_t levels = 1;
@@ -44,7 +47,7 @@ struct CommandLine {
     static const char* Usage();
 };
 
-enum ExitCode : int { PlayedToEnd = 0, CannotPlay = 1, BadCommandLine = 2, Unfinished = 3 };
+enum ExitCode : int { PlayedToEnd = 0, CannotPlay = 1, BadCommandLine = 2, Unfinished = 3, DataFolderInUse = 4 };
 
 // "YYYY-MM-DDTHH:MM:SSZ" (years 2000 to 2999) as UTC Unix seconds; false for anything else.
 bool ParseUtcDateTime(std::string_view text, int64_t& unixSeconds);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "app/composition/GameClockRecord.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
 #include "platform/content/ContentSystem.h"
@@ -20,14 +21,27 @@ constexpr int64_t mapFrames = 15000;
 }  // namespace
 
 GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed,
-                                 std::optional<int64_t> utcNowUnixSeconds)
-    : clock(utcNowUnixSeconds.value_or(DefaultUtcNowUnixSeconds) * 1'000'000),
-      root(std::make_unique<GameRoot>(loop, GameRoot::Play{assets, seed, utcNowUnixSeconds.has_value()})) {}
+                                 std::optional<int64_t> utcNowUnixSeconds, std::optional<int64_t> startUnixSeconds,
+                                 std::optional<std::filesystem::path> clockRecord)
+    : clock(utcNowUnixSeconds.value_or(startUnixSeconds.value_or(DefaultUtcNowUnixSeconds)) * 1'000'000),
+      root(std::make_unique<GameRoot>(loop, GameRoot::Play{assets, seed, utcNowUnixSeconds.has_value()})),
+      clockRecord_(std::move(clockRecord)) {
+    KeepClock(true);
+}
 
 GameComposition::~GameComposition() {
+    KeepClock(true);
     // The root goes before the rest of the composition: the game scene's installer lets go of an
     // active visit first, and the scene's container then finds nothing left to release.
     root.reset();
+}
+
+void GameComposition::KeepClock(bool now) {
+    if (!clockRecord_) return;
+    const int64_t seconds = clock.wallMicros() / 1'000'000;
+    if (!now && seconds < clockWritten_ + GameClockRecord::WriteEverySeconds) return;
+    GameClockRecord::Write(*clockRecord_, seconds);
+    clockWritten_ = seconds;
 }
 
 bool GameComposition::BootToMap() {
@@ -65,6 +79,7 @@ void GameComposition::Frame() {
     clock.advanceMicros(frameMicros);
     loop.step(frameSeconds);
     ++frames_;
+    KeepClock(false);
 }
 
 }  // namespace velmora::app

@@ -35,9 +35,13 @@ public:
 
     // `seed` fixes the shared random generator that boards and colour choices draw from.
     // `utcNowUnixSeconds` starts the fake clock there; the run then keeps to that clock (a time
-    // server's answer would move every weekly feature off the chosen day).
+    // server's answer would move every weekly feature off the chosen day). Without it the clock
+    // starts at `startUnixSeconds` (or the default) and a time server may correct it. With a
+    // `clockRecord` the clock is written there every few seconds of game time and at the end.
     GameComposition(const std::filesystem::path& assets, int64_t seed,
-                    std::optional<int64_t> utcNowUnixSeconds = std::nullopt);
+                    std::optional<int64_t> utcNowUnixSeconds = std::nullopt,
+                    std::optional<int64_t> startUnixSeconds = std::nullopt,
+                    std::optional<std::filesystem::path> clockRecord = std::nullopt);
     ~GameComposition();
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -112,7 +116,12 @@ private:
     // One frame of the boot and the map it leads to.
     void BootFrame();
 
+    // Writes the clock to its record when it has run far enough since the last write.
+    void KeepClock(bool now);
+
     int64_t frames_ = 0;
+    std::optional<std::filesystem::path> clockRecord_;
+    int64_t clockWritten_ = 0;
 };
 
 }  // namespace velmora::app

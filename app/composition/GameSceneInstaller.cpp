@@ -44,6 +44,7 @@
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 #include "level_entry/loading/LevelOpeningServices.h"
 #include "level_entry/loading/LevelRecordOnLevelChange.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/LevelTutorialsBridge.h"
@@ -543,6 +544,8 @@ void GameSceneInstaller::PopupManagerInstaller(platform::DiContainer& sceneConta
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root_.Project(), popupCatalog);
     ombrix::store::InstallPurchasePopups(sceneContainer, root_.Project(), *popupCatalog, popups, stack.runner);
+    // The level's store answers a purchase the store cannot take as the map's does.
+    popupCatalog->Add(ombrix::systems::levels::MakeNoConnectionScreen(popups));
     // The level's store lists the day's rewards too; the game scene has no reward flights, so a
     // claim there puts the reward straight onto the counters.
     ombrix::store::AddInAppStoreScreen(
@@ -653,21 +656,15 @@ void GameSceneInstaller::LevelEndInstallers(platform::DiContainer& sceneContaine
     WinCoinOfferInstaller(sceneContainer);
 }
 
-// The win screen's plain rewarded offer: its placement pays into this scene's win bundle by the
-// multiplier bar's state, and each win screen gets its button as it opens.
+// The win screen's plain rewarded offer: the run's placement pays into this scene's win bundle by
+// the multiplier bar's state, and each win screen gets its button as it opens.
 void GameSceneInstaller::WinCoinOfferInstaller(platform::DiContainer& sceneContainer) {
     namespace ads = ombrix::store::ads;
-    auto& project = root_.Project();
     const auto adsController = sceneContainer.tryResolve<ombrix::gameplay::loop::AdsController>();
-    const auto clock = project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>();
-    if (!adsController || !clock) return;
-    auto placement = std::make_shared<ads::RewardedAdGameWinCoin>(
-        project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
-            ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId),
-        adsController, clock, project.resolve<ombrix::data::PlayerData>(),
-        sceneContainer.resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId),
-        sceneContainer.tryResolve<ombrix::gameplay::integration::GameWinRewardedManager>(), AppBus());
-    sceneContainer.bindInstance(placement);
+    const auto placement = root_.Project().tryResolve<ads::RewardedAdGameWinCoin>();
+    if (!adsController || !placement) return;
+    placement->SetGameWinRewards(
+        sceneContainer.resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
     scene->createGameObject("WinCoinOffer")
         .addComponent<ads::WinCoinOfferWiring>()
         .Construct(popups, adsController, placement, AppBus());

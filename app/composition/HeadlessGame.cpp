@@ -1,14 +1,18 @@
 #include "app/composition/HeadlessGame.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <utility>
 
+#include "app/composition/GameClockRecord.h"
 #include "core/random/QRandom.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "devtools/players/MonkeyTouchReader.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "economy/flights/InOutController.h"
+#include "economy/lives/LifeController.h"
 #include "features/challenges/challenge/C7L1DScreens.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
@@ -34,6 +38,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -337,6 +342,28 @@ std::string HeadlessGame::LevelFeaturesLine() const {
            "/" + std::to_string(range);
 }
 
+std::optional<std::string> HeadlessGame::LivesRefillLine() const {
+    if (!game_) return std::nullopt;
+    const auto lives = game_->root->Project().tryResolve<ombrix::economy::lives::LifeController>();
+    if (!lives || lives->HasUnlimitedLife() || lives->Amount() >= lives->LifeLimit()) return std::nullopt;
+    const int64_t wait = std::max<int64_t>(0, lives->GetLifeCooldownDuration());
+    const std::time_t at = static_cast<std::time_t>(game_->clock.wallMicros() / 1'000'000 + wait);
+    std::tm utc{};
+    gmtime_r(&at, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    char in[32];
+    std::snprintf(in, sizeof in, "%02lld:%02lld", static_cast<long long>(wait / 60), static_cast<long long>(wait % 60));
+    return "lives: " + std::to_string(lives->Amount()) + " of " + std::to_string(lives->LifeLimit()) +
+           ", the next in " + in + " at " + when;
+}
+
+bool HeadlessGame::PastTheShippedLevels(int32_t level) const {
+    if (!game_) return false;
+    const auto unlock = game_->root->Project().tryResolve<ombrix::gameplay::integration::ILevelUnlockManager>();
+    return unlock && level > unlock->UnlockedLevel() && unlock->AreAllLevelsUnlocked();
+}
+
 std::string HeadlessGame::PiggyBankLine() const {
     if (!game_) return {};
     const auto bank = game_->root->Project().tryResolve<ombrix::features::liveevents::PiggyBankController>();
@@ -529,7 +556,9 @@ bool HeadlessGame::Compose() {
     if (game_) return Fail("the game is loaded already");
     if (!options_.atCurrentLevel && options_.level < 1)
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
-    game_ = std::make_unique<GameComposition>(options_.assets, options_.seed, options_.utcNowUnixSeconds);
+    game_ = std::make_unique<GameComposition>(
+        options_.assets, options_.seed, options_.utcNowUnixSeconds, options_.clockStartUnixSeconds,
+        options_.keepClockRecord ? std::optional(GameClockRecord::DefaultFile()) : std::nullopt);
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
     game_->mapPlayer.WatchCampaign(options_.watchCampaign);

@@ -81,6 +81,12 @@ struct GameOptions {
     // The game clock's start, UTC Unix seconds (it advances with the frames); none starts at
     // 2026-01-01 00:00 UTC. With it the run keeps to that clock: no time server's answer moves it.
     std::optional<int64_t> utcNowUnixSeconds;
+    // Without utcNowUnixSeconds: the game clock's start, UTC Unix seconds, from which it advances
+    // with the frames and which a time server's answer may still correct (the window's device
+    // clock, the clock a headless run kept from the run before); none starts at 2026-01-01.
+    std::optional<int64_t> clockStartUnixSeconds;
+    // The run keeps its game clock in the data folder's GameClockRecord as it goes.
+    bool keepClockRecord = false;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };
@@ -254,6 +260,12 @@ public:
     // "piggy bank: step S, coins T/L": the current step, the coins collected in it and its
     // capacity; empty while the bank is not part of the run.
     std::string PiggyBankLine() const;
+    // "lives: L of M, the next in MM:SS at YYYY-MM-DDTHH:MM:SSZ" while lives are missing and none
+    // run unlimited, by the game clock; none when they are full (or there is no game).
+    std::optional<std::string> LivesRefillLine() const;
+    // Whether `level` lies past every level this version ships: it is beyond the unlocked level
+    // and no new level will be unlocked (the map's Play then offers no level, only its popups).
+    bool PastTheShippedLevels(int32_t level) const;
     // "challenge: <state> stage <s>, players <n>" once the player has reached the challenge's
     // level; empty before, or without the challenge.
     std::string ChallengeLine() const;

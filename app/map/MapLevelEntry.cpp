@@ -210,6 +210,14 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
                 }
         for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
             auto& object = button->gameObject();
+            // The level-play popup closes back to the map, which answers again.
+            if (IsLevelPlayForm(popup->name()) && object.name() == levels::LevelEntryScreenParts::Close &&
+                !object.getComponent<ombrix::ui::AbstractButtonListener>()) {
+                auto& closing = object.addComponent<levels::CloseButtonListener>();
+                closing.Construct(held);
+                closing.popup = popup;
+                continue;
+            }
             if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>()) continue;
             if (IsLevelPlayForm(popup->name())) {
                 auto& play = object.addComponent<levels::LevelPlayButtonListener>();

@@ -24,6 +24,7 @@
 #include "features/live_events/battle_pass/BattlePassInstallers.h"
 #include "features/live_events/battle_pass/BattlePassMapButton.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/battle_pass/BattlePassPurchaseButtons.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
@@ -72,6 +73,7 @@
 #include "offers/banners/BannerCarouselPages.h"
 #include "offers/banners/BannerViews.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/cross_promo/CrossPromoViews.h"
 #include "offers/system/OfferSystemInstaller.h"
@@ -108,9 +110,11 @@ namespace sequence = ombrix::map::sequence;
 using ombrix::ui::timers::UIPlayerData;
 
 constexpr platform::Color TopBarColor{0.12f, 0.1f, 0.18f, 0.85f};
-constexpr platform::Color StarColor{0.98f, 0.82f, 0.2f, 1.0f};
-constexpr platform::Color CoinColor{0.95f, 0.62f, 0.12f, 1.0f};
-constexpr platform::Color LifeColor{0.9f, 0.25f, 0.35f, 1.0f};
+// The counters' pictures: the star, the coin and the heart that fly to them.
+constexpr const char* StarIcon = "FlightStar";
+constexpr const char* CoinIcon = "FlightCoin";
+constexpr const char* LifeIcon = "Life";
+constexpr const char* UnlimitedLifeIcon = "UnlimitedLife";
 constexpr float CounterFontSize = 30.0f;
 constexpr float IconSize = 48.0f;
 // Under the life shop's panel, in canvas units from the screen's centre.
@@ -125,9 +129,9 @@ platform::UIText& CounterText(platform::GameObject& parent, const std::string& n
     return text;
 }
 
-platform::GameObject& CounterIcon(platform::GameObject& parent, const std::string& name, platform::Color color) {
+platform::GameObject& CounterIcon(platform::GameObject& parent, const std::string& name, const char* sprite) {
     auto& icon = ScreenPart(parent, name + "Icon", {-60.0f, 0.0f}, {IconSize, IconSize});
-    icon.addComponent<platform::Image>().setColor(color);
+    icon.addComponent<platform::Image>().sprite = platform::Sprite{sprite};
     return icon;
 }
 
@@ -151,11 +155,10 @@ void TopBarRow(MapRows& rows) {
 
 // A counter of the interface's copy with its icon, on which its flying items land.
 template <class Counter, class Target, class SetText>
-Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, platform::Color color,
-                        SetText setText) {
+Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, const char* sprite, SetText setText) {
     auto& slot = BarSlot(rows, name, left, right);
     slot.setActive(false);
-    auto& icon = CounterIcon(slot, name, color);
+    auto& icon = CounterIcon(slot, name, sprite);
     auto& text = CounterText(slot, name);
     auto& counter = slot.addComponent<Counter>();
     counter.countText = &text;
@@ -172,17 +175,17 @@ Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right
 // where its flying items land.
 void CountersRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
     auto& starTarget = CurrencyCounter<flights::StarTopBarUI, flights::MetaCurenncyInOutTarget>(
-        rows, MapScene::StarCounterName, 0.02f, 0.32f, StarColor,
+        rows, MapScene::StarCounterName, 0.02f, 0.32f, StarIcon,
         [](flights::MetaCurenncyInOutTarget& target, platform::UIText& text) { target.starCountText = &text; });
     holder.metaCurrencyInOutTarget = &starTarget;
     auto& coinTarget = CurrencyCounter<flights::CoinTopBarUI, flights::CurrencyInOutTarget>(
-        rows, MapScene::CoinCounterName, 0.68f, 0.98f, CoinColor,
+        rows, MapScene::CoinCounterName, 0.68f, 0.98f, CoinIcon,
         [](flights::CurrencyInOutTarget& target, platform::UIText& text) { target.coinCountText = &text; });
     holder.currencyInOutTarget = &coinTarget;
 
     auto& lives = BarSlot(rows, MapScene::LivesName, 0.36f, 0.64f);
     lives.setActive(false);
-    auto& lifeIcon = CounterIcon(lives, MapScene::LivesName, LifeColor);
+    auto& lifeIcon = CounterIcon(lives, MapScene::LivesName, LifeIcon);
     auto& lifeText = lifeIcon.createChild("Count");
     AnchorScreenPart(lifeText, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& lifeCount = lifeText.addComponent<platform::UIText>();
@@ -204,6 +207,8 @@ void CountersRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) 
     timer.Construct(persistent, rows.project.tryResolve<ombrix::ui::timers::ILifeCooldownSource>());
     auto& widget = lives.addComponent<ombrix::economy::lives::LifeTopBarUI>();
     widget.lifeImage = lifeIcon.getComponent<platform::Image>();
+    widget.singleLifeIcon = platform::Sprite{LifeIcon};
+    widget.unlimitedLifeIcon = platform::Sprite{UnlimitedLifeIcon};
     widget.lifeCountText = &lifeCount;
     widget._energyTimer = &timer;
     widget.Construct(lifeController, rows.uiCopy->playerData);
@@ -600,10 +605,17 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    // The store page's carousel shows the offers' and features' pages after its own.
+    // The store page's carousel shows the offers' and features' pages after its own; the pass's
+    // page carries the pass's own tap and goes once it is bought.
+    std::shared_ptr<ombrix::offers::IBattlePassBannerPage> battlePassPage;
+    if (const auto references = sceneContainer.tryResolve<flights::InOutControllerReferences>();
+        references && project.tryResolve<ombrix::features::liveevents::BattlePassController>())
+        battlePassPage =
+            std::make_shared<ombrix::features::liveevents::BattlePassCarouselPage>(BattlePassScreenServicesOf(
+                rows, references, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()));
     sceneContainer.bindInstance<ombrix::map::menu::IMapBannerPages>(
         std::make_shared<ombrix::offers::StoreCarouselPages>(
-            project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>()));
+            project, sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>(), battlePassPage));
     ombrix::map::menu::MapPages::Build(rows);
     if (auto* storePage = scene.find(ombrix::map::menu::MapPages::PageNames[0])) {
         const auto popups = sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();

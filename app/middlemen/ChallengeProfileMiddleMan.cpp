@@ -2,6 +2,7 @@
 
 #include "online/profile/NakamaProfileConfig.h"
 #include "online/profile/NakamaProfileController.h"
+#include "platform/content/ContentStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace velmora::app {
@@ -18,8 +19,15 @@ platform::Sprite ChallengeProfileMiddleMan::GetUserSprite() const {
 }
 
 std::vector<platform::Sprite> ChallengeProfileMiddleMan::ProfileAvatar() const {
-    const auto config = config_ ? config_() : nullptr;
-    return config ? config->ProfileAvatar.Avatars : std::vector<platform::Sprite>{};
+    if (const auto config = config_ ? config_() : nullptr) return config->ProfileAvatar.Avatars;
+    // Without the game server no profile record is bound: the local profile has the shipped
+    // avatars, read once.
+    if (!shipped_) {
+        const auto store = platform::ContentStore::shipped();
+        shipped_ = store ? ombrix::nakama::NakamaProfileConfig::Read(*store)
+                         : std::make_shared<ombrix::nakama::NakamaProfileConfig>();
+    }
+    return shipped_->ProfileAvatar.Avatars;
 }
 
 }  // namespace velmora::app

@@ -33,6 +33,8 @@ public:
 private:
     std::function<std::shared_ptr<ombrix::nakama::NakamaProfileController>()> profile_;
     std::function<std::shared_ptr<ombrix::nakama::NakamaProfileConfig>()> config_;
+    // The shipped avatar lists, for the local profile.
+    mutable std::shared_ptr<ombrix::nakama::NakamaProfileConfig> shipped_;
 };
 
 }  // namespace velmora::app

@@ -123,8 +123,4 @@ PlayOnRewardedEventHandler::PlayOnRewardedEventHandler(
 
 void PlayOnRewardedEventHandler::Dispose() { adjust_.disconnect(); }
 
-void PlayOnRewardedPlayButton::OnClickListener() {
-    if (_playOnRewardedManager) _playOnRewardedManager->FirePlayOnSuccessEvent(RewardedPlayOnMoves);
-}
-
 }  // namespace velmora::app

@@ -7,8 +7,8 @@
 //   GameWinRewardedEventHandler        a paid win multiplier becomes "RewardedShow_LevelWin" on
 //                                      the attribution service and an earned-currency signal;
 //   PlayOnRewardedEventHandler         a paid rewarded play-on ad becomes
-//                                      "RewardedShow_PlayOnStep1" (the first) or "...Step2";
-// and PlayOnRewardedPlayButton, the rewarded play-on popup's play button: 3 more moves.
+//                                      "RewardedShow_PlayOnStep1" (the first) or "...Step2".
+// The rewarded play-on popup's play button (3 more moves) stands with the popup, in store/ads.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +25,6 @@
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
 #include "store/PlayOnRewardedManager.h"
-#include "ui/buttons/AbstractButtonListener.h"
 
 namespace velmora::app {
 
@@ -96,20 +95,6 @@ private:
     std::shared_ptr<ombrix::store::PlayOnRewardedManager> _playOnRewardedManager;
     AnalyticsEventPtr _attribution;
     platform::Connection adjust_;
-};
-
-class PlayOnRewardedPlayButton final
-    : public platform::Cloneable<PlayOnRewardedPlayButton, ombrix::ui::AbstractButtonListener> {
-public:
-    static constexpr int32_t RewardedPlayOnMoves = 3;
-
-    void Construct(std::shared_ptr<ombrix::store::PlayOnRewardedManager> playOnRewardedManager) {
-        _playOnRewardedManager = std::move(playOnRewardedManager);
-    }
-    void OnClickListener() override;
-
-private:
-    std::shared_ptr<ombrix::store::PlayOnRewardedManager> _playOnRewardedManager;
 };
 
 }  // namespace velmora::app

@@ -1,5 +1,6 @@
 #include "apps/window/GameRunner.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -60,7 +61,8 @@ int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& 
         return velmora::app::CannotPlay;
     }
     opened = true;
-    WindowGame game(line.options, std::move(display), WindowGame::Player::Person);
+    WindowGame game(WindowOptions(line.options, std::chrono::system_clock::now()), std::move(display),
+                    WindowGame::Player::Person);
     // The window opens on the map, whose level button offers the level.
     if (!game.LoadToMap()) {
         err << "velmora: level " << game.game().level() << ": " << game.error() << '\n';
@@ -73,6 +75,17 @@ int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& 
 }
 
 }  // namespace
+
+velmora::app::GameOptions WindowOptions(velmora::app::GameOptions options,
+                                        std::chrono::system_clock::time_point deviceNow) {
+    // A person plays on the device's own clock (a time server may still correct it), unless the
+    // line sets the clock; the headless runs after it go on from where it left the game clock.
+    if (!options.utcNowUnixSeconds)
+        options.clockStartUnixSeconds =
+            std::chrono::duration_cast<std::chrono::seconds>(deviceNow.time_since_epoch()).count();
+    options.keepClockRecord = true;
+    return options;
+}
 
 bool HasDisplay() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 

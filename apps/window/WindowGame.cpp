@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/leaving/LevelCommonScene.h"
+#include "devtools/console/ConsoleLines.h"
 #include "devtools/console/QConsole.h"
 #include "devtools/debug_panel/DebugPanelUI.h"
 #include "devtools/players/StatusLine.h"
+#include "foundation/data/CoreDataModel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -306,7 +308,8 @@ bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
             }
             return true;
         case platform::sdl::WindowEvent::Kind::KeyDown:
-            if (event.key == platform::sdl::WindowKeys::escape) closed_ = true;
+            // Escape is the device's back: it closes no popup and never quits a game under way,
+            // on the map as in a level; the window's close box quits.
             if (event.key == developerKey) {
                 if (developer_)
                     developer_->Open();
@@ -393,6 +396,14 @@ ombrix::devtools::QConsole* WindowGame::ConsoleShown() const {
 }
 
 void WindowGame::ToggleConsole() {
+    // A shown console always closes; only a development build or a test user opens one (the
+    // lookup below would make it).
+    if (ombrix::devtools::QConsole* shown = ConsoleShown()) {
+        shown->gameObject().setActive(false);
+        return;
+    }
+    const auto core = game_.composition().root->Project().tryResolve<ombrix::data::CoreDataModel>();
+    if (!ombrix::devtools::DeveloperConsoleOpens(core && core->isTestUser())) return;
     ombrix::devtools::QConsole* console = ombrix::devtools::QConsole::Instance();
     if (!console) return;
     console->gameObject().setActive(!console->gameObject().activeSelf());

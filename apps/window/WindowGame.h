@@ -6,7 +6,8 @@
 // screen's safe area below the level's top bar, every frame, so a resized window keeps the board
 // whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
-// the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
+// the board. Closing the window ends the game (Escape, the device's back, leaves everything as it
+// is); the developer key (F2) opens the
 // developer popup over the board, and the map-button key (F3) plays a map button's reward pop-in
 // (on the map, the one-day tournament's map-button bar). In a development build the debug panel
 // lies over every scene: the debug-panel key (F7) shows or hides it, and a press on it is its own.
@@ -65,7 +66,7 @@ public:
     bool LoadToMap();
     const std::string& error() const;
 
-    // Takes one event: a close or Escape ends the game, the developer key opens the developer
+    // Takes one event: a close ends the game (Escape changes nothing), the developer key opens the developer
     // popup, a resize refits, pointer events go to the UI canvas; false for an event the game's
     // input should have.
     bool Handle(const platform::sdl::WindowEvent& event);

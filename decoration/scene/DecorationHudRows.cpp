@@ -35,6 +35,9 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
+#include "ui/slider/MainPageOnly.h"
+#include "ui/slider/SliderMenuController.h"
 #include "ui/tweens/TweenData.h"
 #include "ui/tweens/TweenSequence.h"
 
@@ -149,6 +152,32 @@ void BrushButtonRow(map::MapRows& rows, GameObject& canvas, const HudServices& h
     if (rows.buttonDeactivator) rows.buttonDeactivator->mapButtons.emplace_back(&listener);
 }
 
+// The decoration view belongs to the room's page: a slide to another page (the store, the
+// events) closes it, or its touch layer, over the whole screen, would take that page's taps.
+class DecorationViewPageWatch final : public platform::Cloneable<DecorationViewPageWatch> {
+public:
+    DecorationViewPageWatch() = default;
+    DecorationViewPageWatch(const DecorationViewPageWatch& other) : Cloneable(other) {}
+
+    void Construct(std::shared_ptr<ui::slider::ISliderMenuController> slider, const IRoomOnScreen* loader) {
+        loader_ = loader;
+        slid_.disconnect();
+        if (!slider) return;
+        slid_ = slider->OnScreenSlided.connect([this](int, int page) {
+            auto* room = loader_ ? loader_->GetConceptController() : nullptr;
+            if (page != ui::slider::SliderMenuController::MainTabPage && room && room->OnInspect())
+                room->SetOnInspect(false);
+        });
+    }
+
+protected:
+    void onDestroy() override { slid_.disconnect(); }
+
+private:
+    const IRoomOnScreen* loader_ = nullptr;
+    platform::Connection slid_;
+};
+
 // Over the whole map, under the HUD: while the view is open it takes the tap and hands it to the
 // room; while closed it is no target, so the map's own buttons take theirs.
 void TouchLayerRow(map::MapRows& rows, GameObject& canvas, const HudServices& hud) {
@@ -158,6 +187,8 @@ void TouchLayerRow(map::MapRows& rows, GameObject& canvas, const HudServices& hu
     touch.Construct(rows.sceneContainer.tryResolve<deco::ConceptPlayerInputListener>(), hud.bus, hud.loader);
     layer.getComponent<platform::Button>()->interactable = false;
     layer.addComponent<deco::DecorationBlockerRaycastController>().Construct(hud.bus);
+    layer.addComponent<DecorationViewPageWatch>().Construct(
+        rows.sceneContainer.tryResolve<ui::slider::ISliderMenuController>(), hud.loader);
     if (rows.buttonsActivator) rows.buttonsActivator->mapButtons.emplace_back(&touch);
     if (rows.buttonDeactivator) rows.buttonDeactivator->mapButtons.emplace_back(&touch);
 }
@@ -325,6 +356,9 @@ void DecorationHudRows(map::MapRows& rows) {
     auto& canvas = rows.scene.createGameObject(DecorationHud::CanvasName);
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = kHudSortingOrder;
+    // The HUD is the map page's: the store and events pages hide it.
+    if (auto slider = rows.sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>())
+        canvas.addComponent<ombrix::ui::slider::MainPageOnly>().Construct(std::move(slider));
     // Drawn and hit in this order: the touch layer lowest.
     TouchLayerRow(rows, canvas, hud);
     auto* progress = DecorationTopBarRow(rows, canvas, hud);

@@ -35,6 +35,7 @@
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/MainPageOnly.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/texts/TmpTextGroup.h"
 
@@ -98,7 +99,7 @@ platform::Button& RoomButton(platform::GameObject& parent, const std::string& na
     auto& object = RoomPart(parent, name, min, max);
     object.addComponent<platform::Image>().setColor(colour);
     auto& button = object.addComponent<platform::Button>();
-    ScreenLabel(RoomPart(object, "Label", {0, 0}, {1, 1}), text, 26.0f, platform::Color::white());
+    ScreenLabel(RoomPart(object, "Label", {0.1f, 0.12f}, {0.9f, 0.88f}), text, 26.0f, platform::Color::white());
     return button;
 }
 
@@ -269,6 +270,8 @@ void RoomListRow(RoomUnlockParts& parts) {
         open.onClick.AddListener([listCanvas] {
             if (auto* shown = listCanvas.get()) shown->setActive(true);
         });
+        // The button is the map page's: the store and events pages hide it.
+        if (slider) open.gameObject().addComponent<ombrix::ui::slider::MainPageOnly>().Construct(slider);
     }
     canvas.setActive(false);
     if (!slider) return;

@@ -58,6 +58,9 @@ constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
 // Under the popup layer of the map (1000), over the map itself.
 constexpr int mapSettingsButtonSortingOrder = 10;
+// The share of the screen's height above the button: the map's top bar (a tenth) and the
+// decoration view's bar under it.
+constexpr float mapSettingsButtonTop = 0.8f;
 
 template <class Handler>
 Handler& MapSettingsButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text) {
@@ -282,11 +285,13 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
 
     GameObject& object = canvas.createChild(Parts::Button);
     auto& rect = object.addComponent<platform::RectTransform>();
-    // The top left corner: the account area takes the right side of the map.
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {0, 1};
+    // Below the top bar, whose star counter takes the corner, and below the decoration view's
+    // bar under it; right of the middle: the daily event's bar hangs on the left, the feature
+    // column stands on the right.
+    rect.anchorMin = {0.5f, mapSettingsButtonTop};
+    rect.anchorMax = {0.5f, mapSettingsButtonTop};
     rect.sizeDelta = {72, 72};
-    rect.anchoredPosition = {48, -48};
+    rect.anchoredPosition = {56, -44};
     object.addComponent<platform::Image>().setColor(palette::Action);
     object.addComponent<platform::Button>();
     GameObject& label = object.createChild("Label");

@@ -1,6 +1,6 @@
 #pragma once
 // The map's settings, built in code the same headless, in tests and in the window: a settings
-// button at the map's top left corner asks for "Popup_SettingsMap" (sliding switches for music,
+// button just under the map's top bar asks for "Popup_SettingsMap" (sliding switches for music,
 // sound, vibration and notifications, the privacy and terms pages, the two social-page rewards,
 // Rate us and Close), and "Popup_RateUs" with its five stars. Both join the map's popup catalogue
 // and open on the map's popup stack; their parts receive the map's services when a window opens.

@@ -1,9 +1,12 @@
 #include "devtools/console/ConsoleLines.h"
 
 #include "devtools/console/QConsole.h"
+#include "platform/base/Settings.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::devtools {
+
+bool DeveloperConsoleOpens(bool testUser) { return testUser || platform::Settings::developmentBuild(); }
 
 std::vector<std::string> RunConsoleLines(const std::vector<std::string>& lines, const std::function<void()>& frame,
                                          int64_t frameBound) {

@@ -13,6 +13,12 @@ namespace ombrix::devtools {
 
 inline constexpr int64_t ConsoleLineFrameBound = 1200;
 
+// The console is a tester's tool: it opens in a development build or for a test user, and for
+// nobody else (the window's key does nothing, the command line refuses its lines).
+bool DeveloperConsoleOpens(bool testUser);
+inline constexpr const char* ConsoleRefusedLine =
+    "--console opens the developer console, which only a development build or a test user has";
+
 std::vector<std::string> RunConsoleLines(const std::vector<std::string>& lines, const std::function<void()>& frame,
                                          int64_t frameBound = ConsoleLineFrameBound);
 

@@ -15,6 +15,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/popups/LevelPopups.h"
 #include "level_entry/power_up_buttons/BoosterBoxButtons.h"
 #include "level_entry/power_up_buttons/BoosterButtons.h"
@@ -458,7 +459,8 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
             rect->anchorMin = {0.05f, 0.82f};
             rect->anchorMax = {0.95f, 0.97f};
             header = child.getComponent<platform::UIText>();
-        } else if (rect) {
+        } else if (rect && child.name() == ombrix::systems::levels::LevelEntryScreenParts::Button) {
+            // Play at the foot; the close keeps its corner.
             rect->anchorMin = {0.3f, 0.04f};
             rect->anchorMax = {0.7f, 0.18f};
         }

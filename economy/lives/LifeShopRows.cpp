@@ -180,9 +180,10 @@ public:
                 if (video && !video->rewardedButtonController) {
                     video->button =
                         platform::Ref<platform::Button>(video->gameObject().getComponent<platform::Button>());
-                    video->rewardedButtonController =
+                    video->rewardedButtonController = ombrix::gameplay::integration::ForButton(
                         std::make_shared<ombrix::gameplay::loop::AdsRewardedButtonController>(
-                            ads, notices, platform::Ref<platform::Transform>(&video->transform()), connectivity);
+                            ads, notices, platform::Ref<platform::Transform>(), connectivity),
+                        video->gameObject());
                     video->Construct(placement);
                 }
                 auto* close = ShopPart(*window, Names::CloseButton);

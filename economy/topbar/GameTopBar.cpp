@@ -157,7 +157,8 @@ GameTopBar::GameTopBar(
         std::move(levels), TopBarGoalTemplate(), platform::Ref<platform::Transform>(&goals.transform()));
 
     auto& movesObject = scene.createGameObject("GameplayMoveText", &bar);
-    TopBarRect(movesObject, {1.0f, 0.5f}, {1.0f, 0.5f}, {160.0f, 60.0f}, {-100.0f, 0.0f});
+    // Left of the settings button at the bar's right end (72 units from the edge), with a gap.
+    TopBarRect(movesObject, {1.0f, 0.5f}, {1.0f, 0.5f}, {110.0f, 60.0f}, {-135.0f, 0.0f});
     auto& movesText = TopBarLabel(movesObject, 44.0f);
     auto& moves = movesObject.addComponent<integration::GameplayMoveText>();
     moves.text = platform::Ref<platform::UIText>(&movesText);

@@ -117,12 +117,13 @@ void QALoggerInstaller::Initialize(const std::filesystem::path& logFolder) {
         return;
     }
     std::error_code error;
-    if (std::filesystem::is_directory(logFolder, error))
-        DeleteOldLogs(logFolder, state.number, KeptSessionLogs);
-    else if (!platform::files::ensureFolder(logFolder))
-        return;
+    const bool existed = std::filesystem::is_directory(logFolder, error);
+    if (!existed && !platform::files::ensureFolder(logFolder)) return;
     if (state.logger) state.logger->Dispose();
+    // The session's own file is one of the kept names, so the logger opens first: the lines
+    // naming what the clean-up removed, or what it could not, belong to this session's log.
     state.logger = std::make_shared<qa::SessionLogger>(logFolder / (std::to_string(state.number) + ".log"));
+    if (existed) DeleteOldLogs(logFolder, state.number, KeptSessionLogs);
 }
 
 void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep) {

@@ -7,6 +7,7 @@
 // frame, then one return per frame.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -64,10 +65,13 @@ public:
         return object;
     }
 
-    // Throws std::logic_error for an object that is in the free list already.
+    // Throws std::logic_error for an object that is in the free list already. An object a
+    // pre-warm still holds may be given back by someone else (a scene change takes back every
+    // object out of the pool); the pre-warm then leaves it be.
     void Release(const Handle& object) {
         if (collectionCheck_ && std::find(free_.begin(), free_.end(), object) != free_.end())
             throw std::logic_error("Trying to release an object that has already been released to the pool.");
+        std::erase_if(held_, [&object](const auto& held) { return held.first == object; });
         if (onRelease_) onRelease_(object);
         if (static_cast<int>(free_.size()) < maxSize_) {
             free_.push_back(object);
@@ -97,7 +101,11 @@ public:
     }
 
     // The objects taken out by a pre-warming still going on.
-    const std::vector<Handle>& pooledObjects() const { return pooledObjects_; }
+    std::vector<Handle> pooledObjects() const {
+        std::vector<Handle> objects;
+        for (const auto& held : held_) objects.push_back(held.first);
+        return objects;
+    }
 
 private:
     static platform::Task<> PreWarmOver(std::shared_ptr<GenericObjectPool> pool, int count,
@@ -105,6 +113,7 @@ private:
         // Each pre-warm gives back only what it took itself: two pre-warms of one pool at a time
         // (the win fills its coin pool from two steps) must not give one object back twice, or
         // release a coin another flight has taken since.
+        const uint64_t own = ++pool->preWarms_;
         std::vector<Handle> taken;
         for (int i = 0; i < count; ++i) {
             Handle object = pool->Get();
@@ -112,16 +121,22 @@ private:
                 if (object) object->gameObject().setActive(false);
             }
             taken.push_back(object);
-            pool->pooledObjects_.push_back(object);
+            pool->held_.emplace_back(object, own);
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
         for (const Handle& object : taken) {
+            // Given back already by someone else while this pre-warm held it (and maybe taken since),
+            // or back in the free list by a way that bypassed this pre-warm's hold.
+            const bool stillHeld = std::find(pool->held_.begin(), pool->held_.end(),
+                                             std::pair<Handle, uint64_t>(object, own)) != pool->held_.end();
+            const bool free = std::find(pool->free_.begin(), pool->free_.end(), object) != pool->free_.end();
+            std::erase(pool->held_, std::pair<Handle, uint64_t>(object, own));
+            if (!stillHeld || free) continue;
             try {
                 pool->Release(object);
             } catch (const std::exception& e) {
                 platform::Log::error(std::string("EXCEPTION! ObjectPooling->PreWarm: ") + e.what());
             }
-            std::erase(pool->pooledObjects_, object);
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
     }
@@ -149,7 +164,9 @@ private:
     int maxSize_;
     int countAll_ = 0;
     std::vector<Handle> free_;
-    std::vector<Handle> pooledObjects_;
+    // The objects pre-warms hold, each with the pre-warm that took it.
+    std::vector<std::pair<Handle, uint64_t>> held_;
+    uint64_t preWarms_ = 0;
 };
 
 // The contract of a pooled object: it knows its pool and whether it sits in it, does its own

@@ -78,25 +78,27 @@ struct NtpClient::Mailbox {
     }
 };
 
-// The worker is never joined: the name lookup cannot be interrupted and may take as long as the
-// system's resolver likes, and the main thread must not wait for it. Closing the socket is all an
-// abandoned exchange needs; its worker ends on its own once the lookup returns.
+// An exchange that ends, however it ends, stops its worker: the stop gives up a lookup still
+// running, and the closed socket wakes a wait for the reply.
 struct NtpClient::Exchange {
     std::shared_ptr<platform::net::UdpSocket> socket;
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+    std::stop_source stop;
     double startedAt = 0.0;
 
     ~Exchange() {
+        stop.request_stop();
         if (socket) socket->close();
     }
 };
 
-NtpClient::Outcome NtpClient::SendAndReceive(platform::net::UdpSocket& socket, const std::string& server, uint16_t port,
-                                             std::span<const uint8_t> request,
-                                             std::optional<std::chrono::steady_clock::time_point> deadline) {
+NtpClient::Outcome NtpClient::SendAndReceive(platform::net::UdpSocket& socket, const Resolver& resolver,
+                                             const std::string& server, uint16_t port, std::span<const uint8_t> request,
+                                             std::optional<std::chrono::steady_clock::time_point> deadline,
+                                             const std::stop_token& stop) {
     Outcome outcome;
-    const auto address = platform::net::resolveIpv4(server, &outcome.failure);
-    if (address && socket.sendTo({*address, port}, request, &outcome.failure))
+    const auto address = resolver(server, &outcome.failure, stop);
+    if (address && !stop.stop_requested() && socket.sendTo({*address, port}, request, &outcome.failure))
         outcome.reply = socket.receiveFrom({*address, port}, &outcome.failure, deadline);
     outcome.socketClosed = !outcome.reply && socket.closed();
     return outcome;
@@ -113,11 +115,21 @@ NtpClient::NtpClient(platform::FrameLoop& loop, platform::RoutineScheduler& rout
     : NtpServer(platform::Settings::getOr("network.ntpServer", "")),
       loop_(loop),
       routines_(routines),
+      resolver([](const std::string& host, std::string* error, const std::stop_token& stop) {
+          return platform::net::resolveIpv4(host, error, stop);
+      }),
       nonce_(nonce ? std::move(nonce) : NonceSource(deviceNonce)) {}
 
 NtpClient::~NtpClient() {
+    // The waiting routines go first: their exchanges stop the workers and close the sockets.
     routines_.StopAll(this);
     CloseCurrentSocket();
+    for (auto& [worker, mailbox] : workers_) worker.request_stop();
+    workers_.clear();  // joins each
+}
+
+void NtpClient::JoinFinishedWorkers() {
+    std::erase_if(workers_, [](const auto& worker) { return worker.second->done.load(); });
 }
 
 double NtpClient::realTime() const { return loop_.time().unscaledTime(); }
@@ -201,10 +213,13 @@ platform::Task<> NtpClient::RequestAsync(double timeoutSeconds) {
         _receivedTimeData.clear();
         _expectedOriginate = transmit;
     }
-    std::thread([socket = exchange->socket, mailbox = exchange->mailbox, server = NtpServer, port = ntpServerPort,
-                 request = BuildRequest(transmit)] {
-        mailbox->deliver(SendAndReceive(*socket, server, port, request, std::nullopt));
-    }).detach();
+    JoinFinishedWorkers();
+    std::jthread worker([socket = exchange->socket, mailbox = exchange->mailbox, resolve = resolver, server = NtpServer,
+                         port = ntpServerPort, request = BuildRequest(transmit)](std::stop_token stop) {
+        mailbox->deliver(SendAndReceive(*socket, resolve, server, port, request, std::nullopt, stop));
+    });
+    exchange->stop = worker.get_stop_source();
+    workers_.emplace_back(std::move(worker), exchange->mailbox);
     platform::TaskCompletionSource<> finished;
     routines_.Start(
         Wait(exchange, timeoutSeconds, finished), [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); },
@@ -231,6 +246,7 @@ void NtpClient::Finish(Exchange& exchange, bool timedOut) {
                 fmt::format("Received network time in {} ms", std::lround((realTime() - exchange.startedAt) * 1000.0)));
         ProcessTimeData(*outcome.reply);
     }
+    exchange.stop.request_stop();
     exchange.socket->close();
     {
         std::lock_guard lock(socketMutex_);
@@ -261,7 +277,7 @@ void NtpClient::Request(double boundSeconds) {
         server = NtpServer;
         port = ntpServerPort;
     }
-    Outcome outcome = SendAndReceive(*socket, server, port, BuildRequest(transmit), deadline);
+    Outcome outcome = SendAndReceive(*socket, resolver, server, port, BuildRequest(transmit), deadline, {});
     if (outcome.reply) {
         std::lock_guard lock(socketMutex_);
         _receivedTimeData = std::move(*outcome.reply);

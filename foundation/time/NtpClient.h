@@ -6,8 +6,11 @@
 // One exchange: a 48-byte client packet goes out from a fresh socket, a worker thread looks the
 // server up and waits for the one datagram from its address and port, and a routine on the frame
 // loop waits for it or for the time-out, then processes the reply on the main thread. The main
-// thread never waits for the worker: a name lookup that hangs ends in "NTP Timeout." at the
-// time-out, and a client destroyed during one goes at once (the worker ends on its own later). A reply is believed only
+// thread does not wait for a worker during an exchange: a name lookup that hangs ends in "NTP
+// Timeout." at the time-out. Every worker belongs to the client: an exchange that ended (answered
+// or timed out) tells its worker to stop, which gives up the lookup or the wait for the reply
+// within a few milliseconds, and the client joins its workers when a new exchange starts and
+// when it is destroyed, so none outlives it. A reply is believed only
 // when it is a server's answer to this very request: mode 4, stratum 1 to 15, a leap indicator
 // that is not "clock unsynchronised", a non-zero transmit time, and our own random transmit
 // timestamp echoed back as its originate time. Seconds are read with the era rule, so the
@@ -21,7 +24,10 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/DateTime.h"
@@ -47,6 +53,10 @@ public:
 
     // Draws the 64-bit transmit timestamp a reply must echo; unpredictable by default.
     using NonceSource = std::function<uint64_t()>;
+    // Looks the server's name up on a worker and gives up when `stop` is requested; the
+    // system's resolver unless a test gives its own.
+    using Resolver = std::function<std::optional<std::string>(const std::string& host, std::string* error,
+                                                              const std::stop_token& stop)>;
 
     // The server is the setting "network.ntpServer"; the loop gives real time and runs the
     // waiting routine on `routines`.
@@ -59,6 +69,7 @@ public:
     // The server's UDP port: 123, another only for a loopback test server.
     uint16_t ntpServerPort = NtpServerPort;
     double DefaultNtpTimeout = DefaultNtpTimeoutSeconds;
+    Resolver resolver;
 
     // Raised when the first answer after a reset is processed.
     platform::Event<> OnTimeInitialized;
@@ -70,6 +81,8 @@ public:
     bool IsTimeInitialized() const { return _isTimeInitialized; }
     void SetIsTimeInitialized(bool value);
     bool threadRunning() const { return _threadRunning.load(); }
+    // Workers of ended exchanges not joined yet (each stops within a few milliseconds).
+    size_t workersHeld() const { return workers_.size(); }
     void SetThreadRunning(bool value) { _threadRunning.store(value); }
 
     // One exchange bounded by `timeoutSeconds` of real time. The task completes when the
@@ -109,9 +122,12 @@ private:
 
     // Resolves the server, sends the request and waits for the reply (until the deadline, if
     // any); runs on a worker or the blocking caller's thread.
-    static Outcome SendAndReceive(platform::net::UdpSocket& socket, const std::string& server, uint16_t port,
-                                  std::span<const uint8_t> request,
-                                  std::optional<std::chrono::steady_clock::time_point> deadline);
+    static Outcome SendAndReceive(platform::net::UdpSocket& socket, const Resolver& resolver, const std::string& server,
+                                  uint16_t port, std::span<const uint8_t> request,
+                                  std::optional<std::chrono::steady_clock::time_point> deadline,
+                                  const std::stop_token& stop);
+    // Joins the workers whose exchange has delivered.
+    void JoinFinishedWorkers();
     static void LogRequestError(const Outcome& outcome);
     static platform::DateTime DeviceUtcNow();
     void CloseCurrentSocket();
@@ -139,6 +155,8 @@ private:
     std::vector<uint8_t> _receivedTimeData;
     // The transmit timestamp of the request in flight, which its reply must carry back.
     std::optional<uint64_t> _expectedOriginate;
+    // The exchanges' workers, each with the mailbox it fills last; joined by the main thread.
+    std::vector<std::pair<std::jthread, std::shared_ptr<Mailbox>>> workers_;
 };
 
 }  // namespace ombrix::utilities::common

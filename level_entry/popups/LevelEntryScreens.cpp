@@ -27,7 +27,7 @@ namespace palette = ombrix::ui::palette;
 
 // A plain popup: a panel with its title and, where the popup has one, a button.
 std::shared_ptr<ui::popups::Popup> LevelEntryScreen(const std::string& name, const std::string& title,
-                                                    const std::string& buttonText) {
+                                                    const std::string& buttonText, bool closable = false) {
     ombrix::ui::popups::TitledPopupSpec spec;
     spec.name = name;
     spec.contentName = "Content_" + name;
@@ -42,6 +42,15 @@ std::shared_ptr<ui::popups::Popup> LevelEntryScreen(const std::string& name, con
     spec.labelName = "Caption";
     spec.labelFont = 28.0f;
     spec.labelColour = platform::Color::white();
+    // A player who only came to look leaves by the cross in the corner.
+    if (closable)
+        spec.moreButtons.push_back({LevelEntryScreenParts::Close,
+                                    "X",
+                                    false,
+                                    {},
+                                    {},
+                                    ombrix::ui::popups::ScreenSpan{{0.86f, 0.82f}, {0.98f, 0.98f}},
+                                    palette::Ink});
     return ombrix::ui::popups::MakeTitledPopup(spec);
 }
 
@@ -60,6 +69,15 @@ void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPl
     catalog.Add(LevelEntryScreen(LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
 }
 
+std::shared_ptr<ui::popups::Popup> MakeNoConnectionScreen(std::shared_ptr<ui::popups::PopupManager> popups) {
+    auto popup = LevelEntryScreen(LevelPlayOpener::NoConnectionPopup, "No connection", "OK");
+    auto content = std::const_pointer_cast<platform::GameObject>(popup->ContentTemplate());
+    for (auto* button : content->getComponentsInChildren<platform::Button>(true))
+        if (button->gameObject().name() == LevelEntryScreenParts::Button)
+            button->gameObject().addComponent<NoConnectionPopupButtonListener>().Construct(popups);
+    return popup;
+}
+
 const std::vector<std::string>& LevelPlayPopupNames() {
     static const std::vector<std::string> names{"Popup_LevelPlay",
                                                 "Popup_LevelPlay_Hard",
@@ -71,7 +89,7 @@ const std::vector<std::string>& LevelPlayPopupNames() {
 }
 
 void AddLevelPlayScreen(ui::popups::PopupCatalog& catalog, const std::string& name, int32_t currentLevel) {
-    catalog.Add(LevelEntryScreen(name, "Level " + std::to_string(currentLevel), "Play"));
+    catalog.Add(LevelEntryScreen(name, "Level " + std::to_string(currentLevel), "Play", true));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeUpdatePopup(std::shared_ptr<platform::UrlOpener> urlOpener,

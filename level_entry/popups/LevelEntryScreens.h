@@ -21,6 +21,7 @@ class IRemoteConfig;
 namespace ombrix::ui::popups {
 class Popup;
 class PopupCatalog;
+class PopupManager;
 }  // namespace ombrix::ui::popups
 
 namespace ombrix::systems::levels {
@@ -28,6 +29,8 @@ namespace ombrix::systems::levels {
 struct LevelEntryScreenParts {
     static constexpr const char* Button = "Button";
     static constexpr const char* UpdateClose = "Close";
+    // The level-play popup's close, wired as its window opens.
+    static constexpr const char* Close = "Close";
 };
 
 void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPlayPopup, int32_t currentLevel);
@@ -37,6 +40,11 @@ void AddLevelEntryScreens(ui::popups::PopupCatalog& catalog, const char* levelPl
 const std::vector<std::string>& LevelPlayPopupNames();
 // One more form of the level-play popup, made as AddLevelEntryScreens makes the first.
 void AddLevelPlayScreen(ui::popups::PopupCatalog& catalog, const std::string& name, int32_t currentLevel);
+
+// "Popup_NoConnection" for a scene without the map's level entry (a level, whose store answers a
+// purchase without a store connection with it): its button closes it on `popups`, which the
+// scene's catalogue clearing lets go.
+std::shared_ptr<ui::popups::Popup> MakeNoConnectionScreen(std::shared_ptr<ui::popups::PopupManager> popups);
 
 std::shared_ptr<ui::popups::Popup> MakeUpdatePopup(std::shared_ptr<platform::UrlOpener> urlOpener,
                                                    std::shared_ptr<const config::IRemoteConfig> remoteConfig);

@@ -178,8 +178,9 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
         auto& rect = object.addComponent<platform::RectTransform>();
         rect.anchorMin = {1, 1};
         rect.anchorMax = {1, 1};
-        rect.sizeDelta = {72, 72};
-        rect.anchoredPosition = {-48, -48};
+        // In the bar's top right corner, clear of the moves to its left.
+        rect.sizeDelta = {64, 64};
+        rect.anchoredPosition = {-40, -40};
         object.addComponent<platform::Image>().setColor(palette::Action);
         button_ = &object.addComponent<platform::Button>();
         SettingsLabel(object.createChild("Label"), "||", 30.0f);
@@ -189,11 +190,15 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
             std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner));
         canvas_ = &canvas;
     }
-    if (services_.popups)
+    if (services_.popups) {
         opened_ =
             services_.popups->PopupOpened.connect([this](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
                 if (popup) Wire(popup);
+                Raise();
             });
+        closed_ = services_.popups->PopupClosed.connect(
+            [this](const ombrix::ui::popups::PopupManager::PopupPtr&) { Raise(); });
+    }
     if (services_.bus) {
         board_.push_back(services_.bus->Subscribe<ombrix::signals::SignalPauseGameplay>([this] { PauseBoard(true); }));
         board_.push_back(
@@ -203,10 +208,20 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
 
 SettingsScreens::~SettingsScreens() {
     opened_.disconnect();
+    closed_.disconnect();
     board_.clear();
 }
 
 platform::Button* SettingsScreens::button() const { return button_.get(); }
+
+void SettingsScreens::Raise() const {
+    auto* canvas = canvas_.get();
+    auto* layer = canvas ? canvas->getComponent<platform::UICanvas>() : nullptr;
+    if (!layer || !services_.popups) return;
+    const auto top = services_.popups->ActivePopup();
+    const bool own = top && top->name() == settings::SettingsScreenNames::SettingsGame;
+    layer->sortingOrder = own ? SettingsParts::ButtonOverItsScreenSortingOrder : SettingsParts::ButtonSortingOrder;
+}
 
 void SettingsScreens::PauseBoard(bool paused) const {
     if (!services_.fields || !services_.fields->Data || !services_.fields->Data->CurrentField) return;

@@ -59,8 +59,10 @@ struct SettingsScreenParts {
     static constexpr const char* QuitLevel = "QuitLevel";
     static constexpr const char* Close = "Close";
     static constexpr const char* ClickPattern = "UIHaptic_ButtonClick";
-    // Over the popups and their dimming: a second click on the button closes its own screen.
-    static constexpr int ButtonSortingOrder = 1001;
+    // Under the popups and their dimming, as the rest of the level is; over them while its own
+    // screen is the top popup, where a second click on the button closes that screen.
+    static constexpr int ButtonSortingOrder = 999;
+    static constexpr int ButtonOverItsScreenSortingOrder = 1001;
 };
 
 void AddSettingsScreens(ombrix::ui::popups::PopupCatalog& catalog);
@@ -98,12 +100,15 @@ public:
 private:
     void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
     void PauseBoard(bool paused) const;
+    // Puts the button under the popups, or over its own screen while that is the top popup.
+    void Raise() const;
 
     Services services_;
     platform::Ref<platform::GameObject> canvas_;
     platform::Ref<platform::Button> button_;
     platform::Ref<ombrix::utilities::common::CoroutineRunner> runner_;
     platform::Connection opened_;
+    platform::Connection closed_;
     std::vector<platform::SignalSubscription> board_;
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };

@@ -12,6 +12,7 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/render/Graphic.h"
 #include "platform/routine/Waits.h"
 #include "platform/tween/Sequence.h"
 #include "ui/tweens/UiTween.h"
@@ -440,6 +441,8 @@ void DiaogueEndDialogueButtonListener::start() {
 void DiaogueEndDialogueButtonListener::ApplyState() {
     if (auto* button = Button()) button->interactable = _isSkipButtonActive;
     if (_skipText) _skipText->gameObject().setActive(_isSkipButtonActive);
+    // The button's plate shows with its caption only: no blank button stands there meanwhile.
+    if (auto* plate = gameObject().getComponent<platform::Image>()) plate->setEnabled(_isSkipButtonActive);
 }
 
 }  // namespace ombrix::map::dialogue

@@ -57,7 +57,8 @@ constexpr platform::Color BannerColor{0.95f, 0.66f, 0.18f, 1.0f};
 constexpr platform::Color RowColor{0.3f, 0.26f, 0.42f, 1.0f};
 constexpr platform::Color ClearColor{0.0f, 0.0f, 0.0f, 0.0f};
 // The carousel's page is its own 1060 units wide; the carousel is drawn at this scale.
-constexpr float BannerScale = 0.4f;
+// Small enough that the banner and its two arrows fit a 480-pixel-wide window.
+constexpr float BannerScale = 0.34f;
 constexpr float BannerHeight = 300.0f;
 constexpr float RowHeight = 60.0f;
 constexpr int RoadAhead = 20;

@@ -7,6 +7,7 @@
 #include "economy/lives/LifeScreens.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/kinds/TraditionalController.h"
 #include "offers/system/OffersPopupNames.h"
 #include "offers/views/TraditionalViews.h"
@@ -43,7 +44,8 @@ public:
 };
 
 // A page under `templates`: its content (first child) a button with the caption that opens
-// `popup`; the page component T is returned for its services.
+// `popup` (none when empty: the page's feature puts its own tap on); the page component T is
+// returned for its services.
 template <class T>
 T& Page(platform::GameObject& templates, const char* name, const std::string& caption, platform::Color face,
         const std::string& popup, const std::weak_ptr<ui::popups::PopupManager>& popups,
@@ -55,9 +57,11 @@ T& Page(platform::GameObject& templates, const char* name, const std::string& ca
     content.addComponent<platform::Button>();
     ui::ScreenLabel(ui::AnchoredScreenPart(content, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 60.0f,
                     platform::Color::white());
-    auto& listener = content.addComponent<BannerPageButtonListener>();
-    listener.popups = popups;
-    listener.popupName = popup;
+    if (!popup.empty()) {
+        auto& listener = content.addComponent<BannerPageButtonListener>();
+        listener.popups = popups;
+        listener.popupName = popup;
+    }
     auto& element = page.addComponent<T>();
     pages.emplace_back(&element);
     return element;
@@ -65,12 +69,14 @@ T& Page(platform::GameObject& templates, const char* name, const std::string& ca
 
 }  // namespace
 
-StoreCarouselPages::StoreCarouselPages(platform::DiContainer& project, std::shared_ptr<ui::popups::PopupManager> popups)
+StoreCarouselPages::StoreCarouselPages(platform::DiContainer& project, std::shared_ptr<ui::popups::PopupManager> popups,
+                                       std::shared_ptr<IBattlePassBannerPage> battlePassPage)
     : player_(project.tryResolve<data::PlayerData>()),
       lives_(project.tryResolve<economy::lives::LifeController>()),
       battlePassModel_(project.tryResolve<gameplay::loop::BattlePassDataModel>()),
       battlePass_(project.tryResolve<gameplay::loop::BattlePassController>()),
       traditional_(project.tryResolve<TraditionalController>()),
+      battlePassPage_(std::move(battlePassPage)),
       popups_(popups) {}
 
 void StoreCarouselPages::AddPages(platform::GameObject& templates,
@@ -79,9 +85,12 @@ void StoreCarouselPages::AddPages(platform::GameObject& templates,
         templates, CarouselPageNames::LifeShop, "Refill your lives", LifeShopFace,
         economy::lives::LifeShopPopupUI::LifeShopPopup, popups_, pages)
         .Construct(player_, lives_);
-    Page<store::ScrollViewBannerElementBattlePass>(templates, CarouselPageNames::BattlePass, "Battle pass",
-                                                   BattlePassFace, BattlePassScreen, popups_, pages)
-        .Construct(battlePassModel_, battlePass_);
+    auto& battlePass = Page<store::ScrollViewBannerElementBattlePass>(
+        templates, CarouselPageNames::BattlePass, "Battle pass", BattlePassFace,
+        battlePassPage_ ? "" : BattlePassScreen, popups_, pages);
+    battlePass.Construct(battlePassModel_, battlePass_);
+    if (battlePassPage_)
+        battlePassPage_->Dress(battlePass.gameObject(), battlePass.gameObject().child(0), BattlePassEventSource);
     Page<store::ScrollViewBannerElementIAPCampaignPlayOn>(
         templates, CarouselPageNames::PlayOnPacks, "Packs for more moves", PlayOnPacksFace,
         store::InAppProcessPopupController::StoreScreen, popups_, pages);

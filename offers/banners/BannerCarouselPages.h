@@ -2,7 +2,8 @@
 // The carousels' pages as the scenes show them.
 //
 // StoreCarouselPages adds to the map store page's carousel, after the map's own theme page: the
-// life shop (opens "Popup_LifeShop"), the battle pass (opens "Screen_BattlePass"), the play-on
+// life shop (opens "Popup_LifeShop"), the battle pass (the pass's own tap: its purchase popup,
+// and the page goes once the pass is bought; without the pass's part it opens "Screen_BattlePass"), the play-on
 // packs (opens the store, "Screen_InApp") and the traditional offer (opens its popup; the page
 // leaves once a traditional purchase is claimed). Each page decides once, when the map opens.
 #include <memory>
@@ -34,6 +35,7 @@ class BattlePassDataModel;
 
 namespace ombrix::offers {
 
+class IBattlePassBannerPage;
 class TraditionalController;
 
 struct CarouselPageNames {
@@ -46,7 +48,10 @@ struct CarouselPageNames {
 class StoreCarouselPages final : public map::menu::IMapBannerPages {
 public:
     // Reads the services once; the map scene's popups open the pages' popups.
-    StoreCarouselPages(platform::DiContainer& project, std::shared_ptr<ui::popups::PopupManager> popups);
+    static constexpr const char* BattlePassEventSource = "store_banner";
+
+    StoreCarouselPages(platform::DiContainer& project, std::shared_ptr<ui::popups::PopupManager> popups,
+                       std::shared_ptr<IBattlePassBannerPage> battlePassPage = nullptr);
     void AddPages(platform::GameObject& templates,
                   std::vector<platform::Ref<ui::banner::ScrollViewBannerElement>>& pages) override;
 
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<const gameplay::loop::BattlePassDataModel> battlePassModel_;
     std::shared_ptr<const gameplay::loop::BattlePassController> battlePass_;
     std::shared_ptr<TraditionalController> traditional_;
+    std::shared_ptr<IBattlePassBannerPage> battlePassPage_;
     // The pages' buttons must not keep the scene's popups alive.
     std::weak_ptr<ui::popups::PopupManager> popups_;
 };

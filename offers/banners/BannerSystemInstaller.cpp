@@ -14,39 +14,79 @@
 
 namespace ombrix::offers {
 
+namespace {
+
+const platform::BindOptions Eager{{}, platform::BindLifetime::Single, true};
+
+}  // namespace
+
 void BannerSystemProjectInstaller::InstallBindings(platform::DiContainer& container) {
     if (container.hasBinding<BannersSystemController>()) return;
-    const platform::BindOptions eager{{}, platform::BindLifetime::Single, true};
+    BindBannerRemoteData(container);
+    BindBannersModel(container);
+    BindBannersDataConverter(container);
+    BindSystemController(container);
+    BindBannerEventHandler(container);
+}
+
+void BannerSystemProjectInstaller::BindBanners(platform::DiContainer& container) {
+    BindBannerRemoteData(container);
+    BindBannersModel(container);
+}
+
+void BannerSystemProjectInstaller::BindMainGroup(platform::DiContainer& container) {
+    BindBannersDataConverter(container);
+}
+
+void BannerSystemProjectInstaller::BindMapGroup(platform::DiContainer& container) {
+    BindSystemController(container);
+    BindBannerEventHandler(container);
+}
+
+void BannerSystemProjectInstaller::BindBannerRemoteData(platform::DiContainer& container) {
     config::BindConfigRecord<BannersInitializer>(container, BannersRecordRow);
     container.bindFactory<BannersCurrentDataProvider>(
         [](platform::DiContainer&) {
             return std::make_shared<BannersCurrentDataProvider>(config::MakePathData(BannersRecordRow));
         },
-        eager);
+        Eager);
+}
+
+void BannerSystemProjectInstaller::BindBannersModel(platform::DiContainer& container) {
     const auto file = std::make_shared<banners::BannersDataProvider>();
     container.bindInstance(file);
     container.bindInstance(file->Model);
     container.bindInstance<playon::IPlayOnBannerViews>(file->Model);
     container.bindInstance<offers::BannersDataModel>(std::make_shared<banners::BannersBoughtState>(file->Model));
+}
+
+void BannerSystemProjectInstaller::BindBannersDataConverter(platform::DiContainer& container) {
     container.bindFactory<BannersDataConverter>(
         [](platform::DiContainer& owner) {
             return std::make_shared<BannersDataConverter>(owner.resolve<BannersCurrentDataProvider>());
         },
-        eager);
+        Eager);
+}
+
+void BannerSystemProjectInstaller::BindSystemController(platform::DiContainer& container) {
     container.bindFactory<BannersSystemController>(
-        [model = file->Model](platform::DiContainer& owner) {
-            return std::make_shared<BannersSystemController>(
-                model, owner.tryResolve<gameplay::loop::HardLevelsBaseSO>(), owner.tryResolve<data::CoreDataModel>());
+        [](platform::DiContainer& owner) {
+            return std::make_shared<BannersSystemController>(owner.resolve<banners::BannersDataProvider>()->Model,
+                                                             owner.tryResolve<gameplay::loop::HardLevelsBaseSO>(),
+                                                             owner.tryResolve<data::CoreDataModel>());
         },
-        eager);
-    // Hears the banners from the application's start.
+        Eager);
+}
+
+// Hears the banners from the application's start.
+void BannerSystemProjectInstaller::BindBannerEventHandler(platform::DiContainer& container) {
     container.bindFactory<BannerSystemEventHandler>(
         [](platform::DiContainer& owner) {
             return std::make_shared<BannerSystemEventHandler>(owner.resolve<platform::SignalBus>(),
                                                               owner.resolve<BannersSystemController>(),
                                                               owner.resolve<BannersDataConverter>());
         },
-        eager);
+        Eager);
 }
 
 }  // namespace ombrix::offers

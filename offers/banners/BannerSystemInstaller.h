@@ -11,7 +11,20 @@ namespace ombrix::offers {
 
 class BannerSystemProjectInstaller final : public platform::Installer {
 public:
+    // The five steps in order: the record, the model, the lookup, the rules, the analytics.
     void InstallBindings(platform::DiContainer& container) override;
+    // The same steps grouped for a composition that binds them apart: the record and the model;
+    // the lookup; the rules and the analytics. The binding step above does not use them.
+    void BindBanners(platform::DiContainer& container);
+    void BindMainGroup(platform::DiContainer& container);
+    void BindMapGroup(platform::DiContainer& container);
+
+private:
+    void BindBannerRemoteData(platform::DiContainer& container);
+    void BindBannersModel(platform::DiContainer& container);
+    void BindBannersDataConverter(platform::DiContainer& container);
+    void BindSystemController(platform::DiContainer& container);
+    void BindBannerEventHandler(platform::DiContainer& container);
 };
 
 }  // namespace ombrix::offers

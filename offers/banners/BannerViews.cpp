@@ -23,6 +23,7 @@
 #include "offers/banners/BannersBuyButtonListener.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/system/OffersSourceHelpers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -473,6 +474,7 @@ constexpr platform::Vector2 BarBannerSize{420.0f, 160.0f};
 constexpr float CarouselScale = 0.4f;
 constexpr float CarouselHeight = 400.0f;
 constexpr platform::Color GamePacksFace{0.3f, 0.75f, 0.5f, 1.0f};
+constexpr platform::Color GameBattlePassFace{0.35f, 0.55f, 0.95f, 1.0f};
 constexpr platform::Color CarouselArrowColour{0.95f, 0.66f, 0.18f, 1.0f};
 
 // A banner of one forced kind for the testers' swapper, at its carousel page's scale.
@@ -537,6 +539,20 @@ std::shared_ptr<const platform::GameObject> PlayOnPacksPage(const PlayOnBannerSe
     return page;
 }
 
+// The battle pass's page: the pass's own part puts its tap and its going on it.
+std::shared_ptr<const platform::GameObject> BattlePassPage(const PlayOnBannerServices& services) {
+    auto page = CarouselPage(PlayOnBannerNames::BattlePassPage);
+    auto& content = ui::AnchoredScreenPart(*page, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
+    content.addComponent<platform::Image>().setColor(GameBattlePassFace);
+    content.addComponent<platform::Button>();
+    ui::ScreenLabel(ui::AnchoredScreenPart(content, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), "Battle pass", 60.0f,
+                    platform::Color::white());
+    page->addComponent<store::ScrollViewBannerElementBattlePass>().Construct(services.battlePassModel,
+                                                                             services.battlePass);
+    services.battlePassPage->Dress(*page, content, PlayOnBannerNames::BattlePassEventSource);
+    return page;
+}
+
 platform::Button& CarouselArrow(platform::GameObject& area, const char* name, platform::Vector2 from,
                                 platform::Vector2 to, const char* caption) {
     auto& arrow = ui::AnchoredScreenPart(area, name, from, to);
@@ -555,6 +571,7 @@ std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBann
     ui::AnchorScreenPart(*part, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& kept = part->addComponent<GameCarouselTemplates>();
     kept.templates = {PlayOnBannerPage(services), PlayOnPacksPage(services)};
+    if (services.battlePassPage && services.battlePass) kept.templates.push_back(BattlePassPage(services));
 
     auto& area = ui::ScreenPart(*part, PlayOnBannerNames::Carousel, BarBannerAt,
                                 {ui::banner::ScrollViewBannerController::PageWidth, CarouselHeight});

@@ -54,6 +54,8 @@ class PlayOnCommonDataModel;
 }  // namespace ombrix::gameplay::integration
 
 namespace ombrix::gameplay::loop {
+class BattlePassController;
+class BattlePassDataModel;
 class HardLevelsBaseSO;
 }  // namespace ombrix::gameplay::loop
 
@@ -75,6 +77,8 @@ class IDateTimeNowProvider;
 }  // namespace ombrix::utilities::common
 
 namespace ombrix::offers {
+
+class IBattlePassBannerPage;
 
 class BannersDataConverter;
 class BannersSystemController;
@@ -354,6 +358,10 @@ struct PlayOnBannerServices {
     std::shared_ptr<audio::AudioController> audio;
     // The items' pictures for the pack's rows.
     std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
+    // The battle pass's page, shown while the pass runs unbought; none without the pass's part.
+    std::shared_ptr<const gameplay::loop::BattlePassDataModel> battlePassModel;
+    std::shared_ptr<const gameplay::loop::BattlePassController> battlePass;
+    std::shared_ptr<IBattlePassBannerPage> battlePassPage;
 };
 
 struct PlayOnBannerNames {
@@ -367,6 +375,8 @@ struct PlayOnBannerNames {
     static constexpr const char* Carousel = "GameBannerCarousel";
     static constexpr const char* Page = "PlayOnBannerPage";
     static constexpr const char* PacksPage = "PlayOnPacksPage";
+    static constexpr const char* BattlePassPage = "BattlePassPage";
+    static constexpr const char* BattlePassEventSource = "playon_banner";
 };
 
 // The level's "Popup_Offer_Banner_PurchaseComplete_Simple_Multiple" with the play-on banner's claim
@@ -382,9 +392,9 @@ void AddLifeBannerPurchaseCompletePopup(ui::popups::PopupCatalog& catalog, platf
 
 // The game scene's carousel as the play-on bar shows it above itself: the play-on banner's page
 // (its texts, pack, buy button and, in ordinary levels, its minute, after which the page leaves;
-// not while the play-on is the free first one) and the packs' page (always; a tap opens the
-// store). The pages decide when the bar's window is made, at each failure. None without the
-// banner system.
+// not while the play-on is the free first one), the packs' page (always; a tap opens the
+// store) and, with the pass's part, the battle pass's page (while the pass runs unbought). The pages decide when the
+// bar's window is made, at each failure. None without the banner system.
 std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBannerServices& services);
 
 struct LifeBannerServices {

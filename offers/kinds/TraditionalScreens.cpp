@@ -32,6 +32,8 @@ using Names = TraditionalScreenNames;
 constexpr platform::Color kTraditionalBadge{0.85f, 0.3f, 0.45f, 1.0f};
 constexpr platform::Color kTraditionalRibbon{0.98f, 0.78f, 0.25f, 1.0f};
 constexpr platform::Color kTraditionalClose{0.55f, 0.55f, 0.6f, 1.0f};
+// The line through a pre-discount price.
+constexpr const char* kStrikeName = "Strike";
 
 // Closes the popup it sits in.
 class TraditionalCloseButtonListener final
@@ -111,36 +113,16 @@ void TraditionalPackageBuyButtonListener::onEnable() {
 }
 
 void TraditionalPackageBuyButtonListener::ShowBeforeDiscount(const std::string& text) {
-    if (auto* label = beforeDiscountPriceText.get()) label->text = text;
+    auto* label = beforeDiscountPriceText.get();
+    if (!label) return;
+    label->text = text;
+    // A pre-discount price is drawn struck through.
+    platform::GameObject& holder = label->gameObject();
+    for (size_t i = 0; i < holder.childCount(); ++i)
+        if (holder.child(i).name() == kStrikeName) holder.child(i).setActive(!text.empty());
 }
 
 namespace {
-
-// Shows the current tier's price when the popup opens.
-class TraditionalPriceLabel final : public platform::Cloneable<TraditionalPriceLabel> {
-public:
-    TraditionalPriceLabel() = default;
-    TraditionalPriceLabel(const TraditionalPriceLabel& other)
-        : Cloneable(other), controller(other.controller), store(other.store), text(other.text) {}
-    std::weak_ptr<TraditionalController> controller;
-    std::weak_ptr<store::IAPStore> store;
-    platform::Ref<platform::UIText> text;
-
-protected:
-    void onCloned(const platform::CloneMap& map) override { text = map.map(text); }
-    void onEnable() override {
-        const auto offer = controller.lock();
-        const auto purchases = store.lock();
-        if (!offer || !purchases || !text) return;
-        const auto product = offer->converter()->GetOfferProduct(offer->tierManager()->TierLevel());
-        const auto discount = offer->converter()->GetOfferDiscountModel(offer->tierManager()->TierLevel());
-        if (!product) return;
-        std::string price = purchases->GetProductPriceString(*product);
-        if (price.empty()) price = store::FormatDefaultPrice(product->DefaultPrice) + " USD";
-        if (discount.HasDiscount) price += "  -" + std::to_string(static_cast<int>(discount.DiscountPercentage)) + "%";
-        text->text = price;
-    }
-};
 
 platform::GameObject& PopupButton(platform::GameObject& panel, const char* name, const char* label,
                                   platform::Vector2 min, platform::Vector2 max, platform::Color colour) {
@@ -228,18 +210,16 @@ std::shared_ptr<ui::popups::Popup> MakeTraditionalPopup(
     TraditionalContentRow<TraditionalPackageThirdContentController>(*panel, Names::ThirdContent, 2, gift);
     TraditionalContentRow<TraditionalPackageFourthContentController>(*panel, Names::FourthContent, 3, gift);
 
-    auto& priceObject = panel->createChild(Names::Price);
-    ombrix::ui::AnchorScreenPart(priceObject, {0.1f, 0.36f}, {0.9f, 0.44f});
-    auto& priceText = ombrix::ui::ScreenLabel(priceObject, "", 26.0f, palette::Ink);
-    auto& price = priceObject.addComponent<TraditionalPriceLabel>();
-    price.controller = controller;
-    price.store = store;
-    price.text = platform::Ref<platform::UIText>(&priceText);
-
-    auto& buy = PopupButton(*panel, Names::Buy, "Buy", {0.15f, 0.1f}, {0.5f, 0.35f}, palette::Go);
+    // The buy button's caption is the price; above it the pre-discount price, smaller and struck
+    // through, both written by the button by one path.
+    auto& buy = PopupButton(*panel, Names::Buy, "Buy", {0.15f, 0.1f}, {0.5f, 0.3f}, palette::Go);
     auto& before = panel->createChild(Names::BeforeDiscount);
-    ombrix::ui::AnchorScreenPart(before, {0.15f, 0.27f}, {0.5f, 0.35f});
+    ombrix::ui::AnchorScreenPart(before, {0.15f, 0.31f}, {0.5f, 0.39f});
     auto& beforeText = ombrix::ui::ScreenLabel(before, "", 22.0f, palette::Ink);
+    auto& strike = before.createChild(kStrikeName);
+    ombrix::ui::AnchorScreenPart(strike, {0.25f, 0.47f}, {0.75f, 0.53f});
+    strike.addComponent<platform::Image>().setColor(palette::Ink);
+    strike.setActive(false);
     auto& buying = buy.addComponent<TraditionalPackageBuyButtonListener>();
     buying.beforeDiscountPriceText = &beforeText;
     buying.ombrix::store::InAppBuyButtonListener::Construct(popupManager, store);

@@ -21,6 +21,7 @@
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
@@ -31,6 +32,7 @@
 #include "offers/banners/BannerViews.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "offers/campaign_popup/RemoveAdsCampaignPopup.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
@@ -74,10 +76,12 @@ public:
     platform::Task<> LevelUpStateAsync(int32_t) override { return platform::completedTask(); }
 };
 
-// The fifteen-level tournament where no controller runs: the level-up step logs its absence.
+// The fifteen-level tournament where no controller runs (the game server off): like the other
+// kinds' stand-ins a tournament that is never joined, so the level-up step sends nothing and has
+// nothing to report.
 class AbsentTournament15LevelUnlimited final : public gl::Tournament15LevelUnlimitedLevelUp {
 public:
-    bool HasController() const override { return false; }
+    bool HasController() const override { return true; }
     bool IsJoinedTournament() const override { return false; }
     bool IsJoinedTournamentFinished() const override { return false; }
     bool IsTournamentFinishedWithWinner() const override { return false; }
@@ -152,8 +156,11 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     if (auto campaign = ombrix::offers::MakeRemoveAdsCampaignPopup(project, popups_))
         catalog_->Add(std::move(campaign));
     // The lose road offers remove-ads before the retry popup when its prompt is due.
-    if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_))
+    // The game's own remove-ads banner stands above the retry popups and opens that popup.
+    if (auto removeAds = ombrix::store::campaigns::RemoveAdsPopupTemplate(project, popups_)) {
         catalog_->Add(std::move(removeAds));
+        ombrix::store::campaigns::AddRetryRemoveAdsBanners(*catalog_, project, popups_);
+    }
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
@@ -256,12 +263,17 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); },
         project.tryResolve<ombrix::playon::IPlayOnBattlePass>(),
         project.tryResolve<ombrix::playon::IPlayOnTournamentMultiplier>(),
-        project.tryResolve<ombrix::playon::IPlayOnWinStreak>()};
+        project.tryResolve<ombrix::playon::IPlayOnWinStreak>(),
+        nullptr,
+        sceneContainer.tryResolve<gl::AdsController>(),
+        project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>()};
     bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,
          project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>(), hardLevels, core, popups_,
-         project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr});
+         project.tryResolve<ombrix::store::IAPStore>(), sounds_, inOutAssets ? inOutAssets->Visuals() : nullptr,
+         project.tryResolve<gl::BattlePassDataModel>(), project.tryResolve<gl::BattlePassController>(),
+         sceneContainer.tryResolve<ombrix::offers::IBattlePassBannerPage>()});
     ombrix::playon::AddPlayOnBars(*catalog_, bar);
     const ombrix::offers::BannerClaimServices bannerClaim{
         player, shown, popups_, session.bus, project.tryResolve<ombrix::offers::banners::BannersDataModel>()};
@@ -315,8 +327,13 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     // The segment's rewarded settings when the ads are bound, else this build's own offer.
     win.rewardedAds = project.tryResolve<integration::RewardedAdsRemoteConfigManager>();
     if (!win.rewardedAds) win.rewardedAds = std::make_shared<ombrix::gameplay::loop::LocalRewardedOffer>();
-    win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
-    sceneContainer.bindInstance(win.rewardedManager);
+    // The run's rewarded win manager, which the ads bind; a composition without them gets one of
+    // this scene.
+    win.rewardedManager = project.tryResolve<integration::GameWinRewardedManager>();
+    if (!win.rewardedManager) {
+        win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
+        sceneContainer.bindInstance(win.rewardedManager);
+    }
     win.playerData = player;
     win.ads = sceneContainer.tryResolve<gl::AdsController>();
     win.flyTexts =

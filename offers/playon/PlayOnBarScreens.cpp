@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "store/ads/PlayOnRewardedButton.h"
+#include "store/ads/RewardedAdButtons.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -303,7 +304,11 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     GameObject& free = BarPart(panel, "Free", {0, 0}, barPanelSize);
     auto& section = free.addComponent<ombrix::playon::PlayOnFreeCoinSectionController>();
     GameObject& shade = BarPart(free, "Background", {0, 0}, barPanelSize);
-    shade.addComponent<platform::Image>().setColor(barShadeColour);
+    // The shade greys the panel around the continue button it lies over, and the hand points at
+    // it: neither takes the tap that belongs to the button.
+    auto& shadeImage = shade.addComponent<platform::Image>();
+    shadeImage.setColor(barShadeColour);
+    shadeImage.raycastTarget = false;
     shade.setActive(false);
     GameObject& first = BarPart(free, "Section1", {0, -150}, {380, 90});
     first.addComponent<platform::Image>().setColor(palette::Panel);
@@ -315,7 +320,9 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     const auto* target = continueButton.getComponent<platform::RectTransform>();
     GameObject& hand =
         BarPart(free, "Hand", {target->anchoredPosition.x + 60, target->anchoredPosition.y - 30}, {30, 30});
-    hand.addComponent<platform::Image>().setColor(barHintColour);
+    auto& handImage = hand.addComponent<platform::Image>();
+    handImage.setColor(barHintColour);
+    handImage.raycastTarget = false;
     hand.setActive(false);
     section.freeCoinText = platform::Ref<platform::UIText>(&coins);
     section.gameCharacterSpeechText = platform::Ref<platform::UIText>(&speech);
@@ -373,13 +380,21 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
     auto& description = BarText(*panel, PlayOnBarNames::Description, {0, -15}, "", barTextFont, palette::TitleInk);
 
     GameObject& standard = BarPart(*panel, "Standard", {0, -70}, {380, 70});
-    auto& go = BarButton(standard, PlayOnBarNames::Continue, {0, 0}, barButtonSize, palette::Go, "");
+    const bool freeBeside = services.ads && services.freePlayOn;
+    auto& go =
+        BarButton(standard, PlayOnBarNames::Continue, {freeBeside ? -80.0f : 0.0f, 0}, barButtonSize, palette::Go, "");
     auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, palette::Label);
     auto& pay = go.gameObject().addComponent<ombrix::playon::PlayOnBarContinueButtonListener>();
     pay.priceText = platform::Ref<platform::UIText>(&price);
     pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
     pay.Construct({services.player, services.shown, services.popups, services.bus, services.prices, services.moves,
                    services.counts, services.controller});
+    if (freeBeside) {
+        auto& free = BarButton(standard, PlayOnBarNames::WatchForFree, {80, 0}, barButtonSize, palette::Go, "Watch");
+        auto& watch = free.gameObject().addComponent<ombrix::store::ads::RewardedAdPlayOnStep1Button>();
+        watch.Construct(services.ads, services.freePlayOn);
+        watch.ombrix::ui::AbstractButtonListener::Construct(services.audio);
+    }
     GameObject& rewarded = BarPart(*panel, "Rewarded", {0, -70}, {380, 70});
     auto& watch = BarButton(rewarded, RewardedPlayOnBarNames::Watch, {0, 0}, barButtonSize, palette::Go,
                             "Watch a video for moves");
@@ -465,7 +480,9 @@ static std::shared_ptr<ombrix::ui::popups::Popup> RewardedBar(const std::string&
     watch.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedButton>().Construct(services.rewarded,
                                                                                           services.rewardedButton);
     auto& play = BarButton(*panel, RewardedPlayOnBarNames::Play, {0, -145}, barButtonSize, palette::Muted, "Play");
-    play.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedPlayButton>().Construct(services.rewarded);
+    auto& continueWithThree = play.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedPlayButton>();
+    continueWithThree.Construct(services.rewarded);
+    continueWithThree.ombrix::ui::AbstractButtonListener::Construct(services.audio);
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
     popup->SetContentTemplate(panel);
     return popup;

@@ -19,10 +19,12 @@
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "offers/playon/PlayOnPorts.h"
 #include "platform/di/SignalBus.h"
 #include "store/PlayOnRewardedManager.h"
+#include "store/ads/RewardedPlacements.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -42,6 +44,7 @@ struct PlayOnBarNames {
     static constexpr const char* Offer = "Offer";
     static constexpr const char* Popover = "Popover";
     static constexpr const char* Description = "Description";
+    static constexpr const char* WatchForFree = "WatchForFree";
     // The picture of a daily-event step whose reward holds two or more gifts.
     static constexpr const char* DailyEventChestSprite = "DailyEventChest";
     // The keys of the bar's own words in the text table.
@@ -87,6 +90,10 @@ struct PlayOnBarServices {
     // The play-on offer banner shown above the normal bars (hidden while the play-on is the free
     // first one); none shows no banner.
     std::shared_ptr<const platform::GameObject> playOnBanner;
+    // The counted coin-free play-on beside the coin offer ("PlayOn"), shown while its placement
+    // may be watched; without either the bar offers coins alone.
+    std::shared_ptr<ombrix::gameplay::loop::AdsController> ads;
+    std::shared_ptr<ombrix::store::ads::RewardedAdPlayOnStep1> freePlayOn;
 };
 
 // The play-on bars, and the rewarded bars of the rewarded road's second step (one for each hard

@@ -381,10 +381,11 @@ void EnchantedPathStepUIBase::StartClaimAnimations(std::function<void()> done) {
         });
         tweens_.Keep(shrink);
     }
-    // The rewards fly from their places at once, in slot order; with no tick particles the
-    // tick's moment closes the claim.
+    // The rewards' routines start their flights in slot order and end at once; with no tick
+    // particles to wait for, the claim ends with them, on the next frame, while the button is
+    // still shrinking into its tick.
     if (auto* content = rewardsContent.get()) content->RewardContentClaimAnimation();
-    tweens_.After(TickSeconds, std::move(done));
+    tweens_.After(0.0f, std::move(done));
 }
 
 void EnchantedPathFreeStepUI::InitPopup(int32_t stepNumber) {

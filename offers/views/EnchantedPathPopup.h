@@ -231,7 +231,8 @@ public:
 
     void SetBgColor(platform::Color colour);
     void ShiftBgColor(platform::Color colour, float seconds);
-    // The claim button shrinks to (0, 0, 0) in 0.25 s, then the tick shows; `done` runs then.
+    // The claim button shrinks to (0, 0, 0) in 0.25 s, then the tick shows; `done` runs once the
+    // rewards' routines have ended, without waiting for the tick.
     void StartClaimAnimations(std::function<void()> done);
     void StartScaleDownAndDelete(float seconds);
     void ScaleUp(float seconds);

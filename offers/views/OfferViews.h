@@ -134,6 +134,20 @@ public:
     std::shared_ptr<OfferSystemController> _offerSystemController;
 };
 
+// The buy button of a one-time offer: its product is the catalogue's, set with the popup, and it
+// binds it with the product's own default price each time it is enabled (so a product changed in
+// between shows its new price); a tap is the store button's, with no offer analytics.
+class OneTimeOfferBuyButtonListener final
+    : public platform::Cloneable<OneTimeOfferBuyButtonListener, store::InAppBuyButtonListener> {
+public:
+    std::shared_ptr<const store::IAPProduct> productData;
+
+protected:
+    void onEnable() override {
+        if (productData) SetProduct(productData, productData->DefaultPrice);
+    }
+};
+
 // A kind's buy button sets `_product` and `productID` (the offer's package, not the store
 // catalogue's product the base binds by id) and then SetProduct(productID) to show its price.
 class OffersBuyButtonListener : public store::InAppBuyButtonListener {

@@ -25,6 +25,13 @@ platform::Task<> NakamaDataSynchronizerMain::InitializeInternalAsync() {
         if (!*alive) co_return;
     }
     if (!_nakamaSystem->IsInitialized()) co_return;
+    // An account the sign-in has just created has no server copy yet: that is a new player, not
+    // a failure, so the device's data go up first and the start-up's comparison then finds them.
+    if (const auto& session = _nakamaSystem->Session(); session && session->Created) {
+        auto uploading = _dataSynchronizer->SynchronizeDataByUserStatus(true);
+        co_await uploading;
+        if (!*alive) co_return;
+    }
     auto starting = _dataSynchronizer->InitializeAsync();
     co_await starting;
     if (!*alive) co_return;

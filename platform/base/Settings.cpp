@@ -1,5 +1,6 @@
 #include "platform/base/Settings.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,9 @@
 
 #ifndef VELMORA_DEFAULT_ASSETS
 #define VELMORA_DEFAULT_ASSETS "assets"
+#endif
+#ifndef VELMORA_TESTER_SWITCHES
+#define VELMORA_TESTER_SWITCHES 0
 #endif
 
 namespace platform {
@@ -26,7 +30,21 @@ namespace {
 struct SettingsCache {
     std::mutex mutex;
     std::map<std::string, std::optional<nlohmann::json>> groups;
+    // The groups as the game shipped them, for the testers' switches.
+    std::map<std::string, std::optional<nlohmann::json>> shipped;
 };
+
+constexpr const char* DevelopmentSwitch = "build.developmentBuild";
+
+// Keys that unlock the test panel; outside a development build only the shipped files hold them.
+bool unlocksTestPanel(const std::string& key) {
+    return key == "devtools.PasswordTestHash" || key == "devtools.buttonSequence";
+}
+
+std::atomic<bool>& testerSwitches() {
+    static std::atomic<bool> builtIn{VELMORA_TESTER_SWITCHES != 0};
+    return builtIn;
+}
 
 SettingsCache& cache() {
     static SettingsCache c;
@@ -41,11 +59,12 @@ std::string environmentName(const std::string& key) {
     return name;
 }
 
-const std::optional<nlohmann::json>& group(SettingsCache& c, const std::string& name) {
-    auto it = c.groups.find(name);
-    if (it != c.groups.end()) return it->second;
+const std::optional<nlohmann::json>& group(std::map<std::string, std::optional<nlohmann::json>>& groups,
+                                           const std::filesystem::path& root, const std::string& name) {
+    auto it = groups.find(name);
+    if (it != groups.end()) return it->second;
     std::optional<nlohmann::json> loaded;
-    const auto path = assetRoot() / "settings" / (name + ".json");
+    const auto path = root / "settings" / (name + ".json");
     std::ifstream in(path);
     if (in) {
         try {
@@ -59,24 +78,42 @@ const std::optional<nlohmann::json>& group(SettingsCache& c, const std::string& 
             Log::error("Settings | " + path.string() + " cannot be read: " + e.what());
         }
     }
-    return c.groups.emplace(name, std::move(loaded)).first->second;
+    return groups.emplace(name, std::move(loaded)).first->second;
 }
 
-}  // namespace
-
-std::optional<std::string> Settings::get(const std::string& key) {
-    if (const char* env = std::getenv(environmentName(key).c_str()); env != nullptr) return std::string(env);
+// The key's value in a settings file (the player's asset folder or the shipped one).
+std::optional<std::string> fromFile(const std::string& key, bool shippedOnly) {
     const auto dot = key.find('.');
     if (dot == std::string::npos) return std::nullopt;
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    const auto& doc = group(c, key.substr(0, dot));
+    const auto& doc = shippedOnly ? group(c.shipped, VELMORA_DEFAULT_ASSETS, key.substr(0, dot))
+                                  : group(c.groups, assetRoot(), key.substr(0, dot));
     if (!doc) return std::nullopt;
     const auto it = doc->find(key.substr(dot + 1));
     if (it == doc->end() || it->is_null()) return std::nullopt;
     if (it->is_string()) return it->get<std::string>();
     return it->dump();
 }
+
+}  // namespace
+
+std::optional<std::string> Settings::get(const std::string& key) {
+    // The development switch is the shipped file's, or a tester's build's environment; never an
+    // asset folder named by VELMORA_ASSETS.
+    const bool fromEnvironment =
+        key == DevelopmentSwitch ? testerSwitchesBuiltIn() : !(unlocksTestPanel(key) && !developmentBuild());
+    const bool shippedOnly = key == DevelopmentSwitch || !fromEnvironment;
+    if (fromEnvironment)
+        if (const char* env = std::getenv(environmentName(key).c_str()); env != nullptr) return std::string(env);
+    return fromFile(key, shippedOnly);
+}
+
+bool Settings::developmentBuild() { return get(DevelopmentSwitch).value_or("false") == "true"; }
+
+bool Settings::testerSwitchesBuiltIn() { return testerSwitches().load(); }
+
+void Settings::setTesterSwitchesForTests(bool builtIn) { testerSwitches().store(builtIn); }
 
 std::string Settings::getOr(const std::string& key, const std::string& fallback) {
     auto value = get(key);
@@ -87,6 +124,7 @@ void Settings::reload() {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
     c.groups.clear();
+    c.shipped.clear();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/canvas/ContentSizeFitter.h"
 #include "platform/canvas/LayoutElement.h"
 #include "platform/canvas/RectMask.h"
+#include "platform/canvas/TextMeasure.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -207,7 +208,56 @@ const CanvasDrawList& CanvasRegistry::BuildDrawList() {
     return drawList_;
 }
 
-void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item) const {
+void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, CanvasDrawItem& item) {
+    item.text = label.maxVisibleCharacters < 0 ? label.text : label.VisibleText();
+    const float scale = object.transform().lossyScale().y;
+    const Vector2 box{Vector2::Distance(item.corners[0], item.corners[3]),
+                      Vector2::Distance(item.corners[0], item.corners[1])};
+    CanvasTextLayoutKey key{item.text,
+                            0.0f,
+                            box,
+                            label.enableWordWrapping,
+                            label.overflowMode,
+                            &TextMeasure::measurer(),
+                            label.fontSizeMin,
+                            label.fontSizeMax};
+    // An auto-sized label fits itself again when what it fits changes, as a text mesh does.
+    if (label.enableAutoSizing) {
+        CanvasTextLayoutKey before = item.textKey;
+        before.fontSize = 0.0f;
+        if (!(before == key)) label.ForceMeshUpdate(true);
+    }
+    // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
+    item.fontSize = label.fontSize * scale;
+    item.alignment = label.alignment;
+    key.fontSize = item.fontSize;
+    if (!(key == item.textKey)) {
+        TextLayoutResult laid = TextLayout::Lay(item.text, item.fontSize, box, key.wrap, key.overflow);
+        item.textKey = std::move(key);
+        item.lines.clear();
+        for (TextLine& line : laid.lines)
+            item.lines.push_back(
+                {std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width, laid.lineHeight}});
+    }
+    // Placed afresh each time: a label that moves keeps its lines.
+    const float left = std::min(item.corners[0].x, item.corners[1].x);
+    const float right = std::max(item.corners[2].x, item.corners[3].x);
+    const float bottom = std::min(item.corners[0].y, item.corners[3].y);
+    const float top = std::max(item.corners[1].y, item.corners[2].y);
+    item.textClip = Rect{left, bottom, right - left, top - bottom};
+    float lineTop = (top + bottom) * 0.5f;
+    for (const CanvasTextLine& line : item.lines) lineTop += line.rect.height * 0.5f;
+    for (CanvasTextLine& line : item.lines) {
+        float x = (left + right - line.rect.width) * 0.5f;
+        if (item.alignment == TextAlignment::Left) x = left;
+        if (item.alignment == TextAlignment::Right) x = right - line.rect.width;
+        line.rect.x = x;
+        line.rect.y = lineTop - line.rect.height;
+        lineTop -= line.rect.height;
+    }
+}
+
+void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item) {
     Graphic& graphic = *entry.graphic;
     item.kind = entry.kind;
     item.object = entry.object;
@@ -222,12 +272,7 @@ void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawIt
     item.sortingOrder = sortingOrder;
     item.raycastTarget = graphic.raycastTarget && (entry.group < 0 || blocks_[static_cast<size_t>(entry.group)] != 0);
     switch (entry.kind) {
-        case CanvasDrawKind::Text:
-            item.text = entry.text->maxVisibleCharacters < 0 ? entry.text->text : entry.text->VisibleText();
-            // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
-            item.fontSize = entry.text->fontSize * entry.object->transform().lossyScale().y;
-            item.alignment = entry.text->alignment;
-            break;
+        case CanvasDrawKind::Text: DescribeText(static_cast<UIText&>(graphic), *entry.object, item); break;
         case CanvasDrawKind::Image:
             item.sprite = entry.image->sprite;
             if (entry.image->type == Image::Type::Filled) {

@@ -101,7 +101,8 @@ private:
     void Order();
     void ClipRects();
     void GroupAlphas();
-    void Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item) const;
+    void Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item);
+    void DescribeText(UIText& label, const GameObject& object, CanvasDrawItem& item);
 
     const Scene* scene_;
     bool collected_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/canvas/TextMeasure.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
@@ -10,16 +9,21 @@ namespace platform {
 
 namespace {
 
-// Bounded steps down from the estimate, for a measurer that is not quite linear in the size.
-constexpr int kFitSteps = 64;
-constexpr float kFitStep = 0.1f;
+// Halvings of the size range: far below a hundredth of a unit.
+constexpr int kFitSteps = 24;
 
-// A hundredth of a unit over is rounding, not overflow.
-constexpr float kFitSlack = 0.01f;
+// The text's layout at `size` fits the room without breaking a word.
+bool FitsIn(const UIText& text, const std::string& shown, float size, Vector2 room) {
+    const TextLayoutResult laid =
+        TextLayout::Lay(shown, size, room, text.enableWordWrapping, TextOverflowModes::Overflow);
+    return !laid.brokeWord && laid.FitsIn(room);
+}
 
-bool FitsIn(const std::string& line, float size, Vector2 room) {
-    const Vector2 measured = TextMeasure::Measure(line, size);
-    return measured.x <= room.x + kFitSlack && measured.y <= room.y + kFitSlack;
+Vector2 RoomOf(const UIText& text) {
+    const auto* layout = text.gameObject().getComponent<RectTransform>();
+    if (!layout) return {0.0f, 0.0f};
+    const Rect r = layout->rect();
+    return {r.width, r.height};
 }
 
 }  // namespace
@@ -57,32 +61,51 @@ void UIText::ForceMeshUpdate(bool ignoreActiveState) {
     // An inactive text keeps its size unless asked to ignore that.
     if (!ignoreActiveState && !isActiveAndEnabled()) return;
     if (!enableAutoSizing) return;
-    const auto* layout = gameObject().getComponent<RectTransform>();
     const float low = std::min(fontSizeMin, fontSizeMax);
     const float high = std::max(fontSizeMin, fontSizeMax);
-    if (!layout) {
+    if (!gameObject().getComponent<RectTransform>()) {
         fontSize = high;
         return;
     }
-    const Rect r = layout->rect();
-    const Vector2 room{r.width, r.height};
-    const std::string line = VisibleText();
-    const Vector2 atHigh = TextMeasure::Measure(line, high);
+    const Vector2 room = RoomOf(*this);
+    // A rectangle of no size has nothing to fit to.
+    if (room.x <= 0.0f || room.y <= 0.0f) {
+        fontSize = high;
+        return;
+    }
+    const std::string shown = VisibleText();
     float size = high;
-    if (!FitsIn(line, high, room)) {
-        const float byWidth = atHigh.x > 0.0f ? room.x / atHigh.x : 1.0f;
-        const float byHeight = atHigh.y > 0.0f ? room.y / atHigh.y : 1.0f;
-        size = std::max(low, high * std::min(byWidth, byHeight));
-        for (int i = 0; i < kFitSteps && size > low && !FitsIn(line, size, room); ++i)
-            size = std::max(low, size - kFitStep);
+    if (!FitsIn(*this, shown, high, room)) {
+        // The largest fitting size between the bounds; the smallest when none fits. The size at
+        // which the unbroken lines just fit is where the search starts from when it fits.
+        const TextLayoutResult atHigh = TextLayout::Lay(shown, high, room, false, TextOverflowModes::Overflow);
+        const float byWidth = atHigh.width > 0.0f ? room.x / atHigh.width : 1.0f;
+        const float byHeight = atHigh.height > 0.0f ? room.y / atHigh.height : 1.0f;
+        const float estimate = std::clamp(high * std::min(byWidth, byHeight), low, high);
+        float fits = FitsIn(*this, shown, estimate, room) ? estimate : low;
+        float fails = high;
+        for (int i = 0; i < kFitSteps; ++i) {
+            const float middle = (fits + fails) * 0.5f;
+            if (FitsIn(*this, shown, middle, room))
+                fits = middle;
+            else
+                fails = middle;
+        }
+        size = fits;
     }
     fontSize = size;
     setVerticesDirty();
 }
 
+TextLayoutResult UIText::Layout() const {
+    return TextLayout::Lay(VisibleText(), fontSize, RoomOf(*this), enableWordWrapping, overflowMode);
+}
+
 float UIText::preferredSize(int axis) const {
-    const Vector2 measured = TextMeasure::Measure(VisibleText(), fontSize);
-    return axis == 0 ? measured.x : measured.y;
+    const TextLayoutResult unwrapped =
+        TextLayout::Lay(VisibleText(), fontSize, {0.0f, 0.0f}, false, TextOverflowModes::Overflow);
+    if (axis == 0 || !enableWordWrapping) return axis == 0 ? unwrapped.width : unwrapped.height;
+    return Layout().height;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/canvas/LayoutElement.h"
+#include "platform/canvas/TextLayout.h"
 #include "platform/render/Graphic.h"
 
 namespace platform {
@@ -16,8 +17,13 @@ public:
     // In canvas units (screen pixels at a scale factor of 1).
     float fontSize = 36.0f;
     TextAlignment alignment = TextAlignment::Center;
+    // With wrapping on, lines break between words to stay inside the rectangle's width.
+    bool enableWordWrapping = false;
+    // What becomes of the text that does not fit its rectangle (glyphs outside it are clipped).
+    TextOverflowModes overflowMode = TextOverflowModes::Overflow;
     // With automatic sizing on, a mesh update sets fontSize to the largest size within
-    // [fontSizeMin, fontSizeMax] at which the text's one line fits its rectangle.
+    // [fontSizeMin, fontSizeMax] at which the text, laid out as it is drawn (wrapped when
+    // wrapping is on, no word broken), fits its rectangle.
     bool enableAutoSizing = false;
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
@@ -32,7 +38,11 @@ public:
     // measured whether or not it is active.
     void ForceMeshUpdate(bool ignoreActiveState = false);
 
-    // Measured at fontSize on the installed measurer; the smallest size is none.
+    // The lines as drawn at fontSize inside the rectangle (canvas units).
+    TextLayoutResult Layout() const;
+
+    // Measured at fontSize on the installed measurer (the height of the wrapped lines when
+    // wrapping is on); the smallest size is none.
     float minSize(int) const override { return 0.0f; }
     float preferredSize(int axis) const override;
 

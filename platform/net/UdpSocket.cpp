@@ -1,10 +1,14 @@
 #include "platform/net/UdpSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,7 +29,88 @@ void setError(std::string* error, std::string text) {
 
 std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
+// How often a stoppable lookup looks whether it was stopped.
+constexpr long LookupSliceNanos = 20'000'000;
+
+std::optional<std::string> firstIpv4(const addrinfo* found) {
+    if (!found) return std::nullopt;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    ::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text);
+    return std::string(text);
+}
+
+// One asynchronous lookup: the system's resolver writes into it until it reports an end, so it
+// must outlive a caller that stopped waiting.
+struct PendingLookup {
+    std::string host;
+    addrinfo hints{};
+    gaicb request{};
+};
+
+// Lookups given up while the resolver was still inside them: each is freed once the resolver is
+// done with it (looked at on every later stoppable lookup).
+struct AbandonedLookups {
+    std::mutex mutex;
+    // Owned here; freed by the sweep once the resolver has let go of them.
+    std::vector<PendingLookup*> pending;
+
+    void add(PendingLookup* lookup) {
+        const std::lock_guard lock(mutex);
+        pending.push_back(lookup);
+    }
+    void sweep() {
+        const std::lock_guard lock(mutex);
+        std::erase_if(pending, [](PendingLookup* lookup) {
+            if (::gai_error(&lookup->request) == EAI_INPROGRESS) return false;
+            if (lookup->request.ar_result) ::freeaddrinfo(lookup->request.ar_result);
+            delete lookup;
+            return true;
+        });
+    }
+};
+
+AbandonedLookups& abandonedLookups() {
+    static auto* lookups = new AbandonedLookups;  // never destroyed: the resolver may still write
+    return *lookups;
+}
+
 }  // namespace
+
+std::optional<std::string> resolveIpv4(const std::string& host, std::string* error, const std::stop_token& stop) {
+    abandonedLookups().sweep();
+    auto lookup = std::make_unique<PendingLookup>();
+    lookup->host = host;
+    lookup->hints.ai_family = AF_INET;
+    lookup->hints.ai_socktype = SOCK_DGRAM;
+    lookup->request.ar_name = lookup->host.c_str();
+    lookup->request.ar_request = &lookup->hints;
+    gaicb* list[] = {&lookup->request};
+    if (const int rc = ::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr); rc != 0) {
+        setError(error, "cannot resolve " + host + ": " + ::gai_strerror(rc));
+        return std::nullopt;
+    }
+    int rc = EAI_INPROGRESS;
+    while ((rc = ::gai_error(&lookup->request)) == EAI_INPROGRESS && !stop.stop_requested()) {
+        const timespec slice{0, LookupSliceNanos};
+        ::gai_suspend(list, 1, &slice);
+    }
+    if (rc == EAI_INPROGRESS) {
+        setError(error, "the lookup of " + host + " was stopped");
+        const int cancelled = ::gai_cancel(&lookup->request);
+        if (cancelled == EAI_NOTCANCELED) {
+            abandonedLookups().add(lookup.release());
+            return std::nullopt;
+        }
+        if (cancelled == EAI_ALLDONE && lookup->request.ar_result) ::freeaddrinfo(lookup->request.ar_result);
+        return std::nullopt;
+    }
+    std::optional<std::string> address;
+    if (rc == 0) address = firstIpv4(lookup->request.ar_result);
+    if (!address) setError(error, "cannot resolve " + host + ": " + ::gai_strerror(rc == 0 ? EAI_NONAME : rc));
+    if (lookup->request.ar_result) ::freeaddrinfo(lookup->request.ar_result);
+    return address;
+}
 
 std::optional<std::string> resolveIpv4(const std::string& host, std::string* error) {
     addrinfo hints{};

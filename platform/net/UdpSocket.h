@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct UdpPeer {
 
 // The IPv4 address of a host name or numeric text, or none with the reason.
 std::optional<std::string> resolveIpv4(const std::string& host, std::string* error);
+// The same lookup, given up as soon as `stop` is requested (checked every few milliseconds):
+// the system's resolver may take many seconds for a name it cannot reach, and a caller that
+// owns the thread must be able to end it.
+std::optional<std::string> resolveIpv4(const std::string& host, std::string* error, const std::stop_token& stop);
 
 class UdpSocket {
 public:

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/RichTextRuns.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace platform::sdl {
@@ -63,11 +62,15 @@ void CanvasDrawer::SetClip(const CanvasDrawItem& item) {
         clipping_ = false;
         return;
     }
+    ClipTo(item.clip);
+}
+
+void CanvasDrawer::ClipTo(const Rect& clip) {
     // The clip's top edge in the canvas is its top row in the renderer.
-    const int left = static_cast<int>(std::lround(item.clip.xMin()));
-    const int top = static_cast<int>(std::lround(static_cast<float>(height_) - item.clip.yMax()));
-    const int right = static_cast<int>(std::lround(item.clip.xMax()));
-    const int bottom = static_cast<int>(std::lround(static_cast<float>(height_) - item.clip.yMin()));
+    const int left = static_cast<int>(std::lround(clip.xMin()));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height_) - clip.yMax()));
+    const int right = static_cast<int>(std::lround(clip.xMax()));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(height_) - clip.yMin()));
     const SDL_Rect rect{left, top, std::max(1, right - left), std::max(1, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &rect);
     clipping_ = true;
@@ -94,38 +97,39 @@ TextPainter& CanvasDrawer::FontOf(float pixelSize) {
 }
 
 void CanvasDrawer::DrawText(const CanvasDrawItem& item) {
-    if (item.text.empty()) return;
-    TextPainter& font = FontOf(item.fontSize);
-    const Rgba colour = SceneDrawer::Tint(item.color);
-    const bool tagged = RichTextRuns::HasTags(item.text);
-    const std::vector<RichTextRun> runs =
-        tagged ? RichTextRuns::Split(item.text) : std::vector<RichTextRun>{{item.text, std::nullopt}};
-    std::string whole;
-    for (const RichTextRun& run : runs) whole += run.text;
-    if (whole.empty()) return;
-    // The line is laid out whole, every run in its place, whatever colour each is drawn in.
-    const TextPainter::Size size = font.Measure(whole, colour);
-    const SceneDrawer::Quad quad = QuadOf(item);
-    const float left = std::min(quad[0].x, quad[3].x);
-    const float right = std::max(quad[1].x, quad[2].x);
-    const float middle = (quad[0].y + quad[3].y) * 0.5f;
-    float x = (left + right - static_cast<float>(size.width)) * 0.5f;
-    if (item.alignment == TextAlignment::Left) x = left;
-    if (item.alignment == TextAlignment::Right) x = right - static_cast<float>(size.width);
-    const int top = static_cast<int>(std::lround(middle - static_cast<float>(size.height) * 0.5f));
-    const int start = static_cast<int>(std::lround(x));
-    if (!tagged) {
-        font.Draw(whole, start, top, colour);
-        return;
+    if (item.text.empty() || item.lines.empty()) return;
+    // A label's glyphs stay inside its rectangle (and inside any mask above it). A rectangle of
+    // no size clips nothing: such a label is drawn where it stands, as it always was.
+    const Rect& own = item.textClip;
+    if (own.width > 0.0f && own.height > 0.0f) {
+        Rect clip = own;
+        if (item.clipped) {
+            clip = Rect::MinMaxRect(std::max(own.xMin(), item.clip.xMin()), std::max(own.yMin(), item.clip.yMin()),
+                                    std::min(own.xMax(), item.clip.xMax()), std::min(own.yMax(), item.clip.yMax()));
+            if (clip.width <= 0.0f || clip.height <= 0.0f) return;
+        }
+        ClipTo(clip);
     }
-    std::string before;
-    for (const RichTextRun& run : runs) {
-        Color tint = item.color;
-        // A tag's colour replaces the label's; the label's alpha still carries its canvas groups.
-        if (run.color) tint = Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a};
-        // Measured with what comes before it, so the run starts where it stands in the whole line.
-        if (tint.a > 0.0f) font.Draw(run.text, start + font.Width(before), top, SceneDrawer::Tint(tint));
-        before += run.text;
+    TextPainter& font = FontOf(item.fontSize);
+    for (const CanvasTextLine& line : item.lines) {
+        if (line.text.empty()) continue;
+        // The line's box is the layout's; the font's own line is centred in it.
+        const float middle = static_cast<float>(height_) - (line.rect.yMin() + line.rect.yMax()) * 0.5f;
+        const int top = static_cast<int>(std::lround(middle - static_cast<float>(font.lineHeight()) * 0.5f));
+        const int start = static_cast<int>(std::lround(line.rect.x));
+        if (line.runs.size() <= 1 && (line.runs.empty() || !line.runs.front().color)) {
+            font.Draw(line.text, start, top, SceneDrawer::Tint(item.color));
+            continue;
+        }
+        std::string before;
+        for (const RichTextRun& run : line.runs) {
+            Color tint = item.color;
+            // A tag's colour replaces the label's; the label's alpha still carries its canvas groups.
+            if (run.color) tint = Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a};
+            // Measured with what comes before it, so the run starts where it stands in the whole line.
+            if (tint.a > 0.0f) font.Draw(run.text, start + font.Width(before), top, SceneDrawer::Tint(tint));
+            before += run.text;
+        }
     }
 }
 

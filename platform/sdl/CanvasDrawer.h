@@ -1,8 +1,8 @@
 #pragma once
 // Draws the UI canvas's draw list over whatever the window drew before it, bottom item first:
-// images through the sprite atlas (a plain coloured quad without a sprite), texts in a font of
-// their own pixel size, vertically centred in their rectangle and placed across it by their
-// alignment, and any other element's mesh as its triangles. The list is in screen pixels with
+// images through the sprite atlas (a plain coloured quad without a sprite), texts line by line
+// as the canvas laid them out, in a font of their own pixel size and clipped to their own
+// rectangle, and any other element's mesh as its triangles. The list is in screen pixels with
 // the origin at the lower left; SDL's pixels run from the top left, so every point is flipped.
 // A clipped item is drawn only inside its clip rectangle.
 #include <map>
@@ -36,6 +36,7 @@ private:
     // The item's corners clockwise from the top left, in renderer pixels.
     SceneDrawer::Quad QuadOf(const CanvasDrawItem& item) const;
     void SetClip(const CanvasDrawItem& item);
+    void ClipTo(const Rect& clip);
     void DrawImage(const CanvasDrawItem& item);
     void DrawText(const CanvasDrawItem& item);
     void DrawMesh(const CanvasDrawItem& item);

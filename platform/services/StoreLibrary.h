@@ -52,6 +52,14 @@ const char* ToString(InitializationFailureReason reason);
 // until ConfirmPendingPurchase.
 enum class PurchaseProcessingResult { Complete, Pending };
 
+// What a store may tell of a failed purchase beyond its reason: the product it was for and the
+// store's own words.
+struct PurchaseFailureDescription {
+    std::string productId;
+    PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
+    std::string message;
+};
+
 struct StoreProductMetadata {
     double localizedPrice = 0.0;
     std::string isoCurrencyCode;
@@ -74,6 +82,10 @@ public:
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& purchase) = 0;
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+    // A failure the store describes; a listener that reads only reasons hears the reason.
+    virtual void OnPurchaseFailed(const StoreProduct& product, const PurchaseFailureDescription& description) {
+        OnPurchaseFailed(product, description.reason);
+    }
 };
 
 class StoreLibrary {

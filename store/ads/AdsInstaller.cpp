@@ -9,6 +9,8 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "store/ads/AdSoundControllerFromPlayerSettings.h"
@@ -119,6 +121,28 @@ void RewardedAdsInstaller::InstallBindings(platform::DiContainer& container) {
             owner.resolve<RewardedAdDataModel>(RewardedAdModelIds::LifeShop));
     });
     container.bindAlias<economy::lives::IRewardedAdLifeShopRecord, RewardedAdLifeShopRecord>();
+    // The win's rewarded multiplier and coin offer live with the run; each game scene hands the
+    // placement the rewards list of its own win.
+    container.bindFactory<gameplay::integration::GameWinRewardedManager>([](platform::DiContainer& owner) {
+        std::shared_ptr<gameplay::integration::RewardedAdsRemoteConfigManager> settings =
+            owner.tryResolve<gameplay::integration::RewardedAdsRemoteConfigManager>();
+        if (!settings) settings = std::make_shared<gameplay::loop::LocalRewardedOffer>();
+        return std::make_shared<gameplay::integration::GameWinRewardedManager>(std::move(settings));
+    });
+    container.bindFactory<RewardedAdGameWinCoin>([](platform::DiContainer& owner) {
+        return std::make_shared<RewardedAdGameWinCoin>(
+            owner.tryResolve<systems::analytics::analyticsevent::IAnalyticsEvent>(
+                systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId),
+            owner.resolve<gameplay::loop::AdsController>(), owner.resolve<utilities::common::IDateTimeNowProvider>(),
+            owner.resolve<data::PlayerData>(), nullptr, owner.resolve<gameplay::integration::GameWinRewardedManager>(),
+            owner.tryResolve<platform::SignalBus>());
+    });
+    // The campaign's own placement; the campaign popup's watch button plays its ad itself.
+    container.bindFactory<RewardedAdCampaign>([](platform::DiContainer& owner) {
+        return std::make_shared<RewardedAdCampaign>(owner.resolve<gameplay::loop::AdsController>(),
+                                                    owner.resolve<utilities::common::IDateTimeNowProvider>(),
+                                                    owner.tryResolve<platform::SignalBus>());
+    });
     container.bindFactory<RewardedAdPlayOnStep1>([](platform::DiContainer& owner) {
         return std::make_shared<RewardedAdPlayOnStep1>(
             owner.resolve<RewardedAdDataModel>(RewardedAdModelIds::PlayOn),

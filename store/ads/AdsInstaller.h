@@ -33,4 +33,11 @@ public:
     void InstallBindings(platform::DiContainer& container) override;
 };
 
+// The pacing rule's own installer: the ads' installer binds the rule with the service, so this one
+// has nothing left to bind; it stays so that a scene listing it composes as before.
+class InterstitialShowPerTimeInstaller final : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override { (void)container; }
+};
+
 }  // namespace ombrix::store::ads

@@ -11,7 +11,7 @@ namespace ombrix::store::ads {
 void PlayOnRewardedButton::Construct(std::shared_ptr<store::PlayOnRewardedManager> playOnRewardedManager,
                                      std::shared_ptr<gameplay::integration::RewardedButtonController> controller) {
     _playOnRewardedManager = std::move(playOnRewardedManager);
-    rewardedButtonController = std::move(controller);
+    shared_ = std::move(controller);
 }
 
 void PlayOnRewardedButton::onEnable() {
@@ -19,13 +19,14 @@ void PlayOnRewardedButton::onEnable() {
     auto* button = gameObject().getComponent<platform::Button>();
     if (!button) return;
     registered_ = true;
+    rewardedButtonController_ = gameplay::integration::ForButton(shared_, gameObject());
     button->onClick.AddListener([this] { OnClickListener(); });
 }
 
 void PlayOnRewardedButton::OnClickListener() {
-    if (!_playOnRewardedManager || !rewardedButtonController) return;
-    rewardedButtonController->ShowRewarded([this] { OnRewardedSuccess(); }, [this] { OnRewardedFail(); },
-                                           _playOnRewardedManager->RewardedTag());
+    if (!_playOnRewardedManager || !rewardedButtonController_) return;
+    rewardedButtonController_->ShowRewarded([this] { OnRewardedSuccess(); }, [this] { OnRewardedFail(); },
+                                            _playOnRewardedManager->RewardedTag());
 }
 
 void PlayOnRewardedButton::OnRewardedSuccess() {
@@ -36,15 +37,8 @@ void PlayOnRewardedButton::OnRewardedFail() {
     if (_playOnRewardedManager) _playOnRewardedManager->OnClaimFail();
 }
 
-void PlayOnRewardedPlayButton::onEnable() {
-    if (registered_) return;
-    auto* button = gameObject().getComponent<platform::Button>();
-    if (!button) return;
-    registered_ = true;
-    button->onClick.AddListener([this] {
-        if (_playOnRewardedManager)
-            _playOnRewardedManager->FirePlayOnSuccessEvent(PlayOnRewardedManager::FallbackMoves);
-    });
+void PlayOnRewardedPlayButton::OnClickListener() {
+    if (_playOnRewardedManager) _playOnRewardedManager->FirePlayOnSuccessEvent(PlayOnRewardedManager::FallbackMoves);
 }
 
 }  // namespace ombrix::store::ads

@@ -148,6 +148,7 @@ void RewardedAdPrePlayButton::onEnable() {
     auto* button = gameObject().getComponent<platform::Button>();
     if (!button) return;
     registered_ = true;
+    rewardedButtonController_ = gameplay::integration::ForButton(services_.rewardedButton, gameObject());
     button->onClick.AddListener([this] { ShowRewarded(); });
 }
 
@@ -155,18 +156,18 @@ void RewardedAdPrePlayButton::onCloned(const platform::CloneMap& map) { bar = ma
 
 void RewardedAdPrePlayButton::ShowRewarded() {
     if (bar) bar->WatchAdListener();
-    if (!services_.rewardedButton) return;
-    auto placement = services_.rewardedAdPrePlay;
-    services_.rewardedButton->ShowRewarded(
-        [this, placement] {
-            if (placement) placement->OnRewardedSuccess();
-            gameObject().setActive(false);
-        },
-        [this, placement] {
-            if (placement) placement->OnRewardedFail();
-            gameObject().setActive(false);
-        },
-        Tag);
+    if (!rewardedButtonController_) return;
+    rewardedButtonController_->ShowRewarded([this] { OnRewardedSuccess(); }, [this] { OnRewardedFail(); }, Tag);
+}
+
+void RewardedAdPrePlayButton::OnRewardedSuccess() {
+    if (services_.rewardedAdPrePlay) services_.rewardedAdPrePlay->OnRewardedSuccess();
+    gameObject().setActive(false);
+}
+
+void RewardedAdPrePlayButton::OnRewardedFail() {
+    if (services_.rewardedAdPrePlay) services_.rewardedAdPrePlay->OnRewardedFail();
+    gameObject().setActive(false);
 }
 
 std::shared_ptr<ui::popups::Popup> PrePlayAdsBar(const PrePlayBarServices& services) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/audio/AudioController.h"
+#include "gameplay/integration/ports/IRewardedButtonActions.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "platform/base/Event.h"
@@ -78,7 +79,8 @@ private:
 
 // The bar's watch button: the ad with the tag "PrePlayBooster", then the placement's step; the
 // button hides after the ad whether it paid out or failed.
-class RewardedAdPrePlayButton final : public platform::Cloneable<RewardedAdPrePlayButton> {
+class RewardedAdPrePlayButton final : public platform::Cloneable<RewardedAdPrePlayButton>,
+                                      public gameplay::integration::IRewardedButtonActions {
 public:
     static constexpr const char* Tag = "PrePlayBooster";
     RewardedAdPrePlayButton() = default;
@@ -88,6 +90,11 @@ public:
     void Construct(PrePlayBarServices services) { services_ = std::move(services); }
     // Stops the bar's countdown first, then shows the ad.
     void ShowRewarded();
+    void OnRewardedSuccess() override;
+    void OnRewardedFail() override;
+    std::shared_ptr<gameplay::integration::RewardedButtonController> rewardedButtonController() const override {
+        return rewardedButtonController_;
+    }
 
     platform::Ref<PrePlayBarUI> bar;
 
@@ -96,6 +103,8 @@ protected:
 
 private:
     PrePlayBarServices services_;
+    // The shared service placed on this button once it stands in a window.
+    std::shared_ptr<gameplay::integration::RewardedButtonController> rewardedButtonController_;
     bool registered_ = false;
 };
 

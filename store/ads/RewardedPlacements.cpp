@@ -149,12 +149,15 @@ RewardedAdGameWinCoin::RewardedAdGameWinCoin(
       _gameWinRewards(std::move(gameWinRewards)),
       _gameWinRewardedManager(std::move(gameWinRewardedManager)),
       _signalBus(std::move(signalBus)) {
-    if (!_playerData || !_gameWinRewards)
-        throw std::invalid_argument("the win's coin placement needs the inventory and the won level's rewards");
+    if (!_playerData) throw std::invalid_argument("the win's coin placement needs the inventory");
 }
 
 void RewardedAdGameWinCoin::RewardedAdSuccessActions() {
     SendAttributionDefault(_appsFlyerAnalytics, RewardedShowLevelWin);
+    if (!_gameWinRewards) {
+        platform::Log::error("GameWin Video Rewarded Coin | no won level's rewards to pay into.");
+        return;
+    }
     const auto won = (*_gameWinRewards)[data::ConsumableItemNames::VirtualCurrency];
     const int64_t coins = won ? won->amount() : 0;
     int64_t extra = coins;
@@ -188,6 +191,18 @@ void RewardedAdGameWinCoin::RewardedAdSuccessActions() {
 }
 
 void RewardedAdGameWinCoin::RewardedAdFailActions() { platform::Log::info("GameWin Video Rewarded Coin | Fail."); }
+
+RewardedAdCampaign::RewardedAdCampaign(std::shared_ptr<gameplay::loop::AdsController> adsController,
+                                       std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+                                       std::shared_ptr<platform::SignalBus> signalBus)
+    : RewardedAdBase(nullptr, std::move(adsController), std::move(dateTimeNowProvider)),
+      _signalBus(std::move(signalBus)) {}
+
+bool RewardedAdCampaign::CanWatchAd() { return _adsController && _adsController->IsRewardedAdReady(); }
+
+void RewardedAdCampaign::RewardedAdSuccessActions() {
+    if (_signalBus) _signalBus->TryFire(signals::ICampaignSystem::OnRewardedCampaignWatched{});
+}
 
 RewardedAdPrePlay::RewardedAdPrePlay(std::shared_ptr<RewardedAdPrePlayInitializer> initializer,
                                      std::shared_ptr<ev::IAnalyticsEvent> appsFlyerAnalytics,

@@ -12,6 +12,8 @@
 //   RewardedAdGameWinCoin   the win screen's extra coins: the level's coins again ("Multiplier" 2),
 //                           or, with the multiplier bar in use, the coins times the bar's
 //                           multiplier less the coins; no cap, only a ready ad;
+//   RewardedAdCampaign      the rewarded campaign's ad: offered whenever an ad is ready; a paid-out
+//                           ad tells the campaign system it was watched (no count, no file);
 //   RewardedAdPrePlay       one pre-level piece per paid-out ad, drawn from the designer list with
 //                           the engine's seeded generator, replacing any earlier one.
 #include <cstdint>
@@ -202,7 +204,8 @@ public:
     // The multiplier reported for the plain offer: the coins paid twice.
     static constexpr float DoubleMultiplier = 2.0f;
 
-    // `gameWinRewards` is the won level's bundle, which the win screen and its flight read.
+    // `gameWinRewards` is the won level's bundle, which the win screen and its flight read; the
+    // run's one placement is handed each game scene's own (SetGameWinRewards).
     RewardedAdGameWinCoin(std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> appsFlyerAnalytics,
                           std::shared_ptr<gameplay::loop::AdsController> adsController,
                           std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
@@ -217,12 +220,34 @@ public:
     void RewardedAdSuccessActions() override;
     void RewardedAdFailActions() override;
     const std::shared_ptr<data::ConsumableData>& gameWinRewards() const { return _gameWinRewards; }
+    void SetGameWinRewards(std::shared_ptr<data::ConsumableData> gameWinRewards) {
+        _gameWinRewards = std::move(gameWinRewards);
+    }
 
 private:
     std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _appsFlyerAnalytics;
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<data::ConsumableData> _gameWinRewards;
     std::shared_ptr<const gameplay::integration::GameWinRewardedManager> _gameWinRewardedManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
+};
+
+class RewardedAdCampaign final : public RewardedAdBase {
+public:
+    // The clock is the base's; the campaign's placement never reads it.
+    RewardedAdCampaign(std::shared_ptr<gameplay::loop::AdsController> adsController,
+                       std::shared_ptr<utilities::common::IDateTimeNowProvider> dateTimeNowProvider,
+                       std::shared_ptr<platform::SignalBus> signalBus);
+    int32_t TotalRewardedCount() const override { return _totalRewardedCount; }
+    // Only the ads' readiness: the campaign keeps its own state.
+    bool CanWatchAd() override;
+    void RewardedAdSuccessActions() override;
+    bool IsRewardedEnabledOnRemote() const override { return true; }
+    bool HasRemainingRewardedAd() const override { return true; }
+    void ResetWatchedRewardedCount() override {}
+
+private:
+    int32_t _totalRewardedCount = 0;
     std::shared_ptr<platform::SignalBus> _signalBus;
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/loop/ports/AdsController.h"
+#include "level_entry/screens/LevelScreens.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -15,6 +16,7 @@
 #include "store/campaigns/RemoveAds.h"
 #include "store/campaigns/RemoveAdsCampaign.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "store/screen/InAppScreenUI.h"
 #include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -43,6 +45,10 @@ platform::GameObject& RemoveAdsButtonPart(platform::GameObject& parent, const ch
     return button;
 }
 
+// Above the retry panel, clear of its buttons and of the life banner under it.
+constexpr platform::Vector2 RetryBannerAt{0.0f, 250.0f};
+constexpr platform::Vector2 RetryBannerSize{380.0f, 80.0f};
+
 }  // namespace
 
 void RemoveAdsCampaignCloseButton::OnClickListener() {
@@ -70,6 +76,27 @@ std::shared_ptr<ombrix::ui::popups::Popup> RemoveAdsPopupTemplate(platform::DiCo
     auto& close = RemoveAdsButtonPart(*panel, RowNames::Close, {0.6f, 0.05f}, {0.92f, 0.25f}, palette::Muted, "Close");
     close.addComponent<RemoveAdsCloseButtonListener>().Construct(popups);
     return ombrix::ui::popups::PopupFrom(RemoveAdsPopupNames::RemoveAds, panel);
+}
+
+void AddRetryRemoveAdsBanners(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                              const std::shared_ptr<PopupManager>& popups) {
+    std::shared_ptr<platform::GameObject> banner = platform::GameObject::createDetached("RemoveAdsBanner");
+    ui::PlaceScreenPart(*banner, RetryBannerAt, RetryBannerSize);
+    banner->addComponent<platform::Image>().setColor(palette::Offer);
+    auto& picture = AnchoredScreenPart(*banner, "Picture", {0.03f, 0.1f}, {0.25f, 0.9f});
+    auto& image = picture.addComponent<platform::Image>();
+    image.raycastTarget = false;
+    image.sprite = platform::Sprite{RowNames::RemoveAdsSprite};
+    ScreenLabel(AnchoredScreenPart(*banner, "Text", {0.28f, 0.0f}, {1.0f, 1.0f}),
+                localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Remove Ads"), 26.0f, palette::Label);
+    banner->addComponent<platform::Button>();
+    banner->addComponent<InGameRemoveAdsBannerButton>().Construct(popups);
+    // Each retry window's copy starts watching the inventory as it is made.
+    auto& controller = banner->addComponent<InAppRemoveAdsBannerController>();
+    controller._playerData = project.tryResolve<data::PlayerData>();
+    controller._adsController = project.tryResolve<gameplay::loop::IInterstitialShowCondition>();
+    for (const auto& name : systems::levels::LevelScreenNames::RetryPopups())
+        if (const auto retry = catalog.LoadPopup(name)) retry->Additionals.push_back(banner);
 }
 
 void RemoveAdsCampaignRows(map::MapRows& rows) {

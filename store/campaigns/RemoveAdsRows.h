@@ -10,9 +10,11 @@
 #include "platform/scene/Ref.h"
 #include "store/campaigns/RemoveAdsViews.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/settings/SettingsButtons.h"
 
 namespace ombrix::ui::popups {
 class Popup;
+class PopupCatalog;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
@@ -39,6 +41,17 @@ public:
 private:
     std::weak_ptr<ui::popups::PopupManager> _popupManager;
 };
+
+// The game's own remove-ads banner above each retry popup: shown while the player owns no
+// "RemoveAds" and interstitials may show, gone the frame a purchase grants it; a tap opens the
+// lose road's "Popup_RemoveAds".
+class InGameRemoveAdsBannerButton final
+    : public platform::Cloneable<InGameRemoveAdsBannerButton, ui::settings::OpenPopupButtonListener> {
+protected:
+    const char* PopupName() const override { return RemoveAdsPopupNames::RemoveAds; }
+};
+void AddRetryRemoveAdsBanners(ui::popups::PopupCatalog& catalog, platform::DiContainer& project,
+                              const std::shared_ptr<ui::popups::PopupManager>& popups);
 
 // The lose road's "Popup_RemoveAds": the remove-ads product's buy button and a close button,
 // both leading on to the retry popup; null when the catalog lacks the product.

@@ -162,6 +162,15 @@ void IAPController::OnPurchaseFailed(const services::StoreProduct& product, serv
     OnPurchaseFailedAction.raise(current, name, product.receipt);
 }
 
+void IAPController::OnPurchaseFailed(const services::StoreProduct& product,
+                                     const services::PurchaseFailureDescription& description) {
+    Log::warning(std::string("Purchaser Failed (") + services::ToString(description.reason) + ") for " +
+                 description.productId + ": " + description.message);
+    const auto current = std::exchange(_currentProduct, nullptr);
+    ForgetStartOf(product.id);
+    OnPurchaseFailedAction.raise(current, description.message, product.receipt);
+}
+
 double IAPController::GetProductPrice(const std::string& productID) const {
     const auto product = _store.library->WithID(productID);
     return product ? product->metadata.localizedPrice : 0.0;

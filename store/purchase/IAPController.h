@@ -70,6 +70,8 @@ public:
         const platform::services::StoreProduct& purchase) override;
     void OnPurchaseFailed(const platform::services::StoreProduct& product,
                           platform::services::PurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const platform::services::StoreProduct& product,
+                          const platform::services::PurchaseFailureDescription& description) override;
 
 protected:
     void SetIsInitialized(bool value) override { _isInitialized = value; }

@@ -21,6 +21,7 @@ std::shared_ptr<IAPProduct> MakeOfKind(const std::string& kind) {
     if (kind == "liveopsoffer") return std::make_shared<IAPLiveOpsOfferProductSO>();
     if (kind == "playonbanner") return std::make_shared<IAPPlayOnBannersProductSO>();
     if (kind == "lifebanner") return std::make_shared<IAPLifeBannersProductSO>();
+    if (kind == "battlepass") return std::make_shared<IAPBattlePassProductSO>();
     return nullptr;
 }
 
@@ -43,7 +44,7 @@ ProductPtr PelltideBlastIAPProductCatalog::ReadProduct(const platform::Json& ent
     if (!product)
         return refuse(
             "its kind is not \"package\", \"single\", \"piggybank\", \"endlesstreasure\", \"liveopsoffer\", "
-            "\"playonbanner\" or \"lifebanner\"");
+            "\"playonbanner\", \"lifebanner\" or \"battlepass\"");
 
     ProductID ids;
     if (const auto found = entry.find("_productID"); found != entry.end() && found->is_object()) {

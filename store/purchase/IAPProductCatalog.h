@@ -6,7 +6,7 @@
 //
 // The shipped catalog is the record "PelltideBlastIAPProductCatalog": a list "_productCatalog"
 // of products, each with "kind" "package", "single", "piggybank", "endlesstreasure" or
-// "liveopsoffer", "playonbanner", "lifebanner" and the fields of IAPProductRecord. It is
+// "liveopsoffer", "playonbanner", "lifebanner", "battlepass" and the fields of IAPProductRecord. It is
 // outside input like any record: bounded, and a product that cannot be read is logged and left
 // out, never half-made.
 #include <memory>
@@ -92,6 +92,10 @@ struct IAPLifeBannersProductBase : IAPProduct {
         CanIAPProductPackageShownInStore = false;
     }
 };
+// The battle pass's product: a store product and nothing more; the pass's rules know it by the
+// product id of their record, and it shows in the store like any package.
+template <class T>
+struct IAPBattlePassProduct : IAPProduct {};
 // The game's own asset types of the catalog.
 struct PelltideBlastIAPSingleProductSO final : IAPSingleProduct {};
 struct PelltideBlastIAPPackageProductSO final : IAPPackageProduct {};
@@ -100,6 +104,7 @@ struct IAPEndlessTreasureProductSO final : IAPEndlessTreasureProduct<data::Consu
 struct IAPLiveOpsOfferProductSO final : IAPLiveOpsOfferProduct<data::ConsumableData> {};
 struct IAPPlayOnBannersProductSO final : IAPPlayOnBannersProductBase<data::ConsumableData> {};
 struct IAPLifeBannersProductSO final : IAPLifeBannersProductBase<data::ConsumableData> {};
+struct IAPBattlePassProductSO final : IAPBattlePassProduct<data::ConsumableData> {};
 
 class IAPProductCatalog {
 public:

@@ -64,7 +64,11 @@ platform::GameObject& AddCompletePopup(ui::popups::PopupCatalog& catalog, const 
                                        const PurchasePopupServices& services, bool claimLandsPackage = true) {
     auto panel = Panel(name, "Thank you!");
     ui::AnchoredScreenPart(*panel, PurchaseCompletePopupUI::GiftsName, {0.05f, 0.3f}, {0.95f, 0.72f});
-    auto& list = panel->addComponent<PurchaseCompletePopupUI>();
+    // The single-product popups are named so; every other lists a package.
+    const bool single = name.find("Single") != std::string::npos;
+    PurchaseCompletePopupUI& list =
+        single ? static_cast<PurchaseCompletePopupUI&>(panel->addComponent<PurchaseCompleteSinglePopupUI>())
+               : panel->addComponent<PurchaseCompleteMultiplePopupUI>();
     list.dataHelper = services.visuals;
     list.GiftObject = CompleteGiftTemplate();
     list._currentInAppDataCarrier = services.carrier;

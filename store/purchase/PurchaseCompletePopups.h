@@ -51,7 +51,8 @@ public:
     platform::Ref<platform::UIText> GiftCountText;
 };
 
-// The two kinds differ only in their templates.
+// The list of a purchase-complete popup; its two kinds, one product's popup and a package's,
+// differ only in their templates.
 class PurchaseCompletePopupUI : public platform::Cloneable<PurchaseCompletePopupUI> {
 public:
     static constexpr const char* GiftsName = "Gifts";
@@ -65,6 +66,11 @@ public:
     // The entries shown: (consumable's sprite name, amount text), in order.
     std::vector<std::pair<std::string, std::string>> Shown;
 };
+
+class PurchaseCompleteSinglePopupUI final
+    : public platform::Cloneable<PurchaseCompleteSinglePopupUI, PurchaseCompletePopupUI> {};
+class PurchaseCompleteMultiplePopupUI final
+    : public platform::Cloneable<PurchaseCompleteMultiplePopupUI, PurchaseCompletePopupUI> {};
 
 class PurchaseCompleteClaimButton final
     : public platform::Cloneable<PurchaseCompleteClaimButton, ui::AbstractButtonListener> {

@@ -132,6 +132,10 @@ public:
                    std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> adsController);
     void CheckRemoveAds(int64_t newAmount);
     void onDestroy() override { watch_.disconnect(); }
+    // A copy of a template that holds the services watches the inventory from its creation.
+    void awake() override {
+        if (_playerData && !watch_.connection.connected()) Construct(_playerData, _adsController);
+    }
 
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<const gameplay::loop::IInterstitialShowCondition> _adsController;

@@ -338,7 +338,8 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
 
 InAppScreenUI& BuildMapStorePage(GameObject& page, platform::DiContainer& project,
                                  const std::shared_ptr<ui::popups::PopupManager>& popups) {
-    return BuildStoreList(ui::AnchoredScreenPart(page, "StoreList", {0.03f, 0.19f}, {0.97f, 0.52f}),
+    // From above the version line to below the banner carousel's dots.
+    return BuildStoreList(ui::AnchoredScreenPart(page, "StoreList", {0.03f, 0.13f}, {0.97f, 0.5f}),
                           StoreScreenServices(project, popups), Visuals(project), true);
 }
 

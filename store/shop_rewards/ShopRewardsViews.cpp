@@ -84,6 +84,7 @@ void ShopRewardStepView::Construct(std::shared_ptr<const ShopRewardStepServices>
             if (StepConsumableRewards && StepConsumableRewards->ConsumableItems.size() > 1) OpenPopover();
         });
     }
+    OnServicesSet();
 }
 
 void ShopRewardStepView::onDestroy() {
@@ -277,11 +278,17 @@ void CurrencyShopRewardStepView::ClaimReward() {
     Grant(ShopRewardsManager::Currency);
 }
 
-void RewardedShopRewardStepView::ClaimReward() {
+void RewardedShopRewardStepView::OnServicesSet() {
     const auto* held = services();
-    if (claiming_ || !held || !held->rewardedButtonController) return;
+    auto* button = claimButton.get();
+    if (rewardedButtonController_ || !held || !button) return;
+    rewardedButtonController_ = gameplay::integration::ForButton(held->rewardedButtonController, button->gameObject());
+}
+
+void RewardedShopRewardStepView::ClaimReward() {
+    if (claiming_ || !rewardedButtonController_) return;
     const platform::Ref<RewardedShopRewardStepView> self(this);
-    held->rewardedButtonController->ShowRewarded(
+    rewardedButtonController_->ShowRewarded(
         [self] {
             if (auto* view = self.get()) view->OnRewardedSuccess();
         },

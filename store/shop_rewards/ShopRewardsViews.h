@@ -21,6 +21,7 @@
 
 #include "foundation/common/SlowBehaviour.h"
 #include "foundation/data/ConsumableData.h"
+#include "gameplay/integration/ports/IRewardedButtonActions.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Sprite.h"
@@ -49,9 +50,6 @@ namespace ombrix::ui::popovers {
 class PopoverProvider;
 class PopoverUI;
 }  // namespace ombrix::ui::popovers
-namespace ombrix::gameplay::integration {
-class RewardedButtonController;
-}
 namespace ombrix::systems::analytics::analyticsevent {
 class IAnalyticsEvent;
 }
@@ -119,6 +117,8 @@ protected:
     // Puts the claim (back) on the claim button, alone.
     void ArmClaim();
     void DropClaim();
+    // The view has its services: a kind with a button of its own wires it here.
+    virtual void OnServicesSet() {}
     // Commits the rewards, reports them with the kind and flies them; `landed` runs after the
     // track moved on. False when the inventory refused them.
     bool Grant(const std::string& kind, std::function<void()> landed = {});
@@ -154,17 +154,30 @@ public:
     platform::Ref<platform::GameObject> discountBadge;
 };
 
-class RewardedShopRewardStepView final : public platform::Cloneable<RewardedShopRewardStepView, ShopRewardStepView> {
+class RewardedShopRewardStepView final : public platform::Cloneable<RewardedShopRewardStepView, ShopRewardStepView>,
+                                         public gameplay::integration::IRewardedButtonActions {
 public:
     static constexpr const char* Tag = "ShopRewards";
     static constexpr const char* ShowEvent = "RewardedShow_ShopRewards";
     static constexpr const char* FailLog = "Shop rewards on rewarded fail";
 
+    RewardedShopRewardStepView() = default;
+    // A copy places the shared service on its own claim button when it gets its services.
+    RewardedShopRewardStepView(const RewardedShopRewardStepView& other) : Cloneable(other) {}
+
     void ClaimReward() override;
-    void OnRewardedSuccess();
-    void OnRewardedFail();
+    void OnRewardedSuccess() override;
+    void OnRewardedFail() override;
+    std::shared_ptr<gameplay::integration::RewardedButtonController> rewardedButtonController() const override {
+        return rewardedButtonController_;
+    }
+
+protected:
+    void OnServicesSet() override;
 
 private:
+    // The watch notice floats over the claim button, which wears the ads' look.
+    std::shared_ptr<gameplay::integration::RewardedButtonController> rewardedButtonController_;
     // A second watch while the first claim's reward is still flying would pay the step twice.
     bool claiming_ = false;
 };

@@ -225,6 +225,26 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
               "--levels goes past the last level number");
 }
 
+// Past the last shipped level the run ends as the map does: level 34 is played, and in place of
+// a level 35 that no content holds the run says the shipped levels are done, with status 0; a
+// next run on the folder says the same at once.
+TEST(CommandLine, TheRunEndsAtTheEndOfTheShippedLevels) {
+    const auto last = RunLine(
+        {"--headless", "--level", "34", "--levels", "3", "--player", "moves", "--assets", shippedAssets.string()});
+    EXPECT_EQ(last.status, PlayedToEnd) << last.err;
+    EXPECT_NE(last.out.find("level 34, seed 1"), std::string::npos) << last.out;
+    const std::string done =
+        "the shipped levels are done: level 34 was the last, and the map's Play offers no level 35\n";
+    ASSERT_NE(last.out.find("level 34: won"), std::string::npos) << "this seed wins level 34: " << last.out;
+    EXPECT_NE(last.out.find(done), std::string::npos) << last.out;
+    EXPECT_EQ(last.out.find("level 35, seed"), std::string::npos) << last.out;
+
+    const auto again = RunLine({"--headless", "--player", "moves", "--assets", shippedAssets.string()});
+    EXPECT_EQ(again.status, PlayedToEnd) << again.err;
+    EXPECT_NE(again.out.find(done), std::string::npos) << again.out;
+    EXPECT_EQ(again.out.find(", seed 1, player"), std::string::npos) << again.out;
+}
+
 // A run of one level ends as a run of several does: the won level's analytics and its cloud-save
 // step are logged before the run exits, and back on the map the player spends the level's star
 // on room 1 when it covers an item.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/composition/CommandLine.h"
+#include "devtools/console/ConsoleLines.h"
 #include "foundation/data/encryption/EncryptionTool.h"
 #include "platform/base/Log.h"
 #include "tests/support/ScopedSetting.h"
@@ -40,6 +41,7 @@ std::vector<std::string> Level3(std::vector<std::string> more) {
 }
 
 TEST(ConsoleGame, TheLinesRunInTheLevelSceneAndPrintWhatTheConsoleWrote) {
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const Outcome run = RunLine(Level3(
         {"--console", "HELLO a", "--console", "scene select QConsole", "--console", "pools 5", "--console", "bogus"}));
     ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
@@ -57,13 +59,20 @@ TEST(ConsoleGame, TheLinesRunInTheLevelSceneAndPrintWhatTheConsoleWrote) {
 }
 
 TEST(ConsoleGame, ATestUsersLevelKeepsItsPoolMonitorForPools) {
-    const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
-    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
-                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
-    // The cheat's unlock makes the player a test user, saved with the progress; the next run's
-    // level scene is a test user's from its start.
-    const Outcome unlock = RunLine(Level3({"--cheat", "SetCoin=500"}));
-    ASSERT_EQ(unlock.status, velmora::app::PlayedToEnd) << unlock.err;
+    {
+        const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+        // The digest is a tester's setting: only a development build takes it from the environment.
+        const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
+        const velmora_test::ScopedSetting digest{
+            "VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+            ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
+        // The cheat's unlock makes the player a test user, saved with the progress; the next run's
+        // level scene is a test user's from its start.
+        const Outcome unlock = RunLine(Level3({"--cheat", "SetCoin=500"}));
+        ASSERT_EQ(unlock.status, velmora::app::PlayedToEnd) << unlock.err;
+    }
+    // The console is the test user's now, outside a development build too.
+    const velmora_test::ScopedSetting player{"VELMORA_BUILD_DEVELOPMENTBUILD", "false"};
     platform::LogCapture log;
     const Outcome run = RunLine(Level3({"--console", "pools 0"}));
     ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
@@ -73,6 +82,18 @@ TEST(ConsoleGame, ATestUsersLevelKeepsItsPoolMonitorForPools) {
     // The board's own pools, counted as the level is played.
     EXPECT_GT(log.count(platform::LogLevel::Error, "Created objects at frame "), 0u);
     EXPECT_GT(log.count(platform::LogLevel::Error, " Total Count: "), 0u);
+}
+
+// A player's copy that is no development build, for a player who is no test user: the lines
+// are refused as a bad command line and nothing is typed into a console.
+TEST(ConsoleGame, APlayerWhoIsNoTestUserIsRefusedTheConsole) {
+    const velmora_test::ScopedSetting player{"VELMORA_BUILD_DEVELOPMENTBUILD", "false"};
+    const Outcome run = RunLine(Level3({"--console", "help"}));
+    EXPECT_EQ(run.status, velmora::app::BadCommandLine);
+    EXPECT_NE(run.err.find(std::string("velmora: ") + ombrix::devtools::ConsoleRefusedLine + "\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("console: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("result: "), std::string::npos) << "no level is played";
 }
 
 TEST(ConsoleGame, TheLinesArePlayedHeadlessOnly) {

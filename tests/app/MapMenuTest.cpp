@@ -133,7 +133,8 @@ TEST_F(MapMenuTest, TheThemeButtonShowsFromItsLevelAndSellsTheSalesPackage) {
     ASSERT_EQ(Top(), "Popup_CampaignTheme");
     using Names = ombrix::store::campaigns::CampaignThemeRowNames;
     EXPECT_EQ(InTop(Names::Header)->getComponent<platform::UIText>()->text, "Winter Sale");
-    EXPECT_EQ(InTop(Names::Badge)->getComponentInChildren<platform::UIText>()->text, "%50 Off");
+    // The shipped English table writes the percent after the number.
+    EXPECT_EQ(InTop(Names::Badge)->getComponentInChildren<platform::UIText>()->text, "50% Off");
     auto* buy = InTop(MapMenu::BuyButtonName);
     ASSERT_TRUE(buy);
     const std::string price = buy->child(0).getComponent<platform::UIText>()->text;

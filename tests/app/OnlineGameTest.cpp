@@ -211,10 +211,11 @@ TEST(OnlineGameTest, AServerGoneInTheRunCostsNoHangAndNoFalseUploadAndTheMissedO
         ASSERT_TRUE(stepUntilNetwork(game.composition().loop, [&] {
             return log.countAny("Nakama | data device to remote loading completed.") >= 3;
         }));
-        // The second level's upload failed and was not reported; the third's carried it.
-        EXPECT_EQ(wroteBeforeRestart, 1u);
+        // The new account's copy went up at the boot, then the first level's; the second level's
+        // upload failed and was not reported; the third's carried it.
+        EXPECT_EQ(wroteBeforeRestart, 2u);
         EXPECT_GE(log.countAny("Caught exception while syncing local core data to hiro: "), 1u);
-        EXPECT_EQ(log.countAny("SyncLocalDataToHiroAsync -> CoreDataModel successfully wrote."), 2u);
+        EXPECT_EQ(log.countAny("SyncLocalDataToHiroAsync -> CoreDataModel successfully wrote."), 3u);
         EXPECT_EQ(core->currentLevel(), 4);
         EXPECT_EQ(server.serverLevel(), 4);
         platform::PlayerPrefs::DeleteAll();
@@ -252,6 +253,8 @@ TEST(OnlineGameTest, AWonLevelFromTwentyOnWritesOneGlobalRecordWithThatLevel) {
 // error line, the device's session stays and the level is played.
 TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedIt) {
     const ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
     for (const bool refused : {false, true}) {

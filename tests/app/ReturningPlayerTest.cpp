@@ -4,14 +4,25 @@
 // test's data folder, read line by line as it prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <regex>
 #include <signal.h>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 
 #include "platform/files/DataFolder.h"
 #include "platform/json/Json.h"
@@ -266,4 +277,198 @@ TEST(ReturningPlayer, ANewPlayerAtLevelSevenMeetsTheWelcomePackStep) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(Matching(run, "^map popup: Popup_WelcomePack"),
               std::vector<std::string>{"map popup: Popup_WelcomePack (WelcomePack)"});
+}
+
+namespace {
+
+// The "lives: L of M, the next in MM:SS at <time>" line a run prints on the map before its first
+// level; empty when the lives were full.
+std::string LivesLine(const GameRun& run) {
+    const auto lines = Matching(run, "^lives: ");
+    return lines.empty() ? std::string() : lines.front();
+}
+
+// The wait for the next life, in seconds, from a lives line; -1 without one.
+int WaitSeconds(const std::string& line) {
+    std::smatch wait;
+    if (!std::regex_search(line, wait, std::regex("the next in (\\d+):(\\d\\d) at "))) return -1;
+    return std::stoi(wait[1]) * 60 + std::stoi(wait[2]);
+}
+
+// The time the next life comes at, from a lives line.
+std::string NextLifeAt(const std::string& line) {
+    const auto at = line.rfind(" at ");
+    return at == std::string::npos ? std::string() : line.substr(at + 4);
+}
+
+}  // namespace
+
+// A run that ran out of lives leaves its game clock behind: the next run goes on from it, says
+// when the next life comes and ends without playing; a run whose clock has reached that time
+// plays on with the refilled life.
+TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
+    const GameRun spent = Play({"--level", "9", "--levels", "12"});
+    ASSERT_EQ(spent.status, 0);
+    const auto ended = Matching(spent, "^no lives left: the run ends before level \\d+");
+    ASSERT_EQ(ended.size(), 1u) << "the seeded player loses the hard level 9 five times";
+    const std::string wait = LivesLine(spent);
+    ASSERT_TRUE(std::regex_match(
+        wait, std::regex("lives: 0 of 5, the next in \\d\\d:\\d\\d at 2026-01-01T\\d\\d:\\d\\d:\\d\\dZ")))
+        << wait;
+
+    const GameRun again = Play({"--levels", "3"});
+    EXPECT_EQ(again.status, 0) << "waiting for a life is no failure";
+    const std::string later = LivesLine(again);
+    EXPECT_EQ(NextLifeAt(later), NextLifeAt(wait)) << "the clock went on from the first run's: " << later;
+    EXPECT_EQ(Matching(again, "^no lives left: the run ends before level \\d+"), ended);
+    EXPECT_TRUE(Matching(again, "^level \\d+, seed").empty()) << "no level is played without a life";
+
+    // A clock set past the refill finds the life back, and the run plays.
+    std::string at = NextLifeAt(wait);
+    at[at.size() - 3] = '5';  // a minute's seconds later
+    at[at.size() - 2] = '9';
+    const GameRun refilled = Play({"--levels", "1", "--utc-now", at});
+    ASSERT_EQ(refilled.status, 0);
+    EXPECT_EQ(LivesLine(refilled).rfind("lives: 1 of 5, the next in ", 0), 0u) << LivesLine(refilled);
+    EXPECT_EQ(Matching(refilled, "^level \\d+, seed").size(), 1u);
+}
+
+// A run killed in level 6 after its first move took the life the level costs: the next run's map
+// shows the lives a lost level 6 leaves, with the refill due at the same time as after that loss.
+TEST(ReturningPlayer, ARunKilledInALevelAfterItsFirstMoveCostsTheLevelsOneLife) {
+    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
+    {
+        velmora_test::ChildProcess game(
+            {VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1", "--levels", "30", "--moves-log"});
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.lineEqualTo("level 5: won, 26 moves used; inventory: coins 316, stars 2, lives 5", deadline));
+        ASSERT_TRUE(game.lineEqualTo("level 6, seed 1, player moves", deadline));
+        ASSERT_TRUE(game.lineStartingWith("move 5 ", deadline)) << "the level has had its first input";
+        game.signal(SIGKILL);
+        game.waitExit(deadline);
+    }
+    const GameRun killedThenBack = Play({"--levels", "1"});
+    ASSERT_EQ(killedThenBack.status, 0);
+    const std::string afterKill = LivesLine(killedThenBack);
+
+    velmora_test::StartAsNewPlayer();
+    const GameRun lost = Play({"--levels", "6"});
+    ASSERT_EQ(lost.status, 0);
+    ASSERT_EQ(Matching(lost, "^level 6: lost, .*lives 4$").size(), 1u);
+    const GameRun lostThenBack = Play({"--levels", "1"});
+    ASSERT_EQ(lostThenBack.status, 0);
+    const std::string afterLoss = LivesLine(lostThenBack);
+
+    EXPECT_EQ(afterKill.rfind("lives: 4 of 5, the next in ", 0), 0u) << afterKill;
+    EXPECT_EQ(afterLoss.rfind("lives: 4 of 5, the next in ", 0), 0u) << afterLoss;
+    EXPECT_FALSE(NextLifeAt(afterKill).empty());
+    EXPECT_EQ(NextLifeAt(afterKill), NextLifeAt(afterLoss)) << "the same refill: " << afterKill << " / " << afterLoss;
+    // The countdown goes on from the killed run's clock: it reads what the lost run's does, up to
+    // the half minute the lost run went on after the loss (a clock begun again at its default
+    // would show minutes more).
+    EXPECT_LE(std::abs(WaitSeconds(afterKill) - WaitSeconds(afterLoss)), 60) << afterKill << " / " << afterLoss;
+}
+
+// The play command's game, as `bash scripts/play --offline` starts it without a display, plays
+// the player's current level and keeps the player there: a player at level 5 plays level 5.
+TEST(ReturningPlayer, ThePlayScriptPlaysThePlayersCurrentLevel) {
+    ASSERT_EQ(Play({"--levels", "4"}).status, 0);
+    ASSERT_EQ(velmora_test::ReadModelFileJson(ModelFile("crd")).value("_currentLevel", 0), 5);
+    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
+    velmora_test::ChildProcess script({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                       std::string("VELMORA_PLAY_BUILT=") + VELMORA_BUILD_DIR, "bash",
+                                       VELMORA_SOURCE_DIR "/scripts/play", "--offline", "--player", "moves"});
+    ASSERT_TRUE(script.started());
+    script.readToEnd(deadline);
+    ASSERT_EQ(script.waitExit(deadline), 0);
+    GameRun run;
+    run.lines = script.lines();
+    ASSERT_EQ(Matching(run, "^level \\d+, seed"), std::vector<std::string>{"level 5, seed 1, player moves"});
+    const auto result = Matching(run, "^result: ");
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(velmora_test::ReadModelFileJson(ModelFile("crd")).value("_currentLevel", 0),
+              result[0] == "result: won" ? 6 : 5)
+        << result[0];
+}
+
+namespace {
+
+// Two ports of 127.0.0.1 that were free a moment ago, and differ (both are held while the second
+// is chosen).
+std::pair<int, int> FreePorts() {
+    int sockets[2] = {::socket(AF_INET, SOCK_STREAM, 0), ::socket(AF_INET, SOCK_STREAM, 0)};
+    int ports[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(sockets[i], reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(sockets[i], reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            ports[i] = ntohs(address.sin_port);
+    }
+    for (const int socket : sockets) ::close(socket);
+    return {ports[0], ports[1]};
+}
+
+// The children of a process, by /proc.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::ifstream in("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child = 0; in >> child;) children.push_back(child);
+    return children;
+}
+
+// Whether the process ends before the deadline (it is no child of this one: its descriptor tells).
+bool EndsBefore(pid_t pid, velmora_test::ChildProcess::Clock::time_point deadline) {
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor < 0) return errno == ESRCH;
+    pollfd ended{descriptor, POLLIN, 0};
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - velmora_test::ChildProcess::Clock::now())
+            .count();
+    const bool done = ::poll(&ended, 1, static_cast<int>(std::max<int64_t>(left, 0))) == 1;
+    ::close(descriptor);
+    return done;
+}
+
+}  // namespace
+
+// The play command starts both servers by default and names their pids. Ended by SIGINT or
+// SIGTERM it ends the game and both servers by their pids; killed with SIGKILL it cannot, and the
+// servers end by themselves once it is gone.
+TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        velmora_test::StartAsNewPlayer();
+        const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(5);
+        const auto [contentPort, gamePort] = FreePorts();
+        velmora_test::ChildProcess script({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                           std::string("VELMORA_PLAY_BUILT=") + VELMORA_BUILD_DIR,
+                                           "VELMORA_CONTENT_PORT=" + std::to_string(contentPort),
+                                           "VELMORA_GAMESERVER_PORT=" + std::to_string(gamePort), "bash",
+                                           VELMORA_SOURCE_DIR "/scripts/play", "--player", "moves", "--levels", "3"});
+        ASSERT_TRUE(script.started());
+        const auto servers = script.lineStartingWith("play: content server (pid ", deadline);
+        ASSERT_TRUE(servers);
+        std::smatch pids;
+        ASSERT_TRUE(std::regex_search(*servers, pids, std::regex("pid (\\d+)\\).*pid (\\d+)\\)"))) << *servers;
+        const pid_t content = std::stoi(pids[1]);
+        const pid_t server = std::stoi(pids[2]);
+        ASSERT_TRUE(script.lineStartingWith("level 1, seed 1", deadline))
+            << "the game plays online: " << ::testing::PrintToString(script.lines());
+        std::vector<pid_t> games;
+        for (const pid_t child : ChildrenOf(script.pid()))
+            if (child != content && child != server) games.push_back(child);
+        ASSERT_EQ(games.size(), 1u) << "the script runs the game as its child";
+        script.signal(signal);
+        const auto status = script.waitExit(deadline);
+        if (signal != SIGKILL) EXPECT_EQ(status, 128 + signal) << "the script ends as the signal asks";
+        EXPECT_TRUE(EndsBefore(content, deadline)) << "the content server outlived the script";
+        EXPECT_TRUE(EndsBefore(server, deadline)) << "the game server outlived the script";
+        if (signal != SIGKILL) EXPECT_TRUE(EndsBefore(games[0], deadline)) << "the game outlived the script";
+        // Killed with the script, the game is the player's to close; the test ends it.
+        ::kill(games[0], SIGKILL);
+        EndsBefore(games[0], deadline);
+    }
 }

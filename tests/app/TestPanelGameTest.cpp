@@ -45,6 +45,8 @@ TEST(TestPanelGame, WithoutThePasswordTheCheatsAreACommandLineError) {
 
 TEST(TestPanelGame, ThePasswordUnlocksTheLevelScenesPanelAndTheCheatsWinTheLevel) {
     const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                              ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
     platform::LogCapture log;
@@ -55,21 +57,35 @@ TEST(TestPanelGame, ThePasswordUnlocksTheLevelScenesPanelAndTheCheatsWinTheLevel
     EXPECT_EQ(log.countAny("Coin value set, from test popup"), 1u);
 }
 
-TEST(TestPanelGame, AWrongPasswordLeavesThePanelLockedAndTheLevelToThePlayer) {
-    const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "a guess"};
-    const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
-                                             ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
-    platform::LogCapture log;
-    const Outcome run = RunLine(WinWithCoins);
-    ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
-    EXPECT_NE(run.out.find("cheat: SetCoin: the password was refused\ncheat: GameWin: the password was refused\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(log.countAny("Coin value set, from test popup"), 0u);
+// A wrong password in a development build; and a player's copy, where the digest of the
+// player's own password in the environment opens nothing outside a development build (the
+// shipped digest matches no password). Either way the panel stays locked and the level is the
+// player's.
+TEST(TestPanelGame, AWrongPasswordOrAPlayersOwnDigestLeavesThePanelLocked) {
+    struct Case {
+        const char* development;
+        const char* typed;
+        const char* digestOf;
+    };
+    for (const Case& c : {Case{"true", "a guess", "let me test"}, Case{"false", "mine", "mine"}}) {
+        SCOPED_TRACE(c.typed);
+        const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", c.development};
+        const velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", c.typed};
+        const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                                                 ombrix::utilities::encryption::EncryptionTool().CreateMD5(c.digestOf)};
+        platform::LogCapture log;
+        const Outcome run = RunLine(WinWithCoins);
+        ASSERT_EQ(run.status, velmora::app::PlayedToEnd) << run.err;
+        EXPECT_NE(run.out.find("cheat: SetCoin: the password was refused\ncheat: GameWin: the password was refused\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(log.countAny("Coin value set, from test popup"), 0u);
+    }
 }
 
 struct UnlockedPanel {
     velmora_test::ScopedSetting password{"VELMORA_DEVTOOLS_PASSWORD", "let me test"};
+    velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                        ombrix::utilities::encryption::EncryptionTool().CreateMD5("let me test")};
 };

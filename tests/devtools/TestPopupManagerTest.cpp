@@ -46,6 +46,8 @@ const std::vector<int> Presses{1, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2};
 
 struct TestPanel : ::testing::Test {
     ScopedSetting sequence{"VELMORA_DEVTOOLS_BUTTONSEQUENCE", Sequence};
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                          ombrix::utilities::encryption::EncryptionTool().CreateMD5("open sesame")};
     platform::Scene scene;

@@ -219,6 +219,23 @@ TEST_F(FeatureTutorialStepsTest, TheShopRewardsWalkThroughOpensAfterTheDelayAndE
     }
 }
 
+// A player who has claimed the free step the walk-through teaches (recorded as shown) is not
+// locked in front of a claimed card: the step opens no popup, turns the map's buttons back on and
+// ends after its delay.
+TEST_F(FeatureTutorialStepsTest, TheShopRewardsWalkThroughOpensNothingForAPlayerWhoClaimedItsStep) {
+    stack.Add(tut::TutorialStepShowShopRewardsTutorial::StepTwoPopup);
+    int freed = 0;
+    auto activate = bus->Subscribe<signals::IButtonActivateEvents::MapButtonActivate>([&] { ++freed; });
+    tut::TutorialStepShowShopRewardsTutorial walk;
+    record->ShownTutorialsClear();
+    record->ShownTutorialsAdd(tut::TutorialStepShowShopRewardsTutorial::ShownKey);
+    const auto run = Start(walk);
+    stack.ui.Seconds(1.0f);
+    EXPECT_FALSE(stack.InStack("Popup_ShopRewards_Tutorial_StepTwo"));
+    EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(Ended(run));
+}
+
 TEST_F(FeatureTutorialStepsTest, TheStepTwoContainerIsRaisedUnlessThePlayerSeesInterstitials) {
     struct Case {
         int64_t removeAds;

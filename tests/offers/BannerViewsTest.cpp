@@ -18,6 +18,7 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/playon/PlayOnRecords.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "offers/banners/BannerContentControllers.h"
 #include "offers/banners/BannerViews.h"
@@ -25,6 +26,7 @@
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersRecords.h"
 #include "offers/banners/BannersSystemController.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
 #include "store/screen/ContentControllers.h"
@@ -204,6 +206,64 @@ TEST_F(BannerViews, InAnOrdinaryLevelTheBannerCountsAMinuteDownAndGoesAHardLevel
         stack.ui.Step(1);
         hardLevels->hard.clear();
     }
+}
+
+namespace {
+
+class RunningPass final : public ombrix::gameplay::loop::BattlePassController {
+public:
+    bool IsBattlePassActive() const override { return true; }
+    bool IsBattlePassCompleted() const override { return false; }
+    void StartBattlePass() override {}
+    void StartEventSequence(const std::string&) override {}
+    void SendOpenEvent() override {}
+};
+
+class PassOwnership final : public ombrix::gameplay::loop::BattlePassDataModel {
+public:
+    int32_t TempKeyCount() const override { return 0; }
+    bool IsOwned() const override { return owned; }
+    void SetTempKeyCount(int32_t) override {}
+    bool owned = false;
+};
+
+// Notes where the pass's part was asked to dress a page.
+class DressedPages final : public IBattlePassBannerPage {
+public:
+    void Dress(platform::GameObject& page, platform::GameObject& content, const std::string& eventSource) override {
+        dressed.push_back(page.name() + "/" + content.name() + " " + eventSource);
+    }
+    std::vector<std::string> dressed;
+};
+
+}  // namespace
+
+TEST_F(BannerViews, TheGameCarouselHasThePassesPageForTheRunningUnboughtPassDressedByThePass) {
+    Build(0.0f);
+    counts->SetHasPlayerGetFreePlayOn(true);
+    counts->SetGameFailCount(2);
+    auto pass = std::make_shared<RunningPass>();
+    auto ownership = std::make_shared<PassOwnership>();
+    auto dresser = std::make_shared<DressedPages>();
+    PlayOnBannerServices services{controller, converter,     moves,   counts,  world.clock, hardLevels,
+                                  world.core, stack.manager, nullptr, nullptr, Pictures()};
+    services.battlePassModel = ownership;
+    services.battlePass = pass;
+    services.battlePassPage = dresser;
+    const auto show = [&] {
+        const auto banner = MakePlayOnBarBanner(services);
+        auto& copy = stack.ui.scene.instantiate(*banner, &stack.ui.Canvas());
+        stack.ui.Step(2);
+        return &copy;
+    };
+    auto* bar = show();
+    EXPECT_EQ(dresser->dressed, std::vector<std::string>{"BattlePassPage/Content playon_banner"});
+    EXPECT_NE(Named(*bar, PlayOnBannerNames::BattlePassPage), nullptr);
+    bar->destroy();
+    stack.ui.Step(1);
+
+    ownership->owned = true;
+    EXPECT_EQ(Named(*show(), PlayOnBannerNames::BattlePassPage), nullptr) << "a bought pass has no page";
 }
 
 TEST_F(BannerViews, TheBarBannerAndTheCarouselPageWaitForTheFreePlayOnToBeTaken) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
+#include "platform/json/Json.h"
 #include "platform/render/Graphic.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/support/Inventory.h"
@@ -104,10 +108,11 @@ public:
 
 class EnchantedPathViews : public ::testing::Test {
 protected:
-    void Build(const std::vector<PathStep>& steps) {
+    void Build(const std::vector<PathStep>& steps) { BuildFrom(PathRecordText(steps)); }
+    void BuildFrom(const std::string& record) {
         AddItems(*player->consumableData(), {{"VirtualCurrency", 0}, {"Energy", 5}});
         world.core->SetCurrentLevel(25);
-        world.shipped["EnchantedPathData"] = PathRecordText(steps);
+        world.shipped["EnchantedPathData"] = record;
         auto& run = world.Start();
         system = run.system;
         provider =
@@ -227,6 +232,32 @@ TEST_F(EnchantedPathViews, OpensOnFreeFreePaidInTheirColoursWithOnlyTheFirstUnlo
     EXPECT_EQ(ui.stepUIBaseList[2]->claimButtonObject->name(), "StepBuy");
 }
 
+// The shipped path, within its days: once its first free step is taken, its first paid step comes
+// in holding four items: two icons and a chest of two, whose "i" opens their popover.
+TEST_F(EnchantedPathViews, TheShippedPathsFirstPaidStepHoldsAChestWithItsPopover) {
+    std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets/resources/Offers/EnchantedPathData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::Json record = platform::Json::parse(text.str());
+    record["DateRange"][0]["utcDateRange"]["_start"] = "2026-12-01 00:00:00";
+    record["DateRange"][0]["utcDateRange"]["_end"] = "2027-01-31 00:00:00";
+    BuildFrom(record.dump());
+    auto& ui = Open();
+    Claim(*ui.stepUIBaseList[0])->OnPointerClick({});
+    stack.ui.Seconds(2.5f);
+    ASSERT_FALSE(ui.Shifting());
+    auto* paid = ui.stepUIBaseList.at(2).get();
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->StepNumber(), 3);
+    const auto chests = paid->gameObject().getComponentsInChildren<EnchantedPathChest>(true);
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_EQ(paid->gameObject().getComponentsInChildren<EnchantedPathRewardIcon>(true).size(), 2u);
+    EXPECT_EQ(chests[0]->_chestConsumableData.ConsumableItems.size(), 2u);
+    ASSERT_TRUE(chests[0]->infoButton);
+    EXPECT_EQ(chests[0]->infoButton->onClick.ListenerCount(), 1u) << "its \"i\" opens the popover";
+    EXPECT_TRUE(chests[0]->chestPopover);
+}
+
 TEST_F(EnchantedPathViews, AFreeClaimPaysOnceMovesThePathOnAndShiftsOnTheDefaultTimes) {
     auto steps = TwelveSteps();
     steps[1].covered = true;
@@ -251,20 +282,24 @@ TEST_F(EnchantedPathViews, AFreeClaimPaysOnceMovesThePathOnAndShiftsOnTheDefault
     EXPECT_EQ(Coins(), before + 100);
     EXPECT_EQ(file->Model->CurrentStepProgress(), 1);
 
-    // The claim button shrinks for 0.25 s, then the tick; the second unlocks and opens its cover.
-    stack.ui.Seconds(0.1f);
-    EXPECT_GT(first->claimButtonObject->transform().localScale().x, 0.0f);
-    stack.ui.Seconds(0.2f);
-    EXPECT_FALSE(first->claimButtonObject->activeSelf());
-    EXPECT_TRUE(first->tickObject->activeSelf());
+    // With no tick particles the claim ends with the rewards' routines: the second unlocks and
+    // opens its cover within two frames, while the claim button still shrinks into its tick.
+    stack.ui.Step(2);
     EXPECT_EQ(Sounds("x3Blind"), 1);
     EXPECT_FALSE(Locked(*second));
     const auto& opened = second->coveredAnimator->triggerRecord();
     EXPECT_NE(std::find(opened.begin(), opened.end(), "OpenCoverObject"), opened.end());
+    EXPECT_GT(first->claimButtonObject->transform().localScale().x, 0.0f);
+    EXPECT_FALSE(first->tickObject->activeSelf());
+    stack.ui.Seconds(0.25f);
+    EXPECT_FALSE(first->claimButtonObject->activeSelf());
+    EXPECT_TRUE(first->tickObject->activeSelf());
 
     // 0.9 s after the unlock the steps move: the new third comes in from step 3.
     ASSERT_EQ(ui.stepUIBaseList.size(), 3u) << "nothing moved yet";
-    stack.ui.Seconds(0.9f);
+    stack.ui.Seconds(0.6f);
+    EXPECT_EQ(ui.stepUIBaseList[0].get(), first.get()) << "not yet 0.9 s after the claim";
+    stack.ui.Seconds(0.1f);
     ASSERT_EQ(ui.stepUIBaseList.size(), 3u);
     EXPECT_EQ(ui.stepUIBaseList[0].get(), second.get());
     EXPECT_EQ(ui.stepUIBaseList[2]->StepNumber(), 3);

@@ -15,6 +15,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "offers/banners/BannerSystemInstaller.h"
+#include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersSystemController.h"
 #include "offers/composition/OffersEventHandlers.h"
 #include "offers/composition/OffersTestPanelFunctions.h"
@@ -79,7 +80,8 @@ void ClearStaged() { ombanalytics::EventAnalyticAdditionalParameters::SetAdditio
 // The application's container with the offer feature bound by its installers, in their order.
 class ComposedOffers {
 public:
-    ComposedOffers() {
+    // `groupedBanners`: the banners bound through their installer's three groups.
+    explicit ComposedOffers(bool groupedBanners = false) {
         bus->DeclareSignal<sig::IAnalyticPopupEvents::PopupOpen>();
         bus->DeclareSignal<sig::IAnalyticPopupEvents::PopupClick>();
         bus->DeclareSignal<sig::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
@@ -98,7 +100,14 @@ public:
         project.bindInstance(core);
         offers::TierSystemProjectInstaller().InstallBindings(project);
         offers::OfferSystemProjectInstaller().InstallBindings(project);
-        offers::BannerSystemProjectInstaller().InstallBindings(project);
+        offers::BannerSystemProjectInstaller banners;
+        if (groupedBanners) {
+            banners.BindBanners(project);
+            banners.BindMainGroup(project);
+            banners.BindMapGroup(project);
+        } else {
+            banners.InstallBindings(project);
+        }
         project.start();
         ClearStaged();
     }
@@ -321,6 +330,20 @@ TEST(OfferComposition, BannerEventsNameTheLifePackOrThePlayOnPackWithoutATier) {
     EXPECT_EQ(*ombanalytics::EventAnalyticAdditionalParameters::Staged().Parameters(),
               (Texts{{"popup_source", "_playon"}, {"popup_name", "BannerPacks"}, {"FeatureType", "PlayOnBanner"}}));
     ClearStaged();
+}
+
+TEST(OfferComposition, TheBannerInstallersThreeGroupsBindWhatItsStepsDo) {
+    platform::LogCapture quiet;
+    ComposedOffers offers(true);
+    const auto banners = offers.Get<offers::BannersSystemController>();
+    EXPECT_EQ(offers.Get<offers::banners::BannersDataModel>(),
+              offers.Get<offers::banners::BannersDataProvider>()->Model)
+        << "the model the rules read is the one its file saves";
+    banners->SendPopupOpenEvent("lifeshop_banner_life",
+                                {offers::BannersType::Life, offers::BannersPriceType::LowPrice});
+    ASSERT_EQ(offers.heard.size(), 1u) << "the analytics handler was made with the container";
+    EXPECT_EQ(offers.heard[0].texts.front(),
+              (std::pair<std::string, std::string>{"item_id", "com.velmora.banner_life_low"}));
 }
 
 TEST(OfferComposition, DisposedHandlersHearNothingMore) {

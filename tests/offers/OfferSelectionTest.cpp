@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "offers/views/TraditionalViews.h"
 #include "platform/base/Log.h"
+#include "platform/base/SystemLanguage.h"
 #include "tests/offers/OfferWorld.h"
 #include "tests/support/ModelFileText.h"
 
@@ -244,6 +247,39 @@ TEST(OfferShippedRecord, EveryMonthHasAnOfferAndEveryTierAPackage) {
         EXPECT_EQ(world.ActiveKey(), "TraditionalController");
         for (int tier = 1; tier <= 4; ++tier) EXPECT_NE(run.traditional->converter()->GetOfferProduct(tier), nullptr);
     }
+}
+
+namespace {
+
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// Every shipped tier carries a discount of its own, so no badge reads 0; and the English table
+// writes the percent after the number, while the key stays the one the views ask for.
+TEST(OfferShippedRecord, EveryTierHasADiscountAndTheEnglishBadgePutsThePercentAfterTheNumber) {
+    OfferWorld world;
+    world.shipped["TraditionalData"] = ShippedText("/assets/resources/Offers/TraditionalData.json");
+    world.shipped["Editor/Localization.English"] = ShippedText("/assets/resources/Localization.English.json");
+    ombrix::localization::LocalizationEditorClasses::Unload();
+    platform::ScopedSystemLanguage english(platform::SystemLanguage::English);
+    world.clock->present = OfferUtc(2026, 1, 1);
+    StartAsNewPlayer();
+    auto& run = world.Start();
+    for (int tier = 1; tier <= 4; ++tier) {
+        const auto discount = run.traditional->converter()->GetOfferDiscountModel(tier);
+        EXPECT_TRUE(discount.HasDiscount) << tier;
+        EXPECT_GT(discount.DiscountPercentage, 0.0f) << tier;
+    }
+    const std::string format = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
+        ombrix::offers::TraditionalPackagePopupUI::DefaultDiscountKey);
+    EXPECT_EQ(ombrix::offers::TraditionalPackagePopupUI::DiscountBadgeText(format, 90.0f), "90% Off");
+    ombrix::localization::LocalizationEditorClasses::Unload();
 }
 
 }  // namespace velmora_test

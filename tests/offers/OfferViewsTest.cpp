@@ -44,7 +44,9 @@ public:
         price = catalogPrice.value_or(0.0f);
         return catalogPrice.has_value();
     }
-    void OnPurchaseClicked(const ProductPtr&) override { purchases.push_back("catalog"); }
+    void OnPurchaseClicked(const ProductPtr& product) override {
+        purchases.push_back("catalog " + (product ? product->ProductID : std::string("(none)")));
+    }
     void OnPurchaseClicked(const std::string& productId, PackagePtr package) override {
         purchases.push_back(productId + (package ? "+package" : ""));
     }
@@ -248,6 +250,49 @@ TEST_F(OfferViews, BuyButtonReportsTheClickThenBuysTheOffersOwnPackageOrSaysNoCo
     buy.OnClickListener();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(store->purchases.size(), 1u);
+}
+
+TEST_F(OfferViews, TheOneTimeButtonShowsItsOwnProductsPriceAsksForAConnectionAndBuysItOnceTheStoreIsUp) {
+    StartAt(platform::DateTime(2026, 5, 4, 12, 0, 0, platform::DateTimeKind::Utc));
+    events.clear();
+    auto store = std::make_shared<ClickStore>();
+    store->initialized = false;
+    auto& object = stack.ui.Rect("OneTime");
+    object.setActive(false);
+    object.addComponent<platform::Button>();
+    auto& label = stack.ui.Rect("Price", &object).addComponent<platform::UIText>();
+    auto& button = object.addComponent<views::OneTimeOfferBuyButtonListener>();
+    button.Construct(stack.manager, store);
+    button.priceText = platform::Ref<platform::UIText>(&label);
+    auto product = std::make_shared<ombrix::store::IAPProduct>();
+    product->ProductID = "com.velmora.one_time";
+    product->DefaultPrice = 2.99f;
+    button.productData = product;
+    object.setActive(true);
+    stack.ui.Step();
+    EXPECT_EQ(label.text, "$2.99");
+
+    object.getComponent<platform::Button>()->OnPointerClick({});
+    stack.ui.Step(5);
+    EXPECT_TRUE(stack.InStack("Popup_NoConnection"));
+    EXPECT_TRUE(store->purchases.empty());
+    EXPECT_TRUE(events.empty()) << "no offer analytics";
+    stack.manager->ClosePopup("Popup_NoConnection");
+    stack.ui.Step(5);
+
+    store->initialized = true;
+    object.getComponent<platform::Button>()->OnPointerClick({});
+    EXPECT_EQ(store->purchases, std::vector<std::string>{"catalog com.velmora.one_time"});
+
+    // Enabled again after the popup's product changed: the new product and its price.
+    auto other = std::make_shared<ombrix::store::IAPProduct>();
+    other->ProductID = "com.velmora.one_time_big";
+    other->DefaultPrice = 9.99f;
+    button.productData = other;
+    store->initialized = false;
+    object.setActive(false);
+    object.setActive(true);
+    EXPECT_EQ(label.text, "$9.99");
 }
 
 TEST_F(OfferViews, ClaimClosesThePopupsAndSlidesHomeButFliesOnlyOnTheMap) {

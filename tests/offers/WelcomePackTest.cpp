@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "analytics/EventAnalyticAdditionalParameters.h"
+#include "economy/flights/ConsumableVisuals.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "offers/welcome_pack/WelcomePackBuyButton.h"
@@ -21,8 +23,10 @@
 #include "offers/welcome_pack/WelcomePackViews.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
+#include "platform/scene/RectTransform.h"
 #include "store/IAPStore.h"
 #include "store/purchase/IAPProductCatalog.h"
+#include "store/screen/ContentControllers.h"
 #include "store/screen/InAppStoreScreen.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/ModelFileText.h"
@@ -372,6 +376,62 @@ TEST(WelcomePack, TheStoresBannerSellsThePackUnderItsOwnSourceAndHidesOnceBought
     ASSERT_TRUE(banner.activeSelf());
     run.core->SetIsBuyer(true);
     EXPECT_FALSE(banner.activeSelf()) << "a purchase hides the banner";
+}
+
+// The popup's four gift rows: the second (in-level boosters) and the fourth (pre-level power-ups)
+// count their gifts with an "x"; the coins and the timed power-ups show their texts as they are.
+TEST(WelcomePack, TheSecondAndFourthGiftRowsCountTheirGiftsWithAnX) {
+    UiScene ui;
+    auto& popup = ui.Rect("Content_Popup_WelcomePack");
+    popup.setActive(false);
+    auto package = std::make_shared<ombrix::data::ConsumableData>();
+    for (const auto& [name, amount] : std::vector<std::pair<std::string, int64_t>>{
+             {"VirtualCurrency", 500}, {"GPBooster1", 2}, {"MPPowerUpUnlimited1", 3600}, {"MPPowerUp2", 3}})
+        package->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(name, amount));
+    auto product = std::make_shared<ombrix::store::IAPProduct>();
+    product->ConsumableDataPackage = package;
+    auto visuals = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<std::string> names{"VirtualCurrency", "GPBooster1", "MPPowerUpUnlimited1", "MPPowerUp2"};
+    std::vector<ombrix::economy::flights::VisualRef> looks;
+    for (const auto& name : names) {
+        auto look = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        look->sprite.name = name + "_Icon";
+        looks.push_back(look);
+    }
+    visuals->Load(names, looks);
+    auto& view = popup.addComponent<WelcomePackPopupUI>();
+    view.productData = product;
+    view.consumableItemUIHelper = visuals;
+    std::shared_ptr<platform::GameObject> gift = platform::GameObject::createDetached("Gift");
+    gift->addComponent<platform::RectTransform>();
+    auto& giftObject = gift->addComponent<ombrix::store::InAppGiftObject>();
+    giftObject.GiftText = platform::Ref<platform::UIText>(&gift->createChild("Text").addComponent<platform::UIText>());
+    std::vector<platform::GameObject*> rows;
+    const auto row = [&]<class Row>(Row*) {
+        auto& object = ui.Rect("Row" + std::to_string(rows.size() + 1), &popup);
+        object.addComponent<Row>().giftObjectPrefab = gift;
+        rows.push_back(&object);
+    };
+    row(static_cast<WelcomePackFirstContentController*>(nullptr));
+    row(static_cast<WelcomePackSecondContentController*>(nullptr));
+    row(static_cast<WelcomePackThirdContentController*>(nullptr));
+    row(static_cast<WelcomePackFourthContentController*>(nullptr));
+    popup.setActive(true);
+    ui.Step();
+    const auto texts = [](platform::GameObject& object) {
+        std::vector<std::string> shown;
+        for (auto* gift : object.getComponentsInChildren<ombrix::store::InAppGiftObject>())
+            shown.push_back(gift->GiftText->text);
+        return shown;
+    };
+    const auto coins = texts(*rows[0]);
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(coins[0].rfind('x', 0), std::string::npos) << coins[0];
+    EXPECT_EQ(texts(*rows[1]), std::vector<std::string>{"x2"});
+    const auto timed = texts(*rows[2]);
+    ASSERT_EQ(timed.size(), 1u);
+    EXPECT_EQ(timed[0].rfind('x', 0), std::string::npos) << timed[0];
+    EXPECT_EQ(texts(*rows[3]), std::vector<std::string>{"x3"});
 }
 
 }  // namespace

@@ -145,6 +145,15 @@ TEST_F(PurchasePopups, TheCompletePopupListsThePackageInItsOrder) {
     EXPECT_EQ(list->Shown[0].second, "500");
     EXPECT_EQ(list->Shown[1].second, "1h");
     EXPECT_NE(list->Shown[0].first, list->Shown[1].first) << "each item its own picture";
+    EXPECT_TRUE(window->getComponentInChildren<store::PurchaseCompleteMultiplePopupUI>()) << "a package's list";
+
+    stack.manager->CloseAllPopups();
+    stack.ui.Step(60);
+    EXPECT_EQ(Buy(Kind::Single, "Map", {Controller::StoreScreen}), "Popup_PurchaseCompleteSingle_InOut");
+    ASSERT_TRUE(stack.manager->ActivePopupObjectInScene());
+    EXPECT_TRUE(
+        stack.manager->ActivePopupObjectInScene()->getComponentInChildren<store::PurchaseCompleteSinglePopupUI>())
+        << "one product's list";
 }
 
 }  // namespace

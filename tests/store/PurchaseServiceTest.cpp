@@ -283,6 +283,33 @@ TEST_F(Purchases, CancelledAndDeclinedPurchasesFailWithTheirReasonsAndGrantNothi
     }
 }
 
+TEST_F(Purchases, AFailureTheStoreDescribesIsLoggedWithItsProductAndRaisedWithTheStoresWords) {
+    platform::LogCapture log;
+    Compose(services::RecordedStore::Mode::Hold);
+    Start();
+    const auto coins = catalog->GetProductFromID("coins");
+    service->OnPurchaseClicked(coins);
+    store::ProductPtr failedProduct;
+    std::string receipt;
+    auto heard = service->OnPurchaseFailedAction.connect(
+        [&](const store::ProductPtr& product, const std::string&, const std::string& text) {
+            failedProduct = product;
+            receipt = text;
+        });
+    services::StoreProduct product;
+    product.id = "coins";
+    product.receipt = "receipt-of-coins";
+    services::StoreListener& listener = *service;
+    listener.OnPurchaseFailed(product, services::PurchaseFailureDescription{
+                                           "coins", services::PurchaseFailureReason::PaymentDeclined, "Card declined"});
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "failed Card declined"}));
+    EXPECT_EQ(failedProduct, coins);
+    EXPECT_EQ(receipt, "receipt-of-coins");
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Purchaser Failed (PaymentDeclined) for coins: Card declined"),
+              1u);
+    EXPECT_EQ(Coins(*player), 100);
+}
+
 TEST_F(Purchases, ADeliveryTheGameDidNotStartTakesTheRestoreRoadEvenAfterAnotherPurchase) {
     Compose(services::RecordedStore::Mode::Hold);
     Start();
@@ -382,6 +409,21 @@ TEST(Catalog, TheRunningPlatformsIdIsAndroidsAndABadProductIsLeftOut) {
     EXPECT_TRUE(catalog->ProductCatalog()[0]->CanIAPProductPackageShownInStore);
     EXPECT_EQ(catalog->ProductCatalog()[1]->Kind, store::IAPProductKind::Package);
     EXPECT_EQ(log.countAny("PelltideBlastIAPProductCatalog | product #"), 2u);
+}
+
+TEST(Catalog, TheBattlePassKindIsAStoreProductShownInTheStore) {
+    const auto catalog = store::PelltideBlastIAPProductCatalog::Read(platform::Json::parse(R"({"_productCatalog": [
+        {"kind": "battlepass", "_productID": {"ProductIdAndroid": "com.velmora.battle_pass"}, "_defaultPrice": 9.99,
+         "ConsumableDataPackage": {"VirtualCurrency": 500}}
+    ]})"));
+    ASSERT_EQ(catalog->ProductCatalog().size(), 1u) << "read, not refused";
+    const auto& pass = catalog->ProductCatalog()[0];
+    EXPECT_EQ(pass->ProductID, "com.velmora.battle_pass");
+    EXPECT_EQ(pass->Kind, store::IAPProductKind::Other) << "neither a package card nor a one-item banner";
+    EXPECT_FLOAT_EQ(pass->DefaultPrice, 9.99f);
+    EXPECT_TRUE(pass->CanIAPProductPackageShownInStore);
+    ASSERT_TRUE(pass->ConsumableDataPackage);
+    EXPECT_EQ((*pass->ConsumableDataPackage)["VirtualCurrency"]->amount(), 500);
 }
 
 TEST(Catalog, CurrencySymbols) {

@@ -1,20 +1,27 @@
 // The remove-ads views in a scene: the lose road's buy and close buttons over a popup stack, the
-// campaign's map button that only a non-buyer shown interstitials meets, and its stage countdown.
+// campaign's map button that only a non-buyer shown interstitials meets, its stage countdown, and
+// the game's remove-ads banner above the retry popups.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/Transaction.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
 #include "store/campaigns/RemoveAds.h"
 #include "store/campaigns/RemoveAdsCampaign.h"
+#include "store/campaigns/RemoveAdsRows.h"
 #include "store/campaigns/RemoveAdsViews.h"
 #include "store/campaigns/RewardedCampaignUnlockables.h"
+#include "store/screen/InAppScreenUI.h"
 #include "tests/support/InterstitialSwitch.h"
+#include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/ui/PopupStack.h"
 
@@ -122,6 +129,48 @@ TEST(RemoveAdsButtons, TheCloseButtonOpensTheRetryPopup) {
 }
 
 // --- the campaign on the map ---
+
+TEST(RemoveAdsBanner, TheRetryPopupsBannerShowsToANonOwnerWithInterstitialsAndGoesTheFrameRemoveAdsIsGranted) {
+    ViewsRig rig;
+    platform::DiContainer project;
+    auto player = PlayerWithItems({{"RemoveAds", 0}});
+    auto interstitials = std::make_shared<InterstitialSwitch>(true);
+    project.bindInstance(player);
+    project.bindInstance<ombrix::gameplay::loop::IInterstitialShowCondition>(interstitials);
+    AddRetryRemoveAdsBanners(*rig.stack.catalog, project, rig.stack.manager);
+    const auto openRetry = [&] {
+        rig.stack.manager->OpenPopup(Names::RetryLevel, true);
+        rig.stack.ui.Step(5);
+        const auto retry = rig.stack.manager->GetPopupWithGiveName(Names::RetryLevel);
+        auto* window = retry ? retry->ObjectInScene.get() : nullptr;
+        auto* banner =
+            window ? window->getComponentInChildren<ombrix::store::InAppRemoveAdsBannerController>(true) : nullptr;
+        return banner ? &banner->gameObject() : nullptr;
+    };
+    auto* banner = openRetry();
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    banner->getComponent<platform::Button>()->OnPointerClick({});
+    rig.stack.ui.Step(5);
+    EXPECT_TRUE(rig.stack.InStack(Names::RemoveAds)) << "a tap offers remove-ads";
+
+    // What a purchase's grant does to the inventory hides it before the next frame.
+    ombrix::data::ConsumableData granted;
+    granted.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("RemoveAds", 1));
+    ASSERT_TRUE(
+        ombrix::data::Transaction<ombrix::data::ConsumableData>(*player->consumableData()).AddThenCommit(granted));
+    EXPECT_FALSE(banner->activeSelf());
+
+    // Without interstitials a non-owner meets no banner either.
+    (*player->consumableData())["RemoveAds"]->SetAmount(0);
+    interstitials->on = false;
+    rig.stack.manager->ClosePopup(Names::RemoveAds);
+    rig.stack.manager->ClosePopup(Names::RetryLevel);
+    rig.stack.ui.Step(10);
+    auto* again = openRetry();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->activeSelf());
+}
 
 struct MapRig : ViewsRig {
     MapRig() {

@@ -17,6 +17,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "gameplay/loop/ports/AdsController.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DeviceTimeZone.h"
 #include "platform/base/Log.h"
@@ -26,12 +27,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
 #include "store/campaigns/CampaignTimers.h"
+#include "store/campaigns/RewardedCampaignSequenceSteps.h"
 #include "store/campaigns/RewardedCampaignSystem.h"
 #include "tests/level_entry/LevelEntryFakes.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/TimeZoneScope.h"
+#include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
 namespace {
@@ -351,6 +354,77 @@ TEST_F(CampaignRig, ReturnFromBackgroundReadsTheClockAgain) {
     scene.applicationPause(false);
     loop.step(1.0f);
     EXPECT_EQ(texts, (std::vector<std::string>{"01:00:00", "50:00"}));
+}
+
+// The campaign's older list steps over a popup stack: each reports once, as its runner hears it.
+struct CampaignStepRig : CampaignRig {
+    CampaignStepRig() {
+        popups.Add(RewardedCampaignSequenceController::SequencePopup);
+        popups.Add("Popup_Other");
+    }
+    template <class Step>
+    Step& Make(const std::string& name) {
+        auto& object = popups.ui.scene.createGameObject(name);
+        auto& step = object.addComponent<Step>();
+        auto& connector = object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+        connector.OnElementComplete.push_back([this, name] { reports.push_back(name + " completed"); });
+        connector.OnElementNoAction.push_back([this, name] { reports.push_back(name + " no action"); });
+        step.Construct(popups.manager, controller, campaignModel, bus);
+        return step;
+    }
+    void Close(const std::string& popup) {
+        popups.manager->ClosePopup(popup);
+        popups.ui.Step(30);
+    }
+
+    PopupStack popups;
+    std::shared_ptr<RewardedCampaignSystemController> controller;
+    std::vector<std::string> reports;
+};
+
+TEST_F(CampaignStepRig, AWatchedCampaignsStepCompletesWhenTheFlightLandsAndOtherPopupsDoNotEndIt) {
+    Record({Campaign("CampaignNoon", "1", 11, 7200)});
+    controller = Start();
+    auto& step = Make<RewardedCampaignMapSequenceController>("Map");
+    step.StartElementSequence();
+    popups.ui.Step(30);
+    ASSERT_TRUE(popups.InStack(RewardedCampaignSequenceController::SequencePopup));
+    EXPECT_TRUE(campaignModel->isCurrentCampaignPopupShown());
+    popups.manager->OpenPopup("Popup_Other");
+    popups.ui.Step(30);
+    Close("Popup_Other");
+    EXPECT_TRUE(reports.empty()) << "another popup's close is not the campaign's";
+
+    bus->Fire(Campaigns::OnRewardedCampaignWatched{});
+    Close(RewardedCampaignSequenceController::SequencePopup);
+    EXPECT_TRUE(reports.empty()) << "the reward is still flying";
+    bus->Fire(Campaigns::OnRewardedCampaignInoutAnimationFinish{});
+    bus->Fire(Campaigns::OnRewardedCampaignInoutAnimationFinish{});
+    EXPECT_EQ(reports, std::vector<std::string>{"Map completed"});
+}
+
+TEST_F(CampaignStepRig, AnUnwatchedCloseCompletesAndAStepWithNothingToShowIsNotEndedByALaterOpening) {
+    Record({Campaign("CampaignNoon", "1", 11, 7200)});
+    controller = Start();
+    auto& session = Make<RewardedCampaignSessionSequenceController>("Session");
+    session.StartElementSequence();
+    popups.ui.Step(30);
+    Close(RewardedCampaignSequenceController::SequencePopup);
+    EXPECT_EQ(reports, std::vector<std::string>{"Session completed"});
+
+    // Shown once this session: the next session step has nothing to do.
+    auto& again = Make<RewardedCampaignSessionSequenceController>("Again");
+    again.StartElementSequence();
+    popups.manager->OpenPopup(RewardedCampaignSequenceController::SequencePopup);
+    popups.ui.Step(30);
+    Close(RewardedCampaignSequenceController::SequencePopup);
+    EXPECT_EQ(reports, (std::vector<std::string>{"Session completed", "Again no action"}));
+
+    // The after-level step stops after the popup's eleventh close.
+    campaignModel->SetIsCurrentCampaignPopupShown(false);
+    campaignModel->SetGenericRewardedCampaignPopupCloseCounter(11);
+    Make<RewardedCampaignMapSequenceController>("Capped").StartElementSequence();
+    EXPECT_EQ(reports.back(), "Capped no action");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The rewarded placements: the play-on placement's daily cap over its saved count (a new UTC day
 // starts the count over, reached or not), its switch-off by a cap of 0 and by no ready ad, the
 // count's file surviving a restart, the pre-level placement's one piece per paid-out ad, the win's
-// extra coins with and without the multiplier bar, and the buttons that show a counted placement
-// only while it may be watched.
+// extra coins with and without the multiplier bar, the campaign's placement, and the buttons that
+// show a counted placement only while it may be watched.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -127,6 +127,25 @@ TEST_F(PlayOnPlacement, ACapOfZeroSwitchesItOffAndTheCountSurvivesARestart) {
     RewardedAdDataProviderPlayOn restarted;
     EXPECT_EQ(restarted.Model->watchedRewardedAdsCount(), 1);
     EXPECT_EQ(restarted.Model->LastRewardClaimDate().ticks(), clock->present.ticks());
+}
+
+TEST_F(PlayOnPlacement, TheCampaignsPlacementAsksOnlyTheAdsAndAPaidAdTellsTheCampaign) {
+    using Watched = ombrix::signals::ICampaignSystem::OnRewardedCampaignWatched;
+    bus->DeclareSignal<Watched>();
+    int watched = 0;
+    auto heard = bus->Subscribe<Watched>([&] { ++watched; });
+    RewardedAdCampaign placement(ads, clock, bus);
+    EXPECT_EQ(placement.TotalRewardedCount(), 0);
+    EXPECT_TRUE(placement.CanWatchAd());
+    ads->ready = false;
+    EXPECT_FALSE(placement.CanWatchAd());
+    placement.RewardedAdFailActions();
+    EXPECT_EQ(watched, 0);
+    // However many times it pays, nothing is counted against it.
+    ads->ready = true;
+    for (int i = 0; i < 3; ++i) placement.RewardedAdSuccessActions();
+    EXPECT_EQ(watched, 3);
+    EXPECT_TRUE(placement.CanWatchAd());
 }
 
 TEST(PrePlayPlacement, EachPaidAdGrantsOnePieceFromTheListAndAFailureNone) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/config/ConfigRecordRecipe.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/json/Json.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
 #include "store/shop_rewards/ShopRewards.h"
+#include "store/shop_rewards/ShopRewardsInstaller.h"
 #include "tests/store/ShopRewardsRig.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/SettableUtcClock.h"
@@ -134,6 +136,37 @@ TEST(ShopRewardsTimer, TheCountdownShowsDaysHoursOrMinutesAndSeconds) {
     EXPECT_EQ(GetFormattedTimerString(3900), "01h 05m");
     EXPECT_EQ(GetFormattedTimerString(3599), "59m 59");
     EXPECT_EQ(GetFormattedTimerString(0), "00m 00");
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// The free step claimed (the track past step 1) counts the track's walk-through as shown, once,
+// and a track saved past it does so as the game starts; a track on step 1 leaves it to be shown.
+TEST(ShopRewardsWalkThrough, AClaimedFreeStepCountsTheWalkThroughAsShown) {
+    namespace sr = ombrix::store::shoprewards;
+    const auto count = [](const ombrix::map::tutorials::TutorialDataModel& record) {
+        size_t shown = 0;
+        for (const auto& name : record.ShownTutorials()) shown += name == "ShopRewards" ? 1 : 0;
+        return shown;
+    };
+    auto track = std::make_shared<sr::ShopRewardsDataModel>();
+    auto record = std::make_shared<ombrix::map::tutorials::TutorialDataModel>();
+    const sr::ShopRewardsWalkThroughTaught watch(track, record);
+    EXPECT_EQ(count(*record), 0u) << "a new day's track teaches it still";
+    track->SetCurrentStep(2);
+    EXPECT_EQ(count(*record), 1u);
+    track->SetCurrentStep(3);
+    EXPECT_EQ(count(*record), 1u) << "counted once";
+
+    auto saved = std::make_shared<sr::ShopRewardsDataModel>();
+    saved->SetCurrentStep(2);
+    auto fresh = std::make_shared<ombrix::map::tutorials::TutorialDataModel>();
+    const sr::ShopRewardsWalkThroughTaught atStart(saved, fresh);
+    EXPECT_EQ(count(*fresh), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The daily rewards row in a scene: one view per step showing claimed, claimable and locked
 // steps, the free, coin and rewarded claims with their reports, the walk-through's step, the
-// countdown that resets the track at the change of day, and the claims that come back with it.
+// countdown that resets the track at the change of day, the claims that come back with it, and the
+// rewarded step's watch button with its notices and looks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
+#include "gameplay/loop/ads/RewardedAdsServices.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
@@ -23,6 +26,7 @@
 #include "store/shop_rewards/ShopRewardsViews.h"
 #include "tests/store/ShopRewardsRig.h"
 #include "tests/support/Inventory.h"
+#include "tests/support/WatchButtonStandIns.h"
 #include "tests/ui/UiScene.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/texts/FloatingText.h"
@@ -256,6 +260,36 @@ TEST(ShopRewardsRow, ACoinStepNeedsItsPriceThenSpendsItAndTheRewardedStepPlaysIt
     EXPECT_EQ(rig.track_rig.model->CurrentStep(), 4);
     ASSERT_EQ(rig.earns.size(), 2u);
     EXPECT_EQ(rig.earns[1].EventListsData->Parameters()->front().second, "Rewarded");
+}
+
+TEST(ShopRewardsRow, TheRewardedStepsWatchButtonFloatsItsNoticeOverItselfAndWearsTheAdsLook) {
+    RowRig rig;
+    auto ads = std::make_shared<LoadingRewardedAds>();
+    auto network = std::make_shared<SwitchableNetwork>();
+    // As the map makes it: one service for the row, with no anchor of its own.
+    rig.services->rewardedButtonController = std::make_shared<ombrix::gameplay::loop::AdsRewardedButtonController>(
+        ads,
+        std::make_shared<ombrix::ui::texts::FlyTextProvider>(ombrix::gameplay::loop::RewardedNoticeTemplate(),
+                                                             rig.container),
+        platform::Ref<platform::Transform>(), network);
+    rig.track_rig.model->SetCurrentStep(3);
+    auto& row = rig.Row();
+    auto& video = rig.View(row, 2);
+    auto& button = video.claimButton->gameObject();
+    EXPECT_EQ(WatchButtonLook(button), "Rewarded_Button_Negative Rewarded_Watch_Negative");
+    RowRig::Click(video);
+    EXPECT_EQ(FloatingNotices(button), std::vector<std::string>{"ads_not_ready"});
+    network->online = false;
+    rig.ui.Step(120);
+    RowRig::Click(video);
+    EXPECT_EQ(FloatingNotices(button), std::vector<std::string>{"no_internet_connection"});
+    EXPECT_EQ(rig.track_rig.model->CurrentStep(), 3) << "no ad, no reward";
+
+    ads->Load();
+    EXPECT_EQ(WatchButtonLook(button), "Rewarded_Button_Positive Rewarded_Watch_Positive");
+    RowRig::Click(video);
+    EXPECT_EQ(ads->tags, std::vector<std::string>{"ShopRewards"});
+    EXPECT_EQ(rig.track_rig.model->CurrentStep(), 4);
 }
 
 TEST(ShopRewardsRow, TheCountdownResetsTheTrackAtMidnightAndTheNewDaysStepCanBeClaimed) {

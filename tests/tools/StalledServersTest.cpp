@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/SilentListener.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -77,16 +77,6 @@ TEST(StalledServers, AFrozenContentServerIsGivenUpOnAndLevel1PlaysFromTheShipped
     EXPECT_TRUE(server.waitExit(Clock::now() + seconds(5)));
 }
 
-// Every file below the folder with its size and last change.
-std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
-        files[fs::relative(entry.path(), folder).string()] = {size, entry.last_write_time()};
-    }
-    return files;
-}
-
 TEST(StalledServers, TheUsageAndARefusedLineLeaveTheDataFolderAsItWas) {
     TempDataFolder data;
     // A folder a few sessions have used: their logs, past the number kept, and the preferences.
@@ -94,7 +84,7 @@ TEST(StalledServers, TheUsageAndARefusedLineLeaveTheDataFolderAsItWas) {
     for (int session = 60; session <= 67; ++session)
         std::ofstream(data.path() / "Logs" / (std::to_string(session) + ".log")) << "session " << session << "\n";
     std::ofstream(data.path() / "prefs.json") << R"({"sessionCount":67})";
-    const auto before = Snapshot(data.path());
+    const auto before = SnapshotOf(data.path());
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -108,7 +98,7 @@ TEST(StalledServers, TheUsageAndARefusedLineLeaveTheDataFolderAsItWas) {
         ASSERT_TRUE(run.started());
         run.readToEnd(Clock::now() + seconds(10));
         EXPECT_EQ(run.waitExit(Clock::now() + seconds(10)), row.status);
-        EXPECT_EQ(Snapshot(data.path()), before);
+        EXPECT_EQ(SnapshotOf(data.path()), before);
     }
 }
 

@@ -1,7 +1,8 @@
 // The content server for local play: serves the catalog and bundles built from an asset folder
-// until it is killed. The game finds it through the setting "content.serverUrl" (or
-// VELMORA_CONTENT_SERVERURL) set to the address it prints, and its remote configuration (a JSON
-// object from key to value text, given with --config) through "content.remoteConfigUrl".
+// until it is killed, or until the process --parent-pid names ends. The game finds it through the
+// setting "content.serverUrl" (or VELMORA_CONTENT_SERVERURL) set to the address it prints, and its
+// remote configuration (a JSON object from key to value text, given with --config) through
+// "content.remoteConfigUrl".
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -9,14 +10,17 @@
 #include <sstream>
 #include <string>
 
+#include <sys/types.h>
+
 #include "tools/content_server/ContentServer.h"
+#include "tools/loopback/ParentWatch.h"
 
 namespace {
 
 int usage() {
     std::cerr << "usage: content_server --version <app version> [--assets <folder>]... [--platform Android|IOS]\n"
                  "                      [--port <port, 0 for a free one>] [--host <address>] [--test]\n"
-                 "                      [--config <file of the remote configuration>]\n";
+                 "                      [--config <file of the remote configuration>] [--parent-pid <pid>]\n";
     return 2;
 }
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     bool test = false;
     std::vector<std::string> folders;
     std::string configFile;
+    pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -47,12 +52,18 @@ int main(int argc, char** argv) {
             if (error != std::errc() || end != text.data() + text.size()) return usage();
         } else if (arg == "--config" && hasValue)
             configFile = argv[++i];
-        else if (arg == "--test")
+        else if (arg == velmora::tools::ParentPidOption && hasValue) {
+            if (!velmora::tools::ParseParentPid(argv[++i], parent)) return usage();
+        } else if (arg == "--test")
             test = true;
         else
             return usage();
     }
     if (version.empty() || port < 0 || port > 65535) return usage();
+    if (parent != 0 && !velmora::tools::EndWithParent(parent)) {
+        std::cerr << "content_server: the process " << parent << " that started it has ended\n";
+        return 1;
+    }
     velmora::tools::ContentServer server(platform, version);
     for (const auto& folder : folders) {
         if (!server.addAssetFolder(folder)) {

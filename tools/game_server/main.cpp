@@ -1,8 +1,9 @@
 // The loopback game server for local play: serves the game-server routes the game uses until it
-// is killed, keeping its accounts, storage objects and records in the SQLite file given with
-// --db. The server key, the token signing key and the token lifetimes are the settings
-// "gameserver.serverKey", "gameserver.signingKey", "gameserver.tokenLifetime" and
-// "gameserver.refreshTokenLifetime" (seconds), so tokens it signed stay valid across restarts.
+// is killed (or the process --parent-pid names ends), keeping its accounts, storage objects and
+// records in the SQLite file given with --db. The server key, the token signing key and the
+// token lifetimes are the settings "gameserver.serverKey", "gameserver.signingKey",
+// "gameserver.tokenLifetime" and "gameserver.refreshTokenLifetime" (seconds), so tokens it signed
+// stay valid across restarts.
 // --tournaments names the tournaments' schedule (kinds, cycles, tiers), without which the
 // tournament procedures answer as unknown ones.
 // An address other machines reach is refused while either key is the built-in one.
@@ -14,13 +15,17 @@
 #include <sstream>
 #include <string>
 
+#include <sys/types.h>
+
 #include "platform/base/Settings.h"
 #include "tools/game_server/GameServer.h"
+#include "tools/loopback/ParentWatch.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>] [--tournaments <schedule.json>]\n";
+    std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>] [--tournaments <schedule.json>]\n"
+                 "                   [--parent-pid <pid>]\n";
     return 2;
 }
 
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
     int port = 7350;
     std::string database;
     std::string schedule;
+    pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -52,10 +58,16 @@ int main(int argc, char** argv) {
             schedule = argv[++i];
         else if (arg == "--port" && hasValue)
             port = std::atoi(argv[++i]);
-        else
+        else if (arg == velmora::tools::ParentPidOption && hasValue) {
+            if (!velmora::tools::ParseParentPid(argv[++i], parent)) return usage();
+        } else
             return usage();
     }
     if (database.empty() || port <= 0 || port > 65535) return usage();
+    if (parent != 0 && !velmora::tools::EndWithParent(parent)) {
+        std::cerr << "game_server: the process " << parent << " that started it has ended\n";
+        return 1;
+    }
     velmora::tools::GameServerOptions options;
     options.database = database;
     options.serverKey = platform::Settings::getOr("gameserver.serverKey", options.serverKey);

@@ -344,6 +344,20 @@ std::vector<Sprite> Sprites() {
              t.Paint(Box(0, 0, 0.97f, 0.97f, 0.12f), Rgba{58, 66, 96, 255});
              return t;
          }},
+        // The move hint's frame around a chip that would match: a gold frame, open in the middle.
+        {"MoveHintBorder",
+         [=] {
+             Tile t;
+             const Shape outer = Box(0, 0, 0.98f, 0.98f, 0.24f);
+             const Shape inner = Box(0, 0, 0.8f, 0.8f, 0.14f);
+             t.Paint([=](float x, float y) { return std::min(outer(x, y), -inner(x, y)); }, Rgba{255, 214, 70, 255});
+             t.Paint(
+                 [=](float x, float y) {
+                     return std::min(Box(0, 0, 0.92f, 0.92f, 0.2f)(x, y), -outer(x * 1.08f, y * 1.08f));
+                 },
+                 Rgba{255, 250, 210, 200});
+             return t;
+         }},
         {"SlotBorder",
          [=] {
              Tile t;
@@ -409,6 +423,10 @@ const std::vector<LaterKind>& LaterKinds() {
         {"UnderCollect1", Figure::Sheet, {70, 150, 60, 255}, {110, 195, 90, 255}},
         {"UnderCollect2", Figure::Sheet, {30, 120, 110, 255}, {90, 210, 200, 255}},
         {"Exit_LineCollect", Figure::Marker, {240, 210, 150, 255}, {170, 110, 60, 255}},
+        {"RetractorUnderlay", Figure::Sheet, {120, 82, 52, 200}, {200, 150, 95, 230}},
+        {"Cover_CollectorFixedPart", Figure::Plate, {50, 80, 125, 235}, {150, 190, 230, 255}},
+        {"CannonBP", Figure::Thrower, {86, 72, 64, 255}, {153, 84, 217, 255}},
+        {"CannonBR", Figure::Thrower, {86, 72, 64, 255}, {51, 120, 237, 255}},
     };
     return kinds;
 }
@@ -806,6 +824,43 @@ int main(int argc, char** argv) {
                  }
                  return t;
              }});
+    }
+    // The watch-an-ad buttons' two looks: a green ground and a bright play sign while an ad is
+    // ready, a grey ground and a dimmed sign while none is.
+    struct WatchLook {
+        const char* button;
+        const char* watch;
+        Rgba edge;
+        Rgba face;
+        Rgba sign;
+    };
+    const WatchLook watchLooks[] = {
+        {"Rewarded_Button_Positive",
+         "Rewarded_Watch_Positive",
+         {40, 120, 50, 255},
+         {80, 190, 90, 255},
+         {255, 255, 255, 255}},
+        {"Rewarded_Button_Negative",
+         "Rewarded_Watch_Negative",
+         {90, 90, 95, 255},
+         {150, 150, 155, 255},
+         {205, 205, 210, 255}},
+    };
+    for (const WatchLook& look : watchLooks) {
+        sprites.push_back({look.button, [look] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.96f, 0.6f, 0.25f), look.edge);
+                               t.Paint(Box(0, 0.04f, 0.9f, 0.52f, 0.22f), look.face);
+                               return t;
+                           }});
+        sprites.push_back({look.watch, [look] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.8f, 0.6f, 0.15f), look.edge);
+                               t.Paint(Box(0, 0, 0.72f, 0.52f, 0.12f), look.face);
+                               t.Paint([](float x, float y) { return Polygon(3, 0.3f, -pi / 2.0f)(x + 0.05f, y); },
+                                       look.sign);
+                               return t;
+                           }});
     }
     sprites.push_back({"InApp_Badge", [] {
                            Tile t;

@@ -2,7 +2,7 @@
 // The ways the code-built screens place a part: a rectangle at a point of its parent (canvas
 // units from the parent's centre, or from one anchor of it) with a size, or one spanning a share
 // of its parent between two anchors; a named child so placed in one call; and their one kind of
-// label, which lets touches through to what lies under it.
+// label, which fits its rectangle and lets touches through to what lies under it.
 #include <string>
 
 #include "platform/base/Color.h"
@@ -56,11 +56,17 @@ inline platform::GameObject& AnchoredScreenPart(platform::GameObject& parent, co
     return part;
 }
 
+// The label wraps inside its rectangle and shrinks from `size` (to half of it at the most) when
+// its lines would not fit; a label that must keep one line turns wrapping off and may cut its end.
 inline platform::UIText& ScreenLabel(platform::GameObject& object, const std::string& text, float size,
                                      platform::Color colour) {
     auto& label = object.addComponent<platform::UIText>();
     label.text = text;
     label.fontSize = size;
+    label.enableWordWrapping = true;
+    label.enableAutoSizing = true;
+    label.fontSizeMax = size;
+    label.fontSizeMin = size * 0.5f;
     label.setColor(colour);
     label.raycastTarget = false;
     return label;

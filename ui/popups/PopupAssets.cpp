@@ -13,6 +13,13 @@ std::shared_ptr<Popup> PopupCatalog::LoadPopup(const std::string& key) {
     return found == popups_.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> PopupCatalog::Names() const {
+    std::vector<std::string> names;
+    names.reserve(popups_.size());
+    for (const auto& [key, popup] : popups_) names.push_back(key);
+    return names;
+}
+
 void PopupCatalog::OnApplicationQuit() {
     for (auto& [key, popup] : popups_) popup->OnApplicationQuit();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/popups/Popup.h"
 
@@ -21,6 +22,8 @@ class PopupCatalog final : public IPopupAssets {
 public:
     void Add(std::shared_ptr<Popup> popup);
     std::shared_ptr<Popup> LoadPopup(const std::string& key) override;
+    // The names of every popup registered, in name order.
+    std::vector<std::string> Names() const;
     // Every asset forgets the window of the run that ends.
     void OnApplicationQuit();
     // Forgets every popup. A window's template holds the stack its buttons act on, and the stack

@@ -5,6 +5,7 @@
 
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
+#include "features/live_events/battle_pass/BattlePassPurchaseButtons.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/CoreDataModel.h"
@@ -83,6 +84,8 @@ void BattlePassLevelPopupsInstaller::InstallBindings(platform::DiContainer& cont
     services.coroutineRunner = &runner_;
     catalog_.Add(MakeBattlePassPurchasePopup(services, true));
     catalog_.Add(MakeBattlePassPurchasePopup(services, false));
+    // The level's carousel over the play-on bar sells the pass on a page of its own.
+    container.bindInstance<offers::IBattlePassBannerPage>(std::make_shared<BattlePassCarouselPage>(services));
 }
 
 }  // namespace ombrix::features::liveevents

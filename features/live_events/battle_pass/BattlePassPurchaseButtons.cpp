@@ -113,4 +113,13 @@ void BattlePassBannerDestroyer::onEnable() {
 
 void BattlePassBannerDestroyer::onDisable() { purchased_.connection.disconnect(); }
 
+void BattlePassCarouselPage::Dress(platform::GameObject& page, platform::GameObject& content,
+                                   const std::string& eventSource) {
+    if (!services_.battlePassController) return;
+    auto& tap = content.addComponent<BattlePassBannerButtonListener>();
+    tap.Construct(services_, eventSource);
+    tap.ui::AbstractButtonListener::Construct(services_.audioController);
+    page.addComponent<BattlePassBannerDestroyer>().Construct(services_);
+}
+
 }  // namespace ombrix::features::liveevents

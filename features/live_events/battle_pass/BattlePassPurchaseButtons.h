@@ -19,6 +19,7 @@
 #include <string>
 
 #include "features/live_events/battle_pass/BattlePassRows.h"
+#include "offers/banners/IBattlePassBannerPage.h"
 #include "store/InAppBuyButtonListener.h"
 
 namespace ombrix::features::liveevents {
@@ -122,6 +123,17 @@ protected:
 private:
     BattlePassScreenServices services_;
     BattlePassOwnConnection purchased_;
+};
+
+// The pass's part of the carousels' battle-pass pages: the banner's tap on the page's content and
+// its destroyer on the page.
+class BattlePassCarouselPage final : public offers::IBattlePassBannerPage {
+public:
+    explicit BattlePassCarouselPage(BattlePassScreenServices services) : services_(std::move(services)) {}
+    void Dress(platform::GameObject& page, platform::GameObject& content, const std::string& eventSource) override;
+
+private:
+    BattlePassScreenServices services_;
 };
 
 }  // namespace ombrix::features::liveevents

@@ -43,7 +43,8 @@ void DailyEventManagerInstaller::InstallBindings(platform::DiContainer& containe
                                                owner.resolve<DailyEventTypesPlaceHolder>(), clock},
                 *owner.resolve<DailyEventInitializer>());
             const auto dayChange = owner.tryResolve<utilities::common::DayChangeListenerUtc>();
-            auto made = std::make_shared<DailyEventManager>(std::move(controller), dayChange.get());
+            auto made = std::make_shared<DailyEventManager>(std::move(controller), dayChange.get(),
+                                                            owner.tryResolve<platform::SignalBus>());
             return platform::KeepingAlive(std::move(made), dayChange);
         },
         DailyEventSingle(false));

@@ -1,13 +1,19 @@
 #include "features/live_events/daily_event/DailyEventManager.h"
 
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::features::liveevents {
 
 DailyEventManager::DailyEventManager(std::shared_ptr<liveevents::DailyEventController> controller,
-                                     utilities::common::DayChangeListenerUtc* dayChange)
-    : controller_(std::move(controller)) {
+                                     utilities::common::DayChangeListenerUtc* dayChange,
+                                     std::shared_ptr<platform::SignalBus> signalBus)
+    : controller_(std::move(controller)), signalBus_(std::move(signalBus)) {
     if (dayChange) dayChanged_ = dayChange->DayChanged.connect([this] { CheckEventTypeChange(); });
+    if (signalBus_)
+        levelQuit_ = signalBus_->Subscribe<signals::SignalLevelQuit>([this](const signals::SignalLevelQuit& quit) {
+            if (!quit.isGameWin) controller_->ResetTempProgress();
+        });
     CheckEventTypeChange();
 }
 
@@ -28,7 +34,10 @@ void DailyEventManager::CheckEventTypeChange() {
     OnPlayerDataReset.raise();
 }
 
-void DailyEventManager::Dispose() { dayChanged_.disconnect(); }
+void DailyEventManager::Dispose() {
+    dayChanged_.disconnect();
+    levelQuit_.unsubscribe();
+}
 
 std::string DailyEventStatusLine(const DailyEventManager& manager) {
     const auto& controller = manager.DailyEventController();

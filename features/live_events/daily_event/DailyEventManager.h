@@ -4,6 +4,10 @@
 // differs (checked once at the start, at every UTC day change, and before a board counts or the
 // map shows the event), progress, step and viewed flag go back to 0 under the new key, the
 // state is saved and OnPlayerDataReset is raised. Two entries in a row with one key share it.
+//
+// What a level collected is the level's until it is won. The lose list drops it; a level left
+// unwon another way (the quit popup's Quit) drops it here, so the next won level books only its
+// own items.
 #include <memory>
 #include <string>
 
@@ -12,14 +16,17 @@
 #include "gameplay/loop/ports/DailyEventManager.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/di/SignalBus.h"
 
 namespace ombrix::features::liveevents {
 
 class DailyEventManager final : public gameplay::loop::DailyEventManager, public platform::IDisposable {
 public:
-    // `dayChange` may be null (a run without the listener checks at start and at its own calls).
+    // `dayChange` may be null (a run without the listener checks at start and at its own calls);
+    // `signalBus` may be null too (nothing then hears a level being quit).
     DailyEventManager(std::shared_ptr<liveevents::DailyEventController> controller,
-                      utilities::common::DayChangeListenerUtc* dayChange);
+                      utilities::common::DayChangeListenerUtc* dayChange,
+                      std::shared_ptr<platform::SignalBus> signalBus = nullptr);
     ~DailyEventManager() override;
 
     liveevents::DailyEventController& DailyEventController() { return *controller_; }
@@ -36,6 +43,8 @@ public:
 private:
     std::shared_ptr<liveevents::DailyEventController> controller_;
     platform::Connection dayChanged_;
+    std::shared_ptr<platform::SignalBus> signalBus_;
+    platform::SignalSubscription levelQuit_;
 };
 
 // "daily event: <type>, step <n> of <steps>, progress <p>/<target>" (the step counted from 1; a

@@ -390,12 +390,26 @@ public:
         services_ = std::move(services);
         const std::weak_ptr<ui::popups::PopupManager> popups = services_.popups;
         opened_ = services_.popups->PopupOpened.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
-            if (!popup || popup->name() != PiggyBankPopupNames::Popup) return;
-            if (auto* window = popup->ObjectInScene.get()) Opened(*window);
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!window) return;
+            if (popup->name() == PiggyBankPopupNames::Popup) Opened(*window);
+            if (popup->name() == PiggyBankPopupNames::Info) InfoOpened(*window);
         });
     }
 
 private:
+    // The "?" screen's Close takes it off the stack, back to the popup it was opened over; its
+    // window is built afresh at each open, so each window gets its listener once.
+    void InfoOpened(platform::GameObject& window) {
+        auto* close = PiggyChildNamed(window, PopupParts::Close);
+        auto* button = close ? close->getComponent<platform::Button>() : nullptr;
+        if (!button || button->onClick.ListenerCount() > 0) return;
+        const std::weak_ptr<ui::popups::PopupManager> popups = services_.popups;
+        button->onClick.AddListener([popups] {
+            if (const auto held = popups.lock()) held->ClosePopup(PiggyBankPopupNames::Info);
+        });
+    }
+
     void Opened(platform::GameObject& window) {
         auto* ui = window.getComponentInChildren<PiggyBankPopupUI>(true);
         if (!ui) ui = &Build(window);

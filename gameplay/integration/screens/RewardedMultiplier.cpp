@@ -1,5 +1,6 @@
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -156,7 +157,8 @@ void RewardedMultiplierController::Step(float frameTime) {
     _elapsed += _forward ? frameTime : -frameTime;
     _arrowPosValue = duration > 0.0f ? _elapsed / duration : 1.0f;
     if (_rewardedArrow && startPos && centerPos && endPos) {
-        const float t = _arrowPosValue;
+        // A frame's step may pass an end before the swing turns: the arrow stops at the end.
+        const float t = std::clamp(_arrowPosValue, 0.0f, 1.0f);
         const platform::Vector3 a = startPos->localPosition();
         const platform::Vector3 b = centerPos->localPosition();
         const platform::Vector3 c = endPos->localPosition();

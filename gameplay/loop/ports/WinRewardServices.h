@@ -97,7 +97,8 @@ public:
 };
 
 // The fifteen-level tournament as the win list's level-up step sees it; application-wide. The
-// game without a tournament session binds a stand-in whose HasController is false.
+// game without a tournament session binds a stand-in that is never joined; HasController false
+// is a controller that is missing where one should run.
 class Tournament15LevelUnlimitedLevelUp {
 public:
     virtual ~Tournament15LevelUnlimitedLevelUp() = default;

@@ -68,6 +68,9 @@ constexpr Color boxColours[] = {{0.93f, 0.55f, 0.25f, 1.0f},
 constexpr Color arrowColour{0.3f, 0.1f, 0.45f, 1.0f};
 constexpr Color rewardedButtonColour{0.45f, 0.3f, 0.85f, 1.0f};
 constexpr Vector2 arrowSize{10, 46};
+// Half the arrow across at its tilt at the arc's ends (51 degrees): 23 sin 51 + 5 cos 51, and a
+// unit to spare.
+constexpr float arrowReach = 22.0f;
 constexpr float boxRowY = 10.0f;
 constexpr float arcEndsY = 50.0f;
 constexpr float arcTopY = 80.0f;
@@ -150,11 +153,13 @@ GameObject& MultiplierBar(GameObject& panel) {
         PlaceScreenPart(point, at, {0, 0});
         return platform::Ref<platform::Transform>(&point.transform());
     };
-    controller.startPos = arcPoint("ArcStart", {-barWidth / 2, arcEndsY});
+    // The arc's ends stand in from the bar's by the tilted arrow's reach, so that the arrow never
+    // swings past the boxes' ends.
+    controller.startPos = arcPoint("ArcStart", {-barWidth / 2 + arrowReach, arcEndsY});
     controller.centerPos = arcPoint("ArcCentre", {0, arcTopY});
-    controller.endPos = arcPoint("ArcEnd", {barWidth / 2, arcEndsY});
+    controller.endPos = arcPoint("ArcEnd", {barWidth / 2 - arrowReach, arcEndsY});
     GameObject& arrow = bar.createChild(Names::MultiplierArrow);
-    PlaceScreenPart(arrow, {-barWidth / 2, arcEndsY}, arrowSize);
+    PlaceScreenPart(arrow, {-barWidth / 2 + arrowReach, arcEndsY}, arrowSize);
     arrow.addComponent<platform::Image>().setColor(arrowColour);
     controller._rewardedArrow = platform::Ref<platform::Transform>(&arrow.transform());
 

@@ -1,5 +1,6 @@
 #include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "economy/flights/InOutController.h"
@@ -145,6 +146,15 @@ platform::Routine TutorialStepShowShopRewardsTutorial::ShowTutorialStep(
     }
     auto delay = utilities::common::WaitFor::Seconds(OpenDelay);
     co_yield delay;
+    // A player who claimed the free step meanwhile has learnt what this step teaches: the claim
+    // it waits for can never come from a claimed card, so it ends here with the map's buttons on.
+    if (references->TutorialDataModel) {
+        const auto shown = references->TutorialDataModel->ShownTutorials();
+        if (std::find(shown.begin(), shown.end(), ShownKey) != shown.end()) {
+            bus->TryFire(signals::IButtonActivateEvents::MapButtonActivate{});
+            co_return;
+        }
+    }
     if (references->popupManager) references->popupManager->OpenPopup(StepTwoPopup, true);
     platform::SignalSubscription claimed = bus->Subscribe<Events::TutorialRewardClaimed>([this] { OnRewardClaimed(); });
     while (!_isFirstRewardClaim) co_yield nullptr;

@@ -1,7 +1,6 @@
 // The game scene's analytics bridges: a failed shuffle's "ShuffleFail" with its nine parameters in
 // order (play time cut toward zero), a won level's coins as one "level_win" earn signal, a paid
-// win multiplier reported once however many scenes came before, the rewarded play-on steps, and
-// the rewarded popup's play button continuing with 3 moves.
+// win multiplier reported once however many scenes came before, and the rewarded play-on steps.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,7 +121,7 @@ TEST_F(GameSceneAnalytics, APaidWinMultiplierIsReportedOnceByTheSceneOnShow) {
     EXPECT_EQ(*earnings[0].EventListsData->DoubleParameters(), (Lists::DoubleList{{"multiplier", 2.0}}));
 }
 
-TEST_F(GameSceneAnalytics, TheRewardedPlayOnStepsAreReportedAndThePopupsButtonContinuesWithThreeMoves) {
+TEST_F(GameSceneAnalytics, TheRewardedPlayOnStepsAreReported) {
     auto playOn = std::make_shared<AnalyticsTestPlayOn>();
     velmora::app::PlayOnRewardedEventHandler bridge(playOn, analytics);
     playOn->SendPlayOnRewardedAdjustEvent.raise(1);
@@ -131,10 +130,6 @@ TEST_F(GameSceneAnalytics, TheRewardedPlayOnStepsAreReportedAndThePopupsButtonCo
     EXPECT_EQ(analytics->sent()[0].eventName, "RewardedShow_PlayOnStep1");
     EXPECT_EQ(analytics->sent()[1].eventName, "RewardedShow_PlayOnStep2");
     for (const auto& sent : analytics->sent()) EXPECT_EQ(sent.parameters, (Lists::TextList{{"DefaultValue", "1"}}));
-    velmora::app::PlayOnRewardedPlayButton button;
-    button.Construct(playOn);
-    button.OnClickListener();
-    EXPECT_EQ(playOn->continued, std::vector<int32_t>{3});
 }
 
 }  // namespace

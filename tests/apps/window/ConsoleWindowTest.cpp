@@ -1,6 +1,7 @@
-// The developer console as a developer reaches it in the window: F6 opens it over the level,
-// drawn with its hints; a line typed and sent with Return is answered there, and its "set vsync"
-// reaches the window's renderer; F6 again closes it.
+// The developer console as a developer reaches it in the window: in a development build F6 opens
+// it over the level, drawn with its hints; a line typed and sent with Return is answered there,
+// and its "set vsync" reaches the window's renderer; F6 again closes it. A player who is no test
+// user in a player's settings gets nothing from F6.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/ScopedSetting.h"
 
 namespace velmora_test {
 namespace {
@@ -46,7 +48,17 @@ protected:
     }
 };
 
+TEST_F(ConsoleWindow, F6DoesNothingForAPlayerOutsideADevelopmentBuild) {
+    const ScopedSetting player{"VELMORA_BUILD_DEVELOPMENTBUILD", "false"};
+    PushKey(WindowGame::consoleKey);
+    PollFrame();
+    EXPECT_EQ(game->ConsoleShown(), nullptr);
+    EXPECT_EQ(ombrix::devtools::QConsole::Current(), nullptr) << "no console was even made";
+    EXPECT_FALSE(Drawn("Write 'help' to see the command list."));
+}
+
 TEST_F(ConsoleWindow, F6OpensTheConsoleAndATypedLineIsAnsweredThere) {
+    const ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     EXPECT_EQ(game->ConsoleShown(), nullptr);
     // A point of the console's dark panel at the right end of the lower half, clear of its text.
     const platform::Vector2 panel{game->display().width() * 0.99f, game->display().height() * 0.75f};

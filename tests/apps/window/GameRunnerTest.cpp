@@ -5,14 +5,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "app/composition/GameComposition.h"
+#include "app/composition/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
+#include "economy/lives/LifeController.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -81,5 +86,67 @@ TEST(GameRunner, AHeadlessLinePlaysHeadlessAndABadLineIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+namespace {
+
+// The "lives: ..." line's two times: the wait in seconds and the time the next life comes at.
+struct Refill {
+    int64_t waitSeconds = -1;
+    std::string at;
+};
+
+Refill RefillOf(const std::optional<std::string>& line) {
+    Refill refill;
+    if (!line) return refill;
+    const auto in = line->find("the next in ");
+    const auto at = line->rfind(" at ");
+    if (in == std::string::npos || at == std::string::npos) return refill;
+    const std::string wait = line->substr(in + 12, at - in - 12);
+    refill.waitSeconds = std::stoll(wait.substr(0, wait.find(':'))) * 60 + std::stoll(wait.substr(wait.find(':') + 1));
+    refill.at = line->substr(at + 4);
+    return refill;
+}
+
+}  // namespace
+
+// The window plays on the device's clock: a player who quits with a life's refill under way and
+// comes back a minute later finds the refill due at the same time, a minute nearer. A clock the
+// line sets stays the run's own.
+TEST(GameRunner, TheWindowPlaysOnTheDevicesClock) {
+    using namespace std::chrono;
+    const sys_seconds quit = sys_days{year{2027} / 1 / 1} + hours{12};
+    velmora::app::GameOptions shipped;
+    shipped.assets = shippedAssets;
+    const auto options = velmora::window::WindowOptions(shipped, quit);
+    ASSERT_TRUE(options.clockStartUnixSeconds.has_value());
+    EXPECT_EQ(*options.clockStartUnixSeconds, quit.time_since_epoch().count());
+    EXPECT_FALSE(options.utcNowUnixSeconds.has_value()) << "a time server may still correct the device";
+    velmora::app::GameOptions set;
+    set.utcNowUnixSeconds = 1'800'000'000;
+    EXPECT_EQ(velmora::window::WindowOptions(set, quit).utcNowUnixSeconds, set.utcNowUnixSeconds);
+
+    platform::LogCapture quiet;
+    Refill before;
+    {
+        velmora::app::HeadlessGame game(options);
+        ASSERT_TRUE(game.LoadToMap()) << game.error();
+        const auto lives = game.composition().root->Project().resolve<ombrix::economy::lives::LifeController>();
+        ASSERT_TRUE(lives->TrySpendLife(true));
+        before = RefillOf(game.LivesRefillLine());
+    }
+    ASSERT_GT(before.waitSeconds, 60);
+    EXPECT_EQ(before.at.rfind("2027-01-01T12:", 0), 0u) << before.at;
+    velmora::app::HeadlessGame back(velmora::window::WindowOptions(shipped, quit + minutes{1}));
+    ASSERT_TRUE(back.LoadToMap()) << back.error();
+    const Refill after = RefillOf(back.LivesRefillLine());
+    EXPECT_EQ(after.at, before.at);
+    // A minute nearer, less the seconds the boot took on the game clock.
+    EXPECT_LE(after.waitSeconds, before.waitSeconds - 60);
+    EXPECT_GE(after.waitSeconds, before.waitSeconds - 60 - 30);
+}
 
 }  // namespace velmora_test

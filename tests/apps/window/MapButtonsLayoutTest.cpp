@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "app/map/MapLevelEntry.h"
+#include "app/map/MapScene.h"
+#include "decoration/screens/MapSettingsScreens.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
 #include "ui/layout/FeatureColumns.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 namespace {
@@ -74,6 +79,54 @@ TEST_F(OffScreenGameTest, NoTwoButtonsOfTheMapCoverEachOtherWithEveryFeatureButt
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(Cover(buttons[i], buttons[j])) << buttons[i].name << " covers " << buttons[j].name;
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// The map's settings button, with every feature's button and the daily event's bar shown, covers
+// neither the top bar nor any of them, and a click on its drawn place opens the map's settings.
+TEST_F(OffScreenGameTest, TheMapsSettingsButtonStandsClearOfTheTopBarAndOpensTheSettings) {
+    ASSERT_NE(WaitForMap(), nullptr) << "the map did not come up";
+    CloseEveryPopup();
+    auto& scene = *Root().Scenes().activeScene();
+    for (const char* name :
+         {ombrix::ui::layout::FeatureColumnNames::Left, ombrix::ui::layout::FeatureColumnNames::Right})
+        if (auto* column = scene.find(name))
+            for (size_t i = 0; i < column->childCount(); ++i) column->child(i).setActive(true);
+    auto* daily = FindNamedObject(scene, ombrix::features::liveevents::DailyEventMapInstaller::BarName);
+    ASSERT_NE(daily, nullptr);
+    daily->setActive(true);
+    Seconds(0.5f);
+    auto* settings = FindNamedObject(scene, ombrix::decoration::MapSettingsParts::Button);
+    ASSERT_NE(settings, nullptr);
+    std::vector<PlacedButton> mine;
+    VisibleButtons(*settings, mine);
+    ASSERT_EQ(mine.size(), 1u) << "the settings button is not shown";
+    std::vector<PlacedButton> others;
+    VisibleButtons(*scene.find(velmora::app::MapLevelEntry::CanvasName), others);
+    VisibleButtons(*daily, others);
+    PlacedButton bar{"top bar", 0, 0, 0, 0};
+    auto* topBar = scene.find(velmora::app::MapScene::TopBarName);
+    ASSERT_NE(topBar, nullptr);
+    platform::CanvasSystem::RefreshPlacement(*topBar);
+    const auto corners = topBar->getComponent<platform::RectTransform>()->GetWorldCorners();
+    bar = {"top bar", corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    others.push_back(bar);
+    for (const auto& other : others) EXPECT_FALSE(Cover(mine[0], other)) << "the settings button covers " << other.name;
+
+    ClickAt(CentreOf(*settings));
+    Seconds(1.0f);
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    const auto top = popups->ActivePopup();
+    ASSERT_TRUE(top && top->name() == "Popup_SettingsMap") << "the click opens no map settings";
+    for (const char* part :
+         {ombrix::decoration::MapSettingsParts::Privacy, ombrix::decoration::MapSettingsParts::RateUs,
+          ombrix::decoration::MapSettingsParts::Facebook})
+        EXPECT_NE(FindActiveNamedObject(*top->ObjectInScene, part), nullptr) << part;
 }
 
 }  // namespace

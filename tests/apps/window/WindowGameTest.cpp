@@ -48,6 +48,7 @@
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
+#include "level_entry/popups/LevelEntryScreens.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LevelScreens.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -79,7 +80,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "store/InAppBuyButtonListener.h"
 #include "store/ads/PrePlayBarUI.h"
+#include "tests/apps/window/MatchingSwap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
@@ -215,47 +218,8 @@ protected:
         return b.x - a.x;
     }
 
-    static std::optional<int> ColourOf(const m3::Slot& slot) {
-        const auto content = slot.GetCurrentContent();
-        if (!content || content->ID() != "Chip" || !content->colorInfo().IsKnown()) return std::nullopt;
-        return content->colorInfo().ID;
-    }
-
     // A swap of two neighbouring chips that lines up three of a colour.
-    std::optional<std::pair<std::shared_ptr<m3::Slot>, std::shared_ptr<m3::Slot>>> MatchingSwap() {
-        std::map<std::pair<int, int>, int> colours;
-        for (const auto& slot : board().slots->GetAllVisible())
-            if (const auto colour = ColourOf(*slot)) colours[{slot->coordinate.X(), slot->coordinate.Y()}] = *colour;
-        const auto at = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
-            const auto found = grid.find({x, y});
-            return found == grid.end() ? -1 : found->second;
-        };
-        const auto lines = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
-            const int c = at(grid, x, y);
-            if (c < 0) return false;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                int run = 1;
-                for (int k = 1; at(grid, x + dx * k, y + dy * k) == c; ++k) ++run;
-                for (int k = 1; at(grid, x - dx * k, y - dy * k) == c; ++k) ++run;
-                if (run >= 3) return true;
-            }
-            return false;
-        };
-        for (const auto& slot : board().slots->GetAllVisible()) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                const int x = slot->coordinate.X();
-                const int y = slot->coordinate.Y();
-                if (at(colours, x, y) < 0 || at(colours, x + dx, y + dy) < 0) continue;
-                auto swapped = colours;
-                std::swap(swapped[{x, y}], swapped[{x + dx, y + dy}]);
-                if (!lines(swapped, x, y) && !lines(swapped, x + dx, y + dy)) continue;
-                for (const auto& other : board().slots->GetAllVisible())
-                    if (other->coordinate.X() == x + dx && other->coordinate.Y() == y + dy)
-                        return std::pair{slot, other};
-            }
-        }
-        return std::nullopt;
-    }
+    std::optional<velmora_test::MatchingSlots> MatchingSwap() { return velmora_test::MatchingSwapOn(board()); }
 
     static void PushMouse(Uint32 type, Vector2 pixel) {
         SDL_Event event{};
@@ -308,7 +272,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
-            if (!ColourOf(*cell)) continue;
+            if (!velmora_test::ChipColourOf(*cell)) continue;
             const Vector2 centre = PixelOf(cell->position());
             ASSERT_TRUE(centre.x >= 0.0f && centre.x < static_cast<float>(frame.width) && centre.y >= 0.0f &&
                         centre.y < static_cast<float>(frame.height));
@@ -376,13 +340,13 @@ TEST_F(WindowGameTest, AMouseDragSwapsTwoChipsAndUsesAMoveButOneShortOfAThirdOfA
     const auto& [from, to] = *swap;
     const int before = MovesLeft();
 
-    const auto coloursBefore = std::pair{ColourOf(*from), ColourOf(*to)};
+    const auto coloursBefore = std::pair{velmora_test::ChipColourOf(*from), velmora_test::ChipColourOf(*to)};
 
     // A quarter of a slot stays below the third a swap needs: nothing moves.
     Drag(*from, *to, 0.25f);
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
     EXPECT_EQ(MovesLeft(), before);
-    EXPECT_EQ(std::pair(ColourOf(*from), ColourOf(*to)), coloursBefore);
+    EXPECT_EQ(std::pair(velmora_test::ChipColourOf(*from), velmora_test::ChipColourOf(*to)), coloursBefore);
 
     Drag(*from, *to, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
@@ -429,7 +393,7 @@ TEST_F(WindowGameTest, MinimizingTheWindowPausesTheGameAndRestoringItResumesIt) 
     EXPECT_FALSE(game_->closed());
 }
 
-TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow) {
+TEST_F(WindowGameTest, EscapeLeavesTheLevelAsItIsAndAResizeKeepsTheBoardWholeInTheWindow) {
     SDL_SetWindowSize(game_->display().window(), 900, 400);
     game_->PollEvents();
     for (int i = 0; i < 3; ++i) Frame();
@@ -452,7 +416,14 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
     game_->PollEvents();
-    EXPECT_TRUE(game_->closed());
+    Frame();
+    EXPECT_FALSE(game_->closed()) << "Escape, the device's back, quits no level under way";
+    EXPECT_NE(game_->game().board(), nullptr) << "the level plays on";
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    game_->PollEvents();
+    EXPECT_TRUE(game_->closed()) << "the close box quits";
 }
 
 // The game's own quit (a cheat that wiped the device asks for it) closes the window as its close
@@ -474,6 +445,7 @@ class Patch final : public platform::Cloneable<Patch, platform::Graphic> {};
 // then pressed: the window plays the next level in a fresh game scene, drawn and played as the
 // first was (the map's frames go on meanwhile).
 TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWindow) {
+    platform::LogCapture log;
     Open(1, WindowGame::Player::Seeded);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([&] { return game_->game().Won(); }, 30000)) << "level 1 not won";
@@ -498,6 +470,8 @@ TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWind
     EXPECT_TRUE(RunUntil(sheetShown, settleFrames)) << "the second level's board is not drawn";
     const int movesLeft = MovesLeft();
     EXPECT_TRUE(RunUntil([&] { return MovesLeft() < movesLeft; }, settleFrames)) << "nobody plays the second level";
+    // The win's coins still being pre-warmed when Play leaves the map are taken back once.
+    EXPECT_EQ(log.countAny("already been released"), 0u);
 }
 
 TEST_F(WindowGameTest, AMaskClipsWhatItHoldsAndAMeshIsDrawnWhereItsTrianglesLie) {
@@ -786,6 +760,38 @@ TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay)
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
 }
 
+// The level-play popup lets a player who only came to look go back: Escape over it changes
+// nothing, a click on its close takes it off the stack, and the map's level button answers again.
+TEST_F(WindowPopupTest, TheLevelPlayPopupClosesByItsCrossAndTheMapAnswersAgain) {
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    OpenForAPerson(options);
+    if (HasFatalFailure()) return;
+    auto& root = *game_->game().composition().root;
+    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+    ASSERT_NE(levelButton, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        Click(CentreOf(PixelsOf(*levelButton)));
+        ASSERT_TRUE(RunUntil([&] { return LevelPlay() != nullptr; }, settleFrames)) << "no level-play popup " << round;
+        for (int i = 0; i < 60; ++i) Frame();
+        const auto popup = LevelPlay();
+        PressKey(SDLK_ESCAPE);
+        game_->PollEvents();
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_FALSE(game_->closed()) << "Escape over the popup quits the game";
+        ASSERT_EQ(LevelPlay(), popup) << "Escape closes the popup";
+        auto* close =
+            FindActiveNamedObject(*popup->ObjectInScene, ombrix::systems::levels::LevelEntryScreenParts::Close);
+        ASSERT_NE(close, nullptr) << "the level-play popup has no close";
+        Click(CentreOf(PixelsOf(*close)));
+        const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        ASSERT_TRUE(RunUntil([&] { return !popups->IsPopupInStack(popup); }, settleFrames))
+            << "its close answers nothing";
+        EXPECT_TRUE(root.InMapScene());
+        EXPECT_EQ(game_->game().board(), nullptr) << "closing the popup plays no level";
+    }
+}
+
 // Above the pre-level bar's opening level, with a rewarded video to offer: after the level-play
 // popup's Play the window draws the level's first steps frame by frame, and the bar opens drawn on
 // the level's canvas before the board plays; its Watch plays the video, and the level then starts.
@@ -1066,10 +1072,13 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_TRUE(price) << "no price on continue";
     EXPECT_TRUE(popover) << "no popover";
 
+    const auto player = game_->game().composition().root->Project().resolve<ombrix::data::PlayerData>();
     ASSERT_NO_FATAL_FAILURE(CloseThroughTheBar(*bar));
     const auto retry = WaitShown("Popup_RetryLevel");
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
+    EXPECT_EQ((*player->consumableData())["Energy"]->amount(), 4)
+        << "a new player's five lives less the one the given-up level spent";
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
     // The boot's map, then the return's, whose run starts once the load has ended.
@@ -1080,11 +1089,29 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar);
-    // A new player's first play-on: free, Close hidden, continue the only way on.
+    // A new player's first play-on: free, Close hidden, continue the only way on. The player has
+    // fewer coins than the price continue still reads; "Next" greys the panel and points at it.
+    auto& project = game_->game().composition().root->Project();
+    const auto player = project.resolve<ombrix::data::PlayerData>();
+    player->consumableData()->Set(Inventory({{"VirtualCurrency", 443}}));
     EXPECT_FALSE(PartOf(*bar, "Close").activeSelf());
-    Click(CentreOf(PixelsOf(ombrix::playon::PlayOnContinueButton(*bar)->gameObject())));
-    ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames));
+    auto* steps = bar->ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(RunUntil([&] { return !steps->StepRunning(); }, settleFrames));
+    auto* section1 = FindActiveNamedObject(*bar->ObjectInScene, "Section1");
+    ASSERT_TRUE(section1) << "no first section of the free play-on";
+    Click(CentreOf(PixelsOf(*FindActiveNamedObject(*section1, "Next"))));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(section1->activeSelf()) << "Next leaves the first section up";
+    ASSERT_TRUE(FindActiveNamedObject(*bar->ObjectInScene, "Hand")) << "Next shows no second section";
+    auto& go = ombrix::playon::PlayOnContinueButton(*bar)->gameObject();
+    EXPECT_EQ(ombrix::systems::levels::ScreenText(*bar, ombrix::playon::PlayOnBarNames::Price), "900")
+        << "continue reads the normal price";
+    Click(CentreOf(PixelsOf(go)));
+    ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames)) << "continue does not answer";
     EXPECT_NE(Status().find("Moves 5"), std::string::npos) << Status();
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), 443) << "the free play-on took coins";
+    EXPECT_TRUE(project.resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()->HasPlayerGetFreePlayOn());
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
     for (int i = 0; i < readerWakeFrames; ++i) Frame();
     const auto swap = MatchingSwap();
@@ -1426,6 +1453,20 @@ protected:
             EXPECT_EQ(text->text, shown);
         }
     }
+    // Level 1 played by the seeded player, with rewarded ads of that mode, to its win screen: the
+    // screen, none when it did not open.
+    std::shared_ptr<ombrix::ui::popups::Popup> WinScreenWithAds(platform::LocalRewardedAds::Mode ads) {
+        Open(1, WindowGame::Player::Seeded);
+        if (HasFatalFailure()) return nullptr;
+        game_->game().composition().root->Devices().rewardedAds->SetMode(ads);
+        std::shared_ptr<ombrix::ui::popups::Popup> win;
+        auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
+            [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+                if (popup && popup->name() == ombrix::gameplay::loop::WinScreenNames::GameWin) win = popup;
+            });
+        RunUntil([&] { return win != nullptr; }, 30000);
+        return win;
+    }
     std::vector<std::shared_ptr<m3::IMissionEntry>> Goals() {
         return game_->game()
             .composition()
@@ -1684,16 +1725,9 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
 // swings over the boxes, and a click on its button plays the ad and raises the drawn coin count by
 // the coins at the arrow's box.
 TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoins) {
-    Open(1, WindowGame::Player::Seeded);
-    if (HasFatalFailure()) return;
     using Names = ombrix::gameplay::loop::WinScreenNames;
-    game_->game().composition().root->Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
-    std::shared_ptr<ombrix::ui::popups::Popup> win;
-    auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
-        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
-            if (popup && popup->name() == Names::GameWin) win = popup;
-        });
-    ASSERT_TRUE(RunUntil([&] { return win != nullptr; }, 30000)) << "no win screen";
+    const auto win = WinScreenWithAds(platform::LocalRewardedAds::Mode::Watch);
+    ASSERT_TRUE(win) << "no win screen";
     platform::GameObject& window = *win->ObjectInScene.get();
     platform::GameObject& panel = window.child(window.childCount() - 1);
     const auto partOf = [&](const std::string& name) -> platform::GameObject& {
@@ -1739,6 +1773,28 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
     EXPECT_EQ(game_->game().composition().root->Devices().rewardedAds->ShownCount(), 1);
 }
 
+// With no ad ready, the win screen's rewarded button answers with the floating notice drawn over
+// the screen, and pays nothing.
+TEST_F(WindowTopBarTest, WithNoAdReadyTheWinScreensRewardedButtonShowsTheFloatingNotice) {
+    const auto win = WinScreenWithAds(platform::LocalRewardedAds::Mode::None);
+    ASSERT_TRUE(win) << "no win screen";
+    platform::GameObject& window = *win->ObjectInScene.get();
+    auto* offer = window.getComponentInChildren<ombrix::gameplay::integration::RewardedAdGameWinMultiplierButton>(true);
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(RunUntil([&] { return offer->rewardedButton->gameObject().activeInHierarchy(); }, settleFrames));
+    for (int i = 0; i < 30; ++i) Frame();
+    Click(CentreOf(PixelsOf(offer->rewardedButton->gameObject())));
+    bool notice = false;
+    for (int i = 0; i < 30 && !notice; ++i) {
+        Frame();
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene))
+            notice = notice || (item.kind == platform::CanvasDrawKind::Text && item.object &&
+                                item.object->name().find("RewardedNotice") != std::string::npos && !item.text.empty());
+    }
+    EXPECT_TRUE(notice) << "the click answers nothing";
+    EXPECT_EQ(game_->game().composition().root->Devices().rewardedAds->ShownCount(), 0);
+}
+
 // The booster bar along the bottom edge of the level: four buttons drawn in the window, each with
 // its picture and badge. A click on a hammer the player owns selects it (the tick replaces the
 // count, the other buttons darken) and a click on a chip then uses it: one hammer fewer in both
@@ -1746,6 +1802,41 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
 // player short of coins to the in-app store over it.
 // The coins are drawn on the bar, apart from the settings button and the moves, and a click on
 // them opens the store screen over the level.
+// Without a store (as shipped), a coin pack's buy in the level's store answers with "no
+// connection", whose OK leads back to the store: no null popup reaches the stack.
+TEST_F(WindowTopBarTest, WithoutAStoreACoinPacksBuyInTheLevelsStoreAnswersNoConnection) {
+    const velmora_test::ScopedSetting noStore{"VELMORA_STORE_PURCHASES", "none"};
+    Start(1);
+    if (HasFatalFailure()) return;
+    auto& composition = game_->game().composition();
+    platform::GameObject* coins = nullptr;
+    for (size_t i = 0; i < composition.topBar->root()->childCount(); ++i)
+        if (composition.topBar->root()->child(i).name() == ombrix::economy::topbar::GameTopBar::coinCounterName)
+            coins = &composition.topBar->root()->child(i);
+    ASSERT_TRUE(coins);
+    Click(CentreOf(PixelsOf(*coins)));
+    const auto top = [&] {
+        const auto popup = composition.popups->ActivePopup();
+        return popup ? popup->name() : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return top() == "Screen_InApp"; }, settleFrames));
+    for (int i = 0; i < 60; ++i) Frame();
+    platform::GameObject* buy = nullptr;
+    for (auto* listener : composition.popups->ActivePopup()
+                              ->ObjectInScene->getComponentsInChildren<ombrix::store::InAppBuyButtonListener>())
+        if (!buy && listener->gameObject().activeInHierarchy()) buy = &listener->gameObject();
+    ASSERT_TRUE(buy) << "the level's store shows no buy button";
+    Click(CentreOf(PixelsOf(*buy)));
+    ASSERT_TRUE(RunUntil([&] { return top() == "Popup_NoConnection"; }, settleFrames)) << "the buy answers nothing";
+    EXPECT_EQ(log_.countAny("null popup object"), 0u);
+    for (int i = 0; i < 30; ++i) Frame();
+    auto* ok = FindActiveNamedObject(*composition.popups->ActivePopup()->ObjectInScene,
+                                     ombrix::systems::levels::LevelEntryScreenParts::Button);
+    ASSERT_TRUE(ok);
+    Click(CentreOf(PixelsOf(*ok)));
+    EXPECT_TRUE(RunUntil([&] { return top() == "Screen_InApp"; }, settleFrames)) << "the notice's OK leaves it open";
+}
+
 TEST_F(WindowTopBarTest, TheCoinCounterIsDrawnAndAClickOnItOpensTheStoreScreen) {
     auto& composition = game_->game().composition();
     platform::GameObject* coins = nullptr;
@@ -1847,7 +1938,7 @@ TEST_F(WindowBoosterBarTest, AClickOnAnOwnedHammerSelectsItAndAClickOnAChipUsesI
     for (int i = 0; i < readerWakeFrames; ++i) Frame();
     std::shared_ptr<m3::Slot> target;
     for (const auto& slot : board().slots->GetAllVisible())
-        if (ColourOf(*slot)) target = slot;
+        if (velmora_test::ChipColourOf(*slot)) target = slot;
     ASSERT_TRUE(target);
     Click(PixelOf(target->position()));
     ASSERT_TRUE(RunUntil([&] { return !buttons[0]->IsActive() && Owned("GPBooster1", "") == 1; }, settleFrames))
@@ -2052,6 +2143,8 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
 // pointer; a release far from every slot places nothing and the panel comes back half a second
 // later with the level going on; a release on a slot puts the bomb there.
 TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
+    // The digest is a tester's setting: only a development build takes it from the environment.
+    const velmora_test::ScopedSetting development{"VELMORA_BUILD_DEVELOPMENTBUILD", "true"};
     const velmora_test::ScopedSetting digest{"VELMORA_DEVTOOLS_PASSWORDTESTHASH",
                                              ombrix::utilities::encryption::EncryptionTool().CreateMD5("pw")};
     Start(1);
@@ -2097,7 +2190,7 @@ TEST_F(WindowGameTest, TheTestPanelsBombGoesOnTheSlotThePointerIsReleasedOn) {
 
     std::shared_ptr<m3::Slot> target;
     for (const auto& slot : board().slots->GetAllVisible())
-        if (ColourOf(*slot)) target = slot;
+        if (velmora_test::ChipColourOf(*slot)) target = slot;
     ASSERT_TRUE(target);
     pressBomb();
     click(PixelOf(target->position()));

@@ -50,6 +50,7 @@ Json MapStepJson(int target, std::initializer_list<std::pair<const char*, int>> 
 struct DailyMapRig {
     explicit DailyMapRig(DateTime now = DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Utc))
         : clock(std::make_shared<SettableUtcClock>(now)) {
+        bus->DeclareSignal<ombrix::signals::SignalLevelQuit>();
         core->SetCurrentLevel(20);
         auto record = std::make_shared<live::DailyEventEventData>();
         const Json steps = Json::array({MapStepJson(10, {{"VirtualCurrency", 20}}),
@@ -70,13 +71,14 @@ struct DailyMapRig {
             std::make_shared<live::DailyEventController>(
                 live::DailyEventController::Services{core, model, live::DailyEventTypesPlaceHolder::Default(), clock},
                 record),
-            nullptr);
+            nullptr, bus);
         step = std::make_shared<live::DailyEventSequenceStarterNew>(manager, core, nullptr);
     }
     live::DailyEventController& Rules() { return manager->DailyEventController(); }
 
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<SettableUtcClock> clock;
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<live::DailyEventDataModel> model = std::make_shared<live::DailyEventDataModel>();
     std::shared_ptr<live::DailyEventManager> manager;
     std::shared_ptr<live::DailyEventSequenceStarterNew> step;
@@ -103,6 +105,31 @@ TEST(DailyEventMapStep, NewItemsFlyInAndTheStepWaitsForTheBar) {
     EXPECT_EQ(rig.log.countAny(live::DailyEventSequenceStarterNew::WaitingLine), 1u);
     rig.step->FinishTask();
     EXPECT_TRUE(task.isCompleted());
+}
+
+// Seven blue chips matched, then the quit popup's Quit: the items were the quit level's, so the
+// next level, won without a blue chip, books nothing and the map flies nothing in. A quit after
+// the win (its items booked already) leaves what is counted alone.
+TEST(DailyEventMapStep, ALevelQuitUnwonDropsItsItemsAndTheNextWinBooksNone) {
+    DailyMapRig rig(DateTime(2026, 3, 11, 12, 0, 0, platform::DateTimeKind::Utc));
+    ASSERT_EQ(rig.manager->CurrentEvent().eventTypeString, "colorBlue");
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(7));
+    rig.bus->Fire(ombrix::signals::SignalLevelQuit{true, false});
+    EXPECT_EQ(rig.Rules().TempProgress(), 0);
+    rig.Rules().SaveTempProgress();
+    rig.Rules().SaveData();
+    EXPECT_EQ(rig.Rules().PlayerData.currentProgress, 0);
+    EXPECT_EQ(rig.model->EventProgress(), 0);
+    std::vector<int> flights;
+    auto heard = rig.step->EngageFlightCollect.connect([&](int count) { flights.push_back(count); });
+    EXPECT_FALSE(rig.step->HasAction());
+    EXPECT_TRUE(rig.step->StartTaskAsync(rig.source.token()).isCompleted());
+    EXPECT_TRUE(flights.empty());
+
+    ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(3));
+    rig.bus->Fire(ombrix::signals::SignalLevelQuit{true, true});
+    EXPECT_EQ(rig.Rules().TempProgress(), 3);
 }
 
 TEST(DailyEventMapStep, AReachedStepWithNothingNewStepsUpAndEnds) {

@@ -69,6 +69,8 @@ TEST_F(SessionLogs, SessionTwelveKeepsTenToTwelveAndDeletesEveryOtherFileOfTheFo
     const std::string text = read("12.log");
     EXPECT_TRUE(text.starts_with("old\n")) << text;
     EXPECT_TRUE(text.ends_with(" W : session twelve goes on\n")) << text;
+    EXPECT_NE(text.find(" D : Removed the old session logs 9.log, crash.txt\n"), std::string::npos)
+        << "the clean-up's line reaches the new session's file: " << text;
 }
 
 // The session count started again: a log named after a later session is left from before and goes.

@@ -210,6 +210,27 @@ TEST_F(Pools, APersistentScenePoolGivesOutTheSameObjectsAfterASceneChange) {
     EXPECT_EQ(again->gameObject().scene(), scenes.activeScene());
 }
 
+// The win's coins are still being pre-warmed when the player leaves for the next level: the scene
+// change takes back every object out of the pool, the pre-warm's own among them, and the pre-warm
+// then gives back only what is still out: nothing is given back twice.
+TEST_F(Pools, ASceneChangeDuringAPreWarmTakesItsObjectsBackOnce) {
+    platform::GameObject& root = scenes.activeScene()->createGameObject("PoolsRoot");
+    platform::GameObject& poolParent = root.createChild("Pool_Body");
+    GenericMonoObjectPoolContainerPersistent<Body> container(data(0, false), poolParent, loader, tasks);
+    auto pool = container.CreatePool();
+    platform::CancellationTokenSource life;
+    pool->PreWarm(4, life.token(), tasks);
+    frames(5);
+    ASSERT_EQ(pool->CountAll(), 4);
+    ASSERT_LT(pool->CountInactive(), 4) << "the pre-warm still holds some";
+    auto load = loader.LoadSceneAsync("Map");
+    frames(10);
+    EXPECT_EQ(log.countAny("already been released"), 0u);
+    EXPECT_EQ(pool->CountAll(), 4);
+    EXPECT_EQ(pool->CountInactive(), 4);
+    EXPECT_TRUE(pool->pooledObjects().empty());
+}
+
 // A pool's lines name a type as the game's records spell it, never by the compiler's mangled name.
 TEST_F(Pools, LinesNameThePooledTypeReadably) {
     instantiator.registerClass<velmora_test::PlainThing>();

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
+#include <string>
 #include <thread>
 
 #include "foundation/time/NtpClient.h"
@@ -12,7 +19,6 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/LoopbackUdpServer.h"
 #include "tests/support/NetTestSupport.h"
-#include "tests/support/SlowResolverName.h"
 
 using ombrix::utilities::common::NtpClient;
 using platform::DateTime;
@@ -227,7 +233,7 @@ TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
 namespace {
 
 // Real time taken by one call, for a wait that must not happen at all: the bounds below are far
-// from both a prompt return (well under a millisecond) and the resolver's six seconds.
+// from both a prompt return (well under a millisecond) and the name server's six seconds.
 template <class F>
 std::chrono::duration<double> wallTimeOf(F&& call) {
     const auto start = std::chrono::steady_clock::now();
@@ -237,38 +243,87 @@ std::chrono::duration<double> wallTimeOf(F&& call) {
 
 constexpr std::chrono::duration<double> PromptBound{1.0};
 
-}  // namespace
+// A name server that takes six seconds to answer a lookup, unless the lookup is given up first.
+struct SlowNameServer {
+    std::atomic<int> lookups{0};
+    std::atomic<int> givenUp{0};
+};
 
-// The name server takes six seconds to answer; the exchange must neither hold a frame for it nor
-// hold the client's destruction.
-TEST(NtpClient, ASlowNameLookupHoldsNoFrameAndNoDestruction) {
-    if (!velmora_test::slowResolverLoaded()) {
-        if (velmora_test::slowResolverRequested()) FAIL() << "LD_PRELOAD names the slow resolver, but it is not loaded";
-        GTEST_SKIP() << "needs the slow resolver preloaded (ctest preloads it)";
-    }
+NtpClient::Resolver slowResolver(std::shared_ptr<SlowNameServer> server) {
+    return [server](const std::string&, std::string* error, const std::stop_token& stop) -> std::optional<std::string> {
+        ++server->lookups;
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        if (stopped.wait_for(lock, stop, std::chrono::seconds(6), [] { return false; }) || stop.stop_requested()) {
+            ++server->givenUp;
+            *error = "the lookup was stopped";
+            return std::nullopt;
+        }
+        return std::string("127.0.0.1");
+    };
+}
+
+// The threads this process runs now.
+size_t threadsRunning() {
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+struct SlowLookupRig {
     platform::LogCapture log;
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::RoutineScheduler routines{loop};
-    auto client = std::make_unique<NtpClient>(loop, routines, [] { return Nonce; });
-    client->NtpServer = velmora_test::SlowResolverName;
+    std::shared_ptr<SlowNameServer> names = std::make_shared<SlowNameServer>();
+    std::unique_ptr<NtpClient> client = [this] {
+        auto made = std::make_unique<NtpClient>(loop, routines, [] { return Nonce; });
+        made->NtpServer = "slow-time-server.test";
+        made->resolver = slowResolver(names);
+        return made;
+    }();
+};
 
-    const platform::Task<> request = client->RequestAsync(1.0);
+}  // namespace
+
+// The exchange must neither hold a frame for the lookup nor hold the client's destruction.
+TEST(NtpClient, ASlowNameLookupHoldsNoFrameAndNoDestruction) {
+    SlowLookupRig rig;
+    const platform::Task<> request = rig.client->RequestAsync(1.0);
     int frames = 0;
     for (; frames < 15 && !request.isCompleted(); ++frames)
-        EXPECT_LT(wallTimeOf([&] { loop.step(0.1f); }), PromptBound) << "frame " << frames;
+        EXPECT_LT(wallTimeOf([&] { rig.loop.step(0.1f); }), PromptBound) << "frame " << frames;
     EXPECT_GE(frames, 10) << "the time-out came before 1 s";
     EXPECT_LE(frames, 11) << "the time-out came after 1 s";
     EXPECT_TRUE(request.isCompletedSuccessfully());
-    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
-    EXPECT_FALSE(client->threadRunning());
+    EXPECT_EQ(rig.log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
+    EXPECT_FALSE(rig.client->threadRunning());
 
     // A second lookup is still running when the client goes.
-    const platform::Task<> abandoned = client->RequestAsync(1.0);
-    loop.step(0.1f);
-    EXPECT_LT(wallTimeOf([&] { client.reset(); }), PromptBound);
-    EXPECT_LT(wallTimeOf([&] { loop.step(0.1f); }), PromptBound);
+    const platform::Task<> abandoned = rig.client->RequestAsync(1.0);
+    rig.loop.step(0.1f);
+    EXPECT_LT(wallTimeOf([&] { rig.client.reset(); }), PromptBound);
+    EXPECT_LT(wallTimeOf([&] { rig.loop.step(0.1f); }), PromptBound);
     EXPECT_FALSE(abandoned.isCompleted()) << "an abandoned exchange settles nothing";
+}
+
+// An exchange that timed out inside the lookup tells its worker to give up, and the client's end
+// joins it: no thread of the client's runs once the client is gone.
+TEST(NtpClient, ATimedOutExchangeLeavesNoWorkerPastItsClient) {
+    const size_t before = threadsRunning();
+    {
+        SlowLookupRig rig;
+        const platform::Task<> request = rig.client->RequestAsync(0.3);
+        for (int frame = 0; frame < 10 && !request.isCompleted(); ++frame) rig.loop.step(0.1f);
+        ASSERT_TRUE(request.isCompleted());
+        EXPECT_EQ(rig.log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
+        EXPECT_EQ(rig.client->workersHeld(), 1u);
+        EXPECT_LT(wallTimeOf([&] { rig.client.reset(); }), PromptBound);
+        EXPECT_EQ(threadsRunning(), before) << "the timed-out exchange's worker outlived its client";
+        EXPECT_EQ(rig.names->lookups.load(), 1);
+        EXPECT_EQ(rig.names->givenUp.load(), 1) << "the worker gave its lookup up";
+    }
+    EXPECT_EQ(threadsRunning(), before);
 }
 
 TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBound) {

@@ -137,6 +137,18 @@ TEST_F(MultiplierBar, TheArrowCrossesInItsDurationAndBackWithATickAtEachEnd) {
     EXPECT_NEAR(bar.arrowPosValue(), 0.0f, 0.04f);
 }
 
+// A long frame carries the sweep past its end before it turns: the arrow stops at the arc's end,
+// never beyond the bar.
+TEST_F(MultiplierBar, ALongFrameLeavesTheArrowAtTheArcsEndNotPastIt) {
+    Build(45);
+    // One frame (a 60th of a second) is more than the whole sweep.
+    bar.duration = 0.01f;
+    ui.Step();
+    ASSERT_GT(bar.arrowPosValue(), 1.0f);
+    EXPECT_FLOAT_EQ(bar._rewardedArrow->localPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(bar._rewardedArrow->localPosition().y, 0.0f);
+}
+
 TEST(MultiplierBarPay, AWatchedAdPaysTheExtraOverTheLevelsCoinsAndNeverTakesAny) {
     struct Case {
         float multiplier;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay/loop/GameLooperManager.h"
@@ -382,6 +384,56 @@ TEST(GameLoopTemplateTest, TheShippedTemplatesFillEveryListOfBothLoopTypes) {
         for (const auto& [parent, ticks] : builder.items())
             for (const auto& entry : ticks)
                 EXPECT_TRUE(TickRegistry::Game().Has(entry["tick"])) << key << " " << parent;
+    }
+}
+
+// The light levels are real levels of the player's road: each of its ends is recorded in the
+// level results (the win streak reads them) and moves the crown like a level of the normal
+// mode, and a level left without the lose list forgets what it collected for the daily event.
+// Each of those steps stands in the light list where the normal list has it among the steps both
+// lists share.
+TEST(GameLoopTemplateTest, BothShippedTemplatesRecordEveryEndAtTheSamePlaces) {
+    const auto store = platform::ContentStore(std::vector<std::filesystem::path>{VELMORA_SOURCE_DIR "/assets"});
+    const auto normal = GameLoopTemplate::Load(store, "GameLoop_Default");
+    const auto light = GameLoopTemplate::Load(store, "GameLoop_GameLite");
+    ASSERT_TRUE(normal && light);
+    const auto names = [](const platform::Json& list) {
+        std::vector<std::string> ticks;
+        for (const auto& entry : list) ticks.push_back(entry["tick"]);
+        return ticks;
+    };
+    const std::pair<const char*, std::vector<const char*>> expected[] = {
+        {"internalFTAsParent", {"TickCacheCrownStageForNoPossibleMoves"}},
+        {"internalWinActionsParent", {"TickOnGameWinLevelResultSet", "TickIncreaseCrownStage"}},
+        {"internalLoseActionsParent",
+         {"TickOnGameLoseLevelResultSet", "TickResetCrownStage", "TickDailyEventResetTempProgress"}},
+        {"internalNoPossibleMovesActionsParent", {"TickDailyEventResetTempProgress"}},
+    };
+    for (const auto& [parent, ticks] : expected) {
+        const auto inNormal = names(normal->root["GameLoopBuilder"][parent]);
+        const auto inLight = names(light->root["GameLoopBuilder"][parent]);
+        const auto shared = [&](const std::vector<std::string>& list) {
+            std::vector<std::string> both;
+            for (const auto& tick : list)
+                if (std::count(inNormal.begin(), inNormal.end(), tick) &&
+                    std::count(inLight.begin(), inLight.end(), tick))
+                    both.push_back(tick);
+            return both;
+        };
+        const auto normalShared = shared(inNormal), lightShared = shared(inLight);
+        for (const char* tick : ticks) {
+            SCOPED_TRACE(std::string(parent) + " " + tick);
+            const auto at = std::find(normalShared.begin(), normalShared.end(), tick);
+            const auto lightAt = std::find(lightShared.begin(), lightShared.end(), tick);
+            ASSERT_NE(at, normalShared.end()) << "missing from one of the lists";
+            EXPECT_EQ(at - normalShared.begin(), lightAt - lightShared.begin()) << "stands elsewhere in the light list";
+        }
+    }
+    // The won level is recorded as the current level, before the road moves on.
+    for (const auto* loop : {&*normal, &*light}) {
+        const auto win = names(loop->root["GameLoopBuilder"]["internalWinActionsParent"]);
+        const auto result = std::find(win.begin(), win.end(), "TickOnGameWinLevelResultSet");
+        EXPECT_LT(result, std::find(win.begin(), win.end(), "TickIncreaseReachedLevel")) << loop->name;
     }
 }
 

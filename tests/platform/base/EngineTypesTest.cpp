@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/base/Color.h"
 #include "platform/base/Gradient.h"
@@ -78,6 +82,61 @@ TEST(Settings, FileValuesAndEnvironmentOverride) {
     unsetenv("VELMORA_SAMPLE_NAME");
     unsetenv("VELMORA_ASSETS");
     Settings::reload();
+}
+
+// A player's copy of the designer data (VELMORA_ASSETS), with a digest and a press sequence of its
+// own and the development switch on, and the same values in the environment: outside a
+// development build the test panel's keys are the shipped ones, while every other setting still
+// follows the copy and the environment. A tester's build lets the environment switch the
+// development build on, and then the environment's digest counts; a player's build does not.
+TEST(Settings, TheTestPanelsKeysAreTheShippedOnesOutsideADevelopmentBuild) {
+    const std::string copied = "Jbdb2IoVsLy0xvnxBwJ8Mw==";
+    setenv("VELMORA_ASSETS", VELMORA_SOURCE_DIR "/tests/platform/base/fixtures", 1);
+    setenv("VELMORA_DEVTOOLS_PASSWORDTESTHASH", copied.c_str(), 1);
+    setenv("VELMORA_DEVTOOLS_BUTTONSEQUENCE", "1,1,1,1,1,1,1,1,1,1,1,1", 1);
+    unsetenv("VELMORA_BUILD_DEVELOPMENTBUILD");
+    Settings::reload();
+    ASSERT_TRUE(Settings::testerSwitchesBuiltIn()) << "the tests run on a tester's build";
+    EXPECT_FALSE(Settings::developmentBuild()) << "the copy's switch is not the shipped one";
+    EXPECT_EQ(Settings::get("devtools.PasswordTestHash"), "");
+    EXPECT_EQ(Settings::get("devtools.buttonSequence"), "1,1,2,2,1,2,1,1,2,2,1,2");
+    EXPECT_EQ(Settings::get("build.version"), "9.9.9") << "other settings follow the copy";
+    EXPECT_EQ(Settings::get("sample.name"), "text");
+
+    setenv("VELMORA_BUILD_DEVELOPMENTBUILD", "true", 1);
+    EXPECT_TRUE(Settings::developmentBuild());
+    EXPECT_EQ(Settings::get("devtools.PasswordTestHash"), copied);
+    EXPECT_EQ(Settings::get("devtools.buttonSequence"), "1,1,1,1,1,1,1,1,1,1,1,1");
+
+    Settings::setTesterSwitchesForTests(false);
+    EXPECT_FALSE(Settings::developmentBuild()) << "a player's build takes no switch from the environment";
+    EXPECT_EQ(Settings::get("devtools.PasswordTestHash"), "");
+    Settings::setTesterSwitchesForTests(true);
+
+    for (const char* name : {"VELMORA_BUILD_DEVELOPMENTBUILD", "VELMORA_DEVTOOLS_PASSWORDTESTHASH",
+                             "VELMORA_DEVTOOLS_BUTTONSEQUENCE", "VELMORA_ASSETS"})
+        unsetenv(name);
+    Settings::reload();
+}
+
+// What the game ships: no development build, and a test panel digest no password matches.
+TEST(ShippedSettings, NoDevelopmentBuildAndAnEmptyTestPanelDigest) {
+    const auto read = [](const char* file) {
+        std::ifstream in(std::string(VELMORA_SOURCE_DIR "/assets/settings/") + file);
+        EXPECT_TRUE(in) << file;
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const auto devtools = read("devtools.json");
+    ASSERT_TRUE(devtools.is_object());
+    ASSERT_TRUE(devtools.contains("PasswordTestHash"));
+    EXPECT_EQ(devtools["PasswordTestHash"], "") << "a shipped digest would let anyone who finds the password in";
+    const auto build = read("build.json");
+    ASSERT_TRUE(build.is_object());
+    EXPECT_EQ(build["developmentBuild"], false);
+    // Test users play against a server apart from the players'.
+    const auto server = read("gameserver.json");
+    ASSERT_TRUE(server.is_object());
+    EXPECT_TRUE(server["testHost"] != server["productionHost"] || server["testPort"] != server["productionPort"]);
 }
 
 }  // namespace velmora_test

@@ -16,10 +16,13 @@
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "match3/model/ports/PlayOnSignals.h"
+#include "offers/banners/BannerCarouselPages.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "tests/features/live_events/battle_pass/BattlePassFixture.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/PopupStack.h"
+#include "ui/banner/ScrollViewBannerElement.h"
 
 namespace velmora_test {
 
@@ -186,6 +189,34 @@ TEST_F(BattlePassSelling, TheBannerOpensThePopupOfTheSceneAndGoesOnceThePassIsBo
     stack.ui.Step(2);
     EXPECT_EQ(PurchaseChild(banners, "Banner0"), nullptr) << "the enabled banner is gone";
     EXPECT_NE(PurchaseChild(banners, "Banner1"), nullptr) << "a disabled one was not listening";
+}
+
+TEST_F(BattlePassSelling, TheStoreCarouselsPassPageOpensThePurchasePopupAndGoesOnceThePassIsBought) {
+    stack.catalog->Add(live::MakeBattlePassPurchasePopup(services, false));
+    platform::DiContainer project;
+    project.bindInstance<ombrix::gameplay::loop::BattlePassController>(controller);
+    project.bindInstance<ombrix::gameplay::loop::BattlePassDataModel>(rig.model);
+    ombrix::offers::StoreCarouselPages carousel(project, stack.manager,
+                                                std::make_shared<live::BattlePassCarouselPage>(services));
+    auto& templates = stack.ui.Rect("Templates");
+    templates.setActive(false);
+    std::vector<platform::Ref<ombrix::ui::banner::ScrollViewBannerElement>> pages;
+    carousel.AddPages(templates, pages);
+    ombrix::ui::banner::ScrollViewBannerElement* passPage = nullptr;
+    for (auto& page : pages)
+        if (page && page->gameObject().name() == ombrix::offers::CarouselPageNames::BattlePass) passPage = page.get();
+    ASSERT_NE(passPage, nullptr);
+    EXPECT_TRUE(passPage->BannerOpenCondition()) << "the pass runs unbought";
+    auto& shown = stack.ui.scene.instantiate(passPage->gameObject(), &stack.ui.Rect("Strip"));
+    const platform::Ref<platform::GameObject> alive(&shown);
+    stack.ui.Step(2);
+    Click(shown.child(0));
+    stack.ui.Step(30);
+    EXPECT_EQ(Top(), Names::PurchasePopup);
+    EXPECT_EQ(controller->PopupSource(), ombrix::offers::StoreCarouselPages::BattlePassEventSource);
+    rig.store->Succeed(BattlePassTestProduct);
+    stack.ui.Step(2);
+    EXPECT_FALSE(alive) << "the page is gone with the purchase";
 }
 
 TEST_F(BattlePassSelling, TheStartButtonOpensTheScreenAndTheInfoPageHasItsSound) {

@@ -1,9 +1,14 @@
 // The battle pass's map step over a fixture pass and a popup stack: the fly-in first when keys
 // were won, the chosen popup after it, the bank's screen without the background, and the step's
-// end when its own popup closes.
+// end when its own popup closes; and the same step in the older list form.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "features/live_events/battle_pass/BattlePassSequenceController.h"
 #include "features/live_events/battle_pass/BattlePassSequenceControllerNew.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "tests/features/live_events/battle_pass/BattlePassFixture.h"
 #include "tests/ui/PopupStack.h"
 
@@ -118,6 +123,36 @@ TEST_F(BattlePassMapStep, TheScreenOpenedThisVisitSkipsTheFlyIn) {
     auto task = step->StartTaskAsync({});
     EXPECT_EQ(button->asked, 0);
     EXPECT_TRUE(task.isCompleted());
+}
+
+// The older, report-driven step: no popup reports no action; the chosen popup opens and the step
+// reports completed when it closes, not when another popup above it does.
+TEST_F(BattlePassMapStep, TheOlderStepReportsNoActionOrCompletesWhenItsPopupCloses) {
+    std::vector<std::string> reports;
+    const auto make = [&](const std::string& name) -> live::BattlePassSequenceController& {
+        auto& object = stack.ui.scene.createGameObject(name);
+        auto& step = object.addComponent<live::BattlePassSequenceController>();
+        auto& connector = object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+        connector.OnElementComplete.push_back([&reports, name] { reports.push_back(name + " completed"); });
+        connector.OnElementNoAction.push_back([&reports, name] { reports.push_back(name + " no action"); });
+        step.Construct(controller, stack.manager);
+        return step;
+    };
+    make("Start").StartElementSequence();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), Names::Start);
+    EXPECT_TRUE(stack.background.activeSelf());
+    stack.manager->OpenPopup("Popup_Other", true);
+    stack.ui.Step(30);
+    stack.manager->ClosePopup("Popup_Other");
+    stack.ui.Step(30);
+    EXPECT_TRUE(reports.empty());
+    stack.manager->ClosePopup(Names::Start);
+    stack.ui.Step(30);
+    EXPECT_EQ(reports, std::vector<std::string>{"Start completed"});
+
+    make("Nothing").StartElementSequence();
+    EXPECT_EQ(reports.back(), "Nothing no action") << "the pass runs and nothing is due";
 }
 
 }  // namespace velmora_test

@@ -220,6 +220,27 @@ TEST_F(WinStreakScreens, AClaimWaitsForTheOpeningThenPaysFliesAndHides) {
     EXPECT_EQ(flight->kills, 1) << "closing the popup stops the flight";
 }
 
+// The inventory refuses the step's coins (it holds no such item): nothing flies, nothing bursts or
+// sounds, and the button stays for another try.
+TEST_F(WinStreakScreens, ARefusedClaimStartsNoFlightAndKeepsTheButton) {
+    rig.player = PlayerWithItems({{"GPBooster1", 0}});
+    Saved(4, 3);
+    Open(2.0f);
+    auto& claim = Claim(0);
+    ASSERT_TRUE(claim.gameObject().getComponent<platform::Button>()->interactable);
+    platform::LogCapture log;
+    claim.OnClickListener();
+    EXPECT_FALSE(claim.claimed());
+    EXPECT_EQ(log.countAny("The rewards stay to be claimed."), 1u);
+    EXPECT_TRUE(flight->starts.empty()) << "no coins fly for a refused grant";
+    EXPECT_TRUE(claim.gameObject().activeSelf()) << "the step stays claimable";
+    EXPECT_FALSE(Has("sound WinStreakSounds/WinStreakClaim"));
+    EXPECT_FALSE(rig.model()->RewardClaimed()[0]);
+    stack.manager->ClosePopup(std::string(WsNames::WinStreakPopup));
+    stack.ui.Seconds(1.0f);
+    EXPECT_EQ(flight->kills, 0) << "nothing was started, so closing stops nothing";
+}
+
 TEST_F(WinStreakScreens, ClaimAllShowsForAnEndedStreakWithRewardsLeftAndLeadsToTheRewardsScreen) {
     Saved(6, 3);
     Open();

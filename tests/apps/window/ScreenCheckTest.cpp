@@ -1,0 +1,303 @@
+// The screens a player reaches, drawn off-screen at 640 and at 480 pixels wide and checked as
+// drawn, from the canvas's draw list: no label's text outside its rectangle or the window, a
+// caption or a picture on every button, and none of the map's own widgets over the store and
+// events pages that slide over the map. A picture of each screen is kept in "screens" beside the
+// test binary in the build folder, for a reviewer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/GameSceneInstaller.h"
+#include "apps/window/WindowGame.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "level_entry/settings/SettingsScreens.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/Frame.h"
+#include "platform/sdl/SdlSession.h"
+#include "tests/support/NamedObject.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/settings/SettingsButtons.h"
+#include "ui/slider/ISliderMenuController.h"
+
+namespace velmora_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Half a pixel over is the rounding of a placement, not text outside its box.
+constexpr float kSlack = 0.5f;
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.xMin() >= outer.xMin() - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
+           inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
+// The part two rectangles share; of no size when they share none.
+platform::Rect Overlap(const platform::Rect& a, const platform::Rect& b) {
+    const float left = std::max(a.xMin(), b.xMin());
+    const float bottom = std::max(a.yMin(), b.yMin());
+    const float right = std::max(left, std::min(a.xMax(), b.xMax()));
+    const float top = std::max(bottom, std::min(a.yMax(), b.yMax()));
+    return platform::Rect::MinMaxRect(left, bottom, right, top);
+}
+
+bool Seen(const platform::CanvasDrawItem& item) {
+    if (item.color.a <= 0.01f) return false;
+    return !item.clipped || (item.clip.width > 0.0f && item.clip.height > 0.0f);
+}
+
+std::string Where(const platform::CanvasDrawItem& item) {
+    std::string path;
+    for (const platform::GameObject* up = item.object; up; up = up->parent())
+        path = up->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// Every line of every label seen is inside the label's rectangle, and what of it is seen (inside
+// any mask above it) inside the window.
+std::vector<std::string> LabelFaults(const platform::CanvasDrawList& list, platform::Rect window) {
+    std::vector<std::string> faults;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (item.kind != platform::CanvasDrawKind::Text || !Seen(item)) continue;
+        for (const platform::CanvasTextLine& line : item.lines) {
+            if (line.text.empty()) continue;
+            if (!Inside(line.rect, item.textClip)) {
+                faults.push_back("\"" + line.text + "\" runs out of its box: " + Where(item));
+                continue;
+            }
+            // A label wholly off the window (a page not in view) is not seen at all.
+            const platform::Rect seen = item.clipped ? Overlap(line.rect, item.clip) : line.rect;
+            const platform::Rect onWindow = Overlap(seen, window);
+            if (onWindow.width > 0.0f && onWindow.height > 0.0f && !Inside(seen, window))
+                faults.push_back("\"" + line.text + "\" runs out of the window: " + Where(item));
+        }
+    }
+    return faults;
+}
+
+// A button says what it does: a text with something in it, or a picture, on it or below it.
+bool Says(const platform::GameObject& object, const platform::CanvasDrawList& list) {
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item)) continue;
+        bool below = false;
+        for (const platform::GameObject* up = item.object; up && !below; up = up->parent()) below = up == &object;
+        if (!below) continue;
+        if (item.kind == platform::CanvasDrawKind::Text && !item.text.empty()) return true;
+        if (item.kind == platform::CanvasDrawKind::Image && !item.sprite.name.empty()) return true;
+        if (item.kind == platform::CanvasDrawKind::Mesh) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> ButtonFaults(const platform::CanvasDrawList& list) {
+    std::vector<std::string> faults;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || !item.raycastTarget || !item.object) continue;
+        const auto* button = item.object->getComponent<platform::Button>();
+        if (!button || !button->enabled()) continue;
+        if (!Says(*item.object, list)) faults.push_back("a button with no caption and no picture: " + Where(item));
+    }
+    return faults;
+}
+
+// The items drawn below an object of the scene named `root`.
+size_t SeenBelow(const platform::CanvasDrawList& list, const std::string& root) {
+    size_t seen = 0;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item)) continue;
+        for (const platform::GameObject* up = item.object; up; up = up->parent())
+            if (up->name() == root) {
+                ++seen;
+                break;
+            }
+    }
+    return seen;
+}
+
+class ScreenCheck : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        UseTemporaryDataFolder();
+        StartAsNewPlayer();
+        std::string reason;
+        auto display = platform::sdl::Display::OffScreen(GetParam(), height, reason);
+        ASSERT_TRUE(display) << reason;
+        velmora::app::GameOptions options;
+        options.level = 1;
+        options.seed = 1;
+        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
+                                                             velmora::window::WindowGame::Player::Person);
+        ASSERT_TRUE(game->LoadToMap()) << game->error();
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            game->Step();
+            game->Render();
+        }
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    // The screen as drawn now: its faults, and its picture kept.
+    std::vector<std::string> Check(const std::string& name) {
+        game->Render();
+        // Beside the test binary, in the build folder, wherever the test is run from.
+        const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
+        fs::create_directories(folder);
+        game->display().ReadBack().SavePng(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
+        const platform::CanvasDrawList list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
+        const platform::Rect window{0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)};
+        std::vector<std::string> faults = LabelFaults(list, window);
+        for (std::string& fault : ButtonFaults(list)) faults.push_back(std::move(fault));
+        hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName) + SeenBelow(list, "RoomListButton");
+        return faults;
+    }
+    static std::string Listed(const std::vector<std::string>& faults) {
+        std::string all;
+        for (const std::string& fault : faults) all += "\n  " + fault;
+        return all;
+    }
+
+    static constexpr int height = 800;
+    platform::LogCapture quiet;
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<velmora::window::WindowGame> game;
+    size_t hudSeen = 0;
+};
+
+TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgetsOnlyOnTheMap) {
+    ASSERT_TRUE(Root().InMapScene());
+    Seconds(2.0f);
+    // A new player's map opens on the room's dialogue.
+    const auto dialogue = Check("map_dialogue");
+    EXPECT_TRUE(dialogue.empty()) << Listed(dialogue);
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    for (int i = 0; i < 100 && !popups->PopupStack().empty(); ++i) {
+        popups->CloseAllPopups();
+        Seconds(0.5f);
+    }
+    Seconds(1.0f);
+    const auto map = Check("map");
+    EXPECT_TRUE(map.empty()) << Listed(map);
+    EXPECT_GT(hudSeen, 0u) << "the map shows its room's widgets";
+    const auto slider = Root().SceneContainer()->tryResolve<ombrix::ui::slider::ISliderMenuController>();
+    ASSERT_NE(slider, nullptr);
+    for (const auto& [page, name] : {std::pair{0, "store_page"}, std::pair{2, "events_page"}}) {
+        SCOPED_TRACE(name);
+        slider->SlideScreen(page);
+        Seconds(1.0f);
+        const auto faults = Check(name);
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+        EXPECT_EQ(hudSeen, 0u) << "the room's widgets show over the page";
+    }
+    slider->SlideScreen(1);
+    Seconds(1.0f);
+    Check("map_again");
+    EXPECT_GT(hudSeen, 0u) << "back on the map, its widgets show again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenCheck, ::testing::Values(640, 480),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+platform::Rect PlacedRect(platform::GameObject& object) {
+    platform::CanvasSystem::RefreshPlacement(object);
+    const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+    return platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// The level's settings (pause) button stands apart from the moves counter however wide the
+// window, and is drawn under a popup's dimming, except over its own screen, where a second click
+// closes that screen.
+TEST(ScreenTopBar, ThePauseButtonKeepsClearOfTheMovesAndStaysUnderOtherPopupsDimming) {
+    const platform::sdl::SdlSession session(false);
+    if (!session.ok()) GTEST_SKIP() << session.error();
+    for (const int width : {480, 640, 1280}) {
+        SCOPED_TRACE(width);
+        platform::LogCapture quiet;
+        UseTemporaryDataFolder();
+        StartAsNewPlayer();
+        std::string reason;
+        auto display = platform::sdl::Display::OffScreen(width, 800, reason);
+        ASSERT_TRUE(display) << reason;
+        velmora::app::GameOptions options;
+        options.level = 1;
+        options.seed = 1;
+        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+        velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
+        ASSERT_TRUE(game.Load()) << game.error();
+        auto& composition = game.game().composition();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+            game.Render();
+        }
+        ASSERT_TRUE(composition.topBar && composition.settingsScreens);
+        platform::GameObject* moves = FindNamedObject(*composition.topBar->root(), "GameplayMoveText");
+        platform::Button* button = composition.settingsScreens->button();
+        ASSERT_TRUE(moves && button);
+        platform::GameObject* pause = &button->gameObject();
+        const platform::Rect a = PlacedRect(*moves);
+        const platform::Rect b = PlacedRect(*pause);
+        const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+        EXPECT_TRUE(apart) << "moves " << a.xMin() << ".." << a.xMax() << ", pause " << b.xMin() << ".." << b.xMax();
+        EXPECT_LE(b.xMax(), static_cast<float>(width));
+
+        ASSERT_TRUE(pause->parent());
+        const auto* layer = pause->parent()->getComponent<platform::UICanvas>();
+        ASSERT_TRUE(layer);
+        const auto& popups = composition.popups;
+        popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::SettingsGame));
+        for (int frame = 0; frame < 60; ++frame) game.Step();
+        EXPECT_GT(layer->sortingOrder, velmora::app::GameSceneInstaller::popupSortingOrder) << "over its own screen";
+        popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::LevelQuit));
+        for (int frame = 0; frame < 60; ++frame) game.Step();
+        EXPECT_LT(layer->sortingOrder, velmora::app::GameSceneInstaller::popupSortingOrder) << "under another's dim";
+    }
+}
+
+// The levels whose obstacles and hints once had no picture: the move hint's frame (every level,
+// shown after a few idle seconds), the wooden obstacles' underlay (22), the collector's fixed part
+// (23) and the cannons (27). Every sprite the board draws has an image: none is a placeholder.
+TEST(ScreenArt, TheBoardsOfTheObstacleLevelsAndTheirMoveHintsDrawNoPlaceholder) {
+    const platform::sdl::SdlSession session(false);
+    if (!session.ok()) GTEST_SKIP() << session.error();
+    for (const int level : {1, 22, 23, 27}) {
+        SCOPED_TRACE(level);
+        platform::LogCapture log;
+        UseTemporaryDataFolder();
+        StartAsNewPlayer();
+        std::string reason;
+        auto display = platform::sdl::Display::OffScreen(640, 800, reason);
+        ASSERT_TRUE(display) << reason;
+        velmora::app::GameOptions options;
+        options.level = level;
+        options.seed = 1;
+        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+        velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
+        ASSERT_TRUE(game.Load()) << game.error();
+        // Nobody moves: the hint comes up after its delay.
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            game.Step();
+            game.Render();
+        }
+        for (const auto& entry : log.entries())
+            EXPECT_EQ(entry.text.find("drawn as a placeholder"), std::string::npos) << entry.text;
+    }
+}
+
+}  // namespace
+}  // namespace velmora_test
