@@ -39,6 +39,7 @@
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -356,6 +357,33 @@ std::optional<std::string> HeadlessGame::LivesRefillLine() const {
     std::snprintf(in, sizeof in, "%02lld:%02lld", static_cast<long long>(wait / 60), static_cast<long long>(wait % 60));
     return "lives: " + std::to_string(lives->Amount()) + " of " + std::to_string(lives->LifeLimit()) +
            ", the next in " + in + " at " + when;
+}
+
+bool HeadlessGame::CoinsCoverLifeRefill() const {
+    if (!game_) return false;
+    const auto prices = game_->root->Project().tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    const auto& price = prices ? prices->CurrentData() : nullptr;
+    return price && price->EnergyRefillPrice() > 0 && Inventory().coins >= price->EnergyRefillPrice();
+}
+
+std::optional<std::string> HeadlessGame::WaitForLife(int64_t maxFrames) {
+    if (!game_) return std::nullopt;
+    const auto lives = game_->root->Project().tryResolve<ombrix::economy::lives::LifeController>();
+    if (!lives || lives->Amount() > 0 || lives->HasUnlimitedLife()) return std::nullopt;
+    // The patient player puts the game down until the next life is due: the game clock moves on
+    // by the refill's time, and the lives' own clock hands the life over.
+    int64_t waited = 0;
+    // The countdown may read nothing while the lives' clock has not looked at the new time yet: a
+    // whole life's time is then waited, a few times at most.
+    for (int round = 0; round < 4 && lives->Amount() <= 0; ++round) {
+        int64_t wait = lives->GetLifeCooldownDuration();
+        if (wait <= 0) wait = ombrix::economy::lives::LifeController::LifeCooldown();
+        game_->clock.advanceSeconds(static_cast<double>(wait));
+        waited += wait;
+        RunUntil([&] { return lives->Amount() > 0; }, std::min<int64_t>(maxFrames, 600));
+    }
+    if (lives->Amount() <= 0) return std::nullopt;
+    return "waiting " + std::to_string(waited) + " s for a life";
 }
 
 bool HeadlessGame::PastTheShippedLevels(int32_t level) const {

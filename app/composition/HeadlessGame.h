@@ -262,6 +262,12 @@ public:
     std::string PiggyBankLine() const;
     // "lives: L of M, the next in MM:SS at YYYY-MM-DDTHH:MM:SSZ" while lives are missing and none
     // run unlimited, by the game clock; none when they are full (or there is no game).
+    // Whether the coins buy the life shop's refill.
+    bool CoinsCoverLifeRefill() const;
+    // With no life left: the game clock moves on to the next life's refill and the frames run
+    // until it is there; the line says how long ("waiting N s for a life"). None when a life is
+    // there already, or it does not come within `maxFrames`.
+    std::optional<std::string> WaitForLife(int64_t maxFrames);
     std::optional<std::string> LivesRefillLine() const;
     // Whether `level` lies past every level this version ships: it is beyond the unlocked level
     // and no new level will be unlocked (the map's Play then offers no level, only its popups).

@@ -20,11 +20,11 @@ namespace {
 
 namespace live = ombrix::features::liveevents;
 
-// Level 11 on seed 1, the real moves player: a normal level the player wins.
+// Level 11 on seed 2, the real moves player: a normal level the player wins.
 velmora::app::GameOptions BattlePassWonLevel() {
     velmora::app::GameOptions options;
     options.level = 11;
-    options.seed = 1;
+    options.seed = 2;
     options.player = velmora::devtools::PlayerKind::Moves;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
