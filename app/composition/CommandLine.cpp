@@ -440,10 +440,16 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
                 out << ShippedLevelsDoneLine(level) << '\n';
                 break;
             }
-            if (game.Inventory().lives <= 0) {
-                if (const auto wait = game.LivesRefillLine()) out << *wait << '\n';
-                out << "no lives left: the run ends before level " << level << '\n';
-                break;
+            // Out of lives the patient player buys the refill in the life shop when the coins
+            // cover it (the map's road does), else waits for the next life on the game clock.
+            if (game.Inventory().lives <= 0 && !game.CoinsCoverLifeRefill()) {
+                if (const auto waited = game.WaitForLife(line.options.maxFrames)) {
+                    out << *waited << '\n';
+                } else {
+                    if (const auto wait = game.LivesRefillLine()) out << *wait << '\n';
+                    out << "no lives left: the run ends before level " << level << '\n';
+                    break;
+                }
             }
             if (!game.PlayNextLevel(level, line.options.maxFrames)) {
                 err << "velmora: level " << level << ": " << game.error() << '\n';

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/composition/GameClockRecord.h"
+#include "core/random/QRandom.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "devtools/players/MonkeyTouchReader.h"
 #include "devtools/test_panel/TestPopupManager.h"
@@ -38,6 +39,7 @@
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -66,6 +68,7 @@
 #include "offers/playon/PlayOnBarUI.h"
 #include "offers/system/OfferSystemController.h"
 #include "online/composition/OnlineInstallers.h"
+#include "platform/base/Random.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -172,8 +175,26 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
         return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
     if (!ReturnToMap(maxFrames)) return false;
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
+    // A level played again in this run is a new game: its board and the player's choices are
+    // drawn from the attempt too, where the run's streams would otherwise deal it the same again.
+    // The first attempt keeps the draw it always had.
+    if (const int attempt = attempts_[level]; attempt > 0) {
+        const uint32_t mixed = AttemptSeed(options_.seed, level, attempt);
+        brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(mixed));
+        platform::Random::InitState(mixed);
+    }
     if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames)) return Fail(RoadFailure());
     return PlayHandedOver(level);
+}
+
+uint32_t HeadlessGame::AttemptSeed(int64_t seed, int32_t level, int attempt) {
+    // splitmix64 over the three, folded into the positive range every stream takes.
+    uint64_t z = static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(level) << 32 ^
+                 static_cast<uint64_t>(attempt);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<uint32_t>(z % 2147483646u) + 1u;
 }
 
 HeadlessGame::Entered HeadlessGame::StartEnteredLevel(bool waitForBoard) {
@@ -200,6 +221,7 @@ bool HeadlessGame::PlayHandedOver(int32_t level) {
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
     record_ = *game_->carrier->Data;
+    attempt_ = attempts_[level]++;
     BeginJoin();
     return JoinLevel();
 }
@@ -335,6 +357,33 @@ std::optional<std::string> HeadlessGame::LivesRefillLine() const {
     std::snprintf(in, sizeof in, "%02lld:%02lld", static_cast<long long>(wait / 60), static_cast<long long>(wait % 60));
     return "lives: " + std::to_string(lives->Amount()) + " of " + std::to_string(lives->LifeLimit()) +
            ", the next in " + in + " at " + when;
+}
+
+bool HeadlessGame::CoinsCoverLifeRefill() const {
+    if (!game_) return false;
+    const auto prices = game_->root->Project().tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    const auto& price = prices ? prices->CurrentData() : nullptr;
+    return price && price->EnergyRefillPrice() > 0 && Inventory().coins >= price->EnergyRefillPrice();
+}
+
+std::optional<std::string> HeadlessGame::WaitForLife(int64_t maxFrames) {
+    if (!game_) return std::nullopt;
+    const auto lives = game_->root->Project().tryResolve<ombrix::economy::lives::LifeController>();
+    if (!lives || lives->Amount() > 0 || lives->HasUnlimitedLife()) return std::nullopt;
+    // The patient player puts the game down until the next life is due: the game clock moves on
+    // by the refill's time, and the lives' own clock hands the life over.
+    int64_t waited = 0;
+    // The countdown may read nothing while the lives' clock has not looked at the new time yet: a
+    // whole life's time is then waited, a few times at most.
+    for (int round = 0; round < 4 && lives->Amount() <= 0; ++round) {
+        int64_t wait = lives->GetLifeCooldownDuration();
+        if (wait <= 0) wait = ombrix::economy::lives::LifeController::LifeCooldown();
+        game_->clock.advanceSeconds(static_cast<double>(wait));
+        waited += wait;
+        RunUntil([&] { return lives->Amount() > 0; }, std::min<int64_t>(maxFrames, 600));
+    }
+    if (lives->Amount() <= 0) return std::nullopt;
+    return "waiting " + std::to_string(waited) + " s for a life";
 }
 
 bool HeadlessGame::PastTheShippedLevels(int32_t level) const {
@@ -689,7 +738,8 @@ bool HeadlessGame::JoinBoard(PuzzleSpace& space) {
     monkey_ = std::make_shared<MonkeyControlProvider>();
     if (!devtools::MonkeyTouchReader::Attach(space, monkey_)) return Fail("the puzzle space has no touch control");
     space_ = std::static_pointer_cast<PuzzleSpace>(space.shared_from_this());
-    player_ = std::make_unique<devtools::RandomPlayer>(options_.seed, *monkey_, options_.player);
+    const int64_t seed = attempt_ > 0 ? AttemptSeed(options_.seed, options_.level, attempt_) : options_.seed;
+    player_ = std::make_unique<devtools::RandomPlayer>(seed, *monkey_, options_.player);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +219,9 @@ public:
     // game scene plays it (the last one is disposed on the way). False, with the reason in
     // error(), when the map or the level is not reached within `maxFrames` of each step.
     bool PlayNextLevel(int32_t level, int64_t maxFrames);
+    // The seed an attempt after the first of a level plays from: the run's seed, the level and
+    // the attempt mixed, the same on every run.
+    static uint32_t AttemptSeed(int64_t seed, int32_t level, int attempt);
     // The road the window's player takes to the next level: the map entered from a level's end
     // and left by its play button. Once a game scene newer than the level in play is there, the
     // level its loader handed over is played in it as Load plays the first (the last level's
@@ -258,6 +262,12 @@ public:
     std::string PiggyBankLine() const;
     // "lives: L of M, the next in MM:SS at YYYY-MM-DDTHH:MM:SSZ" while lives are missing and none
     // run unlimited, by the game clock; none when they are full (or there is no game).
+    // Whether the coins buy the life shop's refill.
+    bool CoinsCoverLifeRefill() const;
+    // With no life left: the game clock moves on to the next life's refill and the frames run
+    // until it is there; the line says how long ("waiting N s for a life"). None when a life is
+    // there already, or it does not come within `maxFrames`.
+    std::optional<std::string> WaitForLife(int64_t maxFrames);
     std::optional<std::string> LivesRefillLine() const;
     // Whether `level` lies past every level this version ships: it is beyond the unlocked level
     // and no new level will be unlocked (the map's Play then offers no level, only its popups).
@@ -324,6 +334,9 @@ private:
     GameOptions options_;
     std::unique_ptr<GameComposition> game_;
     std::optional<m3::ScriptableLevel> record_;
+    // How often each level was played in this run, and which attempt the one in play is.
+    std::map<int32_t, int> attempts_;
+    int attempt_ = 0;
     std::shared_ptr<m3::MonkeyControlProvider> monkey_;
     std::unique_ptr<devtools::RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;

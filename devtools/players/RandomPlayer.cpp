@@ -116,7 +116,14 @@ std::optional<PlayerMove> RandomPlayer::PickOfferedMove(const Field& field, int6
         return true;
     });
     if (offered.empty()) return std::nullopt;
-    const Move& chosen = offered[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(offered.size()) - 1))];
+    // A patient player plays the move the board rates best (a mix of power-ups, a power-up made
+    // or set off, then the larger match), drawing among the moves of that rating.
+    int32_t best = offered.front().potencial;
+    for (const Move& move : offered) best = std::max(best, move.potencial);
+    std::vector<const Move*> top;
+    for (const Move& move : offered)
+        if (move.potencial == best) top.push_back(&move);
+    const Move& chosen = *top[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(top.size()) - 1))];
     if (chosen.IsTap()) return PlayerMove{++moves_, frame, chosen.A, Side::Null, chosen.A};
     const int2 step = chosen.B - chosen.A;
     const auto side = std::find_if(Sides::straight.begin(), Sides::straight.end(),

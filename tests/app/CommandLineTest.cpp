@@ -211,9 +211,9 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     // sofa; the plant's third placement pays the room's reward of 50 coins).
     for (const char* line :
          {"room 1: item Sofa placed, stars 0\n", "room 1: item Plant placed, stars 0\n",
-          "level 1: won, 8 moves used; inventory: coins 133, stars 0, lives ",
-          "level 2: won, 7 moves used; inventory: coins 180, stars 1, lives ", "room 1: item Rug placed, stars 0\n",
-          "level 3: won, 13 moves used; inventory: coins 263, stars 0, lives "})
+          "level 1: won, 8 moves used; inventory: coins 137, stars 0, lives ",
+          "level 2: won, 3 moves used; inventory: coins 191, stars 1, lives ", "room 1: item Rug placed, stars 0\n",
+          "level 3: won, 10 moves used; inventory: coins 276, stars 0, lives "})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);

@@ -309,6 +309,41 @@ std::string NextLifeAt(const std::string& line) {
 // A run that ran out of lives leaves its game clock behind: the next run goes on from it, says
 // when the next life comes and ends without playing; a run whose clock has reached that time
 // plays on with the refilled life.
+// A patient player from a new data folder to the end of the shipped content: the moves player,
+// waiting for a life whenever the coins do not buy the refill, meets the game's features on the
+// way. Under the sanitizers a shorter run of 40 plays keeps the test's time.
+TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool shortRun = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr bool shortRun = true;
+#else
+    constexpr bool shortRun = false;
+#endif
+#else
+    constexpr bool shortRun = false;
+#endif
+    velmora_test::StartAsNewPlayer();
+    const GameRun run = Play({"--levels", shortRun ? "40" : "200"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(Matching(run, "^no lives left").empty()) << "a run never ends for lack of lives";
+    const std::vector<std::string> met = {"^map popup: Popup_PiggyBank", "^map popup: Popup_BattlePass_Reminder",
+                                          "^map popup: Screen_Dialogue", "^map popup: Popup_WinStreak",
+                                          "^map popup: Screen_AreaCompleted"};
+    for (const auto& line : met) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    if (shortRun) return;
+    EXPECT_EQ(Matching(run, "^the shipped levels are done").size(), 1u);
+    EXPECT_FALSE(Matching(run, "^level 34: won").empty());
+    const std::vector<std::string> later = {"^map popup: Popup_DailyEvent_Target",
+                                            "^map popup: Screen_C7L1D_Main",
+                                            "^map popup: Popup_C7L1D_Start",
+                                            "^map popup: Screen_EndlessTreasure3x",
+                                            "^map popup: Screen_DecorationNewRoomUnlocked",
+                                            "^map popup: Popup_NewStoriesComingSoon"};
+    for (const auto& line : later) EXPECT_FALSE(Matching(run, line).empty()) << line;
+}
+
 TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
     const GameRun spent = Play({"--level", "9", "--levels", "12"});
     ASSERT_EQ(spent.status, 0);

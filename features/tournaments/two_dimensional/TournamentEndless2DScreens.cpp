@@ -29,8 +29,6 @@ constexpr platform::Color ScreenFace{0.1f, 0.2f, 0.45f, 1.0f};
 constexpr platform::Color RankColours[4] = {
     {1.0f, 0.8f, 0.15f, 1.0f}, {0.78f, 0.8f, 0.85f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}, {0.55f, 0.4f, 0.25f, 1.0f}};
 
-platform::Color ChestColour(int32_t index) { return RankColours[index >= 0 && index < 3 ? index : 3]; }
-
 GameObject& Part(GameObject& parent, const std::string& name, platform::Vector2 min, platform::Vector2 max,
                  platform::Color colour) {
     auto& part = ui::AnchoredScreenPart(parent, name, min, max);

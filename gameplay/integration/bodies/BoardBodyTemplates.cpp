@@ -387,9 +387,11 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
         if (const auto* generator = dynamic_cast<const dh::P_Gen3_Match2Data*>(record.get());
             generator && IsBodyName(generator->NodeEffectPrefabName))
             names.flights.insert(generator->NodeEffectPrefabName);
-        if (const auto* swarm = dynamic_cast<const dh::JumpingMixData*>(record.get());
-            swarm && IsBodyName(swarm->NodeEffectPrefabName))
-            names.seekers.insert(swarm->NodeEffectPrefabName);
+        if (const auto* swarm = dynamic_cast<const dh::JumpingMixData*>(record.get())) {
+            if (IsBodyName(swarm->NodeEffectPrefabName)) names.seekers.insert(swarm->NodeEffectPrefabName);
+            // The combination's own burst where the two propellers met.
+            if (IsBodyName(swarm->EffectPrefabName)) names.effects.insert(swarm->EffectPrefabName);
+        }
         if (const auto* cross = dynamic_cast<const dh::LineExplosionMixData*>(record.get());
             cross && IsBodyName(cross->EffectPrefabName))
             names.lines.insert(cross->EffectPrefabName);
