@@ -8,6 +8,7 @@
 #include "devtools/test_panel/CheatCommand.h"
 #include "devtools/test_panel/TestPopupManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/ImGuiLayer.h"
 
 namespace velmora::window {
@@ -82,6 +83,16 @@ std::optional<TestPanelOverlay::DrawnRect> TestPanelOverlay::DrawnControl(const 
     const auto found = drawn_.find(name);
     if (found == drawn_.end()) return std::nullopt;
     return found->second;
+}
+
+bool TestPanelOverlay::Digest(platform::sdl::FrameDigest& digest) {
+    const TestPopupManager* panel = TestPopupManager::Instance();
+    const bool shown = panel && panel->gameObject().activeInHierarchy();
+    digest.Add(shown);
+    if (!shown) return true;
+    digest.Add(panel->IsOpenButtonShown());
+    return !panel->mainPanelShown && !panel->addPowerupTextShown && !panel->frameRateMonitorShown &&
+           !(panel->logConsoleShown && panel->logConsoleOpen);
 }
 
 void TestPanelOverlay::Draw() {

@@ -22,6 +22,7 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace platform::sdl {
+class FrameDigest;
 class ImGuiLayer;
 }  // namespace platform::sdl
 
@@ -41,6 +42,10 @@ public:
     bool ProcessEvent(const SDL_Event& event);
     // Builds and draws this frame's windows onto the renderer.
     void Draw();
+    // Adds to the digest what Draw would draw while it draws only what stays as it is (nothing,
+    // or the open button, which changes only with an event); false when it draws windows that
+    // change on their own (the open panel, the frame-rate monitor, the log).
+    static bool Digest(platform::sdl::FrameDigest& digest);
 
     // Where the open button's window stands, in renderer pixels (top-left origin).
     static constexpr float OpenButtonX = 8.0f;

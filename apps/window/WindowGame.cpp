@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/WindowEvents.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
@@ -315,6 +316,8 @@ bool WindowGame::ToCanvas(const platform::sdl::WindowEvent& event) {
 }
 
 bool WindowGame::Handle(const platform::sdl::WindowEvent& event) {
+    // Whatever came (an uncovered window, a pointer over a button) may want the frame drawn anew.
+    presentedDigest_.reset();
     switch (event.kind) {
         case platform::sdl::WindowEvent::Kind::Quit:
         case platform::sdl::WindowEvent::Kind::Closed: closed_ = true; return true;
@@ -499,6 +502,45 @@ void WindowGame::Render() {
     if (testPanel_) testPanel_->Draw();
 }
 
+std::optional<uint64_t> WindowGame::FrameDigest() {
+    platform::sdl::FrameDigest digest;
+    if (!TestPanelOverlay::Digest(digest)) return std::nullopt;
+    digest.Add(display_->width());
+    digest.Add(display_->height());
+    const bool board = game_.board() && canvasGraphics_;
+    digest.Add(board);
+    if (board) {
+        const platform::Rect bounds = devtools::BoardSketch::Bounds(*game_.board());
+        FitCamera(bounds);
+        drawer_->Digest(*game_.composition().scene, view(), digest);
+        if (!game_.topBar()) digest.Text(Status());
+    }
+    FollowMapScene();
+    if (mapGraphics_) {
+        auto& root = *game_.composition().root;
+        auto* container = root.SceneContainer();
+        const auto exchanger = container ? container->tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>() : nullptr;
+        const platform::Camera* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+        if (auto* scene = root.Scenes().activeScene(); scene && camera)
+            drawer_->Digest(*scene, {camera, display_->width(), display_->height(), platform::Vector2::zero()}, digest);
+    }
+    for (platform::CanvasRegistry* canvas : {canvasGraphics_.get(), mapGraphics_.get(), persistentGraphics_.get(),
+                                             mapGraphics_ ? nullptr : levelToolsGraphics_.get()}) {
+        digest.Add(canvas != nullptr);
+        if (canvas) platform::sdl::CanvasDrawer::Digest(canvas->BuildDrawList(), digest);
+    }
+    return digest.value();
+}
+
+bool WindowGame::PresentIfChanged() {
+    const std::optional<uint64_t> digest = FrameDigest();
+    if (digest && presentedDigest_ == digest) return false;
+    Render();
+    display_->Present();
+    presentedDigest_ = digest;
+    return true;
+}
+
 void WindowGame::KeepPictures(bool keep) {
     keepPictures_ = keep;
     drawer_->KeepPictures(keep);
@@ -560,14 +602,11 @@ void WindowGame::RunInRealTime() {
             owed -= frame;
             stepped = true;
         }
-        // Nothing changes between two game steps: without one the frame shown stands, and a
-        // millisecond's rest keeps the loop from spinning where the display has no vsync.
-        if (!stepped) {
-            platform::sdl::RestBriefly();
-            continue;
-        }
-        Render();
-        display_->Present();
+        // Nothing changes between two game steps: without one the frame shown stands. A step
+        // that changed nothing drawn (the map at rest, a dialogue waiting) is not drawn again.
+        // The loop rests until the next step is due, or an event comes.
+        if (stepped) PresentIfChanged();
+        platform::sdl::RestFor(frame - (platform::sdl::SecondsNow() - last) - owed);
     }
 }
 

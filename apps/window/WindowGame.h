@@ -78,6 +78,10 @@ public:
     void Step();
     // Draws the current state (without presenting it).
     void Render();
+    // Draws and presents the current state when it would show something else than the frame
+    // presented last (or the window may have lost it: an event came, the window was resized);
+    // false when the frame shown stands, drawn again by nobody.
+    bool PresentIfChanged();
     // The renderer calls of the last Render.
     const platform::sdl::DrawStats& drawStats() const { return drawer_->stats(); }
     // Whether unchanged drawings come from kept pictures (the software renderer's default);
@@ -171,6 +175,9 @@ private:
     // window's events are read meanwhile, so it answers while the content comes.
     void DrawBoot();
     std::string Status() const;
+    // What the frame would draw, as a digest; none when it cannot be told (the testers' panel
+    // draws windows of its own).
+    std::optional<uint64_t> FrameDigest();
 
     velmora::app::GameOptions options_;
     std::unique_ptr<platform::sdl::Display> display_;
@@ -236,6 +243,8 @@ private:
     std::optional<bool> keepPictures_;
     // Minimized: the game is in the background.
     bool backgrounded_ = false;
+    // The digest of the frame presented last; none once it may no longer stand.
+    std::optional<uint64_t> presentedDigest_;
 };
 
 }  // namespace velmora::window

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace platform::sdl {
@@ -44,6 +45,39 @@ void CanvasDrawer::Draw(const CanvasDrawList& items) {
     }
     if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
+}
+
+void CanvasDrawer::Digest(const CanvasDrawList& items, FrameDigest& digest) {
+    digest.Add(items.size());
+    for (const CanvasDrawItem& item : items) {
+        digest.Add(item.kind);
+        digest.Add(item.graphic);
+        digest.Add(item.corners);
+        digest.Add(item.color);
+        digest.Text(item.sprite.name);
+        digest.Add(item.fontSize);
+        digest.Add(item.lines.size());
+        for (const CanvasTextLine& line : item.lines) {
+            digest.Text(line.text);
+            digest.Add(line.rect);
+            digest.Add(line.runs.size());
+            for (const RichTextRun& run : line.runs) {
+                digest.Text(run.text);
+                digest.Add(run.color.has_value());
+                if (run.color) digest.Add(*run.color);
+            }
+        }
+        digest.Add(item.textClip);
+        digest.Add(item.triangles.size());
+        for (const UIVertex& vertex : item.triangles) {
+            digest.Add(vertex.position.x);
+            digest.Add(vertex.position.y);
+            digest.Add(vertex.color);
+            digest.Add(vertex.uv0);
+        }
+        digest.Add(item.clipped);
+        if (item.clipped) digest.Add(item.clip);
+    }
 }
 
 void CanvasDrawer::EndFrame() {

@@ -17,6 +17,7 @@ struct SDL_Vertex;
 
 namespace platform::sdl {
 
+class FrameDigest;
 class TextPainter;
 
 class CanvasDrawer {
@@ -28,6 +29,9 @@ public:
     CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
     void Draw(const CanvasDrawList& items);
+    // Adds to the digest what the list draws (its items' kinds, places, colours, sprites, texts,
+    // clips and meshes), drawing nothing.
+    static void Digest(const CanvasDrawList& items, FrameDigest& digest);
     // Ends a frame: the fonts' texts not drawn for a while are let go.
     void EndFrame();
 

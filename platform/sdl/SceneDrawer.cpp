@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -613,6 +614,28 @@ bool SceneDrawer::KeepBottom(size_t length, Rgba backdrop) {
     bottom_.backdrop = backdrop;
     bottom_.atlasGeneration = atlas_.generation();
     return true;
+}
+
+void SceneDrawer::Digest(const Scene& scene, const View& view, FrameDigest& digest) {
+    // Listed as a frame drawn on a clear target lists it; the next drawing lists afresh.
+    listed_.Clear();
+    listing_ = true;
+    CollectItems(scene, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    DrawItems(view);
+    listing_ = false;
+    digest.Add(atlas_.generation());
+    digest.Add(listed_.list.size());
+    for (const Call& call : listed_.list) {
+        digest.Add(call.kind);
+        digest.Text(call.name);
+        digest.Add(call.corners);
+        digest.Add(call.tint);
+        digest.Add(call.owner);
+        digest.Add(call.vertexCount);
+        digest.Add(call.indexCount);
+    }
+    digest.Bytes(listed_.vertices.data(), listed_.vertices.size() * sizeof(SDL_Vertex));
+    digest.Bytes(listed_.indices.data(), listed_.indices.size() * sizeof(int));
 }
 
 void SceneDrawer::DrawOnClear(const Scene& scene, const View& view, Rgba backdrop) {

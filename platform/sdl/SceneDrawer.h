@@ -30,6 +30,7 @@ class SpriteRenderer;
 
 namespace platform::sdl {
 
+class FrameDigest;
 class SpriteAtlas;
 class TextPainter;
 struct KeptTriangles;
@@ -53,6 +54,9 @@ public:
     // is kept as a picture of the whole target once it has stayed so for a frame, and drawn as
     // one copy while it stays so: a settled board is drawn once, not every frame.
     void DrawOnClear(const Scene& scene, const View& view, Rgba backdrop);
+    // Adds to the digest every drawing the scene would ask for through the view, drawing
+    // nothing: what a frame would draw, for telling whether it changed.
+    void Digest(const Scene& scene, const View& view, FrameDigest& digest);
     // One sprite by name, centred on a world point, `size` world units wide and high; a name
     // without an image becomes a labelled tile.
     void DrawSprite(const std::string& name, Vector3 centre, Vector2 size, float degrees, Rgba tint, const View& view);

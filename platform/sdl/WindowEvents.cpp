@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowEvents.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlInput.h"
@@ -89,6 +90,10 @@ double SecondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void RestBriefly() { SDL_Delay(1); }
+void RestFor(double seconds) {
+    const int millis = std::max(1, static_cast<int>(seconds * 1000.0));
+    // Left in the queue: the next poll reads it.
+    SDL_WaitEventTimeout(nullptr, millis);
+}
 
 }  // namespace platform::sdl

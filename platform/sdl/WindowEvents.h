@@ -69,7 +69,8 @@ void ClearFrame(Display& display, Rgba colour);
 
 // The wall clock real-time play steps by.
 double SecondsNow();
-// Rests the thread for about a millisecond.
-void RestBriefly();
+// Rests the thread until about `seconds` from now, or until the window has an event waiting,
+// whichever comes first (at least a millisecond, so a loop that asks never spins).
+void RestFor(double seconds);
 
 }  // namespace platform::sdl

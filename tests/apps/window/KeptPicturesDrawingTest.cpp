@@ -89,6 +89,40 @@ TEST_P(KeptPicturesDrawing, DrawsTheFramesAFreshDrawingDraws) {
     }
 }
 
+// The real-time loop presents a step's frame only when it would draw something else than the
+// frame shown: two games played alike, one drawing every step, the other only the changed ones,
+// show the same picture after every step, and the one at rest (the map's, the dialogue waiting)
+// is not drawn again.
+TEST_P(KeptPicturesDrawing, AnUnchangedFrameIsNotDrawnAgainAndNothingShownIsStale) {
+    const DrawnScreen& screen = GetParam();
+    std::string reason;
+    constexpr int frames = 120;
+    std::vector<platform::sdl::Frame> every;
+    {
+        auto game = screen.Start(reason);
+        ASSERT_TRUE(game) << reason;
+        for (int frame = 0; frame < frames; ++frame) {
+            game->Step();
+            game->Render();
+            every.push_back(game->display().ReadBack());
+        }
+    }
+    auto game = screen.Start(reason);
+    ASSERT_TRUE(game) << reason;
+    int skipped = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        game->Step();
+        if (!game->PresentIfChanged()) ++skipped;
+        const Difference difference = Compare(game->display().ReadBack(), every[static_cast<size_t>(frame)]);
+        ASSERT_LE(difference.largest, 2) << screen.name << " step " << frame << ": " << difference.pixels
+                                         << " pixels of a stale frame";
+    }
+    // The seeded player keeps a board moving; the map comes to rest.
+    if (screen.name == "map") {
+        EXPECT_GT(skipped, frames / 2) << "the map at rest was drawn again";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, KeptPicturesDrawing, ::testing::ValuesIn(AllDrawnScreens()),
                          [](const ::testing::TestParamInfo<DrawnScreen>& screen) {
                              std::string name = screen.param.name;
