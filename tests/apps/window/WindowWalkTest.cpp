@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/composition/GameRoot.h"
@@ -24,10 +27,18 @@
 #include "level_entry/popups/LevelEntryScreens.h"
 #include "map/dialogue/DialogueScreen.h"
 #include "map/tutorials/MapTutorialPopup.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/gameplay/LevelGameplayState.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/rules/level/LevelMovements.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 #include "store/InAppBuyButtonListener.h"
+#include "tests/apps/window/MatchingSwap.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -39,6 +50,8 @@ namespace {
 
 using ombrix::decoration::DecorationHud;
 using platform::Vector2;
+using platform::Vector3;
+namespace m3 = ombrix::gameplay::match3;
 
 struct WindowWalk : OffScreenGameTest {
     // A new player's game, opened on the map as the window opens it.
@@ -116,6 +129,75 @@ struct WindowWalk : OffScreenGameTest {
                 if (buy->gameObject().activeInHierarchy()) return &buy->gameObject();
         return nullptr;
     }
+    m3::Field& Board() { return *game->game().board(); }
+    int MovesLeft() { return game->game().space()->context()->Get<m3::LevelMovements>()->movesLeft; }
+    // Whether the board stands still and waits for the player's swap.
+    bool WaitsForTurn() {
+        using State = m3::LevelGameplay::State;
+        const auto* board = game->game().board();
+        if (!board || !board->gameplay) return false;
+        const State state = board->gameplay->state();
+        return m3::HasFlag(state, State::Playing | State::WaitTurn) &&
+               !m3::HasAnyFlag(state, State::Swapping | State::LevelComplete | State::LevelFailed) &&
+               board->gameplay->IsSettled();
+    }
+    // Where a slot's centre is drawn, in renderer pixels.
+    Vector2 PixelOfSlot(const m3::Slot& slot) {
+        const Vector2 at = slot.position();
+        return game->view().ToPixel(Board().root->TransformPoint(Vector3(at.x, at.y, 0.0f)));
+    }
+    // A person's mouse drag from one slot's drawn centre to the other's: a press, a few moves a
+    // frame apart, a release, the window's events read every frame.
+    void Drag(const m3::Slot& from, const m3::Slot& to) {
+        const Vector2 start = PixelOfSlot(from);
+        const Vector2 end = PixelOfSlot(to);
+        const auto push = [&](Uint32 type, Vector2 pixel) {
+            SDL_Event event{};
+            event.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                event.motion.x = static_cast<Sint32>(std::lround(pixel.x));
+                event.motion.y = static_cast<Sint32>(std::lround(pixel.y));
+                event.motion.state = SDL_BUTTON_LMASK;
+            } else {
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+                event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+            }
+            SDL_PushEvent(&event);
+            game->PollEvents();
+            Frame();
+        };
+        push(SDL_MOUSEBUTTONDOWN, start);
+        constexpr int moves = 4;
+        for (int i = 1; i <= moves; ++i)
+            push(SDL_MOUSEMOTION, start + (end - start) * (static_cast<float>(i) / static_cast<float>(moves)));
+        push(SDL_MOUSEBUTTONUP, end);
+    }
+    // The map's opening by clicks: the dialogue, the decoration walk-through's sofa placed, the
+    // dialogue it plays.
+    void WalkThroughTheOpening() {
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("dialogue"));
+        ASSERT_TRUE(WaitFor([&] { return Top() == ombrix::decoration::DecorationScreenNames::DecorationTutorial; }));
+        Seconds(1.0f);
+        Shot("decoration_tutorial");
+        auto* select = TopPart(ombrix::decoration::DecorationScreenParts::SelectQuest);
+        ASSERT_NE(select, nullptr);
+        ClickAt(CentreOf(*select));
+        Seconds(1.0f);
+        Shot("tutorial_item_bar");
+        auto* place = InScene(DecorationHud::ConfirmName);
+        ASSERT_NE(place, nullptr) << "the walk-through opens no item bar";
+        ClickAt(CentreOf(*place));
+        // The first item placed plays the room's next dialogue.
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("placed_dialogue"));
+    }
+    // A matching swap of two chips the board lets a touch take now (a walk-through opens only
+    // the cells it teaches), as a person sees it: the first, none when there is none.
+    std::optional<MatchingSlots> OpenMatchingSwap() {
+        for (const auto& swap : MatchingSwapsOn(Board()))
+            if (Board().IsInteractable(*swap.first) && Board().IsInteractable(*swap.second)) return swap;
+        return std::nullopt;
+    }
     void Shot(const std::string& name) {
         Frame();
         const auto file = pictures / (std::to_string(++shots) + "_" + name + ".png");
@@ -131,23 +213,9 @@ struct WindowWalk : OffScreenGameTest {
 };
 
 TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
-    // The map opens on the room's dialogue: its lines are read to the end by clicks.
-    ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("dialogue"));
-    // The decoration walk-through: its button opens the sofa's item bar; a variation and confirm
-    // place it.
-    ASSERT_TRUE(WaitFor([&] { return Top() == ombrix::decoration::DecorationScreenNames::DecorationTutorial; }));
-    Seconds(1.0f);
-    Shot("decoration_tutorial");
-    auto* select = TopPart(ombrix::decoration::DecorationScreenParts::SelectQuest);
-    ASSERT_NE(select, nullptr);
-    ClickAt(CentreOf(*select));
-    Seconds(1.0f);
-    Shot("tutorial_item_bar");
-    auto* place = InScene(DecorationHud::ConfirmName);
-    ASSERT_NE(place, nullptr) << "the walk-through opens no item bar";
-    ClickAt(CentreOf(*place));
-    // The first item placed plays the room's next dialogue.
-    ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("placed_dialogue"));
+    // The map opens on the room's dialogue, read to the end by clicks, and the decoration
+    // walk-through, whose button opens the sofa's item bar and whose confirm places it.
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheOpening());
     // The view after the walk-through: the brush opens it; a click on the lamp's pin opens its
     // bar, Place pays its stars and the room shows it placed.
     auto* room = MapRoom();
@@ -213,6 +281,43 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMap("level1"));
     Seconds(1.0f);
     Shot("level1");
+}
+
+// Level 1 entered as a new player enters it, from the map's level button and the level-play
+// popup's Play, takes a person's mouse. Its walk-through opens only the two cells whose swap it
+// teaches: a matching drag elsewhere spends nothing, the taught drag swaps and spends a move, and
+// then the whole board takes drags.
+TEST_F(WindowWalk, ALevelEnteredFromTheMapTakesTheTaughtDragThenAnyMatchingOne) {
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheOpening());
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMap("level1"));
+    const auto ready = [&] { return WaitsForTurn() && !CoverOn() && Top().empty(); };
+    ASSERT_TRUE(WaitFor(ready)) << "the level never waits for a swap (" << Top() << " over it)";
+    Shot("level1_taught");
+    const int moves = MovesLeft();
+    const auto taught = OpenMatchingSwap();
+    ASSERT_TRUE(taught) << "the walk-through opens no matching swap to a touch";
+    const auto swaps = MatchingSwapsOn(Board());
+    const auto elsewhere = std::find_if(swaps.begin(), swaps.end(), [&](const MatchingSlots& swap) {
+        return !Board().IsInteractable(*swap.first) && !Board().IsInteractable(*swap.second);
+    });
+    ASSERT_NE(elsewhere, swaps.end()) << "every matching swap lies on the taught cells";
+    Drag(*elsewhere->first, *elsewhere->second);
+    Seconds(1.0f);
+    EXPECT_EQ(MovesLeft(), moves) << "a drag off the taught cells counts";
+    Drag(*taught->first, *taught->second);
+    ASSERT_TRUE(WaitFor([&] { return MovesLeft() == moves - 1; }, 120)) << "the taught drag swaps nothing";
+    // The swap's match, fall and refill take their time: the board reads as waiting for a
+    // turn in a frame or two between them.
+    Seconds(3.0f);
+    ASSERT_TRUE(WaitFor(ready)) << "the board never settles after the taught swap";
+    Shot("level1_open");
+    const auto next = OpenMatchingSwap();
+    ASSERT_TRUE(next);
+    for (const auto& swap : MatchingSwapsOn(Board()))
+        EXPECT_TRUE(Board().IsInteractable(*swap.first) && Board().IsInteractable(*swap.second))
+            << "the walk-through leaves cells closed";
+    Drag(*next->first, *next->second);
+    EXPECT_TRUE(WaitFor([&] { return MovesLeft() == moves - 2; }, 120)) << "after the walk-through a drag counts not";
 }
 
 // The decoration view as the walk met it after its first level: level 1 won (by the seeded
