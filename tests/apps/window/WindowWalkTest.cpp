@@ -444,8 +444,8 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
 TEST_F(WindowWalk, ALevelEnteredFromTheMapTakesTheTaughtDragThenAnyMatchingOne) {
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheOpening());
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMap("level1"));
-    const auto ready = [&] { return WaitsForTurn() && !CoverOn() && Top().empty(); };
-    ASSERT_TRUE(WaitFor(ready)) << "the level never waits for a swap (" << Top() << " over it)";
+    ASSERT_TRUE(WaitFor([&] { return ReadyForADrag(); }))
+        << "the level never waits for a swap (" << Top() << " over it)";
     Shot("level1_taught");
     const int moves = MovesLeft();
     const auto taught = OpenMatchingSwap();
@@ -463,7 +463,7 @@ TEST_F(WindowWalk, ALevelEnteredFromTheMapTakesTheTaughtDragThenAnyMatchingOne) 
     // The swap's match, fall and refill take their time: the board reads as waiting for a
     // turn in a frame or two between them.
     Seconds(3.0f);
-    ASSERT_TRUE(WaitFor(ready)) << "the board never settles after the taught swap";
+    ASSERT_TRUE(WaitFor([&] { return ReadyForADrag(); })) << "the board never settles after the taught swap";
     Shot("level1_open");
     const auto next = OpenMatchingSwap();
     ASSERT_TRUE(next);
