@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -382,9 +383,9 @@ TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
     EXPECT_EQ(result.find("goal ColorCollectionGoal_Known_0: 0 remaining"), std::string::npos) << outcome.out;
 }
 
-// A run of several levels plays a lost level again while lives last, each loss taking one, and
-// ends with a line that says so when none is left.
-TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft) {
+// A run of several levels plays a lost level again, each loss taking a life; with none left and
+// too few coins for the refill it waits on the game clock for the next life and plays on.
+TEST_F(OwnAssets, ALostLevelIsPlayedAgainAndWithoutLivesTheRunWaitsForTheNext) {
     // The shipped difficulty takes two moves off every level.
     WriteLevel(FirstLevelWith(5, 999));
     const auto outcome = RunLine(
@@ -394,9 +395,10 @@ TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft)
         const std::string line = "inventory: coins 100, stars 0, lives " + std::to_string(lives) + "\n";
         EXPECT_NE(outcome.out.find(line), std::string::npos) << line << " in " << outcome.out;
     }
-    EXPECT_NE(outcome.out.find("\nno lives left: the run ends before level 1\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("no lives left"), std::string::npos) << outcome.out;
+    EXPECT_TRUE(std::regex_search(outcome.out, std::regex("\nwaiting [0-9]+ s for a life\n"))) << outcome.out;
     EXPECT_EQ(outcome.out.find("level 2"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("game scenes: 5 built, 5 disposed\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("game scenes: 8 built, 8 disposed\n"), std::string::npos) << outcome.out;
 }
 
 // A seed on which the seeded generator would stand still at 0 still plays: the board is not of

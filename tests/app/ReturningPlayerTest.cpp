@@ -345,10 +345,21 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
 }
 
 TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
-    const GameRun spent = Play({"--level", "9", "--levels", "12"});
+    // A run never ends for lack of lives (it waits on the game clock), so the lives are spent as a
+    // player who leaves mid-level spends them: five games killed after their first move.
+    const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
+    for (int killed = 0; killed < 5; ++killed) {
+        velmora_test::ChildProcess game(
+            {VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1", "--level", "9", "--moves-log"});
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.lineStartingWith("move 2 ", deadline)) << "the level has had its first input";
+        game.signal(SIGKILL);
+        game.waitExit(deadline);
+    }
+    const GameRun spent = Play({"--levels", "3"});
     ASSERT_EQ(spent.status, 0);
     const auto ended = Matching(spent, "^no lives left: the run ends before level \\d+");
-    ASSERT_EQ(ended.size(), 1u) << "the seeded player loses the hard level 9 five times";
+    ASSERT_EQ(ended.size(), 1u) << "five games left mid-level spent the five lives";
     const std::string wait = LivesLine(spent);
     ASSERT_TRUE(std::regex_match(
         wait, std::regex("lives: 0 of 5, the next in \\d\\d:\\d\\d at 2026-01-01T\\d\\d:\\d\\d:\\d\\dZ")))
@@ -376,12 +387,14 @@ TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
 TEST(ReturningPlayer, ARunKilledInALevelAfterItsFirstMoveCostsTheLevelsOneLife) {
     const auto deadline = velmora_test::ChildProcess::Clock::now() + std::chrono::minutes(20);
     {
+        // A new player's level 6, played by the drag player as the lost run below plays it, so
+        // that the first input, and the life it spends, come at the same time in both.
         velmora_test::ChildProcess game(
-            {VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1", "--levels", "30", "--moves-log"});
+            {VELMORA_GAME_BINARY, "--headless", "--player", "drag", "--seed", "1", "--level", "6", "--moves-log"});
         ASSERT_TRUE(game.started());
-        ASSERT_TRUE(game.lineEqualTo("level 5: won, 26 moves used; inventory: coins 316, stars 2, lives 5", deadline));
-        ASSERT_TRUE(game.lineEqualTo("level 6, seed 1, player moves", deadline));
-        ASSERT_TRUE(game.lineStartingWith("move 5 ", deadline)) << "the level has had its first input";
+        ASSERT_TRUE(game.lineEqualTo("level 6, seed 1, player drag", deadline));
+        // Most of the drag player's drags are refused; by its fortieth one a swap has stood.
+        ASSERT_TRUE(game.lineStartingWith("move 40 ", deadline)) << "the level has had its first input";
         game.signal(SIGKILL);
         game.waitExit(deadline);
     }
@@ -389,10 +402,11 @@ TEST(ReturningPlayer, ARunKilledInALevelAfterItsFirstMoveCostsTheLevelsOneLife) 
     ASSERT_EQ(killedThenBack.status, 0);
     const std::string afterKill = LivesLine(killedThenBack);
 
+    // The drag player, on a new player's level 6, loses it.
     velmora_test::StartAsNewPlayer();
-    const GameRun lost = Play({"--levels", "6"});
+    const GameRun lost = Play({"--player", "drag", "--level", "6", "--levels", "1"});
     ASSERT_EQ(lost.status, 0);
-    ASSERT_EQ(Matching(lost, "^level 6: lost, .*lives 4$").size(), 1u);
+    ASSERT_EQ(Matching(lost, "^result: lost$").size(), 1u);
     const GameRun lostThenBack = Play({"--levels", "1"});
     ASSERT_EQ(lostThenBack.status, 0);
     const std::string afterLoss = LivesLine(lostThenBack);

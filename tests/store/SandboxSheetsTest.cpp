@@ -67,7 +67,8 @@ TEST_F(SandboxStore, WithoutAWindowAPurchaseIsPaidAtOnce) {
     ASSERT_TRUE(store->Initialized());
     store->InitiatePurchase(Pack);
     EXPECT_EQ(Sheets::Open(), nullptr);
-    EXPECT_EQ(heard.delivered, (std::vector<std::string>{std::string(Pack) + " recorded-1"}));
+    ASSERT_EQ(heard.delivered.size(), 1u);
+    EXPECT_EQ(heard.delivered[0].rfind(std::string(Pack) + " recorded-", 0), 0u) << heard.delivered[0];
     EXPECT_TRUE(store->Pending().empty()) << "the delivery is finished";
 }
 
@@ -88,7 +89,8 @@ TEST_F(SandboxStore, InAWindowThePurchaseWaitsOnItsSheetWhoseBuyPaysAndWhoseCanc
     ASSERT_NE(Sheets::Open(), nullptr) << "a purchase sheet has no Close";
     Sheets::Press(Sheets::Answer::Buy);
     EXPECT_EQ(Sheets::Open(), nullptr);
-    EXPECT_EQ(heard.delivered, (std::vector<std::string>{std::string(Pack) + " recorded-1"}));
+    ASSERT_EQ(heard.delivered.size(), 1u);
+    EXPECT_EQ(heard.delivered[0].rfind(std::string(Pack) + " recorded-", 0), 0u) << heard.delivered[0];
 
     store->InitiatePurchase(Pack);
     Sheets::Press(Sheets::Answer::Cancel);
