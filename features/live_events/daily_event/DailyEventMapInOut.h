@@ -22,6 +22,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/task/FrameTasks.h"
 #include "platform/task/Task.h"
