@@ -36,6 +36,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/RewardedAds.h"
+#include "tests/app/FirstMap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
@@ -49,20 +50,10 @@ namespace {
 using ombrix::economy::lives::LifeShopRowNames;
 using velmora::app::GameRoot;
 using velmora::app::MapScene;
-constexpr float LivesFrame = 0.02f;
 
 struct MapLivesTest : ::testing::Test {
-    void SetUp() override {
-        root.StartBoot();
-        for (int i = 0; i < 1000 && !root.InMapScene(); ++i) game.Frame();
-        ASSERT_TRUE(root.InMapScene());
-        // The map's first run of steps, its popups answered as the headless player answers them.
-        ASSERT_TRUE(game.mapPlayer.PassMap([this] { game.Frame(); }, 3000));
-        Seconds(1.0f);
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / LivesFrame); ++i) game.Frame();
-    }
+    void SetUp() override { ASSERT_TRUE(EnterTheFirstMap(game)); }
+    void Seconds(float seconds) { PlaySeconds(game, seconds); }
     std::shared_ptr<ombrix::economy::lives::LifeController> Lives() {
         return root.Project().resolve<ombrix::economy::lives::LifeController>();
     }

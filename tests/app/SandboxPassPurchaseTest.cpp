@@ -17,6 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
+#include "tests/app/FirstMap.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -24,19 +25,10 @@ namespace velmora_test {
 namespace {
 
 namespace live = ombrix::features::liveevents;
-constexpr float Frame = 0.02f;
 
 struct SandboxPassPurchase : ::testing::Test {
-    void SetUp() override {
-        root.StartBoot();
-        for (int i = 0; i < 1000 && !root.InMapScene(); ++i) game.Frame();
-        ASSERT_TRUE(root.InMapScene());
-        ASSERT_TRUE(game.mapPlayer.PassMap([this] { game.Frame(); }, 3000));
-        Seconds(1.0f);
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Frame); ++i) game.Frame();
-    }
+    void SetUp() override { ASSERT_TRUE(EnterTheFirstMap(game)); }
+    void Seconds(float seconds) { PlaySeconds(game, seconds); }
     std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
         return root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     }
