@@ -32,6 +32,48 @@ function(velmora_header_owner header out)
   set(${out} "${owner}" PARENT_SCOPE)
 endfunction()
 
+# The kind of compile flags a header's owner brings, for sharing a precompiled header: whether it
+# is a test's (GoogleTest's flags), its own definitions, and which imported libraries with compile flags of their own it
+# reaches through its links (SDL's pkg-config flags define macros the system headers read).
+function(velmora_header_check_flag_libs target seen_var out_var)
+  set(seen ${${seen_var}})
+  set(found ${${out_var}})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS links interface)
+    if(lib AND NOT lib MATCHES "NOTFOUND$" AND NOT lib MATCHES "^\\$<" AND TARGET ${lib})
+      if(NOT lib IN_LIST seen)
+        list(APPEND seen ${lib})
+        get_target_property(options ${lib} INTERFACE_COMPILE_OPTIONS)
+        get_target_property(definitions ${lib} INTERFACE_COMPILE_DEFINITIONS)
+        if(lib MATCHES "^PkgConfig::" AND (options OR definitions))
+          list(APPEND found ${lib})
+        endif()
+        velmora_header_check_flag_libs(${lib} seen found)
+      endif()
+    endif()
+  endforeach()
+  set(${seen_var} ${seen} PARENT_SCOPE)
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+function(velmora_header_check_kind owner out)
+  get_target_property(definitions ${owner} COMPILE_DEFINITIONS)
+  set(kind libraries)
+  if(owner MATCHES "^test_" OR owner STREQUAL "velmora_test_support")
+    set(kind tests)
+  endif()
+  set(seen "")
+  set(found "")
+  velmora_header_check_flag_libs(${owner} seen found)
+  list(SORT found)
+  list(JOIN found "_" flags)
+  # A test binary's own definitions (its game binary's path, say) are macros of its units too.
+  string(MD5 definitions "${definitions}")
+  string(MAKE_C_IDENTIFIER "${kind}_${flags}_${definitions}" kind)
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
 function(velmora_header_check)
   set(areas "")
   foreach(line IN LISTS VELMORA_LAYER_LINES)
@@ -91,9 +133,19 @@ function(velmora_header_check)
       target_compile_definitions(${target} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     endif()
     # nlohmann's JSON header takes most of the time of a header alone (two seconds of the few
-    # that most take), so each target reads it precompiled. The standard headers it includes are
-    # then not checked; the project's own headers, the point of the check, still are.
-    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+    # that most take), so the units read it precompiled. The standard headers it includes are
+    # then not checked; the project's own headers, the point of the check, still are. A
+    # precompiled header is about 100 MB, so one is built for the libraries and one for the test
+    # binaries, each again by the imported libraries' flags that define macros the system
+    # headers read, and the other targets of each kind reuse it: one per target filled a CI
+    # machine's disk.
+    velmora_header_check_kind(${owner} kind)
+    if(NOT pch_${kind})
+      target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+      set(pch_${kind} ${target})
+    else()
+      target_precompile_headers(${target} REUSE_FROM ${pch_${kind}})
+    endif()
     add_dependencies(header_check ${target})
   endforeach()
   list(LENGTH headers count)
