@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/flights/InOutController.h"
 #include "features/tournaments/one_day/TE1DButtons.h"
+#include "features/tournaments/TournamentControllersInstaller.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"
@@ -22,6 +24,7 @@
 #include "online/composition/OnlineInstallers.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 #include "tests/features/tournaments/TournamentRig.h"
 #include "tests/support/NamedObject.h"
@@ -66,11 +69,14 @@ public:
 
 // The map scene's one-day parts over the rig's started controller, a popup stack and an opener.
 struct OneDayMapRig {
-    OneDayMapRig() {
+    // The controller reads the given tier list; without `startUp` its start-up never ran, as when
+    // the server could not be reached, so no tier of the server's is known.
+    explicit OneDayMapRig(ombrix::features::tournaments::TournamentClientConfig tiers = {}, bool startUp = true)
+        : config(std::move(tiers)) {
         for (const char* name : {"Popup_LevelPlay", "Popup_NoConnection", oneday::TE1DController::MainScreen,
                                  oneday::TE1DController::FinishedScreen, "Popup_Profile_SetUsername"})
             stack.Add(name);
-        started = rig.signedIn && rig.finish(controller->InitializeAsync()) && controller->IsInitialized();
+        started = startUp && rig.signedIn && rig.finish(controller->InitializeAsync()) && controller->IsInitialized();
         project.bindInstance(controller);
         project.bindInstance(model);
         project.bindInstance(streak);
@@ -131,9 +137,9 @@ struct OneDayMapRig {
     std::shared_ptr<oneday::TE1DDataController> steps = std::make_shared<oneday::TE1DDataController>(record, model);
     std::shared_ptr<oneday::TE1DMultiplierController> streak =
         std::make_shared<oneday::TE1DMultiplierController>(model, *steps);
-    std::shared_ptr<oneday::TE1DController> controller = std::make_shared<oneday::TE1DController>(
-        rig.services(), oneday::TE1DController::Id, ombrix::features::tournaments::TournamentClientConfig{}, rig.timers,
-        model);
+    ombrix::features::tournaments::TournamentClientConfig config;
+    std::shared_ptr<oneday::TE1DController> controller =
+        std::make_shared<oneday::TE1DController>(rig.services(), oneday::TE1DController::Id, config, rig.timers, model);
     std::shared_ptr<OneDayMapOpener> opener = std::make_shared<OneDayMapOpener>(stack.manager);
     platform::DiContainer project;
     platform::DiContainer scene;
@@ -409,6 +415,53 @@ TEST(OneDayMapButtonTest, AJoinedPlayerWithinTheRewardedPlacesSeesOpen) {
     ASSERT_NE(timerObject, nullptr);
     timerObject->getComponent<oneday::TE1DTimer>()->DisplayFinishText();
     EXPECT_EQ(timerObject->getComponent<platform::UIText>()->text, "Open");
+}
+
+// No announcement known and the start-up failed: the shipped one-day tier list (three paid places)
+// decides whether a joined player's finished day reads "Open", from the stored board.
+TEST(OneDayMapButtonTest, WithoutTheServersTiersTheShippedListDecidesTheFinishText) {
+    const platform::ContentStore shipped({std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "content"});
+    auto tiers = ombrix::features::tournaments::TournamentControllersInstaller::ReadConfig(
+        &shipped, ombrix::features::tournaments::TournamentControllersInstaller::OneDayConfigKey);
+    ASSERT_FALSE(tiers.TierData.empty());
+    ASSERT_EQ(tiers.TierData.front().tierRewards.size(), 3u);
+    struct Case {
+        const char* what;
+        std::vector<int32_t> rivals;  // the other rows' scores
+        bool ownRow;
+        int32_t rank;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"second of four", {50, 10, 5}, true, 2, "Open"},
+        {"fifth of five", {50, 40, 30, 25}, true, 5, "Finished"},
+        {"joined, absent from the board", {50, 40, 30, 25}, false, 0, "Open"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        OneDayMapRig day(tiers, false);
+        ASSERT_TRUE(day.rig.signedIn);
+        ASSERT_FALSE(day.controller->IsInitialized());
+        ombrix::features::tournaments::TournamentModel record;
+        record.CurrentTournamentId = "one-day-instance";
+        record.Score = 20;
+        record.Tier = 1;
+        for (size_t i = 0; i < one.rivals.size(); ++i)
+            record.LeaderBoard.push_back({"rival-" + std::to_string(i), "", "Rival", "1", one.rivals[i]});
+        if (one.ownRow) record.LeaderBoard.push_back({day.controller->OwnPlayerId(), "", "Rigel", "1", 0});
+        day.rig.tournaments->Model->AddTournamentToDict(oneday::TE1DController::Id, record);
+        ASSERT_TRUE(day.controller->IsJoinedTournament());
+        EXPECT_EQ(day.controller->GetRankRewardCount(), 3);
+        ombrix::data::ConsumableData second;
+        ASSERT_TRUE(day.controller->TryGetGivenRankReward(2, second)) << "the shipped list pays place 2";
+        ASSERT_NE(second["VirtualCurrency"], nullptr);
+        EXPECT_EQ(second["VirtualCurrency"]->amount(), 200);
+        EXPECT_EQ(oneday::TE1DPlayerRank(*day.controller, day.rig.connectivity.get()), one.rank);
+        auto* timerObject = day.Part(oneday::TE1DMapNames::Timer);
+        ASSERT_NE(timerObject, nullptr);
+        timerObject->getComponent<oneday::TE1DTimer>()->DisplayFinishText();
+        EXPECT_EQ(timerObject->getComponent<platform::UIText>()->text, one.text);
+    }
 }
 
 int64_t OneDayCoins(const TournamentRig& rig) { return (*rig.player->consumableData())["VirtualCurrency"]->amount(); }

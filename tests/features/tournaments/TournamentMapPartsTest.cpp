@@ -398,7 +398,9 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalFinishedLayoutFitsTheListToWhatThe
         EXPECT_EQ(map.InTop("Line")->activeSelf(), !paid);
         EXPECT_EQ(map.InTop("FinishedChest")->activeSelf(), paid);
         EXPECT_EQ(map.InTop("ClaimGroup")->activeSelf(), paid);
-        if (paid) EXPECT_EQ(map.InTop("FinishedChest")->getComponent<platform::Image>()->sprite.name, "TE1DChest_2");
+        if (paid) {
+            EXPECT_EQ(map.InTop("FinishedChest")->getComponent<platform::Image>()->sprite.name, "TE1DChest_2");
+        }
         // An unpaid rank closes the tournament as the screen opens; a paid one waits for the claim.
         EXPECT_EQ(endless.IsJoinedTournament(), paid);
         const auto& rows = board->scroller->rows();
@@ -422,7 +424,7 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
     auto* list = tnmt::WireEndless2DList(*window, {});
     ASSERT_NE(list, nullptr);
     std::vector<tnmt::TournamentEndless2DScrollerData> rows;
-    for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12});
+    for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12, {}});
     list->InitializeScroller(rows, 12, 2);
     auto& scroller = *list->scroller;
     const auto firstShown = [&] { return scroller.ActiveCellViews().front()->dataIndex; };
