@@ -379,6 +379,16 @@ void BattlePassRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
+// The battle pass tutorial's last window, once the map's tutorial controller is bound: it tells
+// where the pass's button waits.
+void BattlePassTutorialRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto target = rows.sceneContainer.tryResolve<live::BattlePassMapButtonTargetProvider>();
+    const auto tutorials = rows.sceneContainer.tryResolve<ombrix::map::tutorials::IGetCurrentTutorial>();
+    if (catalog && target && tutorials) live::AddBattlePassTutorialPopup(*catalog, target, tutorials);
+}
+
 // The piggy bank: its button below the battle pass's, its popup and info screen, and its map step
 // over the button. The popup's coins fly to the coin counter like a won level's.
 void PiggyBankRow(MapRows& rows) {
@@ -668,6 +678,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
     TutorialControllerRow(rows);
+    BattlePassTutorialRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
     DailyRewardRow(rows);
