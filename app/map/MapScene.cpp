@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/map/MapLevelEntry.h"
+#include "app/map/MapSceneInstallers.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -28,6 +29,7 @@
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/daily_event/DailyEventSequenceController.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
@@ -518,6 +520,18 @@ void DailyRewardRow(MapRows& rows) {
         .InstallBindings(rows.sceneContainer);
 }
 
+// The map's own installers: the daily event's step of the older lists (a scene object no shipped
+// list runs, beside the newer step the lists use), the scene's data assets that take services
+// (none ship) and the event interfaces (declared on the game's bus).
+void MapSceneOwnRow(MapRows& rows) {
+    auto& object = rows.scene.createGameObject("DailyEventSequenceController");
+    object.addComponent<sequence::SequenceElementBase>();
+    auto& dailyEvent = object.addComponent<ombrix::features::liveevents::DailyEventSequenceController>();
+    MapSequenceElementInstaller(dailyEvent).InstallBindings(rows.sceneContainer);
+    MetaSceneScriptableObjectsInstaller({}).InstallBindings(rows.sceneContainer);
+    MetaSceneEventInterfacesInstaller().InstallBindings(rows.sceneContainer);
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), DecorationTutorial(rows))
@@ -688,6 +702,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
         ombrix::offers::WelcomePackMapRow::Build(*mapCanvas, project, sceneContainer);
         ombrix::offers::crosspromo::CrossPromoMapRow::Build(*mapCanvas, project, sceneContainer);
     }
+    MapSceneOwnRow(rows);
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }
