@@ -10,8 +10,8 @@ void MapSequenceElementInstaller::InstallBindings(platform::DiContainer& contain
     namespace live = ombrix::features::liveevents;
     dailyEventSequenceController.Construct(container.tryResolve<ombrix::ui::popups::PopupManager>());
     // The component is the scene's: the container only points at it.
-    container.bindInstance(std::shared_ptr<live::DailyEventSequenceController>(std::shared_ptr<void>{},
-                                                                                &dailyEventSequenceController));
+    container.bindInstance(
+        std::shared_ptr<live::DailyEventSequenceController>(std::shared_ptr<void>{}, &dailyEventSequenceController));
 }
 
 void MetaSceneScriptableObjectsInstaller::InstallBindings(platform::DiContainer& container) {

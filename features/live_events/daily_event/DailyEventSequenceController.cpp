@@ -101,8 +101,9 @@ void DailyEventSequenceControllerInstaller::InstallBindings(platform::DiContaine
     const auto manager = container.tryResolve<DailyEventManager>();
     const auto runner = container.tryResolve<utilities::common::CoroutineRunner>();
     if (!manager || !runner) {
-        platform::Log::error("DailyEventSequenceControllerInstaller | no daily event manager or routine runner: "
-                             "the step has no starter.");
+        platform::Log::error(
+            "DailyEventSequenceControllerInstaller | no daily event manager or routine runner: "
+            "the step has no starter.");
         return;
     }
     container.bindInstance(std::make_shared<DailyEventSequenceStarter>(
