@@ -35,9 +35,8 @@ TEST(MapSceneInstallers, TheDataAssetsGetTheirServicesInListOrder) {
     std::vector<std::string> injected;
     platform::DiContainer scene;
     scene.bindInstance(std::make_shared<int>(3));
-    velmora::app::MetaSceneScriptableObjectsInstaller(
-        {std::make_shared<RecordedAsset>("second", injected), nullptr,
-         std::make_shared<RecordedAsset>("first", injected)})
+    velmora::app::MetaSceneScriptableObjectsInstaller({std::make_shared<RecordedAsset>("second", injected), nullptr,
+                                                       std::make_shared<RecordedAsset>("first", injected)})
         .InstallBindings(scene);
     EXPECT_EQ(injected, (std::vector<std::string>{"second with its services", "first with its services"}));
 }
