@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/map/MapLevelEntry.h"
+#include "app/map/MapSceneInstallers.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -28,6 +29,7 @@
 #include "features/live_events/battle_pass/BattlePassScreens.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/daily_event/DailyEventSequenceController.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
@@ -379,6 +381,16 @@ void BattlePassRow(MapRows& rows) {
     rows.sceneContainer.bindInstance(live::MakeBattlePassMapStep(services, button), live::BattlePassSequenceStepName);
 }
 
+// The battle pass tutorial's last window, once the map's tutorial controller is bound: it tells
+// where the pass's button waits.
+void BattlePassTutorialRow(MapRows& rows) {
+    namespace live = ombrix::features::liveevents;
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto target = rows.sceneContainer.tryResolve<live::BattlePassMapButtonTargetProvider>();
+    const auto tutorials = rows.sceneContainer.tryResolve<ombrix::map::tutorials::IGetCurrentTutorial>();
+    if (catalog && target && tutorials) live::AddBattlePassTutorialPopup(*catalog, target, tutorials);
+}
+
 // The piggy bank: its button below the battle pass's, its popup and info screen, and its map step
 // over the button. The popup's coins fly to the coin counter like a won level's.
 void PiggyBankRow(MapRows& rows) {
@@ -506,6 +518,18 @@ void DailyRewardRow(MapRows& rows) {
     ombrix::features::liveevents::dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(),
                                                                        assets->Visuals())
         .InstallBindings(rows.sceneContainer);
+}
+
+// The map's own installers: the daily event's step of the older lists (a scene object no shipped
+// list runs, beside the newer step the lists use), the scene's data assets that take services
+// (none ship) and the event interfaces (declared on the game's bus).
+void MapSceneOwnRow(MapRows& rows) {
+    auto& object = rows.scene.createGameObject("DailyEventSequenceController");
+    object.addComponent<sequence::SequenceElementBase>();
+    auto& dailyEvent = object.addComponent<ombrix::features::liveevents::DailyEventSequenceController>();
+    MapSequenceElementInstaller(dailyEvent).InstallBindings(rows.sceneContainer);
+    MetaSceneScriptableObjectsInstaller({}).InstallBindings(rows.sceneContainer);
+    MetaSceneEventInterfacesInstaller().InstallBindings(rows.sceneContainer);
 }
 
 void SequenceRow(MapRows& rows) {
@@ -668,6 +692,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ConceptRow(rows, holder);
     ombrix::decoration::RoomStepsInstaller(rows).InstallBindings(sceneContainer);
     TutorialControllerRow(rows);
+    BattlePassTutorialRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
     DailyRewardRow(rows);
@@ -677,6 +702,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
         ombrix::offers::WelcomePackMapRow::Build(*mapCanvas, project, sceneContainer);
         ombrix::offers::crosspromo::CrossPromoMapRow::Build(*mapCanvas, project, sceneContainer);
     }
+    MapSceneOwnRow(rows);
     SequenceRow(rows);
     ombrix::decoration::RoomCompletionInstaller(rows).InstallBindings(sceneContainer);
 }

@@ -35,6 +35,7 @@
 #include "platform/base/Random.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -58,6 +59,21 @@ constexpr std::array<std::string_view, 7> AnswerButtonNames = {"TapToContinue", 
 
 bool Pressable(const platform::Button* button) {
     return button && button->interactable && button->isActiveAndEnabled() && button->onClick.ListenerCount() > 0;
+}
+
+// A person's tap lands on what is drawn on top: a button something else covers (a screen's input
+// blocker while its tutorial scrolls) is out of reach until the cover lifts.
+bool Covered(platform::Button& button) {
+    platform::GameObject& object = button.gameObject();
+    auto* rect = object.getComponent<platform::RectTransform>();
+    if (!rect || !object.scene()) return false;
+    platform::CanvasSystem::RefreshPlacement(object);
+    const auto corners = rect->GetWorldCorners();
+    const platform::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    platform::GameObject* hit = platform::CanvasSystem::Raycast(*object.scene(), centre);
+    for (platform::GameObject* up = hit; up; up = up->parent())
+        if (up == &object) return false;
+    return hit != nullptr;
 }
 
 // The buttons the rule may press in the window, in the rule's order.
@@ -306,6 +322,7 @@ void MapPlayer::Answer() {
     const auto press = std::find_if(buttons.begin(), buttons.end(), Pressable);
     if (press == buttons.end()) return;
     seen->answeredAt = frame_;
+    if (Covered(**press)) return;
     (*press)->OnPointerClick({});
 }
 

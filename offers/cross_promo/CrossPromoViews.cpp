@@ -112,34 +112,58 @@ bool CrossPromoSequenceControllerNew::HasAction() {
     return fails > 0 && !_model->IsLosePopupShown() && _controller->IsCurrentLevelInLoseLevelRange(level);
 }
 
+bool CrossPromoOpensPopup(CrossPromoDataController& controller, CrossPromoDataModel& model,
+                          const data::CoreDataModel* coreDataModel) {
+    if (model.DoNotShowAgain()) return false;
+    const int level = coreDataModel ? coreDataModel->currentLevel() : 0;
+    if (model.IsLosePopupShown() && model.LoseRangeEndLevel() < level) model.SetIsLosePopupShown(false);
+    const int fails = coreDataModel ? coreDataModel->levelFailCount() : 0;
+    if (fails == 0 && controller.IsCurrentLevelWinLevel(level)) {
+        controller.SetGameNameAndLinkForWinSequence(level);
+        return true;
+    }
+    if (fails >= 1 && !model.IsLosePopupShown() && controller.IsCurrentLevelInLoseLevelRange(level)) {
+        const int end = controller.GetCurrentLoseLevelRangeEndLevel();
+        if (end > 0) {
+            controller.SetGameNameAndLinkForLoseSequence();
+            model.SetLosePopupShown(end);
+            return true;
+        }
+        // The controller was made before this level reached the range: no range end to keep.
+        platform::Log::warning("CrossPromoSequenceControllerNew (StartTaskAsync) | Level " + std::to_string(level) +
+                               " has no lose range position; nothing opens.");
+    }
+    return false;
+}
+
 platform::Task<> CrossPromoSequenceControllerNew::StartTaskAsync(platform::CancellationToken) {
     if (!_controller || !_model || _model->DoNotShowAgain()) return platform::completedTask();
-    const int level = CurrentLevel();
-    if (_model->IsLosePopupShown() && _model->LoseRangeEndLevel() < level) _model->SetIsLosePopupShown(false);
-    const int fails = FailCount();
-    bool open = false;
-    if (fails == 0 && _controller->IsCurrentLevelWinLevel(level)) {
-        _controller->SetGameNameAndLinkForWinSequence(level);
-        open = true;
-    } else if (fails >= 1 && !_model->IsLosePopupShown() && _controller->IsCurrentLevelInLoseLevelRange(level)) {
-        const int end = _controller->GetCurrentLoseLevelRangeEndLevel();
-        if (end > 0) {
-            _controller->SetGameNameAndLinkForLoseSequence();
-            _model->SetLosePopupShown(end);
-            open = true;
-        } else {
-            // The controller was made before this level reached the range: no range end to keep.
-            platform::Log::warning("CrossPromoSequenceControllerNew (StartTaskAsync) | Level " + std::to_string(level) +
-                                   " has no lose range position; nothing opens.");
-        }
-    }
-    if (!open) {
+    if (!CrossPromoOpensPopup(*_controller, *_model, _coreDataModel.get())) {
         platform::Log::info("Cross Promo Sequence Controller New StartTaskAsync default");
         return platform::completedTask();
     }
     if (!OpenAndWatch(_controller->GetCurrentGamePopupName(), [this] { _completionSource.trySetResult(); }))
         return platform::completedTask();
     return _completionSource.task();
+}
+
+void CrossPromoSequenceController::Construct(std::shared_ptr<CrossPromoDataController> controller,
+                                             std::shared_ptr<const data::CoreDataModel> coreDataModel,
+                                             std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                             std::shared_ptr<CrossPromoDataModel> model) {
+    _controller = std::move(controller);
+    _coreDataModel = std::move(coreDataModel);
+    _popupManager = std::move(popupManager);
+    _model = std::move(model);
+}
+
+void CrossPromoSequenceController::StartElementSequence() {
+    // A popup that cannot open reports as if nothing opened.
+    if (!_controller || !_model || !CrossPromoOpensPopup(*_controller, *_model, _coreDataModel.get()) ||
+        !watch_.OpenAndWatch(_popupManager.get(), _controller->GetCurrentGamePopupName(), true,
+                             CrossPromoSequenceControllerNew::StepName, [this] { OnSequenceElementCompleted(); })) {
+        OnSequenceElementNoAction();
+    }
 }
 
 // --- the map button ---

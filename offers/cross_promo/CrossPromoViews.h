@@ -8,6 +8,8 @@
 // a failed level inside a lose range once per range (the range's end is stored; moving past it
 // clears the flag); do-not-show-again ends it at once. It ends when that popup closes; other
 // popups closing do not end it, and a popup that cannot open ends it as if nothing opened.
+// CrossPromoSequenceController is the same step in the older, report-driven lists: no action when
+// nothing opens, completed when the popup it opened closes.
 //
 // The get button hands the held link to the link opener, which opens http and https links only
 // (anything else is refused and logged) and the popup stays open; do-not-show-again saves the
@@ -15,7 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "map/sequence/AbstractSequenceElement.h"
 #include "map/sequence/MapSessionSteps.h"
+#include "map/sequence/PopupOpening.h"
 #include "offers/cross_promo/CrossPromoData.h"
 #include "platform/base/Event.h"
 #include "platform/content/ContentStore.h"
@@ -36,6 +40,12 @@ class PopupManager;
 }  // namespace ombrix::ui::popups
 
 namespace ombrix::offers::crosspromo {
+
+// The decision both forms of the step make, with its changes (the lose flag cleared past its
+// range; the held game and the stored range end set for a popup that opens): true when the popup
+// is to open.
+bool CrossPromoOpensPopup(CrossPromoDataController& controller, CrossPromoDataModel& model,
+                          const data::CoreDataModel* coreDataModel);
 
 class CrossPromoSequenceControllerNew final : public map::sequence::PopupSequenceElement {
 public:
@@ -58,6 +68,34 @@ private:
     std::shared_ptr<const data::CoreDataModel> _coreDataModel;
     std::shared_ptr<CrossPromoDataModel> _model;
     platform::TaskCompletionSource<> _completionSource;
+};
+
+class CrossPromoSequenceController final
+    : public platform::Cloneable<CrossPromoSequenceController, map::sequence::AbstractSequenceElement> {
+public:
+    CrossPromoSequenceController() = default;
+    // A copy shares the services; it has opened nothing.
+    CrossPromoSequenceController(const CrossPromoSequenceController& other)
+        : Cloneable(other),
+          _controller(other._controller),
+          _coreDataModel(other._coreDataModel),
+          _popupManager(other._popupManager),
+          _model(other._model) {}
+
+    void Construct(std::shared_ptr<CrossPromoDataController> controller,
+                   std::shared_ptr<const data::CoreDataModel> coreDataModel,
+                   std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<CrossPromoDataModel> model);
+    void StartElementSequence() override;
+
+protected:
+    void onDestroy() override { watch_.Stop(); }
+
+private:
+    std::shared_ptr<CrossPromoDataController> _controller;
+    std::shared_ptr<const data::CoreDataModel> _coreDataModel;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<CrossPromoDataModel> _model;
+    map::sequence::PopupCloseWatch watch_;
 };
 
 class CrossPromoMapButtonController final : public platform::Cloneable<CrossPromoMapButtonController> {

@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/HeadlessGame.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassMapRow.h"
+#include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/GameSignals.h"
 #include "foundation/time/DateTimeSerializer.h"
 #include "map/tutorials/TutorialDataModel.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
@@ -82,6 +91,66 @@ TEST(BattlePassPlay, AnEndedPassWithRewardsLeftOpensTheUnclaimedRewardsFromTheMa
               popups.end());
     const auto model = game.composition().root->Project().resolve<live::BattlePassDataModel>();
     EXPECT_TRUE(model->SeeFinishedPopup());
+}
+
+// A new player who wins level 10 meets the pass's tutorial back on the map, as the headless
+// player follows it: the screen opens for the tutorial, scrolls from the bank to the top over 5 s
+// while its close is out of reach (the player closes it only after the scroll), and the
+// tutorial's last window shows the button's copy over the real map button.
+TEST(BattlePassPlay, TheTutorialOpensTheScreenScrollsItAndShowsTheButtonsCopyOverTheRealOne) {
+    using Events = ombrix::signals::IBattlePassTutorialEvent;
+    TempDataFolder newPlayer;
+    platform::PlayerPrefs::DeleteAll();
+    auto options = BattlePassWonLevel();
+    options.level = 10;
+    options.seed = 1;
+    velmora::app::HeadlessGame game(options);
+    std::vector<std::string> popups;
+    game.OnMapPopup([&](const velmora::devtools::MapPopup& popup) { popups.push_back(popup.Line()); });
+    ASSERT_TRUE(game.Load()) << game.error();
+    ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
+
+    auto& composition = game.composition();
+    const auto bus = composition.root->Project().resolve<platform::SignalBus>();
+    const auto& clock = composition.loop.time();
+    double scrollStarted = -1.0;
+    double scrollFinished = -1.0;
+    double screenClosed = -1.0;
+    auto started =
+        bus->Subscribe<Events::BattlePassTutorialScrollAnimationStart>([&] { scrollStarted = clock.time(); });
+    auto finished =
+        bus->Subscribe<Events::BattlePassTutorialScrollAnimationFinished>([&] { scrollFinished = clock.time(); });
+    const auto manager = composition.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    // The copy stands where the window's start put it by the time the window has opened.
+    std::optional<platform::Vector3> copyAt;
+    auto opened = manager->PopupOpened.connect([&](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
+        if (!popup || popup->name() != live::BattlePassTutorialPopupNames::Popup || !popup->ObjectInScene) return;
+        for (auto* part : popup->ObjectInScene->getComponentsInChildren<platform::Transform>(true))
+            if (part->gameObject().name() == live::BattlePassTutorialPopupNames::MapButtonCopy)
+                copyAt = part->position();
+    });
+    auto closing = manager->PopupClosed.connect([&](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
+        if (popup && popup->name() == live::BattlePassPopupNames::Screen && screenClosed < 0)
+            screenClosed = clock.time();
+    });
+    ASSERT_TRUE(game.PassMap(30000)) << game.error();
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "map popup: Screen_BattlePass (MapTutorial)"), popups.end());
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "map popup: Popup_Tutorial_BattlePass (MapTutorial)"),
+              popups.end());
+    ASSERT_GE(scrollStarted, 0.0) << "the tutorial started the scroll";
+    ASSERT_GE(scrollFinished, 0.0) << "the scroll ended";
+    EXPECT_NEAR(scrollFinished - scrollStarted, live::BattlePassTutorialAnimationController::ScrollSeconds, 0.1);
+    ASSERT_GE(screenClosed, 0.0);
+    EXPECT_GE(screenClosed, scrollFinished) << "the close stayed out of reach while the scroll ran";
+    ASSERT_TRUE(copyAt.has_value()) << "the tutorial's window has the button's copy";
+    auto* scene = composition.root->Scenes().activeScene();
+    auto* real = scene ? scene->find(live::BattlePassMapNames::Button) : nullptr;
+    ASSERT_NE(real, nullptr);
+    EXPECT_NEAR(copyAt->x, real->transform().position().x, 1e-3f);
+    EXPECT_NEAR(copyAt->y, real->transform().position().y, 1e-3f);
+    const auto tutorials = composition.root->Project().resolve<ombrix::map::tutorials::TutorialDataModel>();
+    EXPECT_TRUE(tutorials->HasShownGivenTutorial("BattlePass"));
 }
 
 }  // namespace velmora_test

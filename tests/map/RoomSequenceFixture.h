@@ -73,17 +73,14 @@ public:
     bool claimed = false;
 };
 
-struct RoomSequenceBed {
-    RoomSequenceBed() {
-        platform::Log::setConsoleEnabled(false);
-        loader->room = &room;
-    }
-    ~RoomSequenceBed() { platform::Log::setConsoleEnabled(true); }
+// The older runner's lists [[step, "NoAction"], ["After"]] over a scene, for any step of them.
+struct OlderStepList {
+    explicit OlderStepList(platform::Scene& scene) : scene_(scene) {}
 
     // A step of type T on its own object, with its connector, enabled.
     template <class T>
     T& Make(const std::string& name) {
-        platform::GameObject& object = ui.scene.createGameObject(name);
+        platform::GameObject& object = scene_.createGameObject(name);
         T& step = object.addComponent<T>();
         object.addComponent<ombrix::map::sequence::SequenceElementBase>();
         return step;
@@ -117,17 +114,27 @@ struct RoomSequenceBed {
     bool Pending() const { return started.empty(); }
     RoomTestMarker& AfterMarker() { return *after_; }
 
+    std::vector<std::string> started;
+    std::shared_ptr<ombrix::map::sequence::SequenceManagerBase> runner;
+
+private:
+    platform::Scene& scene_;
+    RoomTestMarker* noAction_ = nullptr;
+    RoomTestMarker* after_ = nullptr;
+};
+
+struct RoomSequenceBed : OlderStepList {
+    RoomSequenceBed() : OlderStepList(ui.scene) {
+        platform::Log::setConsoleEnabled(false);
+        loader->room = &room;
+    }
+    ~RoomSequenceBed() { platform::Log::setConsoleEnabled(true); }
+
     UiScene ui;
     platform::LogCapture log;
     RoomTestRoom room;
     std::shared_ptr<RoomTestLoader> loader = std::make_shared<RoomTestLoader>();
     std::shared_ptr<RoomTestProgress> progress = std::make_shared<RoomTestProgress>();
-    std::vector<std::string> started;
-    std::shared_ptr<ombrix::map::sequence::SequenceManagerBase> runner;
-
-private:
-    RoomTestMarker* noAction_ = nullptr;
-    RoomTestMarker* after_ = nullptr;
 };
 
 }  // namespace velmora_test

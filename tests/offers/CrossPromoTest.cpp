@@ -21,6 +21,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/map/RoomSequenceFixture.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/support/TempDataFolder.h"
@@ -314,6 +315,38 @@ TEST_F(CrossPromoStep, AFailedListedLevelFollowsTheLoseRuleOnly) {
     // Listed, but failed again inside the range already shown: nothing.
     EXPECT_TRUE(Visit(22, 2).isCompleted());
     EXPECT_FALSE(hadAction);
+    EXPECT_EQ(stack.Names(), "");
+}
+
+// The older, report-driven step on a list of the older runner built here, over the same rule: the
+// lose range's popup completes the step when it closes, a second loss in the range and
+// do-not-show-again report no action.
+TEST_F(CrossPromoStep, TheOlderStepReportsCompletedWhenItsPopupClosesAndNoActionWhenNothingOpens) {
+    OlderStepList list{stack.ui.scene};
+    const auto run = [&](int level, int fails) {
+        records.core->SetLevelFailCount(fails);
+        controller = records.Make(level);
+        auto& older = list.Make<cp::CrossPromoSequenceController>("CrossPromoSequenceController");
+        older.Construct(controller, records.core, stack.manager, model);
+        list.RunStep(older);
+        stack.ui.Step(30);
+    };
+    run(22, 1);
+    EXPECT_EQ(stack.Names(), "Popup_CrossPromo");
+    EXPECT_EQ(model->LoseRangeEndLevel(), 30);
+    stack.manager->OpenPopupAdditively("Popup_Other");
+    stack.ui.Step(30);
+    stack.manager->ClosePopup("Popup_Other");
+    stack.ui.Step(30);
+    EXPECT_TRUE(list.Pending()) << "another popup's close";
+    CloseTop();
+    EXPECT_TRUE(list.Completed());
+
+    run(25, 2);
+    EXPECT_TRUE(list.NoAction()) << "the range was shown";
+    model->SetDoNotShowAgain(true);
+    run(15, 0);
+    EXPECT_TRUE(list.NoAction());
     EXPECT_EQ(stack.Names(), "");
 }
 

@@ -9,15 +9,30 @@
 //   BattlePassTutorialShowMapButtonUI       puts the tutorial's copy of the button exactly there,
 //                                           whatever the screen's size.
 //   BattlePassMapButtonTargetProviderInstaller  binds the scene's one provider.
+//   AddBattlePassTutorialPopup              the tutorial's last window: the copy of the button over
+//                                           the real one, the tutorial's texts and a continue.
 #include <memory>
 
 #include "features/live_events/battle_pass/BattlePassRows.h"
 #include "platform/di/Installer.h"
 #include "platform/scene/RoutineBehaviour.h"
 
+namespace ombrix::ui::popups {
+class PopupCatalog;
+}
+namespace ombrix::map::tutorials {
+class IGetCurrentTutorial;
+}
+
 namespace ombrix::features::liveevents {
 
 class BattlePassScreenUI;
+
+struct BattlePassTutorialPopupNames {
+    static constexpr const char* Popup = "Popup_Tutorial_BattlePass";
+    static constexpr const char* MapButtonCopy = "BattlePassMapButtonCopy";
+    static constexpr const char* Continue = "Continue";
+};
 
 class BattlePassTutorialAnimationController final : public platform::Cloneable<BattlePassTutorialAnimationController> {
 public:
@@ -74,5 +89,11 @@ public:
 private:
     BattlePassMapButtonTargetProvider& _targetProvider;
 };
+
+// Adds the tutorial's map-button popup to the map's catalogue: its copy of the button lands on
+// the provider's button when the window starts; its texts are the running tutorial's.
+void AddBattlePassTutorialPopup(ui::popups::PopupCatalog& catalog,
+                                std::shared_ptr<const BattlePassMapButtonTargetProvider> provider,
+                                std::shared_ptr<const map::tutorials::IGetCurrentTutorial> tutorials);
 
 }  // namespace ombrix::features::liveevents

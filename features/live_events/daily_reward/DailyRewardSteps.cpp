@@ -67,6 +67,19 @@ platform::Task<> DailyRewardSequenceControllerNew::StartTaskAsync(platform::Canc
     return _completionSource.task();
 }
 
+void DailyRewardSessionSequenceController::StartElementSequence() {
+    if (!_dailyRewardManager || !DailyRewardOpeningRule(*_dailyRewardManager, _tutorialDataModel.get()) ||
+        !watch_.OpenAndWatch(_popupManager.get(), DailyRewardSequenceControllerNew::SequencePopup, true,
+                             DailyRewardSequenceControllerNew::kName, [this] { SequenceElementCompleted(); })) {
+        SequenceElementNoAction();
+    }
+}
+
+void DailyRewardSessionSequenceController::SequenceElementCompleted() {
+    watch_.Stop();
+    OnSequenceElementCompleted();
+}
+
 bool LocalNotificationDailyReward::IsSystemAvailable() {
     return _settingsData && _settingsData->Notification() && _manager && _manager->IsLevelValid() &&
            !IsDailyRewardClaimed();

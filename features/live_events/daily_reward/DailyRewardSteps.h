@@ -7,7 +7,9 @@
 // player reached the feature early or is past the gate, and today's reward is unclaimed.
 // DailyRewardSequenceControllerNew opens "Popup_DailyReward" with the shared background when the
 // rule holds and ends when that popup closes (other popups closing are ignored); otherwise, or
-// when the popup cannot open (logged), it ends at once.
+// when the popup cannot open (logged), it ends at once. DailyRewardSessionSequenceController is
+// the same step in the older, report-driven lists: completed when that popup closes, no action
+// when the rule does not hold or the popup cannot open.
 //
 // LocalNotificationDailyReward is scheduled when the game goes to the background, 24 h ahead of
 // the game clock, while the notification switch is on, the player is at or past the gate (the
@@ -16,7 +18,9 @@
 #include <string>
 
 #include "foundation/notifications/LocalNotificationBase.h"
+#include "map/sequence/AbstractSequenceElement.h"
 #include "map/sequence/MapSessionSteps.h"
+#include "map/sequence/PopupOpening.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/Installer.h"
 
@@ -56,6 +60,39 @@ private:
     std::shared_ptr<DailyRewardManager> _dailyRewardManager;
     std::shared_ptr<const gameplay::integration::TutorialDataModel> _tutorialDataModel;
     platform::TaskCompletionSource<> _completionSource;
+};
+
+class DailyRewardSessionSequenceController final
+    : public platform::Cloneable<DailyRewardSessionSequenceController, map::sequence::AbstractSequenceElement> {
+public:
+    DailyRewardSessionSequenceController() = default;
+    // A copy shares the services; it has opened nothing.
+    DailyRewardSessionSequenceController(const DailyRewardSessionSequenceController& other)
+        : Cloneable(other),
+          _popupManager(other._popupManager),
+          _dailyRewardManager(other._dailyRewardManager),
+          _tutorialDataModel(other._tutorialDataModel) {}
+
+    void Construct(std::shared_ptr<ombrix::ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<DailyRewardManager> dailyRewardManager,
+                   std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel) {
+        _popupManager = std::move(popupManager);
+        _dailyRewardManager = std::move(dailyRewardManager);
+        _tutorialDataModel = std::move(tutorialDataModel);
+    }
+    void StartElementSequence() override;
+
+protected:
+    void onDestroy() override { watch_.Stop(); }
+
+private:
+    void SequenceElementCompleted();
+    void SequenceElementNoAction() { OnSequenceElementNoAction(); }
+
+    std::shared_ptr<ombrix::ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<DailyRewardManager> _dailyRewardManager;
+    std::shared_ptr<const gameplay::integration::TutorialDataModel> _tutorialDataModel;
+    map::sequence::PopupCloseWatch watch_;
 };
 
 // The opening rule above, shared by every step that opens the popup.

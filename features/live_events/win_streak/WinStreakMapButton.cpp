@@ -36,13 +36,17 @@ std::string WsLocalized(const char* key) {
 
 // --- the balloons --------------------------------------------------------------------------------
 
-std::optional<std::string> WinStreakLifeAnimations::InitTrigger(int32_t tempLifeCount) {
+std::string WinStreakExtensions::GetFormattedTimerStringWithDays(int64_t secs) {
+    return store::campaigns::CampaignSystemExtensions::GetFormattedTimerStringWithDays(secs);
+}
+
+std::optional<std::string> WinStreakMapButtonUI::LifeAnimations::InitTrigger(int32_t tempLifeCount) {
     if (tempLifeCount == 1) return std::string("Init_Without_LR");
     if (tempLifeCount == 2) return std::string("Init_Without_L");
     return std::nullopt;
 }
 
-std::optional<std::string> WinStreakLifeAnimations::ChangeTrigger(int32_t before, int32_t after) {
+std::optional<std::string> WinStreakMapButtonUI::LifeAnimations::ChangeTrigger(int32_t before, int32_t after) {
     if (before == after) return std::nullopt;
     const int32_t difference = std::abs(before - after);
     if (difference == 2) return std::string(after < before ? "LoseTwice_LR" : "WinTwice_LR");
@@ -52,17 +56,18 @@ std::optional<std::string> WinStreakLifeAnimations::ChangeTrigger(int32_t before
     return std::string(after == 3 ? "WinOnce_L" : "WinOnce_R");
 }
 
-void WinStreakLifeAnimations::InitLifeAnimation(platform::Animator* animator, int32_t tempLifeCount) const {
+void WinStreakMapButtonUI::LifeAnimations::InitLifeAnimation(platform::Animator* animator,
+                                                             int32_t tempLifeCount) const {
     if (const auto trigger = InitTrigger(tempLifeCount); trigger && animator) animator->SetTrigger(*trigger);
 }
 
-void WinStreakLifeAnimations::PlayAnimation(platform::Animator* animator, int32_t tempLifeCount,
-                                            int32_t currentLifeCount) const {
+void WinStreakMapButtonUI::LifeAnimations::PlayAnimation(platform::Animator* animator, int32_t tempLifeCount,
+                                                         int32_t currentLifeCount) const {
     if (const auto trigger = ChangeTrigger(tempLifeCount, currentLifeCount); trigger && animator)
         animator->SetTrigger(*trigger);
 }
 
-const char* const* WinStreakLifeAnimations::Triggers(size_t& count) {
+const char* const* WinStreakMapButtonUI::LifeAnimations::Triggers(size_t& count) {
     count = WsLifeTriggers.size();
     return WsLifeTriggers.data();
 }
@@ -322,7 +327,7 @@ void WinStreakWhileActiveDurationTimer::UpdateText(int64_t secs) {
     else if (RemainingTime != 0 && system_->Model().IsCompleted())
         _timerText->text = WsLocalized(CompletedKey);
     else
-        _timerText->text = store::campaigns::CampaignSystemExtensions::GetFormattedTimerStringWithDays(secs);
+        _timerText->text = WinStreakExtensions::GetFormattedTimerStringWithDays(secs);
 }
 
 void WinStreakWhileActiveDurationTimer::OnTimerFinishActions() {

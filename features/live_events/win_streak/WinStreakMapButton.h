@@ -10,12 +10,14 @@
 //                                       first, then the bar fills to the new wins over 1 s (a
 //                                       full bar shows the claim sign and the new badge), and
 //                                       0.5 s after the ask the balloons change.
-//   WinStreakLifeAnimations             the balloons' triggers for a set-up and a change.
+//   WinStreakMapButtonUI::LifeAnimations  the balloons' triggers for a set-up and a change.
 //   WinStreakMapButtonListener          a tap opens "Popup_WinStreak".
 //   WinStreakWhileActiveDurationTimer   the time left in the streak's window, "Finished" once it
 //                                       is up (the end is reported to the rules once) and
 //                                       "Completed" for a completed streak; read again from the
 //                                       clock at every enable and resume.
+//   WinStreakExtensions                 the streak's time text (the one formatter the campaigns'
+//                                       timers share).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,22 +44,29 @@ namespace ombrix::features::liveevents {
 
 class LevelResultDataModel;
 
-class WinStreakLifeAnimations {
-public:
-    // The set-up trigger for the balloons shown; none for 3.
-    static std::optional<std::string> InitTrigger(int32_t tempLifeCount);
-    // The change trigger; none for equal counts or any other pair.
-    static std::optional<std::string> ChangeTrigger(int32_t tempLifeCount, int32_t currentLifeCount);
-    void InitLifeAnimation(platform::Animator* animator, int32_t tempLifeCount) const;
-    void PlayAnimation(platform::Animator* animator, int32_t tempLifeCount, int32_t currentLifeCount) const;
-    // Every trigger the balloons know, for their animator.
-    static const char* const* Triggers(size_t& count);
+struct WinStreakExtensions {
+    // "01d 02h" from a day on, "01:02:05" from an hour on, else "01:05"; the unit letters are the
+    // localized "d" and "h".
+    static std::string GetFormattedTimerStringWithDays(int64_t secs);
 };
 
 class WinStreakMapButtonUI final : public platform::Cloneable<WinStreakMapButtonUI, economy::flights::MapButton> {
 public:
     static constexpr float BarFillSeconds = 1.0f;
     static constexpr float LifeDelaySeconds = 0.5f;
+
+    // The balloons' triggers, a plain object the button makes when it sets its balloons up.
+    class LifeAnimations {
+    public:
+        // The set-up trigger for the balloons shown; none for 3.
+        static std::optional<std::string> InitTrigger(int32_t tempLifeCount);
+        // The change trigger; none for equal counts or any other pair.
+        static std::optional<std::string> ChangeTrigger(int32_t tempLifeCount, int32_t currentLifeCount);
+        void InitLifeAnimation(platform::Animator* animator, int32_t tempLifeCount) const;
+        void PlayAnimation(platform::Animator* animator, int32_t tempLifeCount, int32_t currentLifeCount) const;
+        // Every trigger the balloons know, for their animator.
+        static const char* const* Triggers(size_t& count);
+    };
 
     WinStreakMapButtonUI() = default;
     WinStreakMapButtonUI(const WinStreakMapButtonUI& other);
@@ -93,7 +102,7 @@ private:
 
     WinStreakScreenServices services_;
     std::shared_ptr<LevelResultDataModel> levelResults_;
-    std::optional<WinStreakLifeAnimations> _lifeAnimations;
+    std::optional<LifeAnimations> _lifeAnimations;
     std::pair<int32_t, int32_t> _uiBarValues{0, 0};
     bool _canUIUpdateAfterDataChange = false;
     bool setUp_ = false;

@@ -46,7 +46,7 @@ struct WinStreakCatAnimationNames {
 };
 
 // The eases and durations of the climb (the designer's asset; the durations default to 1 s).
-struct WinStreakAnimationDurations {
+struct WinStreakAnimationControllerDurationHelper {
     platform::Ease FullProgressEase = platform::Ease::InOutQuad;
     platform::Ease PartialProgressEaseUp = platform::Ease::OutQuad;
     platform::Ease PartialProgressEaseDown = platform::Ease::InOutQuad;
@@ -77,7 +77,7 @@ public:
     platform::Ref<platform::NamedAnimationPlayer> _animationCatSkeletonGraphic;
     platform::Ref<platform::RectTransform> characterRectTransform;
     platform::Ref<platform::UIText> progressText;
-    WinStreakAnimationDurations _winStreakAnimationControllerDurationHelper;
+    WinStreakAnimationControllerDurationHelper _winStreakAnimationControllerDurationHelper;
     // The cat's fixed anchored x inside a bar (scene data).
     float catAnchoredX = 460.0f;
 

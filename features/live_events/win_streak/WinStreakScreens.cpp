@@ -318,7 +318,7 @@ WinStreakMapButtonUI& BuildWinStreakMapButton(GameObject& parent, const WinStrea
     }
     auto& animator = balloons.addComponent<platform::Animator>();
     size_t triggerCount = 0;
-    const auto* triggers = WinStreakLifeAnimations::Triggers(triggerCount);
+    const auto* triggers = WinStreakMapButtonUI::LifeAnimations::Triggers(triggerCount);
     for (size_t i = 0; i < triggerCount; ++i) animator.addTrigger(triggers[i]);
 
     auto& track = AnchoredScreenPart(object, "WinStreakBarTrack", {0.4f, 0.42f}, {0.95f, 0.56f});

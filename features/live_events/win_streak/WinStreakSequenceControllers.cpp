@@ -19,18 +19,32 @@ void WinStreakSequenceControllerBaseNew::Dispose() {
     FeaturesWithFlyerSequenceElement::Dispose();
 }
 
-bool WinStreakSequenceControllerBaseNew::IsEnded() const {
-    const auto& model = _winStreakSystemController->Model();
+bool WinStreakStepState::IsEnded() const {
+    const auto& model = system.Model();
     return model.IsCompleted() || model.IsFinished();
 }
 
-bool WinStreakSequenceControllerBaseNew::IsShownAndNotOver() const {
-    const auto& model = _winStreakSystemController->Model();
-    return _winStreakSystemController->CanWinStreakShow() && !(model.IsCompleted() && model.IsFinished());
+bool WinStreakStepState::IsShownAndNotOver() const {
+    const auto& model = system.Model();
+    return system.CanWinStreakShow() && !(model.IsCompleted() && model.IsFinished());
+}
+
+bool WinStreakStepState::NeedsNextStreak() const {
+    return IsEnded() && system.Model().IsAllAvailableRewardsClaimed() && !system.Schedule().CanWinStreakSystemActive();
+}
+
+bool WinStreakStepState::HasRewardsLeft() const {
+    return IsEnded() && system.Schedule().GetAllUnclaimedRewardsCount() > 0;
+}
+
+bool WinStreakStepState::IsClaimedAndOver() const {
+    const auto& model = system.Model();
+    return model.IsAllAvailableRewardsClaimed() &&
+           !system.Schedule().IsStillRemaining(model.DefaultFinishUtcUnixSeconds());
 }
 
 bool WinStreakSequenceControllerBaseNew::HasAction() {
-    if (!_winStreakSystemController || !IsShownAndNotOver()) return false;
+    if (!_winStreakSystemController || !State().IsShownAndNotOver()) return false;
     const auto& model = _winStreakSystemController->Model();
     return !model.IsInfoPopupShown() || (!model.IsPopupShownFirstTime() && model.Progress() == 1);
 }
@@ -49,7 +63,7 @@ bool WinStreakSequenceControllerBaseNew::OpenWatched(const char* popupName) {
 }
 
 platform::Task<> WinStreakSequenceControllerBaseNew::BasePopupControls() {
-    if (!_winStreakSystemController || !IsShownAndNotOver()) co_return;
+    if (!_winStreakSystemController || !State().IsShownAndNotOver()) co_return;
     auto& model = _winStreakSystemController->Model();
     CompletionSource = platform::TaskCompletionSource<>();
     if (!model.IsInfoPopupShown()) {
@@ -82,14 +96,9 @@ void WinStreakSequenceControllerBaseNew::SequenceElementCompleted() {
 
 // --- after a level -------------------------------------------------------------------------
 
-bool WinStreakMapSequenceControllerNew::NeedsNextStreak() const {
-    return IsEnded() && _winStreakSystemController->Model().IsAllAvailableRewardsClaimed() &&
-           !_winStreakSystemController->Schedule().CanWinStreakSystemActive();
-}
-
 bool WinStreakMapSequenceControllerNew::HasAction() {
     if (!_winStreakSystemController) return false;
-    if (NeedsNextStreak()) return true;
+    if (State().NeedsNextStreak()) return true;
     return WinStreakSequenceControllerBaseNew::HasAction();
 }
 
@@ -101,7 +110,7 @@ platform::Task<> WinStreakMapSequenceControllerNew::StartTaskAsync(platform::Can
         if (played && HasAction()) co_await CompletionSource.task();
         CompletionSource = platform::TaskCompletionSource<>();
     }
-    if (NeedsNextStreak()) {
+    if (State().NeedsNextStreak()) {
         _winStreakSystemController->Schedule().InitSystemAfterFinishedOrCompleted();
         co_return;
     }
@@ -110,39 +119,105 @@ platform::Task<> WinStreakMapSequenceControllerNew::StartTaskAsync(platform::Can
 
 // --- at a session's start ------------------------------------------------------------------
 
-bool WinStreakSessionSequenceControllerNew::HasRewardsLeft() const {
-    return IsEnded() && _winStreakSystemController->Schedule().GetAllUnclaimedRewardsCount() > 0;
-}
-
-bool WinStreakSessionSequenceControllerNew::IsClaimedAndOver() const {
-    const auto& model = _winStreakSystemController->Model();
-    return model.IsAllAvailableRewardsClaimed() &&
-           !_winStreakSystemController->Schedule().IsStillRemaining(model.DefaultFinishUtcUnixSeconds());
-}
-
 bool WinStreakSessionSequenceControllerNew::HasAction() {
     if (!_winStreakSystemController) return false;
     if (WinStreakSequenceControllerBaseNew::HasAction()) return true;
     if (!_winStreakSystemController->CanWinStreakShow()) return false;
-    return HasRewardsLeft() || IsClaimedAndOver();
+    return State().HasRewardsLeft() || State().IsClaimedAndOver();
 }
 
 platform::Task<> WinStreakSessionSequenceControllerNew::StartTaskAsync(platform::CancellationToken) {
     if (!_winStreakSystemController) co_return;
     co_await BasePopupControls();
     if (!_winStreakSystemController->CanWinStreakShow()) co_return;
-    if (HasRewardsLeft()) {
+    if (State().HasRewardsLeft()) {
         CompletionSource = platform::TaskCompletionSource<>();
         if (!OpenWatched(WinStreakPopupNames::WinStreakClaimPopup)) co_return;
         co_await CompletionSource.task();
         co_return;
     }
-    if (IsClaimedAndOver()) _winStreakSystemController->OnSequenceControlWinStreakMapButtonState();
+    if (State().IsClaimedAndOver()) _winStreakSystemController->OnSequenceControlWinStreakMapButtonState();
 }
 
 void WinStreakSessionSequenceControllerNew::OnPopupClosed(const std::string& popupName) {
     if (popupName == WinStreakPopupNames::WinStreakClaimPopup || popupName == WinStreakPopupNames::WinStreakPopup)
         SequenceElementCompleted();
+}
+
+// --- the older, report-driven forms ---------------------------------------------------------
+
+bool WinStreakSequenceControllerBase::OpenWatched(const char* popupName) {
+    return watch_.OpenAndWatch(_popupManager.get(), popupName, true, "WinStreakSequenceController",
+                               [this, name = std::string(popupName)] {
+                                   if (name == WinStreakPopupNames::WinStreakInfoPopup)
+                                       OnInfoPopupClose();
+                                   else
+                                       OnPopupClosed(name);
+                               });
+}
+
+bool WinStreakSequenceControllerBase::BasePopupControls() {
+    if (!Ready() || !State().IsShownAndNotOver()) return false;
+    auto& model = _winStreakSystemController->Model();
+    if (!model.IsInfoPopupShown()) {
+        model.SetIsInfoPopupShown(true);
+        model.SetIsPopupShownFirstTime(true);
+        shouldWait = OpenWatched(WinStreakPopupNames::WinStreakInfoPopup);
+        return shouldWait;
+    }
+    if (!model.IsPopupShownFirstTime() && model.Progress() == 1) {
+        model.SetIsPopupShownFirstTime(true);
+        shouldWait = OpenWatched(WinStreakPopupNames::WinStreakPopup);
+        return shouldWait;
+    }
+    return false;
+}
+
+void WinStreakSequenceControllerBase::StartElementSequence() {
+    if (!BasePopupControls()) SequenceElementNoAction();
+}
+
+void WinStreakSequenceControllerBase::OnInfoPopupClose() {
+    if (!OpenWatched(WinStreakPopupNames::WinStreakPopup)) OnPopupClosed(WinStreakPopupNames::WinStreakPopup);
+}
+
+void WinStreakSequenceControllerBase::OnPopupClosed(const std::string& popupName) {
+    if (popupName == WinStreakPopupNames::WinStreakPopup) SequenceElementCompleted();
+}
+
+void WinStreakSequenceControllerBase::SequenceElementCompleted() {
+    watch_.Stop();
+    shouldWait = false;
+    OnSequenceElementCompleted();
+}
+
+void WinStreakMapSequenceController::StartElementSequence() {
+    if (Ready() && State().NeedsNextStreak()) {
+        _winStreakSystemController->Schedule().InitSystemAfterFinishedOrCompleted();
+        OnSequenceElementCompleted();
+        return;
+    }
+    WinStreakSequenceControllerBase::StartElementSequence();
+}
+
+void WinStreakSessionSequenceController::StartElementSequence() {
+    // The info screen or the main popup stays open while the list goes on.
+    if (BasePopupControls()) {
+        SequenceElementNoAction();
+        return;
+    }
+    if (Ready() && _winStreakSystemController->CanWinStreakShow()) {
+        if (State().HasRewardsLeft() && OpenWatched(WinStreakPopupNames::WinStreakClaimPopup)) {
+            shouldWait = true;
+            return;
+        }
+        if (State().IsClaimedAndOver()) _winStreakSystemController->OnSequenceControlWinStreakMapButtonState();
+    }
+    SequenceElementNoAction();
+}
+
+void WinStreakSessionSequenceController::OnPopupClosed(const std::string& popupName) {
+    if (popupName == WinStreakPopupNames::WinStreakClaimPopup) SequenceElementCompleted();
 }
 
 // --- chests ----------------------------------------------------------------------------------

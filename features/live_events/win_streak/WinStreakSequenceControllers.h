@@ -13,11 +13,18 @@
 // and ends when that screen closes; an ended, claimed streak whose end has passed only tells
 // the map button.
 // A popup that cannot be found or opened ends the step (logged): nothing waits for it.
+//
+// The older scene-component forms of the same steps (WinStreakSequenceControllerBase and its map
+// and session forms) run in the report-driven lists: they report completed when the main popup
+// (or the unclaimed rewards' screen) they opened closes, and no action when they open nothing;
+// the session form reports no action at once when it opened the info screen or the main popup,
+// which stay open while its list goes on. The older map form has no button entrance.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "map/sequence/AbstractSequenceElement.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "map/sequence/PopupOpening.h"
 #include "platform/task/Task.h"
@@ -32,6 +39,21 @@ struct WinStreakPopupNames {
     static constexpr const char* WinStreakPopup = "Popup_WinStreak";
     static constexpr const char* WinStreakInfoPopup = "Screen_WinStreak_Info";
     static constexpr const char* WinStreakClaimPopup = "Screen_WinStreak_UnclaimedRewards";
+};
+
+// What both forms of the steps read of the streak.
+struct WinStreakStepState {
+    WinStreakSystemController& system;
+
+    // From the first counted win on, and not both completed and finished.
+    bool IsShownAndNotOver() const;
+    // Completed or finished.
+    bool IsEnded() const;
+    // Ended, every reward claimed, and the schedule has no active streak.
+    bool NeedsNextStreak() const;
+    bool HasRewardsLeft() const;
+    // Every reward claimed and the stored end passed.
+    bool IsClaimedAndOver() const;
 };
 
 class WinStreakSequenceControllerBaseNew : public map::sequence::FeaturesWithFlyerSequenceElement {
@@ -52,8 +74,7 @@ protected:
     void SequenceElementCompleted();
     // Opens the popup and hears its close; false (logged) when it does not open.
     bool OpenWatched(const char* popupName);
-    bool IsShownAndNotOver() const;
-    bool IsEnded() const;
+    WinStreakStepState State() const { return {*_winStreakSystemController}; }
 
     std::shared_ptr<WinStreakSystemController> _winStreakSystemController;
     map::sequence::PopupCloseWatch watch_;
@@ -67,9 +88,6 @@ public:
     std::string Name() const override { return StepName; }
     bool HasAction() override;
     platform::Task<> StartTaskAsync(platform::CancellationToken cToken) override;
-
-private:
-    bool NeedsNextStreak() const;
 };
 
 class WinStreakSessionSequenceControllerNew final : public WinStreakSequenceControllerBaseNew {
@@ -83,10 +101,59 @@ public:
 
 protected:
     void OnPopupClosed(const std::string& popupName) override;
+};
 
-private:
-    bool HasRewardsLeft() const;
-    bool IsClaimedAndOver() const;
+// The older form of the steps, a scene component of the report-driven lists.
+class WinStreakSequenceControllerBase
+    : public platform::Cloneable<WinStreakSequenceControllerBase, map::sequence::AbstractSequenceElement> {
+public:
+    WinStreakSequenceControllerBase() = default;
+    // A copy shares the services; it has opened nothing.
+    WinStreakSequenceControllerBase(const WinStreakSequenceControllerBase& other)
+        : Cloneable(other),
+          _popupManager(other._popupManager),
+          _winStreakSystemController(other._winStreakSystemController) {}
+
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<WinStreakSystemController> winStreakSystemController) {
+        _popupManager = std::move(popupManager);
+        _winStreakSystemController = std::move(winStreakSystemController);
+    }
+    void StartElementSequence() override;
+
+    // Set while a popup the step opened holds it.
+    bool shouldWait = false;
+
+protected:
+    void onDestroy() override { watch_.Stop(); }
+    // The info screen (then the main popup) or the main popup; false when it opened nothing.
+    bool BasePopupControls();
+    void OnInfoPopupClose();
+    virtual void OnPopupClosed(const std::string& popupName);
+    void SequenceElementCompleted();
+    void SequenceElementNoAction() { OnSequenceElementNoAction(); }
+    bool OpenWatched(const char* popupName);
+    bool Ready() const { return _popupManager && _winStreakSystemController; }
+    WinStreakStepState State() const { return {*_winStreakSystemController}; }
+
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<WinStreakSystemController> _winStreakSystemController;
+    map::sequence::PopupCloseWatch watch_;
+};
+
+class WinStreakMapSequenceController final
+    : public platform::Cloneable<WinStreakMapSequenceController, WinStreakSequenceControllerBase> {
+public:
+    void StartElementSequence() override;
+};
+
+class WinStreakSessionSequenceController final
+    : public platform::Cloneable<WinStreakSessionSequenceController, WinStreakSequenceControllerBase> {
+public:
+    void StartElementSequence() override;
+
+protected:
+    void OnPopupClosed(const std::string& popupName) override;
 };
 
 // The chest picture of each ladder step: the first three steps have their own, the final step

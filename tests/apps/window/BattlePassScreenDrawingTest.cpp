@@ -3,7 +3,7 @@
 // view; the replay of three won steps moves the header's slider and counts the badge up; a
 // claimed reward's coins fly into the map's coin counter, which then shows the inventory; an
 // unbought pass at a reminder step greets the map with the reminder drawing the paid rewards
-// reached.
+// reached; the tutorial's scroll keeps the screen's close out of reach until it ends.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,11 +14,13 @@
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
 #include "features/live_events/battle_pass/BattlePassScreens.h"
+#include "foundation/signals/GameSignals.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
 #include "tests/apps/window/OffScreenGame.h"
 
 namespace velmora_test {
@@ -142,6 +144,37 @@ TEST_F(BattlePassScreenDrawing, AReminderStepGreetsTheMapWithThePaidRewardsReach
     EXPECT_NE(Drawn(list, PassParts::Buy, platform::CanvasDrawKind::Image), nullptr) << "the buy button is drawn";
     // A map step left waiting on its popup when the game ends would keep the map's world alive.
     CloseEveryPopup();
+}
+
+// The tutorial's scroll in the window: a click on the screen's close while the list scrolls up
+// from the bank lands on the blocker and the screen stays; once the 5 s scroll has ended and the
+// tutorial was told, the same click closes it.
+TEST_F(BattlePassScreenDrawing, TheTutorialsScrollBlocksTheScreensCloseUntilItEnds) {
+    using Events = ombrix::signals::IBattlePassTutorialEvent;
+    auto& project = Root().Project();
+    project.resolve<ombrix::map::tutorials::TutorialDataModel>()->ShownTutorialsAdd("BattlePass");
+    project.resolve<live::BattlePassController>()->StartBattlePass();
+    ASSERT_TRUE(WaitForMap());
+    CloseEveryPopup();
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    popups->OpenPopup(live::BattlePassPopupNames::Screen, true);
+    ASSERT_TRUE(WaitFor([&] { return Window() != nullptr; }, 120));
+    Seconds(1.0f);
+    const auto bus = project.resolve<platform::SignalBus>();
+    bool finished = false;
+    auto heard = bus->Subscribe<Events::BattlePassTutorialScrollAnimationFinished>([&] { finished = true; });
+    bus->Fire(Events::BattlePassTutorialScrollAnimationStart{});
+    auto* close = Named(*Window(), PassParts::Close);
+    ASSERT_NE(close, nullptr);
+    Seconds(1.0f);
+    ClickAt(CentreOf(*close));
+    Seconds(0.5f);
+    EXPECT_NE(Window(), nullptr) << "the blocker took the click";
+    EXPECT_FALSE(finished);
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 60 * 6)) << "the scroll ends within its 5 s";
+    Frame();
+    ClickAt(CentreOf(*Named(*Window(), PassParts::Close)));
+    EXPECT_TRUE(WaitFor([&] { return Window() == nullptr; }, 120)) << "the close answers after the scroll";
 }
 
 }  // namespace

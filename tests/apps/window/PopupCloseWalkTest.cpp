@@ -57,7 +57,7 @@ const std::set<std::string>& DrawnWithoutClose() {
         "Popup_ContactUsUnsuccess", "Screen_ContactUsSubmiting",
         // Walk-throughs and the dialogue, which end on the step they teach or the last line.
         "Popup_ShopRewards_Tutorial_StepOne", "Popup_ShopRewards_Tutorial_StepTwo", "Popup_Tutorial_MapIntro",
-        "Screen_DecorationTutorial", "Screen_Dialogue",
+        "Popup_Tutorial_BattlePass", "Screen_DecorationTutorial", "Screen_Dialogue",
         // Screens of a run of steps (a room finished, rewards to take, the challenge's stages).
         "Screen_AreaCompleted", "Screen_AreaCompletedPhoto", "Screen_DecorationMotto",
         "Screen_DecorationNewRoomUnlocked", "Screen_BattlePass_UnclaimedRewards", "Screen_WinStreak_UnclaimedRewards",

@@ -14,6 +14,7 @@
 #include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventPorts.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
+#include "features/live_events/daily_event/DailyEventSequenceController.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/data/CoreDataModel.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/map/RoomSequenceFixture.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/ui/PopupStack.h"
@@ -162,6 +164,79 @@ TEST(DailyEventMapStep, ATargetPopupThatCannotOpenIsLoggedAndTheStepGoesOnToItsF
     EXPECT_EQ(flights, std::vector<int>{4});
     rig.step->FinishTask();
     EXPECT_TRUE(task.isCompleted());
+}
+
+// The older form on a list of the older runner built here, with its starter bound by its
+// installer: the target popup first (completed when it closes, not another one), then a fly-in
+// that completes when the bar's routine ends, a reached step that steps up, and no event at all.
+TEST(DailyEventMapStep, TheOlderStepReportsThroughItsStarterOnAnOlderList) {
+    DailyMapRig rig;
+    PopupStack stack;
+    stack.Add(live::DailyEventPopupNames::Target);
+    stack.Add("Popup_Other");
+    OlderStepList list{stack.ui.scene};
+    auto& step = list.Make<live::DailyEventSequenceController>("DailyEventSequenceController");
+    platform::DiContainer scene;
+    scene.bindInstance(stack.manager);
+    scene.bindInstance(rig.manager);
+    scene.bindInstance(rig.core);
+    scene.bindInstance(std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(
+        std::shared_ptr<void>{}, stack.runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>()));
+    live::DailyEventSequenceControllerInstaller(step).InstallBindings(scene);
+    const auto starter = scene.resolve<live::DailyEventSequenceStarter>();
+    ASSERT_EQ(scene.resolve<live::DailyEventSequenceController>().get(), &step);
+    std::vector<int> flights;
+    int flightFrames = 0;
+    starter->EngageFlightCollect = [&](int32_t count) -> platform::Routine {
+        flights.push_back(count);
+        for (flightFrames = 0; flightFrames < 5; ++flightFrames) co_yield nullptr;
+    };
+    int starts = 0;
+    auto started = rig.Rules().OnDailyEventStart.connect([&](const auto&) { ++starts; });
+
+    // First visit: the target popup.
+    list.RunStep(step);
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), live::DailyEventPopupNames::Target);
+    EXPECT_EQ(starts, 1);
+    stack.manager->OpenPopup("Popup_Other", true);
+    stack.ui.Step(30);
+    stack.manager->ClosePopup("Popup_Other");
+    stack.ui.Step(30);
+    EXPECT_TRUE(list.Pending()) << "another popup's close";
+    stack.manager->ClosePopup(live::DailyEventPopupNames::Target);
+    stack.ui.Step(30);
+    EXPECT_TRUE(list.Completed());
+
+    // Seven new items: the bar's routine runs to its end, then the step completes.
+    rig.Rules().PlayerData.hasPopupViewed = 1;
+    rig.Rules().PlayerData.currentProgress = 7;
+    list.RunStep(step);
+    stack.ui.Step(2);
+    EXPECT_EQ(flights, std::vector<int>{7});
+    EXPECT_TRUE(list.Pending());
+    stack.ui.Step(10);
+    EXPECT_EQ(flightFrames, 5);
+    EXPECT_TRUE(list.Completed());
+
+    // Shown as far as it is and below the target: no action; at the target: a step up.
+    rig.Rules().TempPlayerData.currentProgress = 7;
+    list.RunStep(step);
+    stack.ui.Step(2);
+    EXPECT_TRUE(list.NoAction());
+    rig.Rules().PlayerData.currentProgress = 10;
+    rig.Rules().TempPlayerData.currentProgress = 10;
+    list.RunStep(step);
+    stack.ui.Step(2);
+    EXPECT_TRUE(list.Completed());
+    EXPECT_EQ(rig.Rules().PlayerData.currentStep, 1);
+    EXPECT_EQ(flights.size(), 1u);
+
+    // In the gap between two entries there is no event.
+    rig.clock->present = DateTime(2026, 3, 8, 12, 0, 0, platform::DateTimeKind::Utc);
+    list.RunStep(step);
+    stack.ui.Step(2);
+    EXPECT_TRUE(list.NoAction());
 }
 
 TEST(DailyEventMapStep, WithoutABarTheFlyInIsSkippedAndAKillReachesTheBar) {

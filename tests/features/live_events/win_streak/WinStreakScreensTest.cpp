@@ -345,7 +345,7 @@ TEST(WinStreakAnimationTimes, DurationsAndCountSteps) {
 }
 
 TEST(WinStreakBalloons, TriggersForSetUpAndChange) {
-    using Life = live::WinStreakLifeAnimations;
+    using Life = live::WinStreakMapButtonUI::LifeAnimations;
     EXPECT_EQ(Life::InitTrigger(2), std::optional<std::string>("Init_Without_L"));
     EXPECT_EQ(Life::InitTrigger(1), std::optional<std::string>("Init_Without_LR"));
     EXPECT_EQ(Life::InitTrigger(3), std::nullopt);

@@ -7,6 +7,7 @@
 #include "features/live_events/win_streak/WinStreakSequenceControllers.h"
 #include "platform/base/Log.h"
 #include "tests/features/live_events/win_streak/WinStreakFixture.h"
+#include "tests/map/RoomSequenceFixture.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -109,6 +110,64 @@ TEST_F(WinStreakSteps, AnEndedClaimedStreakWithoutASuccessorMakesTheMapStepAskFo
     EXPECT_TRUE(task.isCompleted());
     EXPECT_EQ(stack.Names(), "");
     EXPECT_TRUE(rig.schedule().CanWinStreakSystemActive());
+    EXPECT_EQ(rig.model()->SystemCycleCount(), 2);
+}
+
+// The older scene-component forms on a list of the report-driven runner built here.
+struct WinStreakOlderSteps : WinStreakSteps {
+    template <class Step>
+    Step& MakeOlder() {
+        auto& step = list.Make<Step>("WinStreakSequenceController");
+        step.Construct(stack.manager, rig.sharedRules());
+        return step;
+    }
+    OlderStepList list{stack.ui.scene};
+};
+
+TEST_F(WinStreakOlderSteps, TheFirstWinOpensInfoThenMainAndTheMapFormCompletesWhenTheMainPopupCloses) {
+    list.RunStep(MakeOlder<live::WinStreakMapSequenceController>());
+    EXPECT_TRUE(list.NoAction()) << "nothing before the first counted win";
+    rig.Win();
+    auto& step = MakeOlder<live::WinStreakMapSequenceController>();
+    list.RunStep(step);
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakInfoPopup);
+    EXPECT_TRUE(step.shouldWait);
+    Close(WsStepNames::WinStreakInfoPopup);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakPopup);
+    EXPECT_TRUE(list.Pending());
+    Close(WsStepNames::WinStreakPopup);
+    EXPECT_TRUE(list.Completed());
+}
+
+TEST_F(WinStreakOlderSteps, TheSessionFormLeavesTheMainPopupOpenAndWaitsOnlyForTheUnclaimedRewards) {
+    rig.model()->SetIsInfoPopupShown(true);
+    rig.Win();
+    list.RunStep(MakeOlder<live::WinStreakSessionSequenceController>());
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakPopup);
+    EXPECT_TRUE(list.NoAction()) << "the list goes on under the open popup";
+    Close(WsStepNames::WinStreakPopup);
+    EXPECT_TRUE(list.NoAction()) << "reported once";
+
+    for (int i = 0; i < 3; ++i) rig.Win();
+    rig.rules().OnWinStreakWhileActiveDurationTimerFinished();
+    list.RunStep(MakeOlder<live::WinStreakSessionSequenceController>());
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), WsStepNames::WinStreakClaimPopup);
+    EXPECT_TRUE(list.Pending());
+    Close(WsStepNames::WinStreakClaimPopup);
+    EXPECT_TRUE(list.Completed());
+}
+
+TEST_F(WinStreakOlderSteps, AnEndedClaimedStreakMakesTheMapFormAskForTheNextAndComplete) {
+    rig.model()->SetIsInfoPopupShown(true);
+    rig.Win();
+    rig.rules().OnWinStreakWhileActiveDurationTimerFinished();
+    rig.clock->present = At(2027, 1, 12, 9);
+    list.RunStep(MakeOlder<live::WinStreakMapSequenceController>());
+    EXPECT_TRUE(list.Completed());
+    EXPECT_EQ(stack.Names(), "");
     EXPECT_EQ(rig.model()->SystemCycleCount(), 2);
 }
 
