@@ -33,6 +33,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/steps/StepViewBase.h"
 #include "ui/texts/FloatingText.h"
 
 namespace ombrix::offers {
@@ -41,6 +42,8 @@ namespace {
 
 namespace palette = ui::palette;
 using PathParts = EnchantedPathPopupNames;
+using ui::steps::StepPart;
+using ui::steps::StepShow;
 
 constexpr platform::Color PathLock{0.22f, 0.2f, 0.32f, 0.92f};
 constexpr platform::Color PathCover{0.3f, 0.5f, 0.35f, 0.95f};
@@ -48,22 +51,6 @@ constexpr platform::Color PathIcon{0.96f, 0.94f, 0.82f, 1.0f};
 constexpr platform::Color PathChest{0.62f, 0.4f, 0.22f, 1.0f};
 constexpr platform::Color PathBuy{0.85f, 0.35f, 0.55f, 1.0f};
 constexpr platform::Color PathTick{0.2f, 0.75f, 0.35f, 1.0f};
-
-void PathShow(const platform::Ref<platform::GameObject>& part, bool shown) {
-    if (part) part->setActive(shown);
-}
-
-platform::Color PathLerp(platform::Color from, platform::Color to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
-platform::GameObject& PathPart(platform::GameObject& parent, const char* name, platform::Vector2 min,
-                               platform::Vector2 max, platform::Color colour) {
-    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
-    part.addComponent<platform::Image>().setColor(colour);
-    return part;
-}
 
 platform::Animator& PathAnimated(platform::GameObject& part, std::initializer_list<const char*> triggers) {
     auto& animator = part.addComponent<platform::Animator>();
@@ -136,7 +123,7 @@ void EnchantedPathRewardsContent::InstantiateDefaultConsumableLayout(const data:
     auto& icon = MakeSlot("EnchantedPathRewardIcon", scaleMultiplier, slot, slots);
     auto& view = icon.addComponent<EnchantedPathRewardIcon>();
     view.Construct(services_);
-    auto& picture = PathPart(icon, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f}, PathIcon);
+    auto& picture = StepPart(icon, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f}, PathIcon);
     view._image = picture.getComponent<platform::Image>();
     view._amountText =
         &ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}), "", 18.0f, palette::Ink);
@@ -166,11 +153,11 @@ void EnchantedPathRewardsContent::InstantiateAndSetChestConsumableLayout(const d
     auto& box = MakeSlot("EnchantedPathChest", scaleMultiplier, slot, slots);
     auto& view = box.addComponent<EnchantedPathChest>();
     view.Construct(services_);
-    auto& picture = PathPart(box, "Picture", {0.05f, 0.2f}, {0.95f, 1.0f}, PathChest);
+    auto& picture = StepPart(box, "Picture", {0.05f, 0.2f}, {0.95f, 1.0f}, PathChest);
     view.endlessTreasureChestImage = picture.getComponent<platform::Image>();
     ui::ScreenLabel(ui::AnchoredScreenPart(box, "Count", {0.0f, 0.0f}, {1.0f, 0.25f}),
                     "x" + std::to_string(chest.ConsumableItems.size()), 16.0f, palette::Ink);
-    auto& info = PathPart(box, "ChestInfo", {0.68f, 0.72f}, {0.98f, 1.0f}, palette::Action);
+    auto& info = StepPart(box, "ChestInfo", {0.68f, 0.72f}, {0.98f, 1.0f}, palette::Action);
     ui::ScreenLabel(info, "i", 14.0f, palette::Label);
     view.infoButton = &info.addComponent<platform::Button>();
     view.popoverArrowPosition = &info.transform();
@@ -259,8 +246,9 @@ void EnchantedPathChest::ShowInfo() {
 
 // --- step views --------------------------------------------------------------------------------
 
-void EnchantedPathStepUIBase::PlaySound(const char* name) const {
-    if (services_.audioController) services_.audioController->PlayOneShot(EnchantedPathTexts::SoundBank, name);
+void EnchantedPathStepUIBase::Construct(EnchantedPathButtonServices services) {
+    services_ = std::move(services);
+    SetSounds(services_.audioController, EnchantedPathTexts::SoundBank);
 }
 
 const EnchantedPathOfferTierModel* EnchantedPathStepUIBase::StepModel(int32_t stepNumber) const {
@@ -273,24 +261,6 @@ bool EnchantedPathStepUIBase::IsCurrent(int32_t stepNumber) const {
     return controller && stepNumber == controller->model()->CurrentStepProgress();
 }
 
-void EnchantedPathStepUIBase::PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor) {
-    if (!animator) return;
-    animator->SetTrigger(trigger);
-    platform::Ref<platform::Animator> held(animator);
-    const std::string name = trigger;
-    tweens_.After(waitFor, [held, name] {
-        if (auto* kept = held.get()) kept->ResetTrigger(name);
-    });
-}
-
-void EnchantedPathStepUIBase::StepLockState(bool lockState) {
-    if (auto* lock = lockObjectAnimator.get()) lock->gameObject().setActive(!lockState);
-}
-
-void EnchantedPathStepUIBase::ShowCover(bool shown) {
-    if (auto* cover = coveredAnimator.get()) cover->gameObject().setActive(shown);
-}
-
 void EnchantedPathStepUIBase::UnlockAnimation() {
     PlaySound("PadlockUnlock");
     PlayAnimation(lockObjectAnimator.get(), "Unlock", 1.0f);
@@ -299,88 +269,8 @@ void EnchantedPathStepUIBase::UnlockAnimation() {
 
 void EnchantedPathStepUIBase::PlayRewardCoveredObjectOpenSound() const { PlaySound("x3Blind"); }
 
-void EnchantedPathStepUIBase::SetStepClaimButtonInteractable(bool interactable) {
-    if (auto* button = claimButton.get()) button->interactable = interactable;
-}
-
-void EnchantedPathStepUIBase::SetBgColor(platform::Color colour) {
-    if (auto* bg = stepBg.get()) bg->setColor(colour);
-}
-
-void EnchantedPathStepUIBase::ShiftBgColor(platform::Color colour, float seconds) {
-    platform::Ref<platform::Image> bg = stepBg;
-    if (!bg) return;
-    const platform::Color from = bg->color();
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>([share] { return *share; },
-                                                          [bg, share, from, colour](const float& value) {
-                                                              *share = value;
-                                                              if (auto* image = bg.get())
-                                                                  image->setColor(PathLerp(from, colour, value));
-                                                          },
-                                                          1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::Move(platform::Vector2 target, float seconds) {
-    SetStepClaimButtonInteractable(false);
-    auto* rect = gameObject().getComponent<platform::RectTransform>();
-    if (!rect) return;
-    const platform::Vector2 from = rect->anchoredPosition;
-    platform::Ref<platform::RectTransform> held(rect);
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>(
-        [share] { return *share; },
-        [held, share, from, target](const float& value) {
-            *share = value;
-            if (auto* place = held.get())
-                place->anchoredPosition = {from.x + (target.x - from.x) * value, from.y + (target.y - from.y) * value};
-        },
-        1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::ScaleUp(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    tweens_.Keep(
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::StartScaleDownAndDelete(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    auto tween =
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 0.0f, seconds);
-    tween->onComplete([self] {
-        if (self) self->destroy();
-    });
-    tweens_.Keep(tween);
-}
-
 void EnchantedPathStepUIBase::StartClaimAnimations(std::function<void()> done) {
-    SetStepClaimButtonInteractable(false);
-    platform::Ref<platform::GameObject> button = claimButtonObject;
-    platform::Ref<platform::GameObject> tick = tickObject;
-    const auto audio = services_.audioController;
-    if (button) {
-        auto shrink = platform::TweenManager::main().to<float>(
-            [button] { return button ? button->transform().localScale().x : 0.0f; },
-            [button](const float& value) {
-                if (button) button->transform().setLocalScale({value, value, value});
-            },
-            0.0f, TickSeconds);
-        shrink->onComplete([button, tick, audio] {
-            PathShow(button, false);
-            PathShow(tick, true);
-            if (audio) audio->PlayOneShot(EnchantedPathTexts::SoundBank, "InOutAndTick");
-        });
-        tweens_.Keep(shrink);
-    }
+    ShrinkClaimButtonIntoTick();
     // The rewards' routines start their flights in slot order and end at once; with no tick
     // particles to wait for, the claim ends with them, on the next frame, while the button is
     // still shrinking into its tick.
@@ -465,30 +355,22 @@ View& PathStepParts(platform::GameObject& group, int32_t stepNumber, platform::V
     auto& object = ui::ScreenPart(group, "EnchantedPathStep_" + std::to_string(stepNumber), at, kStepSize);
     auto& view = object.addComponent<View>();
     view.Construct(services);
-    view.stepBg = &object.addComponent<platform::Image>();
-    auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
-    auto& content = rewards.addComponent<EnchantedPathRewardsContent>();
+    const auto parts = ui::steps::MakeStepViewParts(view, PathParts::StepClaim, PathTick, kStepFont);
+    auto& content = parts.rewards->template addComponent<EnchantedPathRewardsContent>();
     content.Construct(rewardServices);
     view.rewardsContent = &content;
-    auto& button = PathPart(object, PathParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
-    view.claimButtonObject = &button;
-    view.claimButton = &button.addComponent<platform::Button>();
-    auto& tick = PathPart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, PathTick);
-    ui::ScreenLabel(tick, "OK", kStepFont, palette::Label);
-    tick.setActive(false);
-    view.tickObject = &tick;
-    buttonObject = &button;
+    buttonObject = parts.button;
     return view;
 }
 
 void PathLockAndCover(EnchantedPathStepUIBase& view, platform::GameObject& object, bool cover) {
     if (cover) {
-        auto& covering = PathPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, PathCover);
+        auto& covering = StepPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, PathCover);
         ui::ScreenLabel(covering, "?", 40.0f, palette::Label);
         view.coveredAnimator = &PathAnimated(covering, {"OpenCoverObject", "ShakeCoverObject"});
         covering.setActive(false);
     }
-    auto& lock = PathPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, PathLock);
+    auto& lock = StepPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, PathLock);
     ui::ScreenLabel(lock, "lock", 14.0f, palette::Label);
     view.lockObjectAnimator = &PathAnimated(lock, {"Unlock", EnchantedPathTexts::LockShake});
 }
@@ -546,7 +428,7 @@ void EnchantedPathPopupUI::SetHeaderAndSloganLocalization() {
 void EnchantedPathPopupUI::ControlCloseButtonState() {
     const auto& controller = services_.buttons.enchantedPathController;
     const auto* step = controller ? controller->converter()->GetOfferStep(CurrentStepProgress()) : nullptr;
-    PathShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
+    StepShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
 }
 
 EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown) {

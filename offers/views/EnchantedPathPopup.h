@@ -31,6 +31,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
 #include "ui/layout/TweenKeeper.h"
+#include "ui/steps/StepViewBase.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace platform {
@@ -205,23 +206,17 @@ private:
     data::ConsumableData unshown_;
 };
 
-class EnchantedPathStepUIBase : public platform::Component {
+// A step of the path on the popup: the row's look (ui::steps::StepViewBase) and the path's
+// reward area, kinds and sounds.
+class EnchantedPathStepUIBase : public ui::steps::StepViewBase {
 public:
     EnchantedPathStepUIBase() = default;
-    EnchantedPathStepUIBase(const EnchantedPathStepUIBase& other) : platform::Component(other) {}
+    EnchantedPathStepUIBase(const EnchantedPathStepUIBase& other) : ui::steps::StepViewBase(other) {}
 
-    void Construct(EnchantedPathButtonServices services) { services_ = std::move(services); }
+    void Construct(EnchantedPathButtonServices services);
 
-    platform::Ref<platform::Animator> lockObjectAnimator;
-    platform::Ref<platform::Image> stepBg;
     platform::Ref<EnchantedPathRewardsContent> rewardsContent;
-    platform::Ref<platform::GameObject> claimButtonObject;
-    platform::Ref<platform::GameObject> tickObject;
-    platform::Ref<platform::Button> claimButton;
-    // The cover over a free step's rewards; none for a paid step.
-    platform::Ref<platform::Animator> coveredAnimator;
 
-    virtual void Move(platform::Vector2 target, float seconds);
     virtual void InitPopup(int32_t stepNumber) = 0;
     virtual void StartUnlockAnimations() = 0;
     virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
@@ -229,32 +224,18 @@ public:
     // The free step's button; none on a paid step.
     virtual EnchantedPathFreeButtonListener* FreeListener() const { return nullptr; }
 
-    void SetBgColor(platform::Color colour);
-    void ShiftBgColor(platform::Color colour, float seconds);
     // The claim button shrinks to (0, 0, 0) in 0.25 s, then the tick shows; `done` runs once the
     // rewards' routines have ended, without waiting for the tick.
     void StartClaimAnimations(std::function<void()> done);
-    void StartScaleDownAndDelete(float seconds);
-    void ScaleUp(float seconds);
-    // The padlock shows while the argument is false.
-    void StepLockState(bool lockState);
     void UnlockAnimation();
-    void SetStepClaimButtonInteractable(bool interactable);
     void PlayRewardCoveredObjectOpenSound() const;
-    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
     int32_t StepNumber() const { return stepNumber_; }
 
-    static constexpr float TickSeconds = 0.25f;
-
 protected:
-    void onDestroy() override { tweens_.KillAll(); }
-    void PlaySound(const char* name) const;
-    void ShowCover(bool shown);
     const EnchantedPathOfferTierModel* StepModel(int32_t stepNumber) const;
     bool IsCurrent(int32_t stepNumber) const;
 
     EnchantedPathButtonServices services_;
-    EnchantedPathTweens tweens_;
     int32_t stepNumber_ = 0;
 };
 

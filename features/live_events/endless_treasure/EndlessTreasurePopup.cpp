@@ -24,6 +24,7 @@
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
 #include "ui/popups/TitledPopup.h"
+#include "ui/steps/StepViewBase.h"
 
 namespace ombrix::features::liveevents {
 
@@ -31,6 +32,7 @@ namespace {
 
 namespace palette = ui::palette;
 using TreasurePopupParts = EndlessTreasurePopupNames;
+using ui::steps::StepShow;
 
 constexpr platform::Color TreasureLock{0.25f, 0.22f, 0.3f, 0.92f};
 constexpr platform::Color TreasureCover{0.45f, 0.3f, 0.2f, 0.95f};
@@ -39,31 +41,9 @@ constexpr platform::Color TreasureChest{0.7f, 0.45f, 0.2f, 1.0f};
 constexpr platform::Color TreasureBuy{0.85f, 0.35f, 0.55f, 1.0f};
 constexpr platform::Color TreasureWait{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr platform::Color TreasureTick{0.2f, 0.75f, 0.35f, 1.0f};
-constexpr float TreasureGrownScale = 0.9f;
-constexpr float TreasureTickSeconds = 0.25f;
-
-void TreasureShow(const platform::Ref<platform::GameObject>& part, bool shown) {
-    if (part) part->setActive(shown);
-}
-
-platform::RectTransform* TreasureRect(platform::GameObject& object) {
-    return object.getComponent<platform::RectTransform>();
-}
 
 std::string TreasureText(const std::string& key) {
     return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
-}
-
-platform::Color TreasureLerp(platform::Color from, platform::Color to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
-platform::GameObject& TreasurePart(platform::GameObject& parent, const char* name, platform::Vector2 min,
-                                   platform::Vector2 max, platform::Color colour) {
-    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
-    part.addComponent<platform::Image>().setColor(colour);
-    return part;
 }
 
 }  // namespace
@@ -279,26 +259,9 @@ void EndlessTreasureChest::ShowInfo() {
 
 // --- step views --------------------------------------------------------------------------------
 
-void EndlessTreasureStepUIBase::PlaySound(const char* name) const {
-    if (services_.buttons.audio) services_.buttons.audio->PlayOneShot(EndlessTreasureTexts::SoundBank, name);
-}
-
-void EndlessTreasureStepUIBase::PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor) {
-    if (!animator) return;
-    animator->SetTrigger(trigger);
-    platform::Ref<platform::Animator> held(animator);
-    const std::string name = trigger;
-    tweens_.After(waitFor, [held, name] {
-        if (auto* kept = held.get()) kept->ResetTrigger(name);
-    });
-}
-
-void EndlessTreasureStepUIBase::StepLockState(bool lockState) {
-    if (auto* lock = lockObjectAnimator.get()) lock->gameObject().setActive(!lockState);
-}
-
-void EndlessTreasureStepUIBase::ShowCover(bool shown) {
-    if (auto* cover = coveredAnimator.get()) cover->gameObject().setActive(shown);
+void EndlessTreasureStepUIBase::Construct(EndlessTreasureViewServices services) {
+    services_ = std::move(services);
+    SetSounds(services_.buttons.audio, EndlessTreasureTexts::SoundBank);
 }
 
 const EndlessTreasureLockAndCoverClips& EndlessTreasureStepUIBase::Clips() const {
@@ -314,7 +277,7 @@ void EndlessTreasureStepUIBase::UnlockAnimation() {
     // The padlock opens and fades on its clip, then goes.
     if (!lock->gameObject().activeInHierarchy()) return;
     platform::Ref<platform::GameObject> part(&lock->gameObject());
-    tweens_.After(Clips().unlock, [part] { TreasureShow(part, false); });
+    tweens_.After(Clips().unlock, [part] { StepShow(part, false); });
 }
 
 void EndlessTreasureStepUIBase::OpenCover() {
@@ -323,7 +286,7 @@ void EndlessTreasureStepUIBase::OpenCover() {
     PlayAnimation(cover, "OpenCoverObject", 1.0f);
     if (!cover->gameObject().activeInHierarchy()) return;
     platform::Ref<platform::GameObject> part(&cover->gameObject());
-    tweens_.After(Clips().openCover, [part] { TreasureShow(part, false); });
+    tweens_.After(Clips().openCover, [part] { StepShow(part, false); });
 }
 
 void EndlessTreasureStepUIBase::PlayCoverObjectOpenSound() const {
@@ -331,92 +294,12 @@ void EndlessTreasureStepUIBase::PlayCoverObjectOpenSound() const {
     PlaySound(rules.Chain().GetLayoutType() == 3 ? "x3Blind" : "x6LeavesScatter");
 }
 
-void EndlessTreasureStepUIBase::SetStepClaimButtonInteractable(bool interactable) {
-    if (auto* button = claimButton.get()) button->interactable = interactable;
-}
-
-void EndlessTreasureStepUIBase::SetBgColor(platform::Color colour) {
-    if (auto* bg = stepBg.get()) bg->setColor(colour);
-}
-
-void EndlessTreasureStepUIBase::ShiftBgColor(platform::Color colour, float seconds) {
-    platform::Ref<platform::Image> bg = stepBg;
-    if (!bg) return;
-    const platform::Color from = bg->color();
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>([share] { return *share; },
-                                                          [bg, share, from, colour](const float& value) {
-                                                              *share = value;
-                                                              if (auto* image = bg.get())
-                                                                  image->setColor(TreasureLerp(from, colour, value));
-                                                          },
-                                                          1.0f, seconds));
-}
-
-void EndlessTreasureStepUIBase::Move(platform::Vector2 target, float seconds) {
-    SetStepClaimButtonInteractable(false);
-    auto* rect = TreasureRect(gameObject());
-    if (!rect) return;
-    const platform::Vector2 from = rect->anchoredPosition;
-    platform::Ref<platform::RectTransform> held(rect);
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>(
-        [share] { return *share; },
-        [held, share, from, target](const float& value) {
-            *share = value;
-            if (auto* place = held.get())
-                place->anchoredPosition = {from.x + (target.x - from.x) * value, from.y + (target.y - from.y) * value};
-        },
-        1.0f, seconds));
-}
-
-void EndlessTreasureStepUIBase::ScaleUp(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    tweens_.Keep(
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 TreasureGrownScale, seconds));
-}
-
-void EndlessTreasureStepUIBase::StartScaleDownAndDelete(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    auto tween =
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 0.0f, seconds);
-    tween->onComplete([self] {
-        if (self) self->destroy();
-    });
-    tweens_.Keep(tween);
-}
-
 void EndlessTreasureStepUIBase::StartClaimAnimations(std::function<void()> done) {
-    SetStepClaimButtonInteractable(false);
-    platform::Ref<platform::GameObject> button = claimButtonObject;
-    platform::Ref<platform::GameObject> tick = tickObject;
-    const auto audio = services_.buttons.audio;
-    if (button) {
-        auto shrink = platform::TweenManager::main().to<float>(
-            [button] { return button ? button->transform().localScale().x : 0.0f; },
-            [button](const float& value) {
-                if (button) button->transform().setLocalScale({value, value, value});
-            },
-            0.0f, TreasureTickSeconds);
-        shrink->onComplete([button, tick, audio] {
-            TreasureShow(button, false);
-            TreasureShow(tick, true);
-            if (audio) audio->PlayOneShot(EndlessTreasureTexts::SoundBank, "InOutAndTick");
-        });
-        tweens_.Keep(shrink);
-    }
+    ShrinkClaimButtonIntoTick();
     // The rewards fly from their places at once, in slot order; the tick's moment closes the claim.
     if (FliesRewardsAtClaim())
         if (auto* content = rewardsContent.get()) content->RewardContentClaimAnimation();
-    tweens_.After(TreasureTickSeconds, std::move(done));
+    tweens_.After(TickSeconds, std::move(done));
 }
 
 void EndlessTreasureFreeStepUI::InitPopup(int32_t stepOrder) {
@@ -503,7 +386,7 @@ void EndlessTreasureRewardedStepUI::InitPopup(int32_t stepOrder) {
     if (current) {
         ShowCover(false);
         StepLockState(true);
-        TreasureShow(watchIcon, true);
+        StepShow(watchIcon, true);
     } else {
         ShowCover(step.IsItCovered);
     }
@@ -516,29 +399,29 @@ void EndlessTreasureRewardedStepUI::ControlBeforeItBeginsDuration(const EndlessT
     if (current) {
         rules.ControlAndSetRewardedUnixTime(currentStep.BeforeItBeginsDuration);
         if (rules.GetRewardedEndlessTreasureDuration() >= 1) {
-            TreasureShow(greyVideoRewardButton, true);
-            TreasureShow(videoRewardButton, false);
+            StepShow(greyVideoRewardButton, true);
+            StepShow(videoRewardButton, false);
             if (auto* timer = rewardedEndlessTreasureTimer.get()) timer->setEnabled(true);
             return;
         }
     } else if (currentStep.BeforeItBeginsDuration >= 1) {
-        TreasureShow(greyVideoRewardButton, true);
-        TreasureShow(videoRewardButton, false);
+        StepShow(greyVideoRewardButton, true);
+        StepShow(videoRewardButton, false);
         if (auto* text = timerText.get())
             text->text = EndlessTreasureExtensions::GetFormattedTimerStringWithDays(currentStep.BeforeItBeginsDuration);
         return;
     }
-    TreasureShow(greyVideoRewardButton, false);
-    TreasureShow(videoRewardButton, true);
+    StepShow(greyVideoRewardButton, false);
+    StepShow(videoRewardButton, true);
 }
 
 void EndlessTreasureRewardedStepUI::OpenWatchPopup() {
     if (videoRewardButton && videoRewardButton->activeInHierarchy()) return;
     if (auto* timer = rewardedEndlessTreasureTimer.get()) timer->setEnabled(false);
-    TreasureShow(greyVideoRewardButton, false);
-    TreasureShow(videoRewardButton, true);
+    StepShow(greyVideoRewardButton, false);
+    StepShow(videoRewardButton, true);
     StepLockState(true);
-    TreasureShow(watchIcon, true);
+    StepShow(watchIcon, true);
 }
 
 void EndlessTreasureRewardedStepUI::StartUnlockAnimations() {
@@ -548,7 +431,7 @@ void EndlessTreasureRewardedStepUI::StartUnlockAnimations() {
     UnlockAnimation();
     OpenCover();
     PlayCoverObjectOpenSound();
-    TreasureShow(watchIcon, true);
+    StepShow(watchIcon, true);
 }
 
 void EndlessTreasureRewardedStepUI::SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) {
@@ -626,29 +509,21 @@ View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Ve
     auto& object = ui::ScreenPart(group, "EndlessTreasureStep_" + std::to_string(order), at, look.size);
     auto& view = object.addComponent<View>();
     view.Construct(services);
-    view.stepBg = &object.addComponent<platform::Image>();
-    auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
-    auto& content = rewards.addComponent<EndlessTreasureRewardsContent>();
+    const auto parts = ui::steps::MakeStepViewParts(view, TreasurePopupParts::StepClaim, TreasureTick, look.font);
+    auto& content = parts.rewards->template addComponent<EndlessTreasureRewardsContent>();
     content.Construct(services);
     content.chestPopover = popover.chestPopover;
     content.popoverRightTransform = popover.right;
     content.popoverLeftTransform = popover.left;
     view.rewardsContent = &content;
-    auto& button = TreasurePart(object, TreasurePopupParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
-    view.claimButtonObject = &button;
-    view.claimButton = &button.addComponent<platform::Button>();
-    auto& tick = TreasurePart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, TreasureTick);
-    ui::ScreenLabel(tick, "OK", look.font, palette::Label);
-    tick.setActive(false);
-    view.tickObject = &tick;
-    buttonObject = &button;
+    buttonObject = parts.button;
     return view;
 }
 
 void TreasureLockAndCover(EndlessTreasureStepUIBase& view, platform::GameObject& object, bool cover,
                           const EndlessTreasureLockAndCoverClips& clips) {
     if (cover) {
-        auto& covering = TreasurePart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, TreasureCover);
+        auto& covering = ui::steps::StepPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, TreasureCover);
         if (auto* image = covering.getComponent<platform::Image>()) {
             image->sprite = platform::Sprite{"EndlessTreasure_Cover"};
             image->setColor(platform::Color::white());
@@ -665,7 +540,7 @@ void TreasureLockAndCover(EndlessTreasureStepUIBase& view, platform::GameObject&
               [](platform::GameObject& part, platform::Image*, float k) { TreasureWobble(part, k, 6.0f, 3.0f); }}});
         covering.setActive(false);
     }
-    auto& lock = TreasurePart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, TreasureLock);
+    auto& lock = ui::steps::StepPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, TreasureLock);
     if (auto* image = lock.getComponent<platform::Image>()) {
         image->sprite = platform::Sprite{"EndlessTreasure_Padlock"};
         image->setColor(platform::Color::white());
@@ -728,7 +603,7 @@ void EndlessTreasurePopupUIBase::SetHeaderAndSloganLocalization() {
 
 void EndlessTreasurePopupUIBase::ControlCloseButtonState() {
     const auto& rules = *services_.buttons.systemController;
-    TreasureShow(endlessTreasurePopupCloseButtonObject,
+    StepShow(endlessTreasurePopupCloseButtonObject,
                  !rules.Chain().DontShowTheCloseButton(rules.Model().CurrentStepProgress()));
 }
 
@@ -756,17 +631,17 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
                                                                       ChestPopover(), button);
         TreasureLockAndCover(view, view.gameObject(), true, Clips());
         const float font = TreasureLookOf(layout).font;
-        auto& ready = TreasurePart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
+        auto& ready = ui::steps::StepPart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
         ui::ScreenLabel(ready, "Watch", font, palette::Label);
         ready.setActive(false);
-        auto& grey = TreasurePart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
+        auto& grey = ui::steps::StepPart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
         auto& greyText = ui::ScreenLabel(grey, "", font, palette::Label);
         grey.setActive(false);
         auto& timer = grey.addComponent<RewardedEndlessTreasureTimer>();
         timer._timerText = &greyText;
         timer.Construct(services_.buttons.systemController);
         timer.setEnabled(false);
-        auto& icon = TreasurePart(view.gameObject(), "WatchIcon", {0.78f, 0.82f}, {0.98f, 0.98f}, palette::Action);
+        auto& icon = ui::steps::StepPart(view.gameObject(), "WatchIcon", {0.78f, 0.82f}, {0.98f, 0.98f}, palette::Action);
         icon.setActive(false);
         view.videoRewardButton = &ready;
         view.greyVideoRewardButton = &grey;

@@ -32,6 +32,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
 #include "ui/layout/TweenKeeper.h"
+#include "ui/steps/StepViewBase.h"
 #include "ui/popups/PopupAssets.h"
 
 namespace platform {
@@ -215,23 +216,17 @@ struct EndlessTreasureChestPopover {
     platform::Ref<platform::Transform> left;
 };
 
-class EndlessTreasureStepUIBase : public platform::Component {
+// A step of the chain on the popup: the row's look (ui::steps::StepViewBase) and the treasure's
+// reward area, kinds and sounds.
+class EndlessTreasureStepUIBase : public ui::steps::StepViewBase {
 public:
     EndlessTreasureStepUIBase() = default;
-    EndlessTreasureStepUIBase(const EndlessTreasureStepUIBase& other) : platform::Component(other) {}
+    EndlessTreasureStepUIBase(const EndlessTreasureStepUIBase& other) : ui::steps::StepViewBase(other) {}
 
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
+    void Construct(EndlessTreasureViewServices services);
 
-    platform::Ref<platform::Animator> lockObjectAnimator;
-    platform::Ref<platform::Image> stepBg;
     platform::Ref<EndlessTreasureRewardsContent> rewardsContent;
-    platform::Ref<platform::GameObject> claimButtonObject;
-    platform::Ref<platform::GameObject> tickObject;
-    platform::Ref<platform::Button> claimButton;
-    // The cover over the rewards of a later step; none for a paid step.
-    platform::Ref<platform::Animator> coveredAnimator;
 
-    virtual void Move(platform::Vector2 target, float seconds);
     virtual void InitPopup(int32_t stepOrder) = 0;
     virtual void StartUnlockAnimations() = 0;
     virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
@@ -242,28 +237,18 @@ public:
     // already reached them through the purchase-complete popup's claim.
     virtual bool FliesRewardsAtClaim() const { return true; }
 
-    void SetBgColor(platform::Color colour);
-    void ShiftBgColor(platform::Color colour, float seconds);
     void StartClaimAnimations(std::function<void()> done);
-    void StartScaleDownAndDelete(float seconds);
-    void ScaleUp(float seconds);
-    void StepLockState(bool lockState);
     void UnlockAnimation();
-    void SetStepClaimButtonInteractable(bool interactable);
     void PlayCoverObjectOpenSound() const;
-    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
-    void PlaySound(const char* name) const;
     int32_t StepOrder() const { return stepOrder_; }
 
 protected:
-    void onDestroy() override { tweens_.KillAll(); }
-    void ShowCover(bool shown);
+    float GrownScale() const override { return 0.9f; }
     // Starts "OpenCoverObject" and hides the cover when its clip has played.
     void OpenCover();
     const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
-    EndlessTreasureTweens tweens_;
     int32_t stepOrder_ = 0;
 };
 
