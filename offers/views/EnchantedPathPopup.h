@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/flights/RewardSlots.h"
+#include "economy/flights/RewardStepContent.h"
 #include "foundation/data/ConsumableData.h"
 #include "offers/views/EnchantedPathButtons.h"
 #include "platform/base/Color.h"
@@ -69,141 +69,33 @@ struct EnchantedPathShiftAnimationDurationHelper {
 using EnchantedPathTweens = ui::layout::TweenKeeper;
 
 // The chest pictures of the reward areas (designer data): a chest shows one of the list.
-struct EnchantedPathChestHelper {
-    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
-    // Kept with the pictures; the path draws its chests at random.
-    int32_t endlessTreasureChestStep = 0;
-
-    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
-    // empty list.
-    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
-};
+using EnchantedPathChestHelper = economy::flights::RewardChestHelper;
 
 // What the reward areas need: the pictures, the flight that carries a taken step's rewards into
 // the counters, the popover of a chest's contents, and the popup stack whose closing of the path
-// popup ends the flights. Without a flight the rewards go straight onto the counters' copy.
-struct EnchantedPathRewardServices {
-    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
-    std::shared_ptr<economy::flights::InOutController> floatInOutController;
-    std::shared_ptr<economy::flights::InOutControllerReferences> references;
-    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
-    // The counters' copy of the inventory.
-    std::shared_ptr<data::PlayerData> uiPlayerData;
-    std::shared_ptr<const EnchantedPathChestHelper> chests;
-    std::shared_ptr<ui::popups::PopupManager> popups;
+// popup ends the flights (its name the path controller's when left unset). Without a flight the
+// rewards go straight onto the counters' copy.
+struct EnchantedPathRewardServices : economy::flights::RewardStepServices {
     std::shared_ptr<EnchantedPathController> enchantedPathController;
-};
-
-class IEnchantedPathTreasureClaimAnimation {
-public:
-    virtual ~IEnchantedPathTreasureClaimAnimation() = default;
-    // Starts the element's flight and returns.
-    virtual void StartTreasureClaimAnimation() = 0;
 };
 
 // An icon or a chest of a reward area. Its flight starts from half a unit above it on layer 20
 // and outlives the step; the first popup to close after the start ends the flight when it is
 // the path popup, and any other only lets the flight be.
-class EnchantedPathTreasureClaimable : public platform::Component, public IEnchantedPathTreasureClaimAnimation {
-public:
-    static constexpr float ClaimFlightRaise = 0.5f;
-    static constexpr int FlightLayerOrder = 20;
-
-    EnchantedPathTreasureClaimable() = default;
-    EnchantedPathTreasureClaimable(const EnchantedPathTreasureClaimable& other) : platform::Component(other) {}
-
-    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
-    // The items this icon or chest carries.
-    virtual const data::ConsumableData& Items() const = 0;
-    void StartTreasureClaimAnimation() override { Fly(Items()); }
-
-protected:
-    void Fly(const data::ConsumableData& items);
-
-    EnchantedPathRewardServices services_;
-};
-
-class EnchantedPathRewardIcon final
-    : public platform::Cloneable<EnchantedPathRewardIcon, EnchantedPathTreasureClaimable> {
-public:
-    platform::Ref<platform::UIText> _amountText;
-    platform::Ref<platform::Image> _image;
-    data::ConsumableData _consumableData;
-
-    // "+" and the amount text; the item's picture.
-    void InitEndlessTreasureReward(const std::string& amount, const platform::Sprite& sprite);
-    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
-        _consumableData.ConsumableItems = consumableData.ConsumableItems;
-    }
-    const data::ConsumableData& Items() const override { return _consumableData; }
-};
-
-class EnchantedPathChest final : public platform::Cloneable<EnchantedPathChest, EnchantedPathTreasureClaimable> {
-public:
-    platform::Ref<platform::Button> infoButton;
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverArrowPosition;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-    platform::Ref<platform::Image> endlessTreasureChestImage;
-    data::ConsumableData _chestConsumableData;
-
-    // Keeps the items and shows a picture drawn with the seed.
-    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
-    // The contents' popover, hanging on the side of the screen away from the chest.
-    void ShowInfo();
-    bool IsThatInfoTransformAtRightOfTheScreen() const;
-    const data::ConsumableData& Items() const override { return _chestConsumableData; }
-
-protected:
-    void start() override;
-};
+using IEnchantedPathTreasureClaimAnimation = economy::flights::ITreasureClaimAnimation;
+using EnchantedPathTreasureClaimable = economy::flights::RewardStepClaimable;
+using EnchantedPathRewardIcon = economy::flights::RewardStepIcon;
+using EnchantedPathChest = economy::flights::RewardStepChest;
 
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
-class EnchantedPathRewardsContent final : public platform::Cloneable<EnchantedPathRewardsContent> {
+class EnchantedPathRewardsContent final
+    : public platform::Cloneable<EnchantedPathRewardsContent, economy::flights::RewardStepContent> {
 public:
-    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
-    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
-
-    EnchantedPathRewardsContent() = default;
-    EnchantedPathRewardsContent(const EnchantedPathRewardsContent& other)
-        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
-
-    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
-
-    bool shouldAdjustScale = true;
-    // The popup's popover of a chest's contents and the two places it hangs from.
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-
-    // The three slots of the bundle's items; items past the third slot are not shown.
-    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
-        const data::ConsumableData& consumableData);
-    float GetScaleMultiplier(int slotCount) const;
-    void SetRewardContent(const data::ConsumableData& consumableData, int stepNumber);
-    // Starts the flights of every icon and chest in slot order. Items the slots cannot show were
-    // granted all the same: they go straight onto the counters' copy.
-    void RewardContentClaimAnimation();
+    void Construct(const EnchantedPathRewardServices& services);
     // The icons and chests made, in slot order.
     const std::vector<platform::Ref<EnchantedPathTreasureClaimable>>& pathTreasureClaimList() const {
-        return claimList_;
+        return claimList();
     }
-    // How many items each element holds, in slot order.
-    const std::vector<size_t>& slotSizes() const { return slotSizes_; }
-    const data::ConsumableData& Unshown() const { return unshown_; }
-
-private:
-    platform::GameObject& MakeSlot(const char* name, float scaleMultiplier, size_t slot, size_t slots);
-    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
-                                            size_t slots);
-    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
-                                                size_t slots, int stepNumber);
-
-    EnchantedPathRewardServices services_;
-    std::vector<platform::Ref<EnchantedPathTreasureClaimable>> claimList_;
-    std::vector<size_t> slotSizes_;
-    data::ConsumableData unshown_;
 };
 
 // A step of the path on the popup: the row's look (ui::steps::StepViewBase) and the path's

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/flights/RewardSlots.h"
+#include "economy/flights/RewardStepContent.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapButton.h"
 #include "platform/base/Color.h"
@@ -63,30 +63,13 @@ struct EndlessTreasureShiftAnimationDurationHelper {
 using EndlessTreasureTweens = ui::layout::TweenKeeper;
 
 // The chest pictures of the reward area (designer data): a chest shows one of the list.
-struct EndlessTreasureChestHelper {
-    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
-    // Steps per picture, for the picture-by-step lookup.
-    int32_t endlessTreasureChestStep = 0;
-
-    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
-    // empty list.
-    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
-    // The picture of a step: the step over the steps per picture, the last past the list's end.
-    platform::Sprite GetChestObject(int32_t stepProgress) const;
-};
+using EndlessTreasureChestHelper = economy::flights::RewardChestHelper;
 
 // What the reward areas need beside the rules: the pictures, the flight that carries a claimed
 // step's rewards into the counters, the popover of a chest's contents. Without a flight a claim
-// puts the rewards straight on the counters' copy of the inventory.
-struct EndlessTreasureRewardServices {
-    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
-    std::shared_ptr<economy::flights::InOutController> floatInOutController;
-    std::shared_ptr<economy::flights::InOutControllerReferences> references;
-    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
-    // The counters' copy of the inventory.
-    std::shared_ptr<data::PlayerData> uiPlayerData;
-    std::shared_ptr<const EndlessTreasureChestHelper> chests;
-};
+// puts the rewards straight on the counters' copy of the inventory. The popup stack and the name
+// of the popup whose closing ends the flights come from the buttons' services when left unset.
+using EndlessTreasureRewardServices = economy::flights::RewardStepServices;
 
 // The lengths in seconds of the padlock's and the cover's clips (designer data). A trigger of
 // the padlock's or the cover's animator plays its clip; the unlocked padlock and the opened cover
@@ -108,105 +91,22 @@ struct EndlessTreasureViewServices {
 // An icon or a chest of a reward area: at the claim it starts the flight of its items from its
 // place. The flight outlives the step; it is stopped only when the chain popup closes before any
 // other popup does.
-class EndlessTreasureClaimable : public platform::Component {
-public:
-    static constexpr float ClaimFlightRaise = 0.5f;
-    static constexpr int FlightLayerOrder = 20;
-    static constexpr const char* NoFlightLog = "EndlessTreasure | no reward flight in this scene";
-
-    EndlessTreasureClaimable() = default;
-    EndlessTreasureClaimable(const EndlessTreasureClaimable& other) : platform::Component(other) {}
-
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
-    virtual void StartTreasureClaimAnimation() = 0;
-    // The items this icon or chest carries.
-    virtual const data::ConsumableData& Items() const = 0;
-
-protected:
-    void Fly(const data::ConsumableData& items);
-
-    EndlessTreasureViewServices services_;
-};
-
-class EndlessTreasureRewardIcon final
-    : public platform::Cloneable<EndlessTreasureRewardIcon, EndlessTreasureClaimable> {
-public:
-    platform::Ref<platform::UIText> _amountText;
-    platform::Ref<platform::Image> _image;
-    data::ConsumableData _consumableData;
-
-    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
-        _consumableData.ConsumableItems = consumableData.ConsumableItems;
-    }
-    void SetAmountText(const std::string& amount);
-    void SetPowerUpIcon(const platform::Sprite& sprite);
-    void StartTreasureClaimAnimation() override { Fly(_consumableData); }
-    const data::ConsumableData& Items() const override { return _consumableData; }
-};
-
-class EndlessTreasureChest final : public platform::Cloneable<EndlessTreasureChest, EndlessTreasureClaimable> {
-public:
-    platform::Ref<platform::Button> infoButton;
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverArrowPosition;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-    platform::Ref<platform::Image> endlessTreasureChestImage;
-    data::ConsumableData _chestConsumableData;
-
-    // Keeps the items and shows a picture drawn with the seed.
-    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
-    // Keeps the items and shows the step's picture.
-    void SetChestAndChestDataForStep(const data::ConsumableData& chestConsumableData, int32_t stepProgress);
-    // The contents' popover, on the side of the screen away from the chest.
-    void ShowInfo();
-    bool IsThatInfoTransformAtRightOfTheScreen() const;
-    void StartTreasureClaimAnimation() override { Fly(_chestConsumableData); }
-    const data::ConsumableData& Items() const override { return _chestConsumableData; }
-
-protected:
-    void start() override;
-};
+using ITreasureClaimAnimation = economy::flights::ITreasureClaimAnimation;
+using EndlessTreasureClaimable = economy::flights::RewardStepClaimable;
+using EndlessTreasureRewardIcon = economy::flights::RewardStepIcon;
+using EndlessTreasureChest = economy::flights::RewardStepChest;
 
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
-class EndlessTreasureRewardsContent final : public platform::Cloneable<EndlessTreasureRewardsContent> {
+class EndlessTreasureRewardsContent final
+    : public platform::Cloneable<EndlessTreasureRewardsContent, economy::flights::RewardStepContent> {
 public:
-    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
-    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
+    static constexpr const char* NoFlightLog = "EndlessTreasure | no reward flight in this scene";
 
-    EndlessTreasureRewardsContent() = default;
-    EndlessTreasureRewardsContent(const EndlessTreasureRewardsContent& other)
-        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
-
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
-
-    bool shouldAdjustScale = true;
-    // The window's popover of a chest's contents and the two places it opens at.
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-
-    // The three slots of the list's items (items past the third slot are not shown).
-    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
-        const data::ConsumableData& consumableData);
-    float GetScaleMultiplier(int slotCount) const;
-    void SetRewardContent(const data::ConsumableData& consumableData, int stepProgress);
-    // Starts the flights of every icon and chest in slot order. Items the slots cannot show are
-    // still granted: they go straight onto the counters' copy.
-    void RewardContentClaimAnimation();
+    void Construct(const EndlessTreasureViewServices& services);
     // The icons and chests made, in slot order.
-    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const { return claimList_; }
-    const data::ConsumableData& Unshown() const { return unshown_; }
-
-private:
-    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
-                                            size_t slots);
-    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
-                                                size_t slots, int stepProgress);
-
-    EndlessTreasureViewServices services_;
-    std::vector<platform::Ref<EndlessTreasureClaimable>> claimList_;
-    data::ConsumableData unshown_;
+    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const {
+        return claimList();
+    }
 };
 
 // The window's popover of a chest's contents and the places it opens at.
