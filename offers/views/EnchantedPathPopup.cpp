@@ -33,6 +33,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
 #include "ui/texts/FloatingText.h"
 
@@ -216,9 +217,32 @@ void PathListenerParts(EnchantedPathStepButtonState& state, EnchantedPathStepUIB
 
 void EnchantedPathPopupUI::Construct(EnchantedPathViewServices services) {
     services_ = std::move(services);
+    if (treasurePopupModelList.empty())
+        treasurePopupModelList = {
+            {EnchantedPathOfferType::Free,
+             [this](platform::GameObject& group, int32_t n, platform::Vector2 at) -> EnchantedPathStepUIBase& {
+                 return MakeFreeStep(group, n, at);
+             }},
+            {EnchantedPathOfferType::IAP,
+             [this](platform::GameObject& group, int32_t n, platform::Vector2 at) -> EnchantedPathStepUIBase& {
+                 return MakeIAPStep(group, n, at);
+             }}};
+    InitTreasurePopupModelDictionary();
     InitEndlessTreasurePopupUI();
     ControlCloseButtonState();
     if (isActiveAndEnabled()) onEnable();
+}
+
+void EnchantedPathPopupUI::InitTreasurePopupModelDictionary() {
+    _treasurePopupModelDictionary.clear();
+    for (const auto& model : treasurePopupModelList)
+        if (model.PopupObject) _treasurePopupModelDictionary.emplace(model.EnchantedPathStepType, model.PopupObject);
+}
+
+const EnchantedPathPopupUI::StepTemplate* EnchantedPathPopupUI::GetCorrectPopup(EnchantedPathOfferType type) const {
+    const auto kind = type == EnchantedPathOfferType::Free ? EnchantedPathOfferType::Free : EnchantedPathOfferType::IAP;
+    const auto found = _treasurePopupModelDictionary.find(kind);
+    return found == _treasurePopupModelDictionary.end() ? nullptr : &found->second;
 }
 
 const EnchantedPathShiftAnimationDurationHelper& EnchantedPathPopupUI::Durations() const {
@@ -262,50 +286,57 @@ void EnchantedPathPopupUI::ControlCloseButtonState() {
     StepShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
 }
 
+EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeFreeStep(platform::GameObject& group, int32_t stepNumber,
+                                                             platform::Vector2 at) {
+    platform::GameObject* button = nullptr;
+    auto& view =
+        PathStepParts<EnchantedPathFreeStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
+    PathLockAndCover(view, view.gameObject(), true);
+    ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
+    auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
+    listener.Construct(services_.buttons);
+    PathListenerParts(listener.state, view);
+    view._enchantedPathFreeButton = &listener;
+    return view;
+}
+
+EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeIAPStep(platform::GameObject& group, int32_t stepNumber,
+                                                            platform::Vector2 at) {
+    platform::GameObject* button = nullptr;
+    auto& view =
+        PathStepParts<EnchantedPathIAPStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
+    PathLockAndCover(view, view.gameObject(), false);
+    if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
+    auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
+    auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
+    listener.priceText = &price;
+    listener.Construct(services_.buttons);
+    PathListenerParts(listener.state, view);
+    view._enchantedPathIAPButtonListener = &listener;
+    return view;
+}
+
 EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown) {
     const auto& controller = services_.buttons.enchantedPathController;
     const auto* step = controller ? controller->converter()->GetOfferStep(stepNumber) : nullptr;
-    if (!step || !StepGroupTransform) {
+    const auto* make = step ? GetCorrectPopup(step->EnchantedPathStepType) : nullptr;
+    if (!make || !StepGroupTransform) {
         platform::Log::warning("EnchantedPathPopupUI | no step " + std::to_string(stepNumber) + " on the path");
         return nullptr;
     }
     const platform::Vector2 at = place < StepTransformList.size() ? StepTransformList[place] : platform::Vector2{};
-    platform::GameObject* button = nullptr;
-    EnchantedPathStepUIBase* made = nullptr;
-    if (!step->IsPaid()) {
-        auto& view = PathStepParts<EnchantedPathFreeStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
-                                                            services_.rewards, button);
-        PathLockAndCover(view, view.gameObject(), true);
-        ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
-        auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
-        listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
-        listener.Construct(services_.buttons);
-        PathListenerParts(listener.state, view);
-        view._enchantedPathFreeButton = &listener;
-        made = &view;
-    } else {
-        auto& view = PathStepParts<EnchantedPathIAPStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
-                                                           services_.rewards, button);
-        PathLockAndCover(view, view.gameObject(), false);
-        if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
-        auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
-        auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
-        listener.priceText = &price;
-        listener.Construct(services_.buttons);
-        PathListenerParts(listener.state, view);
-        view._enchantedPathIAPButtonListener = &listener;
-        made = &view;
-    }
-    if (auto* content = made->rewardsContent.get()) {
+    auto& made = (*make)(*StepGroupTransform, stepNumber, at);
+    if (auto* content = made.rewardsContent.get()) {
         content->chestPopover = chestPopover;
         content->popoverRightTransform = popoverRightTransform;
         content->popoverLeftTransform = popoverLeftTransform;
     }
     const auto colours = BgColorsList();
-    if (colour < colours.size()) made->SetBgColor(colours[colour]);
-    if (grown) made->gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
-    made->InitPopup(stepNumber);
-    return made;
+    if (colour < colours.size()) made.SetBgColor(colours[colour]);
+    if (grown) made.gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    made.InitPopup(stepNumber);
+    return &made;
 }
 
 void EnchantedPathPopupUI::ShiftTreasure() {
@@ -321,11 +352,7 @@ void EnchantedPathPopupUI::ShiftTreasure() {
 }
 
 void EnchantedPathPopupUI::EndShift() {
-    if (!stepUIBaseList.empty())
-        if (auto* first = stepUIBaseList.front().get()) first->SetButtonListenerStateAfterShiftAnimation(true);
-    for (const auto& view : stepUIBaseList)
-        if (auto* shown = view.get()) shown->SetStepClaimButtonInteractable(true);
-    shifting_ = false;
+    FinishShift();
     if (pendingShifts_ > 0) {
         --pendingShifts_;
         ShiftTreasure();
@@ -345,68 +372,12 @@ EnchantedPathStepUIBase* EnchantedPathThreeLayoutPopupUI::InstantiateNewStep() {
 }
 
 void EnchantedPathThreeLayoutPopupUI::ShiftTreasureRoutine() {
-    platform::Ref<EnchantedPathStepUIBase> claimed = stepUIBaseList.front();
-    if (!claimed) {
-        EndShift();
-        return;
-    }
-    claimed->StartClaimAnimations([this, claimed] {
-        if (auto* view = claimed.get()) view->StartScaleDownAndDelete(Durations().ScaleDownAndDeleteAnimationDuration);
-        tweens_.After(0.0f, [this] {
-            const auto& unlock = Durations();
-            const auto colours = BgColorsList();
-            if (stepUIBaseList.size() > 1)
-                if (auto* second = stepUIBaseList[1].get()) {
-                    second->StartUnlockAnimations();
-                    if (!colours.empty()) second->ShiftBgColor(colours[0], unlock.ShiftBgColorAnimationDuration);
-                }
-            if (stepUIBaseList.size() > 2 && colours.size() > 1)
-                if (auto* third = stepUIBaseList[2].get())
-                    third->ShiftBgColor(colours[1], unlock.ShiftBgColorAnimationDuration);
-            tweens_.After(unlock.WaitBeforeMoveDuration, [this] {
-                const auto& durations = Durations();
-                stepUIBaseList.erase(stepUIBaseList.begin());
-                if (auto* grown = InstantiateNewStep()) {
-                    stepUIBaseList.emplace_back(grown);
-                    grown->ScaleUp(durations.ScaleUpAnimationDuration);
-                }
-                for (size_t i = 0; i < stepUIBaseList.size() && i < 3; ++i)
-                    if (auto* view = stepUIBaseList[i].get())
-                        view->Move(StepTransformList[i], durations.MoveAnimationDuration);
-                tweens_.After(durations.WaitBeforeMoveDuration, [this] { EndShift(); });
-            });
-        });
-    });
+    ThreeStepShift(Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
 }
 
 // --- the catalog and the wiring --------------------------------------------------------------------
 
 namespace {
-
-std::shared_ptr<ui::popups::Popup> PathPopupTemplate() {
-    ui::popups::TitledPopupSpec spec;
-    spec.name = OffersPopupNames::OffersEnchantedPathPopupName;
-    spec.contentName = std::string("Content_") + OffersPopupNames::OffersEnchantedPathPopupName;
-    spec.title = "";
-    spec.panelSize = {560.0f, 520.0f};
-    spec.titleAt = {0.0f, 215.0f};
-    spec.titleSize = {480.0f, 50.0f};
-    spec.titleFont = 32.0f;
-    spec.titleColour = palette::TitleInk;
-    spec.buttonName = PathParts::Close;
-    spec.buttonLabel = "X";
-    spec.buttonAt = {245.0f, 225.0f};
-    spec.buttonSize = {52.0f, 52.0f};
-    spec.buttonColour = palette::Muted;
-    return ui::popups::MakeTitledPopup(spec);
-}
-
-platform::GameObject* PathChildNamed(platform::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (size_t i = 0; i < root.childCount(); ++i)
-        if (auto* found = PathChildNamed(root.child(i), name)) return found;
-    return nullptr;
-}
 
 // Builds the steps into each window of the path popup as it opens.
 class EnchantedPathPopupWiring final : public platform::Cloneable<EnchantedPathPopupWiring> {
@@ -429,25 +400,16 @@ protected:
 private:
     void Opened(platform::GameObject& window) {
         if (window.getComponentInChildren<EnchantedPathPopupUI>(true)) return;
-        auto* close = PathChildNamed(window, PathParts::Close);
-        auto& panel = close && close->transform().parent() ? close->transform().parent()->gameObject() : window;
+        const auto parts =
+            ui::steps::BuildStepRowWindow(window, PathParts::Close, PathParts::StepGroup, {3, 170.0f, 520.0f, 500.0f},
+                                          services_.buttons.popups, OffersPopupNames::OffersEnchantedPathPopupName);
+        auto& panel = *parts.panel;
         auto& ui = panel.addComponent<EnchantedPathThreeLayoutPopupUI>();
-        if (auto* title = PathChildNamed(panel, "Title")) ui.headerText = title->getComponent<platform::UIText>();
-        auto& slogan = ui::ScreenPart(panel, "Slogan", {0.0f, 170.0f}, {500.0f, 40.0f});
-        ui.sloganText = &ui::ScreenLabel(slogan, "", 20.0f, palette::Ink);
-        if (close) {
-            ui.enchantedPathPopupCloseButtonObject = close;
-            const std::weak_ptr<ui::popups::PopupManager> popups = services_.buttons.popups;
-            if (auto* button = close->getComponent<platform::Button>())
-                button->onClick.AddListener([popups] {
-                    if (const auto held = popups.lock())
-                        held->ClosePopup(OffersPopupNames::OffersEnchantedPathPopupName);
-                });
-        }
-        auto& group = ui::ScreenPart(panel, PathParts::StepGroup, {0.0f, -30.0f}, {520.0f, 300.0f});
-        ui.StepGroupTransform = &group;
-        constexpr float gap = 170.0f;
-        for (int i = 0; i <= 3; ++i) ui.StepTransformList.push_back({-gap + gap * static_cast<float>(i), 0.0f});
+        ui.headerText = parts.header;
+        ui.sloganText = parts.slogan;
+        ui.enchantedPathPopupCloseButtonObject = parts.close;
+        ui.StepGroupTransform = parts.group;
+        ui.StepTransformList = parts.places;
         // A chest's contents open above the row, on the side away from the chest.
         auto& popover = economy::flights::MakeRewardPopoverTemplate(
             panel, services_.rewards.visuals, static_cast<int>(EnchantedPathRewardsContent::ChestCapacity));
@@ -465,7 +427,7 @@ private:
 
 void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                            const EnchantedPathViewServices& services) {
-    catalog.Add(PathPopupTemplate());
+    catalog.Add(ui::steps::MakeStepRowPopupTemplate(OffersPopupNames::OffersEnchantedPathPopupName, PathParts::Close, 560.0f));
     if (!services.buttons.popups || !services.buttons.enchantedPathController) return;
     EnchantedPathViewServices wired = services;
     // The flights end when this popup closes on this stack.

@@ -17,6 +17,7 @@
 //   do the claim buttons take taps again. A claim heard while a shift runs waits for its end.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
 #include "ui/layout/TweenKeeper.h"
+#include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
 #include "ui/popups/PopupAssets.h"
 
@@ -56,17 +58,11 @@ class PopoverUI;
 
 namespace ombrix::offers {
 
-struct EnchantedPathShiftAnimationDurationHelper {
-    float ClaimAnimationDuration = 1.0f;
-    float ScaleDownAndDeleteAnimationDuration = 1.0f;
-    float ShiftBgColorAnimationDuration = 1.0f;
-    float ScaleUpAnimationDuration = 1.0f;
-    float MoveAnimationDuration = 1.0f;
-    float WaitBeforeMoveDuration = 0.9f;
-};
+// Free 0, IAP 1 (offers/kinds/EnchantedPathOffer.h).
+enum class EnchantedPathOfferType : int;
 
-// The tweens and waits of one object, killed with it.
-using EnchantedPathTweens = ui::layout::TweenKeeper;
+// The shift's timings (designer data).
+using EnchantedPathShiftAnimationDurationHelper = ui::steps::StepShiftAnimationDurations;
 
 // The chest pictures of the reward areas (designer data): a chest shows one of the list.
 using EnchantedPathChestHelper = economy::flights::RewardChestHelper;
@@ -160,20 +156,27 @@ struct EnchantedPathViewServices {
     EnchantedPathRewardServices rewards;
 };
 
-class EnchantedPathPopupUI : public platform::Component {
+class EnchantedPathPopupUI : public ui::steps::StepRowUI<EnchantedPathStepUIBase> {
 public:
-    EnchantedPathPopupUI() = default;
-    EnchantedPathPopupUI(const EnchantedPathPopupUI& other) : platform::Component(other) {}
+    // The step template of a step type: what the popup makes for a step of that type (a view of
+    // the step's number under the group, at the place).
+    struct EnchantedPathPopupModel {
+        EnchantedPathOfferType EnchantedPathStepType{};
+        std::function<EnchantedPathStepUIBase&(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at)>
+            PopupObject;
+    };
+    using StepTemplate = decltype(EnchantedPathPopupModel::PopupObject);
 
+    EnchantedPathPopupUI() = default;
+    EnchantedPathPopupUI(const EnchantedPathPopupUI& other) : StepRowUI(other) {}
+
+    // Keeps the services; the shipped step templates when the list has none; then builds the
+    // dictionary, the row and the close button's state.
     void Construct(EnchantedPathViewServices services);
 
-    platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::UIText> sloganText;
     platform::Ref<platform::GameObject> enchantedPathPopupCloseButtonObject;
-    platform::Ref<platform::GameObject> StepGroupTransform;
-    // The three places, then the entry place of a new step.
-    std::vector<platform::Vector2> StepTransformList;
-    std::vector<platform::Ref<EnchantedPathStepUIBase>> stepUIBaseList;
+    // One step template per step type.
+    std::vector<EnchantedPathPopupModel> treasurePopupModelList;
     // The popup's popover of a chest's contents and the two places it hangs from.
     platform::Ref<ui::popovers::PopoverUI> chestPopover;
     platform::Ref<platform::Transform> popoverRightTransform;
@@ -184,15 +187,17 @@ public:
     virtual void ShiftTreasureRoutine() = 0;
     virtual EnchantedPathStepUIBase* InstantiateNewStep() = 0;
 
+    void InitTreasurePopupModelDictionary();
+    // The free template for a free step, the paid one for any other type; none when the list
+    // has no such template.
+    const StepTemplate* GetCorrectPopup(EnchantedPathOfferType type) const;
     void ShiftTreasure();
     void ControlCloseButtonState();
     void SetHeaderAndSloganLocalization();
-    bool Shifting() const { return shifting_; }
 
 protected:
     void onEnable() override;
     void onDisable() override { claimed_.disconnect(); }
-    void onDestroy() override { tweens_.KillAll(); }
     // A step view of the kind of step `stepNumber` at the place, in the colour.
     EnchantedPathStepUIBase* MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown);
     void EndShift();
@@ -200,11 +205,15 @@ protected:
     int32_t CurrentStepProgress() const;
 
     EnchantedPathViewServices services_;
-    EnchantedPathTweens tweens_;
-    bool shifting_ = false;
     // Claims heard while a shift ran, played one after another.
     int pendingShifts_ = 0;
     platform::Connection claimed_;
+
+private:
+    EnchantedPathStepUIBase& MakeFreeStep(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at);
+    EnchantedPathStepUIBase& MakeIAPStep(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at);
+
+    std::map<EnchantedPathOfferType, StepTemplate> _treasurePopupModelDictionary;
 };
 
 class EnchantedPathThreeLayoutPopupUI final
