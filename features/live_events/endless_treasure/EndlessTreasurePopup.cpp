@@ -377,9 +377,36 @@ void TreasureListenerParts(Listener& listener, EndlessTreasureStepUIBase& view) 
 
 void EndlessTreasurePopupUIBase::Construct(EndlessTreasureViewServices services) {
     services_ = std::move(services);
+    if (treasurePopupModelList.empty()) {
+        using Type = EndlessTreasureStepType;
+        const auto kind = [this](EndlessTreasureStepUIBase& (EndlessTreasurePopupUIBase::*make)(
+                              platform::GameObject&, int32_t, platform::Vector2)) -> StepTemplate {
+            return [this, make](platform::GameObject& group, int32_t order, platform::Vector2 at)
+                       -> EndlessTreasureStepUIBase& { return (this->*make)(group, order, at); };
+        };
+        treasurePopupModelList = {{Type::Free, kind(&EndlessTreasurePopupUIBase::MakeFreeStep)},
+                                  {Type::Rewarded, kind(&EndlessTreasurePopupUIBase::MakeRewardedStep)},
+                                  {Type::IAP, kind(&EndlessTreasurePopupUIBase::MakeIAPStep)}};
+    }
+    InitTreasurePopupModelDictionary();
     InitEndlessTreasurePopupUI();
     ControlCloseButtonState();
     if (isActiveAndEnabled()) onEnable();
+}
+
+void EndlessTreasurePopupUIBase::InitTreasurePopupModelDictionary() {
+    _treasurePopupModelDictionary.clear();
+    for (const auto& model : treasurePopupModelList)
+        if (model.PopupObject) _treasurePopupModelDictionary.emplace(model.EndlessTreasureStepType, model.PopupObject);
+}
+
+const EndlessTreasurePopupUIBase::StepTemplate* EndlessTreasurePopupUIBase::GetCorrectPopup(
+    EndlessTreasureStepType type) const {
+    const auto kind = type == EndlessTreasureStepType::Free || type == EndlessTreasureStepType::Rewarded
+                          ? type
+                          : EndlessTreasureStepType::IAP;
+    const auto found = _treasurePopupModelDictionary.find(kind);
+    return found == _treasurePopupModelDictionary.end() ? nullptr : &found->second;
 }
 
 const EndlessTreasureShiftAnimationDurationHelper& EndlessTreasurePopupUIBase::Durations() const {
@@ -416,73 +443,89 @@ void EndlessTreasurePopupUIBase::ControlCloseButtonState() {
                  !rules.Chain().DontShowTheCloseButton(rules.Model().CurrentStepProgress()));
 }
 
-EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, size_t place, size_t colour,
+EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeFreeStep(platform::GameObject& group, int32_t order,
+                                                        platform::Vector2 at) {
+    const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
+    platform::GameObject* button = nullptr;
+    auto& view = TreasureStepParts<EndlessTreasureFreeStepUI>(group, order, at, layout, services_,
+                                                              chestPopover, button);
+    TreasureLockAndCover(view, view.gameObject(), true, Clips());
+    ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
+    auto& listener = button->addComponent<FreeTreasureButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
+    listener.Construct(services_.buttons);
+    TreasureListenerParts(listener, view);
+    view.endlessTreasureButtonListener = &listener;
+    return view;
+}
+
+EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeRewardedStep(platform::GameObject& group, int32_t order,
+                                                        platform::Vector2 at) {
+    const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
+    platform::GameObject* button = nullptr;
+    auto& view = TreasureStepParts<EndlessTreasureRewardedStepUI>(group, order, at, layout, services_,
+                                                                  chestPopover, button);
+    TreasureLockAndCover(view, view.gameObject(), true, Clips());
+    const float font = TreasureLookOf(layout).font;
+    auto& ready = ui::steps::StepPart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
+    ui::ScreenLabel(ready, "Watch", font, palette::Label);
+    ready.setActive(false);
+    auto& grey = ui::steps::StepPart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
+    auto& greyText = ui::ScreenLabel(grey, "", font, palette::Label);
+    grey.setActive(false);
+    auto& timer = grey.addComponent<RewardedEndlessTreasureTimer>();
+    timer._timerText = &greyText;
+    timer.Construct(services_.buttons.systemController);
+    timer.setEnabled(false);
+    auto& icon = ui::steps::StepPart(view.gameObject(), "WatchIcon", {0.78f, 0.82f}, {0.98f, 0.98f}, palette::Action);
+    icon.setActive(false);
+    view.videoRewardButton = &ready;
+    view.greyVideoRewardButton = &grey;
+    view.timerText = &greyText;
+    view.rewardedEndlessTreasureTimer = &timer;
+    view.watchIcon = &icon;
+    auto& listener = view.gameObject().addComponent<RewardedTreasureButtonListener>();
+    listener.claimButton = view.claimButton;
+    listener.readyButton = &ready;
+    listener.Construct(services_.buttons);
+    TreasureListenerParts(listener, view);
+    view.endlessTreasureButtonListener = &listener;
+    return view;
+}
+
+EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeIAPStep(platform::GameObject& group, int32_t order,
+                                                        platform::Vector2 at) {
+    const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
+    platform::GameObject* button = nullptr;
+    auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(group, order, at, layout, services_,
+                                                             chestPopover, button);
+    TreasureLockAndCover(view, view.gameObject(), false, Clips());
+    if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
+    auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
+    auto& listener = button->addComponent<IAPTreasureButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
+    listener.priceText = &price;
+    listener.Construct(services_.buttons);
+    TreasureListenerParts(listener, view);
+    view.endlessTreasureButtonListener = &listener;
+    return view;
+}
+
+EndlessTreasureStepUIBase* EndlessTreasurePopupUIBase::MakeStep(int32_t order, size_t place, size_t colour,
                                                                 bool grown) {
     const auto& rules = *services_.buttons.systemController;
-    const int32_t layout = rules.Chain().GetLayoutType();
-    const auto type = rules.Chain().GetEndlessTreasureStepType(order);
-    const platform::Vector2 at = place < StepTransformList.size() ? StepTransformList[place] : platform::Vector2{};
-    platform::GameObject* button = nullptr;
-    EndlessTreasureStepUIBase* made = nullptr;
-    if (type == EndlessTreasureStepType::Free) {
-        auto& view = TreasureStepParts<EndlessTreasureFreeStepUI>(*StepGroupTransform, order, at, layout, services_,
-                                                                  ChestPopover(), button);
-        TreasureLockAndCover(view, view.gameObject(), true, Clips());
-        ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
-        auto& listener = button->addComponent<FreeTreasureButtonListener>();
-        listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
-        listener.Construct(services_.buttons);
-        TreasureListenerParts(listener, view);
-        view.endlessTreasureButtonListener = &listener;
-        made = &view;
-    } else if (type == EndlessTreasureStepType::Rewarded) {
-        auto& view = TreasureStepParts<EndlessTreasureRewardedStepUI>(*StepGroupTransform, order, at, layout, services_,
-                                                                      ChestPopover(), button);
-        TreasureLockAndCover(view, view.gameObject(), true, Clips());
-        const float font = TreasureLookOf(layout).font;
-        auto& ready = ui::steps::StepPart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
-        ui::ScreenLabel(ready, "Watch", font, palette::Label);
-        ready.setActive(false);
-        auto& grey = ui::steps::StepPart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
-        auto& greyText = ui::ScreenLabel(grey, "", font, palette::Label);
-        grey.setActive(false);
-        auto& timer = grey.addComponent<RewardedEndlessTreasureTimer>();
-        timer._timerText = &greyText;
-        timer.Construct(services_.buttons.systemController);
-        timer.setEnabled(false);
-        auto& icon = ui::steps::StepPart(view.gameObject(), "WatchIcon", {0.78f, 0.82f}, {0.98f, 0.98f}, palette::Action);
-        icon.setActive(false);
-        view.videoRewardButton = &ready;
-        view.greyVideoRewardButton = &grey;
-        view.timerText = &greyText;
-        view.rewardedEndlessTreasureTimer = &timer;
-        view.watchIcon = &icon;
-        auto& listener = view.gameObject().addComponent<RewardedTreasureButtonListener>();
-        listener.claimButton = view.claimButton;
-        listener.readyButton = &ready;
-        listener.Construct(services_.buttons);
-        TreasureListenerParts(listener, view);
-        view.endlessTreasureButtonListener = &listener;
-        made = &view;
-    } else {
-        auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(*StepGroupTransform, order, at, layout, services_,
-                                                                 ChestPopover(), button);
-        TreasureLockAndCover(view, view.gameObject(), false, Clips());
-        if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
-        auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
-        auto& listener = button->addComponent<IAPTreasureButtonListener>();
-        listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
-        listener.priceText = &price;
-        listener.Construct(services_.buttons);
-        TreasureListenerParts(listener, view);
-        view.endlessTreasureButtonListener = &listener;
-        made = &view;
+    const auto* make = GetCorrectPopup(rules.Chain().GetEndlessTreasureStepType(order));
+    if (!make || !StepGroupTransform) {
+        platform::Log::warning("EndlessTreasurePopupUI | no template for step " + std::to_string(order));
+        return nullptr;
     }
+    const platform::Vector2 at = place < StepTransformList.size() ? StepTransformList[place] : platform::Vector2{};
+    auto& made = (*make)(*StepGroupTransform, order, at);
     const auto colours = BgColorsList();
-    if (colour < colours.size()) made->SetBgColor(colours[colour]);
-    if (grown) made->gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
-    made->InitPopup(order);
-    return *made;
+    if (colour < colours.size()) made.SetBgColor(colours[colour]);
+    if (grown) made.gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    made.InitPopup(order);
+    return &made;
 }
 
 void EndlessTreasurePopupUIBase::InitEndlessTreasurePopupUI() {
@@ -490,7 +533,8 @@ void EndlessTreasurePopupUIBase::InitEndlessTreasurePopupUI() {
     const int32_t count = services_.buttons.systemController->Chain().GetLayoutType();
     stepUIBaseList.clear();
     for (int32_t i = 0; i < count; ++i)
-        stepUIBaseList.emplace_back(&MakeStep(p + i, static_cast<size_t>(i), static_cast<size_t>(i), false));
+        if (auto* step = MakeStep(p + i, static_cast<size_t>(i), static_cast<size_t>(i), false))
+            stepUIBaseList.emplace_back(step);
 }
 
 void EndlessTreasurePopupUIBase::ShiftTreasure() {
@@ -500,27 +544,21 @@ void EndlessTreasurePopupUIBase::ShiftTreasure() {
     ShiftTreasureRoutine();
 }
 
-void EndlessTreasurePopupUIBase::EndShift() {
-    if (!stepUIBaseList.empty())
-        if (auto* first = stepUIBaseList.front().get()) first->SetButtonListenerStateAfterShiftAnimation(true);
-    for (const auto& view : stepUIBaseList)
-        if (auto* shown = view.get()) shown->SetStepClaimButtonInteractable(true);
-    shifting_ = false;
-}
-
-void EndlessTreasureSixLayoutPopupUI::InstantiateNewStep() {
-    const int32_t p = services_.buttons.systemController->Model().CurrentStepProgress();
-    stepUIBaseList.emplace_back(&MakeStep(p + 5, 6, 5, true));
+EndlessTreasureStepUIBase* EndlessTreasureSixLayoutPopupUI::InstantiateNewStep() {
+    return MakeStep(services_.buttons.systemController->Model().CurrentStepProgress() + 5, 6, 5, true);
 }
 
 void EndlessTreasureSixLayoutPopupUI::ShiftTreasureRoutine() {
     platform::Ref<EndlessTreasureStepUIBase> claimed = stepUIBaseList.front();
-    if (!claimed) return;
+    if (!claimed) {
+        EndShift();
+        return;
+    }
     claimed->StartClaimAnimations([this, claimed] {
         if (auto* view = claimed.get()) view->StartScaleDownAndDelete(Durations().ScaleDownAndDeleteAnimationDuration);
         tweens_.After(0.0f, [this] {
             stepUIBaseList.erase(stepUIBaseList.begin());
-            InstantiateNewStep();
+            if (auto* grown = InstantiateNewStep()) stepUIBaseList.emplace_back(grown);
             SlideFrom(0);
         });
     });
@@ -543,70 +581,17 @@ void EndlessTreasureSixLayoutPopupUI::SlideFrom(size_t index) {
     tweens_.After(durations.WaitBeforeMoveDuration, [this, index] { SlideFrom(index + 1); });
 }
 
-void EndlessTreasureThreeLayoutPopupUI::InstantiateNewStep() {
-    const int32_t p = services_.buttons.systemController->Model().CurrentStepProgress();
-    stepUIBaseList.emplace_back(&MakeStep(p + 2, 3, 2, true));
+EndlessTreasureStepUIBase* EndlessTreasureThreeLayoutPopupUI::InstantiateNewStep() {
+    return MakeStep(services_.buttons.systemController->Model().CurrentStepProgress() + 2, 3, 2, true);
 }
 
 void EndlessTreasureThreeLayoutPopupUI::ShiftTreasureRoutine() {
-    platform::Ref<EndlessTreasureStepUIBase> claimed = stepUIBaseList.front();
-    if (!claimed) return;
-    claimed->StartClaimAnimations([this, claimed] {
-        const auto& durations = Durations();
-        if (auto* view = claimed.get()) view->StartScaleDownAndDelete(durations.ScaleDownAndDeleteAnimationDuration);
-        tweens_.After(0.0f, [this] {
-            const auto& durations = Durations();
-            const auto colours = BgColorsList();
-            if (stepUIBaseList.size() > 1)
-                if (auto* second = stepUIBaseList[1].get()) {
-                    second->StartUnlockAnimations();
-                    if (!colours.empty()) second->ShiftBgColor(colours[0], durations.ShiftBgColorAnimationDuration);
-                }
-            if (stepUIBaseList.size() > 2 && colours.size() > 1)
-                if (auto* third = stepUIBaseList[2].get())
-                    third->ShiftBgColor(colours[1], durations.ShiftBgColorAnimationDuration);
-            tweens_.After(durations.WaitBeforeMoveDuration, [this] {
-                const auto& durations = Durations();
-                stepUIBaseList.erase(stepUIBaseList.begin());
-                InstantiateNewStep();
-                if (auto* grown = stepUIBaseList.back().get()) grown->ScaleUp(durations.ScaleUpAnimationDuration);
-                for (size_t i = 0; i < stepUIBaseList.size() && i < 3; ++i)
-                    if (auto* view = stepUIBaseList[i].get())
-                        view->Move(StepTransformList[i], durations.MoveAnimationDuration);
-                tweens_.After(durations.WaitBeforeMoveDuration, [this] { EndShift(); });
-            });
-        });
-    });
+    ThreeStepShift(Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
 }
 
 // --- the catalog and the wiring --------------------------------------------------------------------
 
 namespace {
-
-std::shared_ptr<ui::popups::Popup> TreasurePopupTemplate(const char* name, bool six) {
-    ui::popups::TitledPopupSpec spec;
-    spec.name = name;
-    spec.contentName = std::string("Content_") + name;
-    spec.title = "";
-    spec.panelSize = six ? platform::Vector2{760.0f, 520.0f} : platform::Vector2{560.0f, 520.0f};
-    spec.titleAt = {0.0f, 215.0f};
-    spec.titleSize = {480.0f, 50.0f};
-    spec.titleFont = 32.0f;
-    spec.titleColour = palette::TitleInk;
-    spec.buttonName = TreasurePopupParts::Close;
-    spec.buttonLabel = "X";
-    spec.buttonAt = six ? platform::Vector2{345.0f, 225.0f} : platform::Vector2{245.0f, 225.0f};
-    spec.buttonSize = {52.0f, 52.0f};
-    spec.buttonColour = palette::Muted;
-    return ui::popups::MakeTitledPopup(spec);
-}
-
-platform::GameObject* TreasureChildNamed(platform::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (size_t i = 0; i < root.childCount(); ++i)
-        if (auto* found = TreasureChildNamed(root.child(i), name)) return found;
-    return nullptr;
-}
 
 // Builds the row into each window of the chain popup as it opens, and hooks the treasure's
 // button into the purchase-complete popup.
@@ -636,7 +621,7 @@ private:
     }
 
     void HookPurchaseComplete(platform::GameObject& window) {
-        auto* claim = TreasureChildNamed(window, "Claim");
+        auto* claim = ui::steps::StepChildNamed(window, "Claim");
         if (!claim || claim->getComponent<PurchaseEndlessTreasureCompleteSimpleButtonListener>()) return;
         auto& listener = claim->addComponent<PurchaseEndlessTreasureCompleteSimpleButtonListener>();
         listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
@@ -645,32 +630,22 @@ private:
 
     void Opened(platform::GameObject& window, bool six) {
         if (window.getComponentInChildren<EndlessTreasurePopupUIBase>(true)) return;
-        auto* close = TreasureChildNamed(window, TreasurePopupParts::Close);
-        auto& panel = close && close->transform().parent() ? close->transform().parent()->gameObject() : window;
+        const ui::steps::StepRowLayout layout =
+            six ? ui::steps::StepRowLayout{6, 120.0f, 720.0f, 680.0f} : ui::steps::StepRowLayout{3, 170.0f, 520.0f, 500.0f};
+        const auto parts =
+            ui::steps::BuildStepRowWindow(window, TreasurePopupParts::Close, TreasurePopupParts::StepGroup, layout,
+                                          services_.buttons.popups, six ? TreasurePopupParts::Six : TreasurePopupParts::Three);
+        auto& panel = *parts.panel;
         EndlessTreasurePopupUIBase* ui = nullptr;
         if (six)
             ui = &panel.addComponent<EndlessTreasureSixLayoutPopupUI>();
         else
             ui = &panel.addComponent<EndlessTreasureThreeLayoutPopupUI>();
-        if (auto* title = TreasureChildNamed(panel, "Title")) ui->headerText = title->getComponent<platform::UIText>();
-        auto& slogan = ui::ScreenPart(panel, "Slogan", {0.0f, 170.0f}, {six ? 680.0f : 500.0f, 40.0f});
-        ui->sloganText = &ui::ScreenLabel(slogan, "", 20.0f, palette::Ink);
-        if (close) {
-            ui->endlessTreasurePopupCloseButtonObject = close;
-            const std::weak_ptr<ui::popups::PopupManager> popups = services_.buttons.popups;
-            const std::string name = six ? TreasurePopupParts::Six : TreasurePopupParts::Three;
-            if (auto* button = close->getComponent<platform::Button>())
-                button->onClick.AddListener([popups, name] {
-                    if (const auto held = popups.lock()) held->ClosePopup(name);
-                });
-        }
-        auto& group =
-            ui::ScreenPart(panel, TreasurePopupParts::StepGroup, {0.0f, -30.0f}, {six ? 720.0f : 520.0f, 300.0f});
-        ui->StepGroupTransform = &group;
-        const int places = six ? 6 : 3;
-        const float gap = six ? 120.0f : 170.0f;
-        const float first = -gap * static_cast<float>(places - 1) / 2.0f;
-        for (int i = 0; i <= places; ++i) ui->StepTransformList.push_back({first + gap * static_cast<float>(i), 0.0f});
+        ui->headerText = parts.header;
+        ui->sloganText = parts.slogan;
+        ui->endlessTreasurePopupCloseButtonObject = parts.close;
+        ui->StepGroupTransform = parts.group;
+        ui->StepTransformList = parts.places;
         // A chest's contents open above the row, on the side away from the chest.
         auto& popover = economy::flights::MakeRewardPopoverTemplate(
             panel, services_.rewards.visuals, static_cast<int>(EndlessTreasureRewardsContent::ChestCapacity));
@@ -698,8 +673,8 @@ std::shared_ptr<const EndlessTreasureChestHelper> ShippedEndlessTreasureChests()
 
 void AddEndlessTreasurePopups(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                               const EndlessTreasureViewServices& services) {
-    catalog.Add(TreasurePopupTemplate(TreasurePopupParts::Three, false));
-    catalog.Add(TreasurePopupTemplate(TreasurePopupParts::Six, true));
+    catalog.Add(ui::steps::MakeStepRowPopupTemplate(TreasurePopupParts::Three, TreasurePopupParts::Close, 560.0f));
+    catalog.Add(ui::steps::MakeStepRowPopupTemplate(TreasurePopupParts::Six, TreasurePopupParts::Close, 760.0f));
     if (services.buttons.popups && services.buttons.systemController)
         host.addComponent<EndlessTreasurePopupWiring>().Construct(services);
 }

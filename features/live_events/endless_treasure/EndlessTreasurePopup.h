@@ -19,6 +19,8 @@
 //          0 and 1; W; the list shifts, the new third grows in while the row slides; W.
 // Only then does the new first view become claimable and every claim button take taps again.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
 #include "ui/layout/TweenKeeper.h"
+#include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
 #include "ui/popups/PopupAssets.h"
 
@@ -50,17 +53,8 @@ class PopoverUI;
 
 namespace ombrix::features::liveevents {
 
-struct EndlessTreasureShiftAnimationDurationHelper {
-    float ClaimAnimationDuration = 1.0f;
-    float ScaleDownAndDeleteAnimationDuration = 1.0f;
-    float ShiftBgColorAnimationDuration = 1.0f;
-    float ScaleUpAnimationDuration = 1.0f;
-    float MoveAnimationDuration = 1.0f;
-    float WaitBeforeMoveDuration = 0.9f;
-};
-
-// The tweens and waits of one object, killed with it.
-using EndlessTreasureTweens = ui::layout::TweenKeeper;
+// The shift's timings (designer data).
+using EndlessTreasureShiftAnimationDurationHelper = ui::steps::StepShiftAnimationDurations;
 
 // The chest pictures of the reward area (designer data): a chest shows one of the list.
 using EndlessTreasureChestHelper = economy::flights::RewardChestHelper;
@@ -208,54 +202,70 @@ private:
     platform::Connection finished_;
 };
 
-class EndlessTreasurePopupUIBase : public platform::Component {
-public:
-    EndlessTreasurePopupUIBase() = default;
-    EndlessTreasurePopupUIBase(const EndlessTreasurePopupUIBase& other) : platform::Component(other) {}
+// The step template of a step type (template data): what the popup makes for a step of that
+// type, a view of the step's order under the group at the place.
+struct EndlessTreasurePopupModel {
+    liveevents::EndlessTreasureStepType EndlessTreasureStepType{};
+    std::function<EndlessTreasureStepUIBase&(platform::GameObject& group, int32_t order, platform::Vector2 at)>
+        PopupObject;
+};
 
+class EndlessTreasurePopupUIBase : public ui::steps::StepRowUI<EndlessTreasureStepUIBase> {
+public:
+    using StepTemplate = decltype(EndlessTreasurePopupModel::PopupObject);
+
+    EndlessTreasurePopupUIBase() = default;
+    EndlessTreasurePopupUIBase(const EndlessTreasurePopupUIBase& other) : StepRowUI(other) {}
+
+    // Keeps the services; the shipped step templates when the list has none; then builds the
+    // dictionary, the row and the close button's state.
     void Construct(EndlessTreasureViewServices services);
 
-    platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::UIText> sloganText;
     platform::Ref<platform::GameObject> endlessTreasurePopupCloseButtonObject;
-    platform::Ref<platform::GameObject> StepGroupTransform;
-    // The places of the row, then the entry place.
-    std::vector<platform::Vector2> StepTransformList;
-    std::vector<platform::Ref<EndlessTreasureStepUIBase>> stepUIBaseList;
+    // One step template per step type.
+    std::vector<EndlessTreasurePopupModel> treasurePopupModelList;
     EndlessTreasureChestPopover chestPopover;
 
     std::vector<platform::Color> BgColorsList() const;
     virtual void InitEndlessTreasurePopupUI();
     virtual void ShiftTreasureRoutine() = 0;
-    virtual void InstantiateNewStep() = 0;
+    // The view of the step that enters the row at its end, at the entry place and scale 0.
+    virtual EndlessTreasureStepUIBase* InstantiateNewStep() = 0;
 
+    void InitTreasurePopupModelDictionary();
+    // The template of `Free` for a free step, of `Rewarded` for a rewarded one and of `IAP` for
+    // any other value; none when the list has no such template.
+    const StepTemplate* GetCorrectPopup(liveevents::EndlessTreasureStepType type) const;
     void ShiftTreasure();
     void ControlCloseButtonState();
     void SetHeaderAndSloganLocalization();
-    bool Shifting() const { return shifting_; }
 
 protected:
     void onEnable() override;
     void onDisable() override { claimed_.disconnect(); }
-    void onDestroy() override { tweens_.KillAll(); }
-    // A view of the step's kind at the place, built with its order and colour.
-    EndlessTreasureStepUIBase& MakeStep(int32_t order, size_t place, size_t colour, bool grown);
-    void EndShift();
+    // A view of the step's kind at the place, built with its order and colour; none when the
+    // list has no template for its kind.
+    EndlessTreasureStepUIBase* MakeStep(int32_t order, size_t place, size_t colour, bool grown);
+    void EndShift() { FinishShift(); }
     const EndlessTreasureShiftAnimationDurationHelper& Durations() const;
-    const EndlessTreasureChestPopover& ChestPopover() const { return chestPopover; }
     const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
-    EndlessTreasureTweens tweens_;
-    bool shifting_ = false;
     platform::Connection claimed_;
+
+private:
+    EndlessTreasureStepUIBase& MakeFreeStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+    EndlessTreasureStepUIBase& MakeRewardedStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+    EndlessTreasureStepUIBase& MakeIAPStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+
+    std::map<liveevents::EndlessTreasureStepType, StepTemplate> _treasurePopupModelDictionary;
 };
 
 class EndlessTreasureSixLayoutPopupUI final
     : public platform::Cloneable<EndlessTreasureSixLayoutPopupUI, EndlessTreasurePopupUIBase> {
 public:
     void ShiftTreasureRoutine() override;
-    void InstantiateNewStep() override;
+    EndlessTreasureStepUIBase* InstantiateNewStep() override;
 
 private:
     void SlideFrom(size_t index);
@@ -265,7 +275,7 @@ class EndlessTreasureThreeLayoutPopupUI final
     : public platform::Cloneable<EndlessTreasureThreeLayoutPopupUI, EndlessTreasurePopupUIBase> {
 public:
     void ShiftTreasureRoutine() override;
-    void InstantiateNewStep() override;
+    EndlessTreasureStepUIBase* InstantiateNewStep() override;
 };
 
 struct EndlessTreasurePopupNames {

@@ -1,6 +1,6 @@
 // The chain popup's row: which chain positions its views show before and after a claim, the
-// colours they keep through a shift, the close button a current step may hide, and the wait a
-// later rewarded step writes on its grey button.
+// colours they keep through a shift, the close button a current step may hide, the wait a later
+// rewarded step writes on its grey button, and the step templates the row is made from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,20 @@ TEST(EndlessTreasureRow, ARewardedStepTwoPlacesAheadWritesItsWholeWaitOnItsGreyB
     EXPECT_EQ(rewarded->timerText->text, "01:00:00");
     EXPECT_FALSE(rewarded->rewardedEndlessTreasureTimer->enabled()) << "a later step's wait is fixed text";
     EXPECT_LT(row.rig.rules().GetRewardedEndlessTreasureDuration(), 1) << "and starts no wait";
+}
+
+TEST(EndlessTreasureRow, EachStepTypeHasItsTemplateAndAnyOtherValueTakesThePaidOne) {
+    Row row(Treasure("Six", "FFRPFFRP", 6));
+    ASSERT_EQ(row.popup->treasurePopupModelList.size(), 3u);
+    auto& group = row.ui.Rect("Group");
+    const auto made = [&](int type) -> live::EndlessTreasureStepUIBase* {
+        const auto* make = row.popup->GetCorrectPopup(static_cast<EndlessTreasureStepType>(type));
+        return make ? &(*make)(group, 7, {0.0f, 0.0f}) : nullptr;
+    };
+    EXPECT_NE(dynamic_cast<live::EndlessTreasureFreeStepUI*>(made(0)), nullptr);
+    EXPECT_NE(dynamic_cast<live::EndlessTreasureRewardedStepUI*>(made(1)), nullptr);
+    EXPECT_NE(dynamic_cast<live::EndlessTreasureIAPStepUI*>(made(2)), nullptr);
+    EXPECT_NE(dynamic_cast<live::EndlessTreasureIAPStepUI*>(made(9)), nullptr) << "an unknown type is paid";
 }
 
 }  // namespace
