@@ -225,9 +225,8 @@ void RewardStepContent::InstantiateDefaultConsumableLayout(const data::Consumabl
     claimList_.emplace_back(&view);
 }
 
-void RewardStepContent::InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest,
-                                                               float scaleMultiplier, size_t slot, size_t slots,
-                                                               int stepProgress) {
+void RewardStepContent::InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier,
+                                                               size_t slot, size_t slots, int stepProgress) {
     auto& box = MakeSlot(look_.chestName, scaleMultiplier, slot, slots);
     auto& view = box.addComponent<RewardStepChest>();
     view.Construct(services_, look_);

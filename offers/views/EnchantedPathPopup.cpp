@@ -1,19 +1,14 @@
 #include "offers/views/EnchantedPathPopup.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <random>
 #include <utility>
 
-#include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "offers/kinds/EnchantedPathOffer.h"
@@ -21,17 +16,12 @@
 #include "offers/system/OffersPopupNames.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/scene/Screen.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "store/IAPStore.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
 #include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
@@ -287,7 +277,7 @@ void EnchantedPathPopupUI::ControlCloseButtonState() {
 }
 
 EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeFreeStep(platform::GameObject& group, int32_t stepNumber,
-                                                             platform::Vector2 at) {
+                                                            platform::Vector2 at) {
     platform::GameObject* button = nullptr;
     auto& view =
         PathStepParts<EnchantedPathFreeStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
@@ -302,7 +292,7 @@ EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeFreeStep(platform::GameObject
 }
 
 EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeIAPStep(platform::GameObject& group, int32_t stepNumber,
-                                                            platform::Vector2 at) {
+                                                           platform::Vector2 at) {
     platform::GameObject* button = nullptr;
     auto& view =
         PathStepParts<EnchantedPathIAPStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
@@ -372,7 +362,8 @@ EnchantedPathStepUIBase* EnchantedPathThreeLayoutPopupUI::InstantiateNewStep() {
 }
 
 void EnchantedPathThreeLayoutPopupUI::ShiftTreasureRoutine() {
-    ThreeStepShift(Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
+    ThreeStepShift(
+        Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
 }
 
 // --- the catalog and the wiring --------------------------------------------------------------------
@@ -427,7 +418,8 @@ private:
 
 void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                            const EnchantedPathViewServices& services) {
-    catalog.Add(ui::steps::MakeStepRowPopupTemplate(OffersPopupNames::OffersEnchantedPathPopupName, PathParts::Close, 560.0f));
+    catalog.Add(
+        ui::steps::MakeStepRowPopupTemplate(OffersPopupNames::OffersEnchantedPathPopupName, PathParts::Close, 560.0f));
     if (!services.buttons.popups || !services.buttons.enchantedPathController) return;
     EnchantedPathViewServices wired = services;
     // The flights end when this popup closes on this stack.

@@ -31,28 +31,15 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
-#include "ui/layout/TweenKeeper.h"
+#include "ui/popups/PopupAssets.h"
 #include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
-#include "ui/popups/PopupAssets.h"
 
 namespace platform {
 class DiContainer;
-class Tween;
 }  // namespace platform
 
-namespace ombrix::data {
-class ConsumableItem;
-}  // namespace ombrix::data
-
-namespace ombrix::economy::flights {
-class ConsumableItemUIHelper;
-class InOutController;
-class InOutControllerReferences;
-}  // namespace ombrix::economy::flights
-
 namespace ombrix::ui::popovers {
-class PopoverProvider;
 class PopoverUI;
 }  // namespace ombrix::ui::popovers
 

@@ -18,8 +18,8 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/app/FirstMap.h"
-#include "ui/popups/PopupManager.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 

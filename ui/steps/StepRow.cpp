@@ -38,8 +38,8 @@ StepRowWindow BuildStepRowWindow(platform::GameObject& window, const char* close
                                  const std::string& popupName) {
     StepRowWindow parts;
     parts.close = StepChildNamed(window, closeName);
-    auto& panel = parts.close && parts.close->transform().parent() ? parts.close->transform().parent()->gameObject()
-                                                                   : window;
+    auto& panel =
+        parts.close && parts.close->transform().parent() ? parts.close->transform().parent()->gameObject() : window;
     parts.panel = &panel;
     if (auto* title = StepChildNamed(panel, "Title")) parts.header = title->getComponent<platform::UIText>();
     auto& slogan = ScreenPart(panel, "Slogan", {0.0f, 170.0f}, {layout.sloganWidth, 40.0f});

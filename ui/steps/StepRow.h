@@ -79,20 +79,20 @@ protected:
         }
         claimed->StartClaimAnimations([this, claimed, durations, colours = std::move(colours),
                                        newStep = std::move(newStep), ended = std::move(ended)]() mutable {
-            if (auto* view = claimed.get()) view->StartScaleDownAndDelete(durations.ScaleDownAndDeleteAnimationDuration);
+            if (auto* view = claimed.get())
+                view->StartScaleDownAndDelete(durations.ScaleDownAndDeleteAnimationDuration);
             tweens_.After(0.0f, [this, durations, colours = std::move(colours), newStep = std::move(newStep),
                                  ended = std::move(ended)]() mutable {
                 if (stepUIBaseList.size() > 1)
                     if (auto* second = stepUIBaseList[1].get()) {
                         second->StartUnlockAnimations();
-                        if (!colours.empty())
-                            second->ShiftBgColor(colours[0], durations.ShiftBgColorAnimationDuration);
+                        if (!colours.empty()) second->ShiftBgColor(colours[0], durations.ShiftBgColorAnimationDuration);
                     }
                 if (stepUIBaseList.size() > 2 && colours.size() > 1)
                     if (auto* third = stepUIBaseList[2].get())
                         third->ShiftBgColor(colours[1], durations.ShiftBgColorAnimationDuration);
                 tweens_.After(durations.WaitBeforeMoveDuration, [this, durations, newStep = std::move(newStep),
-                                                                  ended = std::move(ended)]() mutable {
+                                                                 ended = std::move(ended)]() mutable {
                     stepUIBaseList.erase(stepUIBaseList.begin());
                     if (auto* grown = newStep()) {
                         stepUIBaseList.emplace_back(grown);

@@ -1,29 +1,18 @@
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <random>
 #include <utility>
 
-#include "economy/flights/ConsumableVisuals.h"
-#include "economy/flights/InOutController.h"
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/scene/Screen.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
-#include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
-#include "ui/popups/TitledPopup.h"
 #include "ui/steps/StepViewBase.h"
 
 namespace ombrix::features::liveevents {
@@ -381,8 +370,10 @@ void EndlessTreasurePopupUIBase::Construct(EndlessTreasureViewServices services)
         using Type = EndlessTreasureStepType;
         const auto kind = [this](EndlessTreasureStepUIBase& (EndlessTreasurePopupUIBase::*make)(
                               platform::GameObject&, int32_t, platform::Vector2)) -> StepTemplate {
-            return [this, make](platform::GameObject& group, int32_t order, platform::Vector2 at)
-                       -> EndlessTreasureStepUIBase& { return (this->*make)(group, order, at); };
+            return [this, make](platform::GameObject& group, int32_t order,
+                                platform::Vector2 at) -> EndlessTreasureStepUIBase& {
+                return (this->*make)(group, order, at);
+            };
         };
         treasurePopupModelList = {{Type::Free, kind(&EndlessTreasurePopupUIBase::MakeFreeStep)},
                                   {Type::Rewarded, kind(&EndlessTreasurePopupUIBase::MakeRewardedStep)},
@@ -440,15 +431,15 @@ void EndlessTreasurePopupUIBase::SetHeaderAndSloganLocalization() {
 void EndlessTreasurePopupUIBase::ControlCloseButtonState() {
     const auto& rules = *services_.buttons.systemController;
     StepShow(endlessTreasurePopupCloseButtonObject,
-                 !rules.Chain().DontShowTheCloseButton(rules.Model().CurrentStepProgress()));
+             !rules.Chain().DontShowTheCloseButton(rules.Model().CurrentStepProgress()));
 }
 
 EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeFreeStep(platform::GameObject& group, int32_t order,
-                                                        platform::Vector2 at) {
+                                                                    platform::Vector2 at) {
     const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
     platform::GameObject* button = nullptr;
-    auto& view = TreasureStepParts<EndlessTreasureFreeStepUI>(group, order, at, layout, services_,
-                                                              chestPopover, button);
+    auto& view =
+        TreasureStepParts<EndlessTreasureFreeStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), true, Clips());
     ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
     auto& listener = button->addComponent<FreeTreasureButtonListener>();
@@ -460,11 +451,11 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeFreeStep(platform::Ga
 }
 
 EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeRewardedStep(platform::GameObject& group, int32_t order,
-                                                        platform::Vector2 at) {
+                                                                        platform::Vector2 at) {
     const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
     platform::GameObject* button = nullptr;
-    auto& view = TreasureStepParts<EndlessTreasureRewardedStepUI>(group, order, at, layout, services_,
-                                                                  chestPopover, button);
+    auto& view =
+        TreasureStepParts<EndlessTreasureRewardedStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), true, Clips());
     const float font = TreasureLookOf(layout).font;
     auto& ready = ui::steps::StepPart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
@@ -494,11 +485,10 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeRewardedStep(platform
 }
 
 EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeIAPStep(platform::GameObject& group, int32_t order,
-                                                        platform::Vector2 at) {
+                                                                   platform::Vector2 at) {
     const int32_t layout = services_.buttons.systemController->Chain().GetLayoutType();
     platform::GameObject* button = nullptr;
-    auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(group, order, at, layout, services_,
-                                                             chestPopover, button);
+    auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), false, Clips());
     if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
     auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
@@ -586,7 +576,8 @@ EndlessTreasureStepUIBase* EndlessTreasureThreeLayoutPopupUI::InstantiateNewStep
 }
 
 void EndlessTreasureThreeLayoutPopupUI::ShiftTreasureRoutine() {
-    ThreeStepShift(Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
+    ThreeStepShift(
+        Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
 }
 
 // --- the catalog and the wiring --------------------------------------------------------------------
@@ -630,11 +621,11 @@ private:
 
     void Opened(platform::GameObject& window, bool six) {
         if (window.getComponentInChildren<EndlessTreasurePopupUIBase>(true)) return;
-        const ui::steps::StepRowLayout layout =
-            six ? ui::steps::StepRowLayout{6, 120.0f, 720.0f, 680.0f} : ui::steps::StepRowLayout{3, 170.0f, 520.0f, 500.0f};
-        const auto parts =
-            ui::steps::BuildStepRowWindow(window, TreasurePopupParts::Close, TreasurePopupParts::StepGroup, layout,
-                                          services_.buttons.popups, six ? TreasurePopupParts::Six : TreasurePopupParts::Three);
+        const ui::steps::StepRowLayout layout = six ? ui::steps::StepRowLayout{6, 120.0f, 720.0f, 680.0f}
+                                                    : ui::steps::StepRowLayout{3, 170.0f, 520.0f, 500.0f};
+        const auto parts = ui::steps::BuildStepRowWindow(
+            window, TreasurePopupParts::Close, TreasurePopupParts::StepGroup, layout, services_.buttons.popups,
+            six ? TreasurePopupParts::Six : TreasurePopupParts::Three);
         auto& panel = *parts.panel;
         EndlessTreasurePopupUIBase* ui = nullptr;
         if (six)

@@ -33,21 +33,11 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
-#include "ui/layout/TweenKeeper.h"
+#include "ui/popups/PopupAssets.h"
 #include "ui/steps/StepRow.h"
 #include "ui/steps/StepViewBase.h"
-#include "ui/popups/PopupAssets.h"
 
-namespace platform {
-class Tween;
-}
-namespace ombrix::economy::flights {
-class ConsumableItemUIHelper;
-class InOutController;
-class InOutControllerReferences;
-}  // namespace ombrix::economy::flights
 namespace ombrix::ui::popovers {
-class PopoverProvider;
 class PopoverUI;
 }  // namespace ombrix::ui::popovers
 
@@ -98,9 +88,7 @@ public:
 
     void Construct(const EndlessTreasureViewServices& services);
     // The icons and chests made, in slot order.
-    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const {
-        return claimList();
-    }
+    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const { return claimList(); }
 };
 
 // The window's popover of a chest's contents and the places it opens at.
