@@ -1,19 +1,14 @@
 #include "offers/views/EnchantedPathPopup.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <random>
 #include <utility>
 
-#include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ConsumableData.h"
-#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "offers/kinds/EnchantedPathOffer.h"
@@ -21,18 +16,15 @@
 #include "offers/system/OffersPopupNames.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/scene/Screen.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/tween/ValueTween.h"
 #include "store/IAPStore.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/steps/StepRow.h"
+#include "ui/steps/StepViewBase.h"
 #include "ui/texts/FloatingText.h"
 
 namespace ombrix::offers {
@@ -41,6 +33,8 @@ namespace {
 
 namespace palette = ui::palette;
 using PathParts = EnchantedPathPopupNames;
+using ui::steps::StepPart;
+using ui::steps::StepShow;
 
 constexpr platform::Color PathLock{0.22f, 0.2f, 0.32f, 0.92f};
 constexpr platform::Color PathCover{0.3f, 0.5f, 0.35f, 0.95f};
@@ -48,22 +42,6 @@ constexpr platform::Color PathIcon{0.96f, 0.94f, 0.82f, 1.0f};
 constexpr platform::Color PathChest{0.62f, 0.4f, 0.22f, 1.0f};
 constexpr platform::Color PathBuy{0.85f, 0.35f, 0.55f, 1.0f};
 constexpr platform::Color PathTick{0.2f, 0.75f, 0.35f, 1.0f};
-
-void PathShow(const platform::Ref<platform::GameObject>& part, bool shown) {
-    if (part) part->setActive(shown);
-}
-
-platform::Color PathLerp(platform::Color from, platform::Color to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
-platform::GameObject& PathPart(platform::GameObject& parent, const char* name, platform::Vector2 min,
-                               platform::Vector2 max, platform::Color colour) {
-    auto& part = ui::AnchoredScreenPart(parent, name, min, max);
-    part.addComponent<platform::Image>().setColor(colour);
-    return part;
-}
 
 platform::Animator& PathAnimated(platform::GameObject& part, std::initializer_list<const char*> triggers) {
     auto& animator = part.addComponent<platform::Animator>();
@@ -75,192 +53,24 @@ platform::Animator& PathAnimated(platform::GameObject& part, std::initializer_li
 
 // --- rewards -----------------------------------------------------------------------------------
 
-std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> EnchantedPathRewardsContent::DistributeItems(
-    const data::ConsumableData& consumableData) {
-    return economy::flights::RewardSlots::Distribute(consumableData);
-}
-
-float EnchantedPathRewardsContent::GetScaleMultiplier(int slotCount) const {
-    return shouldAdjustScale ? economy::flights::RewardSlots::ScaleMultiplier(slotCount) : 1.0f;
-}
-
-platform::GameObject& EnchantedPathRewardsContent::MakeSlot(const char* name, float scaleMultiplier, size_t slot,
-                                                            size_t slots) {
-    const float width = 1.0f / static_cast<float>(std::max<size_t>(slots, 1));
-    auto& part = ui::AnchoredScreenPart(gameObject(), name, {width * static_cast<float>(slot), 0.0f},
-                                        {width * static_cast<float>(slot + 1), 1.0f});
-    if (shouldAdjustScale && std::abs(scaleMultiplier - 1.0f) > 1e-4f)
-        part.transform().setLocalScale({scaleMultiplier, scaleMultiplier, 0.0f});
-    return part;
-}
-
-void EnchantedPathRewardsContent::SetRewardContent(const data::ConsumableData& consumableData, int stepNumber) {
-    const auto slots = DistributeItems(consumableData);
-    size_t shown = 0;
-    for (const auto& slot : slots) shown += slot.size();
-    // What the slots cannot show is still granted; the claim puts it straight on the counters.
-    unshown_.ConsumableItems.clear();
-    size_t seen = 0;
-    for (const auto& item : consumableData.ConsumableItems) {
-        if (!item) continue;
-        if (seen++ >= shown) unshown_.ConsumableItems.push_back(item);
-    }
-    const auto used =
-        static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.empty(); }));
-    const float m = GetScaleMultiplier(static_cast<int>(used));
-    size_t place = 0;
-    for (const auto& slot : slots) {
-        if (slot.empty()) continue;
-        if (slot.size() == 1) {
-            InstantiateDefaultConsumableLayout(*slot.front(), m, place, used);
-        } else {
-            data::ConsumableData chest;
-            chest.ConsumableItems = slot;
-            InstantiateAndSetChestConsumableLayout(chest, m, place, used, stepNumber);
-        }
-        slotSizes_.push_back(slot.size());
-        ++place;
-    }
-}
-
-void EnchantedPathRewardsContent::RewardContentClaimAnimation() {
-    for (const auto& entry : claimList_)
-        if (auto* element = entry.get()) element->StartTreasureClaimAnimation();
-    if (unshown_.ConsumableItems.empty()) return;
-    const auto& copy = services_.uiPlayerData;
-    if (copy && copy->consumableData()) copy->consumableData()->Add(unshown_);
-}
-
-void EnchantedPathRewardsContent::InstantiateDefaultConsumableLayout(const data::ConsumableItem& item,
-                                                                     float scaleMultiplier, size_t slot, size_t slots) {
-    auto& icon = MakeSlot("EnchantedPathRewardIcon", scaleMultiplier, slot, slots);
-    auto& view = icon.addComponent<EnchantedPathRewardIcon>();
-    view.Construct(services_);
-    auto& picture = PathPart(icon, "Picture", {0.1f, 0.3f}, {0.9f, 1.0f}, PathIcon);
-    view._image = picture.getComponent<platform::Image>();
-    view._amountText =
-        &ui::ScreenLabel(ui::AnchoredScreenPart(icon, "Amount", {0.0f, 0.0f}, {1.0f, 0.3f}), "", 18.0f, palette::Ink);
-    data::ConsumableData bundle;
-    bundle.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(item));
-    view.InitEndlessTreasureConsumableData(bundle);
-    std::string text = std::to_string(item.amount());
-    platform::Sprite sprite;
-    if (const auto& visuals = services_.visuals) {
-        try {
-            const auto entries = visuals->GetConsumableItemByDataString(bundle);
-            if (!entries.empty()) {
-                if (entries.front().first) sprite = entries.front().first->sprite;
-                text = entries.front().second;
-            }
-        } catch (const std::exception& cause) {
-            platform::Log::error("EnchantedPathRewardIcon | " + item.name() + " has no picture: " + cause.what());
-        }
-    }
-    view.InitEndlessTreasureReward(text, sprite);
-    claimList_.emplace_back(&view);
-}
-
-void EnchantedPathRewardsContent::InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest,
-                                                                         float scaleMultiplier, size_t slot,
-                                                                         size_t slots, int stepNumber) {
-    auto& box = MakeSlot("EnchantedPathChest", scaleMultiplier, slot, slots);
-    auto& view = box.addComponent<EnchantedPathChest>();
-    view.Construct(services_);
-    auto& picture = PathPart(box, "Picture", {0.05f, 0.2f}, {0.95f, 1.0f}, PathChest);
-    view.endlessTreasureChestImage = picture.getComponent<platform::Image>();
-    ui::ScreenLabel(ui::AnchoredScreenPart(box, "Count", {0.0f, 0.0f}, {1.0f, 0.25f}),
-                    "x" + std::to_string(chest.ConsumableItems.size()), 16.0f, palette::Ink);
-    auto& info = PathPart(box, "ChestInfo", {0.68f, 0.72f}, {0.98f, 1.0f}, palette::Action);
-    ui::ScreenLabel(info, "i", 14.0f, palette::Label);
-    view.infoButton = &info.addComponent<platform::Button>();
-    view.popoverArrowPosition = &info.transform();
-    view.chestPopover = chestPopover;
-    view.popoverRightTransform = popoverRightTransform;
-    view.popoverLeftTransform = popoverLeftTransform;
-    // Seeded with the step and the slot: a step shows the same chests at every opening.
-    view.SetChestAndChestData(chest, static_cast<uint32_t>(stepNumber) * 2654435761u + static_cast<uint32_t>(slot));
-    claimList_.emplace_back(&view);
-}
-
-// --- reward icons and chests ------------------------------------------------------------------
-
-platform::Sprite EnchantedPathChestHelper::GetRandomChestSprite(uint32_t seed) const {
-    if (defaultEndlessTreasureChestList.empty()) return {};
-    std::mt19937 draw(seed);
-    std::uniform_int_distribution<size_t> pick(0, defaultEndlessTreasureChestList.size() - 1);
-    return defaultEndlessTreasureChestList[pick(draw)];
-}
-
-void EnchantedPathTreasureClaimable::Fly(const data::ConsumableData& items) {
-    if (items.ConsumableItems.empty()) return;
-    if (!services_.floatInOutController || !services_.references) {
-        // Without a flight the counters' copy still has to show what was granted.
-        platform::Log::info("EnchantedPathRewards | no reward flight in this scene");
-        if (services_.uiPlayerData && services_.uiPlayerData->consumableData())
-            services_.uiPlayerData->consumableData()->Add(items);
-        return;
-    }
-    // The step goes long before a popup closes: the subscription holds what it needs itself and
-    // ends at the first close after the start, whichever popup that is.
-    if (services_.popups && services_.enchantedPathController) {
-        auto connection = std::make_shared<platform::Connection>();
-        *connection = services_.popups->PopupClosed.connect(
-            [connection, name = services_.enchantedPathController->PopupName(), flight = services_.floatInOutController,
-             references = services_.references](const ui::popups::PopupManager::PopupPtr& popup) {
-                if (popup && popup->name() == name)
-                    flight->KillSequence(references ? references->CoroutineRunner.get() : nullptr);
-                connection->disconnect();
-            });
-    }
-    economy::flights::InOutController::EndAction none;
-    auto from = transform().position();
-    from.y += ClaimFlightRaise;
-    services_.floatInOutController->StartInoutSequence(items, from, none, services_.references, "", FlightLayerOrder);
-}
-
-void EnchantedPathRewardIcon::InitEndlessTreasureReward(const std::string& amount, const platform::Sprite& sprite) {
-    if (auto* text = _amountText.get()) text->text = "+" + amount;
-    if (auto* image = _image.get(); image && !sprite.name.empty()) {
-        image->sprite = sprite;
-        image->setColor(platform::Color::white());
-    }
-}
-
-void EnchantedPathChest::start() {
-    if (auto* button = infoButton.get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { ShowInfo(); });
-    }
-}
-
-void EnchantedPathChest::SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed) {
-    _chestConsumableData.ConsumableItems = chestConsumableData.ConsumableItems;
-    const auto& chests = services_.chests;
-    if (auto* image = endlessTreasureChestImage.get();
-        image && chests && !chests->defaultEndlessTreasureChestList.empty()) {
-        image->sprite = chests->GetRandomChestSprite(seed);
-        image->setColor(platform::Color::white());
-    }
-}
-
-bool EnchantedPathChest::IsThatInfoTransformAtRightOfTheScreen() const {
-    const auto* arrow = popoverArrowPosition.get();
-    return arrow && arrow->position().x >= static_cast<float>(platform::Screen::width() / 2);
-}
-
-void EnchantedPathChest::ShowInfo() {
-    const auto& provider = services_.popovers;
-    auto* arrow = popoverArrowPosition.get();
-    auto* parent = IsThatInfoTransformAtRightOfTheScreen() ? popoverLeftTransform.get() : popoverRightTransform.get();
-    if (!provider || !chestPopover || !arrow || !parent) return;
-    provider->CreatePopover(*chestPopover, false, std::make_shared<data::ConsumableData>(_chestConsumableData), *parent,
-                            arrow->position().x);
+void EnchantedPathRewardsContent::Construct(const EnchantedPathRewardServices& services) {
+    economy::flights::RewardStepServices rewards = services;
+    if (!rewards.closingPopupName && services.enchantedPathController)
+        rewards.closingPopupName = [name = services.enchantedPathController->PopupName()] { return name; };
+    economy::flights::RewardStepLook look;
+    look.iconName = "EnchantedPathRewardIcon";
+    look.chestName = "EnchantedPathChest";
+    look.icon = PathIcon;
+    look.chest = PathChest;
+    look.noFlightLog = "EnchantedPathRewards | no reward flight in this scene";
+    RewardStepContent::Construct(std::move(rewards), look);
 }
 
 // --- step views --------------------------------------------------------------------------------
 
-void EnchantedPathStepUIBase::PlaySound(const char* name) const {
-    if (services_.audioController) services_.audioController->PlayOneShot(EnchantedPathTexts::SoundBank, name);
+void EnchantedPathStepUIBase::Construct(EnchantedPathButtonServices services) {
+    services_ = std::move(services);
+    SetSounds(services_.audioController, EnchantedPathTexts::SoundBank);
 }
 
 const EnchantedPathOfferTierModel* EnchantedPathStepUIBase::StepModel(int32_t stepNumber) const {
@@ -273,24 +83,6 @@ bool EnchantedPathStepUIBase::IsCurrent(int32_t stepNumber) const {
     return controller && stepNumber == controller->model()->CurrentStepProgress();
 }
 
-void EnchantedPathStepUIBase::PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor) {
-    if (!animator) return;
-    animator->SetTrigger(trigger);
-    platform::Ref<platform::Animator> held(animator);
-    const std::string name = trigger;
-    tweens_.After(waitFor, [held, name] {
-        if (auto* kept = held.get()) kept->ResetTrigger(name);
-    });
-}
-
-void EnchantedPathStepUIBase::StepLockState(bool lockState) {
-    if (auto* lock = lockObjectAnimator.get()) lock->gameObject().setActive(!lockState);
-}
-
-void EnchantedPathStepUIBase::ShowCover(bool shown) {
-    if (auto* cover = coveredAnimator.get()) cover->gameObject().setActive(shown);
-}
-
 void EnchantedPathStepUIBase::UnlockAnimation() {
     PlaySound("PadlockUnlock");
     PlayAnimation(lockObjectAnimator.get(), "Unlock", 1.0f);
@@ -299,88 +91,8 @@ void EnchantedPathStepUIBase::UnlockAnimation() {
 
 void EnchantedPathStepUIBase::PlayRewardCoveredObjectOpenSound() const { PlaySound("x3Blind"); }
 
-void EnchantedPathStepUIBase::SetStepClaimButtonInteractable(bool interactable) {
-    if (auto* button = claimButton.get()) button->interactable = interactable;
-}
-
-void EnchantedPathStepUIBase::SetBgColor(platform::Color colour) {
-    if (auto* bg = stepBg.get()) bg->setColor(colour);
-}
-
-void EnchantedPathStepUIBase::ShiftBgColor(platform::Color colour, float seconds) {
-    platform::Ref<platform::Image> bg = stepBg;
-    if (!bg) return;
-    const platform::Color from = bg->color();
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>([share] { return *share; },
-                                                          [bg, share, from, colour](const float& value) {
-                                                              *share = value;
-                                                              if (auto* image = bg.get())
-                                                                  image->setColor(PathLerp(from, colour, value));
-                                                          },
-                                                          1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::Move(platform::Vector2 target, float seconds) {
-    SetStepClaimButtonInteractable(false);
-    auto* rect = gameObject().getComponent<platform::RectTransform>();
-    if (!rect) return;
-    const platform::Vector2 from = rect->anchoredPosition;
-    platform::Ref<platform::RectTransform> held(rect);
-    auto share = std::make_shared<float>(0.0f);
-    tweens_.Keep(platform::TweenManager::main().to<float>(
-        [share] { return *share; },
-        [held, share, from, target](const float& value) {
-            *share = value;
-            if (auto* place = held.get())
-                place->anchoredPosition = {from.x + (target.x - from.x) * value, from.y + (target.y - from.y) * value};
-        },
-        1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::ScaleUp(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    tweens_.Keep(
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 1.0f, seconds));
-}
-
-void EnchantedPathStepUIBase::StartScaleDownAndDelete(float seconds) {
-    platform::Ref<platform::GameObject> self(&gameObject());
-    auto tween =
-        platform::TweenManager::main().to<float>([self] { return self ? self->transform().localScale().x : 0.0f; },
-                                                 [self](const float& value) {
-                                                     if (self) self->transform().setLocalScale({value, value, value});
-                                                 },
-                                                 0.0f, seconds);
-    tween->onComplete([self] {
-        if (self) self->destroy();
-    });
-    tweens_.Keep(tween);
-}
-
 void EnchantedPathStepUIBase::StartClaimAnimations(std::function<void()> done) {
-    SetStepClaimButtonInteractable(false);
-    platform::Ref<platform::GameObject> button = claimButtonObject;
-    platform::Ref<platform::GameObject> tick = tickObject;
-    const auto audio = services_.audioController;
-    if (button) {
-        auto shrink = platform::TweenManager::main().to<float>(
-            [button] { return button ? button->transform().localScale().x : 0.0f; },
-            [button](const float& value) {
-                if (button) button->transform().setLocalScale({value, value, value});
-            },
-            0.0f, TickSeconds);
-        shrink->onComplete([button, tick, audio] {
-            PathShow(button, false);
-            PathShow(tick, true);
-            if (audio) audio->PlayOneShot(EnchantedPathTexts::SoundBank, "InOutAndTick");
-        });
-        tweens_.Keep(shrink);
-    }
+    ShrinkClaimButtonIntoTick();
     // The rewards' routines start their flights in slot order and end at once; with no tick
     // particles to wait for, the claim ends with them, on the next frame, while the button is
     // still shrinking into its tick.
@@ -465,30 +177,22 @@ View& PathStepParts(platform::GameObject& group, int32_t stepNumber, platform::V
     auto& object = ui::ScreenPart(group, "EnchantedPathStep_" + std::to_string(stepNumber), at, kStepSize);
     auto& view = object.addComponent<View>();
     view.Construct(services);
-    view.stepBg = &object.addComponent<platform::Image>();
-    auto& rewards = ui::AnchoredScreenPart(object, "Rewards", {0.06f, 0.42f}, {0.94f, 0.92f});
-    auto& content = rewards.addComponent<EnchantedPathRewardsContent>();
+    const auto parts = ui::steps::MakeStepViewParts(view, PathParts::StepClaim, PathTick, kStepFont);
+    auto& content = parts.rewards->template addComponent<EnchantedPathRewardsContent>();
     content.Construct(rewardServices);
     view.rewardsContent = &content;
-    auto& button = PathPart(object, PathParts::StepClaim, {0.08f, 0.05f}, {0.92f, 0.33f}, palette::Go);
-    view.claimButtonObject = &button;
-    view.claimButton = &button.addComponent<platform::Button>();
-    auto& tick = PathPart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, PathTick);
-    ui::ScreenLabel(tick, "OK", kStepFont, palette::Label);
-    tick.setActive(false);
-    view.tickObject = &tick;
-    buttonObject = &button;
+    buttonObject = parts.button;
     return view;
 }
 
 void PathLockAndCover(EnchantedPathStepUIBase& view, platform::GameObject& object, bool cover) {
     if (cover) {
-        auto& covering = PathPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, PathCover);
+        auto& covering = StepPart(object, "Cover", {0.06f, 0.42f}, {0.94f, 0.92f}, PathCover);
         ui::ScreenLabel(covering, "?", 40.0f, palette::Label);
         view.coveredAnimator = &PathAnimated(covering, {"OpenCoverObject", "ShakeCoverObject"});
         covering.setActive(false);
     }
-    auto& lock = PathPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, PathLock);
+    auto& lock = StepPart(object, "Padlock", {0.36f, 0.36f}, {0.64f, 0.56f}, PathLock);
     ui::ScreenLabel(lock, "lock", 14.0f, palette::Label);
     view.lockObjectAnimator = &PathAnimated(lock, {"Unlock", EnchantedPathTexts::LockShake});
 }
@@ -503,9 +207,32 @@ void PathListenerParts(EnchantedPathStepButtonState& state, EnchantedPathStepUIB
 
 void EnchantedPathPopupUI::Construct(EnchantedPathViewServices services) {
     services_ = std::move(services);
+    if (treasurePopupModelList.empty())
+        treasurePopupModelList = {
+            {EnchantedPathOfferType::Free,
+             [this](platform::GameObject& group, int32_t n, platform::Vector2 at) -> EnchantedPathStepUIBase& {
+                 return MakeFreeStep(group, n, at);
+             }},
+            {EnchantedPathOfferType::IAP,
+             [this](platform::GameObject& group, int32_t n, platform::Vector2 at) -> EnchantedPathStepUIBase& {
+                 return MakeIAPStep(group, n, at);
+             }}};
+    InitTreasurePopupModelDictionary();
     InitEndlessTreasurePopupUI();
     ControlCloseButtonState();
     if (isActiveAndEnabled()) onEnable();
+}
+
+void EnchantedPathPopupUI::InitTreasurePopupModelDictionary() {
+    _treasurePopupModelDictionary.clear();
+    for (const auto& model : treasurePopupModelList)
+        if (model.PopupObject) _treasurePopupModelDictionary.emplace(model.EnchantedPathStepType, model.PopupObject);
+}
+
+const EnchantedPathPopupUI::StepTemplate* EnchantedPathPopupUI::GetCorrectPopup(EnchantedPathOfferType type) const {
+    const auto kind = type == EnchantedPathOfferType::Free ? EnchantedPathOfferType::Free : EnchantedPathOfferType::IAP;
+    const auto found = _treasurePopupModelDictionary.find(kind);
+    return found == _treasurePopupModelDictionary.end() ? nullptr : &found->second;
 }
 
 const EnchantedPathShiftAnimationDurationHelper& EnchantedPathPopupUI::Durations() const {
@@ -546,53 +273,60 @@ void EnchantedPathPopupUI::SetHeaderAndSloganLocalization() {
 void EnchantedPathPopupUI::ControlCloseButtonState() {
     const auto& controller = services_.buttons.enchantedPathController;
     const auto* step = controller ? controller->converter()->GetOfferStep(CurrentStepProgress()) : nullptr;
-    PathShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
+    StepShow(enchantedPathPopupCloseButtonObject, !(step && step->DontShowTheCloseButton));
+}
+
+EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeFreeStep(platform::GameObject& group, int32_t stepNumber,
+                                                            platform::Vector2 at) {
+    platform::GameObject* button = nullptr;
+    auto& view =
+        PathStepParts<EnchantedPathFreeStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
+    PathLockAndCover(view, view.gameObject(), true);
+    ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
+    auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
+    listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
+    listener.Construct(services_.buttons);
+    PathListenerParts(listener.state, view);
+    view._enchantedPathFreeButton = &listener;
+    return view;
+}
+
+EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeIAPStep(platform::GameObject& group, int32_t stepNumber,
+                                                           platform::Vector2 at) {
+    platform::GameObject* button = nullptr;
+    auto& view =
+        PathStepParts<EnchantedPathIAPStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
+    PathLockAndCover(view, view.gameObject(), false);
+    if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
+    auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
+    auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
+    listener.priceText = &price;
+    listener.Construct(services_.buttons);
+    PathListenerParts(listener.state, view);
+    view._enchantedPathIAPButtonListener = &listener;
+    return view;
 }
 
 EnchantedPathStepUIBase* EnchantedPathPopupUI::MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown) {
     const auto& controller = services_.buttons.enchantedPathController;
     const auto* step = controller ? controller->converter()->GetOfferStep(stepNumber) : nullptr;
-    if (!step || !StepGroupTransform) {
+    const auto* make = step ? GetCorrectPopup(step->EnchantedPathStepType) : nullptr;
+    if (!make || !StepGroupTransform) {
         platform::Log::warning("EnchantedPathPopupUI | no step " + std::to_string(stepNumber) + " on the path");
         return nullptr;
     }
     const platform::Vector2 at = place < StepTransformList.size() ? StepTransformList[place] : platform::Vector2{};
-    platform::GameObject* button = nullptr;
-    EnchantedPathStepUIBase* made = nullptr;
-    if (!step->IsPaid()) {
-        auto& view = PathStepParts<EnchantedPathFreeStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
-                                                            services_.rewards, button);
-        PathLockAndCover(view, view.gameObject(), true);
-        ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
-        auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
-        listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
-        listener.Construct(services_.buttons);
-        PathListenerParts(listener.state, view);
-        view._enchantedPathFreeButton = &listener;
-        made = &view;
-    } else {
-        auto& view = PathStepParts<EnchantedPathIAPStepUI>(*StepGroupTransform, stepNumber, at, services_.buttons,
-                                                           services_.rewards, button);
-        PathLockAndCover(view, view.gameObject(), false);
-        if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
-        auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
-        auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
-        listener.priceText = &price;
-        listener.Construct(services_.buttons);
-        PathListenerParts(listener.state, view);
-        view._enchantedPathIAPButtonListener = &listener;
-        made = &view;
-    }
-    if (auto* content = made->rewardsContent.get()) {
+    auto& made = (*make)(*StepGroupTransform, stepNumber, at);
+    if (auto* content = made.rewardsContent.get()) {
         content->chestPopover = chestPopover;
         content->popoverRightTransform = popoverRightTransform;
         content->popoverLeftTransform = popoverLeftTransform;
     }
     const auto colours = BgColorsList();
-    if (colour < colours.size()) made->SetBgColor(colours[colour]);
-    if (grown) made->gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
-    made->InitPopup(stepNumber);
-    return made;
+    if (colour < colours.size()) made.SetBgColor(colours[colour]);
+    if (grown) made.gameObject().transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    made.InitPopup(stepNumber);
+    return &made;
 }
 
 void EnchantedPathPopupUI::ShiftTreasure() {
@@ -608,11 +342,7 @@ void EnchantedPathPopupUI::ShiftTreasure() {
 }
 
 void EnchantedPathPopupUI::EndShift() {
-    if (!stepUIBaseList.empty())
-        if (auto* first = stepUIBaseList.front().get()) first->SetButtonListenerStateAfterShiftAnimation(true);
-    for (const auto& view : stepUIBaseList)
-        if (auto* shown = view.get()) shown->SetStepClaimButtonInteractable(true);
-    shifting_ = false;
+    FinishShift();
     if (pendingShifts_ > 0) {
         --pendingShifts_;
         ShiftTreasure();
@@ -632,68 +362,13 @@ EnchantedPathStepUIBase* EnchantedPathThreeLayoutPopupUI::InstantiateNewStep() {
 }
 
 void EnchantedPathThreeLayoutPopupUI::ShiftTreasureRoutine() {
-    platform::Ref<EnchantedPathStepUIBase> claimed = stepUIBaseList.front();
-    if (!claimed) {
-        EndShift();
-        return;
-    }
-    claimed->StartClaimAnimations([this, claimed] {
-        if (auto* view = claimed.get()) view->StartScaleDownAndDelete(Durations().ScaleDownAndDeleteAnimationDuration);
-        tweens_.After(0.0f, [this] {
-            const auto& unlock = Durations();
-            const auto colours = BgColorsList();
-            if (stepUIBaseList.size() > 1)
-                if (auto* second = stepUIBaseList[1].get()) {
-                    second->StartUnlockAnimations();
-                    if (!colours.empty()) second->ShiftBgColor(colours[0], unlock.ShiftBgColorAnimationDuration);
-                }
-            if (stepUIBaseList.size() > 2 && colours.size() > 1)
-                if (auto* third = stepUIBaseList[2].get())
-                    third->ShiftBgColor(colours[1], unlock.ShiftBgColorAnimationDuration);
-            tweens_.After(unlock.WaitBeforeMoveDuration, [this] {
-                const auto& durations = Durations();
-                stepUIBaseList.erase(stepUIBaseList.begin());
-                if (auto* grown = InstantiateNewStep()) {
-                    stepUIBaseList.emplace_back(grown);
-                    grown->ScaleUp(durations.ScaleUpAnimationDuration);
-                }
-                for (size_t i = 0; i < stepUIBaseList.size() && i < 3; ++i)
-                    if (auto* view = stepUIBaseList[i].get())
-                        view->Move(StepTransformList[i], durations.MoveAnimationDuration);
-                tweens_.After(durations.WaitBeforeMoveDuration, [this] { EndShift(); });
-            });
-        });
-    });
+    ThreeStepShift(
+        Durations(), BgColorsList(), [this] { return InstantiateNewStep(); }, [this] { EndShift(); });
 }
 
 // --- the catalog and the wiring --------------------------------------------------------------------
 
 namespace {
-
-std::shared_ptr<ui::popups::Popup> PathPopupTemplate() {
-    ui::popups::TitledPopupSpec spec;
-    spec.name = OffersPopupNames::OffersEnchantedPathPopupName;
-    spec.contentName = std::string("Content_") + OffersPopupNames::OffersEnchantedPathPopupName;
-    spec.title = "";
-    spec.panelSize = {560.0f, 520.0f};
-    spec.titleAt = {0.0f, 215.0f};
-    spec.titleSize = {480.0f, 50.0f};
-    spec.titleFont = 32.0f;
-    spec.titleColour = palette::TitleInk;
-    spec.buttonName = PathParts::Close;
-    spec.buttonLabel = "X";
-    spec.buttonAt = {245.0f, 225.0f};
-    spec.buttonSize = {52.0f, 52.0f};
-    spec.buttonColour = palette::Muted;
-    return ui::popups::MakeTitledPopup(spec);
-}
-
-platform::GameObject* PathChildNamed(platform::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (size_t i = 0; i < root.childCount(); ++i)
-        if (auto* found = PathChildNamed(root.child(i), name)) return found;
-    return nullptr;
-}
 
 // Builds the steps into each window of the path popup as it opens.
 class EnchantedPathPopupWiring final : public platform::Cloneable<EnchantedPathPopupWiring> {
@@ -716,25 +391,16 @@ protected:
 private:
     void Opened(platform::GameObject& window) {
         if (window.getComponentInChildren<EnchantedPathPopupUI>(true)) return;
-        auto* close = PathChildNamed(window, PathParts::Close);
-        auto& panel = close && close->transform().parent() ? close->transform().parent()->gameObject() : window;
+        const auto parts =
+            ui::steps::BuildStepRowWindow(window, PathParts::Close, PathParts::StepGroup, {3, 170.0f, 520.0f, 500.0f},
+                                          services_.buttons.popups, OffersPopupNames::OffersEnchantedPathPopupName);
+        auto& panel = *parts.panel;
         auto& ui = panel.addComponent<EnchantedPathThreeLayoutPopupUI>();
-        if (auto* title = PathChildNamed(panel, "Title")) ui.headerText = title->getComponent<platform::UIText>();
-        auto& slogan = ui::ScreenPart(panel, "Slogan", {0.0f, 170.0f}, {500.0f, 40.0f});
-        ui.sloganText = &ui::ScreenLabel(slogan, "", 20.0f, palette::Ink);
-        if (close) {
-            ui.enchantedPathPopupCloseButtonObject = close;
-            const std::weak_ptr<ui::popups::PopupManager> popups = services_.buttons.popups;
-            if (auto* button = close->getComponent<platform::Button>())
-                button->onClick.AddListener([popups] {
-                    if (const auto held = popups.lock())
-                        held->ClosePopup(OffersPopupNames::OffersEnchantedPathPopupName);
-                });
-        }
-        auto& group = ui::ScreenPart(panel, PathParts::StepGroup, {0.0f, -30.0f}, {520.0f, 300.0f});
-        ui.StepGroupTransform = &group;
-        constexpr float gap = 170.0f;
-        for (int i = 0; i <= 3; ++i) ui.StepTransformList.push_back({-gap + gap * static_cast<float>(i), 0.0f});
+        ui.headerText = parts.header;
+        ui.sloganText = parts.slogan;
+        ui.enchantedPathPopupCloseButtonObject = parts.close;
+        ui.StepGroupTransform = parts.group;
+        ui.StepTransformList = parts.places;
         // A chest's contents open above the row, on the side away from the chest.
         auto& popover = economy::flights::MakeRewardPopoverTemplate(
             panel, services_.rewards.visuals, static_cast<int>(EnchantedPathRewardsContent::ChestCapacity));
@@ -752,7 +418,8 @@ private:
 
 void AddEnchantedPathPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& host,
                            const EnchantedPathViewServices& services) {
-    catalog.Add(PathPopupTemplate());
+    catalog.Add(
+        ui::steps::MakeStepRowPopupTemplate(OffersPopupNames::OffersEnchantedPathPopupName, PathParts::Close, 560.0f));
     if (!services.buttons.popups || !services.buttons.enchantedPathController) return;
     EnchantedPathViewServices wired = services;
     // The flights end when this popup closes on this stack.

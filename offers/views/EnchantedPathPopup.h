@@ -17,11 +17,12 @@
 //   do the claim buttons take taps again. A claim heard while a shift runs waits for its end.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/flights/RewardSlots.h"
+#include "economy/flights/RewardStepContent.h"
 #include "foundation/data/ConsumableData.h"
 #include "offers/views/EnchantedPathButtons.h"
 #include "platform/base/Color.h"
@@ -30,198 +31,67 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
-#include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupAssets.h"
+#include "ui/steps/StepRow.h"
+#include "ui/steps/StepViewBase.h"
 
 namespace platform {
 class DiContainer;
-class Tween;
 }  // namespace platform
 
-namespace ombrix::data {
-class ConsumableItem;
-}  // namespace ombrix::data
-
-namespace ombrix::economy::flights {
-class ConsumableItemUIHelper;
-class InOutController;
-class InOutControllerReferences;
-}  // namespace ombrix::economy::flights
-
 namespace ombrix::ui::popovers {
-class PopoverProvider;
 class PopoverUI;
 }  // namespace ombrix::ui::popovers
 
 namespace ombrix::offers {
 
-struct EnchantedPathShiftAnimationDurationHelper {
-    float ClaimAnimationDuration = 1.0f;
-    float ScaleDownAndDeleteAnimationDuration = 1.0f;
-    float ShiftBgColorAnimationDuration = 1.0f;
-    float ScaleUpAnimationDuration = 1.0f;
-    float MoveAnimationDuration = 1.0f;
-    float WaitBeforeMoveDuration = 0.9f;
-};
+// Free 0, IAP 1 (offers/kinds/EnchantedPathOffer.h).
+enum class EnchantedPathOfferType : int;
 
-// The tweens and waits of one object, killed with it.
-using EnchantedPathTweens = ui::layout::TweenKeeper;
+// The shift's timings (designer data).
+using EnchantedPathShiftAnimationDurationHelper = ui::steps::StepShiftAnimationDurations;
 
 // The chest pictures of the reward areas (designer data): a chest shows one of the list.
-struct EnchantedPathChestHelper {
-    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
-    // Kept with the pictures; the path draws its chests at random.
-    int32_t endlessTreasureChestStep = 0;
-
-    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
-    // empty list.
-    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
-};
+using EnchantedPathChestHelper = economy::flights::RewardChestHelper;
 
 // What the reward areas need: the pictures, the flight that carries a taken step's rewards into
 // the counters, the popover of a chest's contents, and the popup stack whose closing of the path
-// popup ends the flights. Without a flight the rewards go straight onto the counters' copy.
-struct EnchantedPathRewardServices {
-    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
-    std::shared_ptr<economy::flights::InOutController> floatInOutController;
-    std::shared_ptr<economy::flights::InOutControllerReferences> references;
-    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
-    // The counters' copy of the inventory.
-    std::shared_ptr<data::PlayerData> uiPlayerData;
-    std::shared_ptr<const EnchantedPathChestHelper> chests;
-    std::shared_ptr<ui::popups::PopupManager> popups;
+// popup ends the flights (its name the path controller's when left unset). Without a flight the
+// rewards go straight onto the counters' copy.
+struct EnchantedPathRewardServices : economy::flights::RewardStepServices {
     std::shared_ptr<EnchantedPathController> enchantedPathController;
-};
-
-class IEnchantedPathTreasureClaimAnimation {
-public:
-    virtual ~IEnchantedPathTreasureClaimAnimation() = default;
-    // Starts the element's flight and returns.
-    virtual void StartTreasureClaimAnimation() = 0;
 };
 
 // An icon or a chest of a reward area. Its flight starts from half a unit above it on layer 20
 // and outlives the step; the first popup to close after the start ends the flight when it is
 // the path popup, and any other only lets the flight be.
-class EnchantedPathTreasureClaimable : public platform::Component, public IEnchantedPathTreasureClaimAnimation {
-public:
-    static constexpr float ClaimFlightRaise = 0.5f;
-    static constexpr int FlightLayerOrder = 20;
-
-    EnchantedPathTreasureClaimable() = default;
-    EnchantedPathTreasureClaimable(const EnchantedPathTreasureClaimable& other) : platform::Component(other) {}
-
-    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
-    // The items this icon or chest carries.
-    virtual const data::ConsumableData& Items() const = 0;
-    void StartTreasureClaimAnimation() override { Fly(Items()); }
-
-protected:
-    void Fly(const data::ConsumableData& items);
-
-    EnchantedPathRewardServices services_;
-};
-
-class EnchantedPathRewardIcon final
-    : public platform::Cloneable<EnchantedPathRewardIcon, EnchantedPathTreasureClaimable> {
-public:
-    platform::Ref<platform::UIText> _amountText;
-    platform::Ref<platform::Image> _image;
-    data::ConsumableData _consumableData;
-
-    // "+" and the amount text; the item's picture.
-    void InitEndlessTreasureReward(const std::string& amount, const platform::Sprite& sprite);
-    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
-        _consumableData.ConsumableItems = consumableData.ConsumableItems;
-    }
-    const data::ConsumableData& Items() const override { return _consumableData; }
-};
-
-class EnchantedPathChest final : public platform::Cloneable<EnchantedPathChest, EnchantedPathTreasureClaimable> {
-public:
-    platform::Ref<platform::Button> infoButton;
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverArrowPosition;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-    platform::Ref<platform::Image> endlessTreasureChestImage;
-    data::ConsumableData _chestConsumableData;
-
-    // Keeps the items and shows a picture drawn with the seed.
-    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
-    // The contents' popover, hanging on the side of the screen away from the chest.
-    void ShowInfo();
-    bool IsThatInfoTransformAtRightOfTheScreen() const;
-    const data::ConsumableData& Items() const override { return _chestConsumableData; }
-
-protected:
-    void start() override;
-};
+using IEnchantedPathTreasureClaimAnimation = economy::flights::ITreasureClaimAnimation;
+using EnchantedPathTreasureClaimable = economy::flights::RewardStepClaimable;
+using EnchantedPathRewardIcon = economy::flights::RewardStepIcon;
+using EnchantedPathChest = economy::flights::RewardStepChest;
 
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
-class EnchantedPathRewardsContent final : public platform::Cloneable<EnchantedPathRewardsContent> {
+class EnchantedPathRewardsContent final
+    : public platform::Cloneable<EnchantedPathRewardsContent, economy::flights::RewardStepContent> {
 public:
-    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
-    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
-
-    EnchantedPathRewardsContent() = default;
-    EnchantedPathRewardsContent(const EnchantedPathRewardsContent& other)
-        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
-
-    void Construct(EnchantedPathRewardServices services) { services_ = std::move(services); }
-
-    bool shouldAdjustScale = true;
-    // The popup's popover of a chest's contents and the two places it hangs from.
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-
-    // The three slots of the bundle's items; items past the third slot are not shown.
-    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
-        const data::ConsumableData& consumableData);
-    float GetScaleMultiplier(int slotCount) const;
-    void SetRewardContent(const data::ConsumableData& consumableData, int stepNumber);
-    // Starts the flights of every icon and chest in slot order. Items the slots cannot show were
-    // granted all the same: they go straight onto the counters' copy.
-    void RewardContentClaimAnimation();
+    void Construct(const EnchantedPathRewardServices& services);
     // The icons and chests made, in slot order.
     const std::vector<platform::Ref<EnchantedPathTreasureClaimable>>& pathTreasureClaimList() const {
-        return claimList_;
+        return claimList();
     }
-    // How many items each element holds, in slot order.
-    const std::vector<size_t>& slotSizes() const { return slotSizes_; }
-    const data::ConsumableData& Unshown() const { return unshown_; }
-
-private:
-    platform::GameObject& MakeSlot(const char* name, float scaleMultiplier, size_t slot, size_t slots);
-    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
-                                            size_t slots);
-    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
-                                                size_t slots, int stepNumber);
-
-    EnchantedPathRewardServices services_;
-    std::vector<platform::Ref<EnchantedPathTreasureClaimable>> claimList_;
-    std::vector<size_t> slotSizes_;
-    data::ConsumableData unshown_;
 };
 
-class EnchantedPathStepUIBase : public platform::Component {
+// A step of the path on the popup: the row's look (ui::steps::StepViewBase) and the path's
+// reward area, kinds and sounds.
+class EnchantedPathStepUIBase : public ui::steps::StepViewBase {
 public:
     EnchantedPathStepUIBase() = default;
-    EnchantedPathStepUIBase(const EnchantedPathStepUIBase& other) : platform::Component(other) {}
+    EnchantedPathStepUIBase(const EnchantedPathStepUIBase& other) : ui::steps::StepViewBase(other) {}
 
-    void Construct(EnchantedPathButtonServices services) { services_ = std::move(services); }
+    void Construct(EnchantedPathButtonServices services);
 
-    platform::Ref<platform::Animator> lockObjectAnimator;
-    platform::Ref<platform::Image> stepBg;
     platform::Ref<EnchantedPathRewardsContent> rewardsContent;
-    platform::Ref<platform::GameObject> claimButtonObject;
-    platform::Ref<platform::GameObject> tickObject;
-    platform::Ref<platform::Button> claimButton;
-    // The cover over a free step's rewards; none for a paid step.
-    platform::Ref<platform::Animator> coveredAnimator;
 
-    virtual void Move(platform::Vector2 target, float seconds);
     virtual void InitPopup(int32_t stepNumber) = 0;
     virtual void StartUnlockAnimations() = 0;
     virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
@@ -229,32 +99,18 @@ public:
     // The free step's button; none on a paid step.
     virtual EnchantedPathFreeButtonListener* FreeListener() const { return nullptr; }
 
-    void SetBgColor(platform::Color colour);
-    void ShiftBgColor(platform::Color colour, float seconds);
     // The claim button shrinks to (0, 0, 0) in 0.25 s, then the tick shows; `done` runs once the
     // rewards' routines have ended, without waiting for the tick.
     void StartClaimAnimations(std::function<void()> done);
-    void StartScaleDownAndDelete(float seconds);
-    void ScaleUp(float seconds);
-    // The padlock shows while the argument is false.
-    void StepLockState(bool lockState);
     void UnlockAnimation();
-    void SetStepClaimButtonInteractable(bool interactable);
     void PlayRewardCoveredObjectOpenSound() const;
-    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
     int32_t StepNumber() const { return stepNumber_; }
 
-    static constexpr float TickSeconds = 0.25f;
-
 protected:
-    void onDestroy() override { tweens_.KillAll(); }
-    void PlaySound(const char* name) const;
-    void ShowCover(bool shown);
     const EnchantedPathOfferTierModel* StepModel(int32_t stepNumber) const;
     bool IsCurrent(int32_t stepNumber) const;
 
     EnchantedPathButtonServices services_;
-    EnchantedPathTweens tweens_;
     int32_t stepNumber_ = 0;
 };
 
@@ -287,20 +143,27 @@ struct EnchantedPathViewServices {
     EnchantedPathRewardServices rewards;
 };
 
-class EnchantedPathPopupUI : public platform::Component {
+class EnchantedPathPopupUI : public ui::steps::StepRowUI<EnchantedPathStepUIBase> {
 public:
-    EnchantedPathPopupUI() = default;
-    EnchantedPathPopupUI(const EnchantedPathPopupUI& other) : platform::Component(other) {}
+    // The step template of a step type: what the popup makes for a step of that type (a view of
+    // the step's number under the group, at the place).
+    struct EnchantedPathPopupModel {
+        EnchantedPathOfferType EnchantedPathStepType{};
+        std::function<EnchantedPathStepUIBase&(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at)>
+            PopupObject;
+    };
+    using StepTemplate = decltype(EnchantedPathPopupModel::PopupObject);
 
+    EnchantedPathPopupUI() = default;
+    EnchantedPathPopupUI(const EnchantedPathPopupUI& other) : StepRowUI(other) {}
+
+    // Keeps the services; the shipped step templates when the list has none; then builds the
+    // dictionary, the row and the close button's state.
     void Construct(EnchantedPathViewServices services);
 
-    platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::UIText> sloganText;
     platform::Ref<platform::GameObject> enchantedPathPopupCloseButtonObject;
-    platform::Ref<platform::GameObject> StepGroupTransform;
-    // The three places, then the entry place of a new step.
-    std::vector<platform::Vector2> StepTransformList;
-    std::vector<platform::Ref<EnchantedPathStepUIBase>> stepUIBaseList;
+    // One step template per step type.
+    std::vector<EnchantedPathPopupModel> treasurePopupModelList;
     // The popup's popover of a chest's contents and the two places it hangs from.
     platform::Ref<ui::popovers::PopoverUI> chestPopover;
     platform::Ref<platform::Transform> popoverRightTransform;
@@ -311,15 +174,17 @@ public:
     virtual void ShiftTreasureRoutine() = 0;
     virtual EnchantedPathStepUIBase* InstantiateNewStep() = 0;
 
+    void InitTreasurePopupModelDictionary();
+    // The free template for a free step, the paid one for any other type; none when the list
+    // has no such template.
+    const StepTemplate* GetCorrectPopup(EnchantedPathOfferType type) const;
     void ShiftTreasure();
     void ControlCloseButtonState();
     void SetHeaderAndSloganLocalization();
-    bool Shifting() const { return shifting_; }
 
 protected:
     void onEnable() override;
     void onDisable() override { claimed_.disconnect(); }
-    void onDestroy() override { tweens_.KillAll(); }
     // A step view of the kind of step `stepNumber` at the place, in the colour.
     EnchantedPathStepUIBase* MakeStep(int32_t stepNumber, size_t place, size_t colour, bool grown);
     void EndShift();
@@ -327,11 +192,15 @@ protected:
     int32_t CurrentStepProgress() const;
 
     EnchantedPathViewServices services_;
-    EnchantedPathTweens tweens_;
-    bool shifting_ = false;
     // Claims heard while a shift ran, played one after another.
     int pendingShifts_ = 0;
     platform::Connection claimed_;
+
+private:
+    EnchantedPathStepUIBase& MakeFreeStep(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at);
+    EnchantedPathStepUIBase& MakeIAPStep(platform::GameObject& group, int32_t stepNumber, platform::Vector2 at);
+
+    std::map<EnchantedPathOfferType, StepTemplate> _treasurePopupModelDictionary;
 };
 
 class EnchantedPathThreeLayoutPopupUI final

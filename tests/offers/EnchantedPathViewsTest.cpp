@@ -232,6 +232,27 @@ TEST_F(EnchantedPathViews, OpensOnFreeFreePaidInTheirColoursWithOnlyTheFirstUnlo
     EXPECT_EQ(ui.stepUIBaseList[2]->claimButtonObject->name(), "StepBuy");
 }
 
+// The popup's step templates: one a step type, the free one for a free step and the paid one for
+// any other value.
+TEST_F(EnchantedPathViews, EachStepTypeHasItsTemplateAndAnyOtherValueTakesThePaidOne) {
+    Build(TwelveSteps());
+    auto& ui = Open();
+    ASSERT_EQ(ui.treasurePopupModelList.size(), 2u);
+    auto& group = stack.ui.Rect("Group");
+    const auto made = [&](int type) -> EnchantedPathStepUIBase* {
+        const auto* make = ui.GetCorrectPopup(static_cast<EnchantedPathOfferType>(type));
+        return make ? &(*make)(group, 5, {0.0f, 0.0f}) : nullptr;
+    };
+    auto* free = made(0);
+    ASSERT_NE(free, nullptr);
+    EXPECT_NE(free->FreeListener(), nullptr);
+    for (const int other : {1, 7}) {
+        auto* paid = made(other);
+        ASSERT_NE(paid, nullptr) << other;
+        EXPECT_NE(dynamic_cast<EnchantedPathIAPStepUI*>(paid), nullptr) << other;
+    }
+}
+
 // The shipped path, within its days: once its first free step is taken, its first paid step comes
 // in holding four items: two icons and a chest of two, whose "i" opens their popover.
 TEST_F(EnchantedPathViews, TheShippedPathsFirstPaidStepHoldsAChestWithItsPopover) {

@@ -3,36 +3,15 @@
 #include <utility>
 
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
-#include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
+#include "store/campaigns/RewardedCampaignUnlockables.h"
 
 namespace ombrix::features::liveevents {
 
-namespace {
-
-std::string TreasureTwoDigits(int64_t value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
-std::string TreasureUnit(const char* key) {
-    return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
-}
-
-}  // namespace
-
 std::string EndlessTreasureExtensions::GetFormattedTimerStringWithDays(int64_t secs) {
-    // A count below zero reads as its whole-second span would: the parts keep their sign, so
-    // such a count never shows; the timers finish before it would.
-    const int64_t days = secs / 86400;
-    const int64_t hours = secs / 3600;
-    if (days >= 1)
-        return TreasureTwoDigits(days) + TreasureUnit("d") + " " + TreasureTwoDigits(hours % 24) + TreasureUnit("h");
-    if (hours >= 1)
-        return TreasureTwoDigits(hours) + ":" + TreasureTwoDigits(secs % 3600 / 60) + ":" +
-               TreasureTwoDigits(secs % 60);
-    return TreasureTwoDigits(secs / 60) + ":" + TreasureTwoDigits(secs % 60);
+    // The treasure's counts read as the campaigns' do: one set of rules for every count-down.
+    return store::campaigns::CampaignSystemExtensions::GetFormattedTimerStringWithDays(secs);
 }
 
 // --- the counting timers -------------------------------------------------------------------------

@@ -19,11 +19,13 @@
 //          0 and 1; W; the list shifts, the new third grows in while the row slides; W.
 // Only then does the new first view become claimable and every claim button take taps again.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/flights/RewardSlots.h"
+#include "economy/flights/RewardStepContent.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapButton.h"
 #include "platform/base/Color.h"
@@ -31,61 +33,27 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Sprite.h"
-#include "ui/layout/TweenKeeper.h"
 #include "ui/popups/PopupAssets.h"
+#include "ui/steps/StepRow.h"
+#include "ui/steps/StepViewBase.h"
 
-namespace platform {
-class Tween;
-}
-namespace ombrix::economy::flights {
-class ConsumableItemUIHelper;
-class InOutController;
-class InOutControllerReferences;
-}  // namespace ombrix::economy::flights
 namespace ombrix::ui::popovers {
-class PopoverProvider;
 class PopoverUI;
 }  // namespace ombrix::ui::popovers
 
 namespace ombrix::features::liveevents {
 
-struct EndlessTreasureShiftAnimationDurationHelper {
-    float ClaimAnimationDuration = 1.0f;
-    float ScaleDownAndDeleteAnimationDuration = 1.0f;
-    float ShiftBgColorAnimationDuration = 1.0f;
-    float ScaleUpAnimationDuration = 1.0f;
-    float MoveAnimationDuration = 1.0f;
-    float WaitBeforeMoveDuration = 0.9f;
-};
-
-// The tweens and waits of one object, killed with it.
-using EndlessTreasureTweens = ui::layout::TweenKeeper;
+// The shift's timings (designer data).
+using EndlessTreasureShiftAnimationDurationHelper = ui::steps::StepShiftAnimationDurations;
 
 // The chest pictures of the reward area (designer data): a chest shows one of the list.
-struct EndlessTreasureChestHelper {
-    std::vector<platform::Sprite> defaultEndlessTreasureChestList;
-    // Steps per picture, for the picture-by-step lookup.
-    int32_t endlessTreasureChestStep = 0;
-
-    // A picture drawn uniformly from the list by a generator seeded with `seed`; none for an
-    // empty list.
-    platform::Sprite GetRandomChestSprite(uint32_t seed) const;
-    // The picture of a step: the step over the steps per picture, the last past the list's end.
-    platform::Sprite GetChestObject(int32_t stepProgress) const;
-};
+using EndlessTreasureChestHelper = economy::flights::RewardChestHelper;
 
 // What the reward areas need beside the rules: the pictures, the flight that carries a claimed
 // step's rewards into the counters, the popover of a chest's contents. Without a flight a claim
-// puts the rewards straight on the counters' copy of the inventory.
-struct EndlessTreasureRewardServices {
-    std::shared_ptr<const economy::flights::ConsumableItemUIHelper> visuals;
-    std::shared_ptr<economy::flights::InOutController> floatInOutController;
-    std::shared_ptr<economy::flights::InOutControllerReferences> references;
-    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
-    // The counters' copy of the inventory.
-    std::shared_ptr<data::PlayerData> uiPlayerData;
-    std::shared_ptr<const EndlessTreasureChestHelper> chests;
-};
+// puts the rewards straight on the counters' copy of the inventory. The popup stack and the name
+// of the popup whose closing ends the flights come from the buttons' services when left unset.
+using EndlessTreasureRewardServices = economy::flights::RewardStepServices;
 
 // The lengths in seconds of the padlock's and the cover's clips (designer data). A trigger of
 // the padlock's or the cover's animator plays its clip; the unlocked padlock and the opened cover
@@ -107,105 +75,20 @@ struct EndlessTreasureViewServices {
 // An icon or a chest of a reward area: at the claim it starts the flight of its items from its
 // place. The flight outlives the step; it is stopped only when the chain popup closes before any
 // other popup does.
-class EndlessTreasureClaimable : public platform::Component {
-public:
-    static constexpr float ClaimFlightRaise = 0.5f;
-    static constexpr int FlightLayerOrder = 20;
-    static constexpr const char* NoFlightLog = "EndlessTreasure | no reward flight in this scene";
-
-    EndlessTreasureClaimable() = default;
-    EndlessTreasureClaimable(const EndlessTreasureClaimable& other) : platform::Component(other) {}
-
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
-    virtual void StartTreasureClaimAnimation() = 0;
-    // The items this icon or chest carries.
-    virtual const data::ConsumableData& Items() const = 0;
-
-protected:
-    void Fly(const data::ConsumableData& items);
-
-    EndlessTreasureViewServices services_;
-};
-
-class EndlessTreasureRewardIcon final
-    : public platform::Cloneable<EndlessTreasureRewardIcon, EndlessTreasureClaimable> {
-public:
-    platform::Ref<platform::UIText> _amountText;
-    platform::Ref<platform::Image> _image;
-    data::ConsumableData _consumableData;
-
-    void InitEndlessTreasureConsumableData(const data::ConsumableData& consumableData) {
-        _consumableData.ConsumableItems = consumableData.ConsumableItems;
-    }
-    void SetAmountText(const std::string& amount);
-    void SetPowerUpIcon(const platform::Sprite& sprite);
-    void StartTreasureClaimAnimation() override { Fly(_consumableData); }
-    const data::ConsumableData& Items() const override { return _consumableData; }
-};
-
-class EndlessTreasureChest final : public platform::Cloneable<EndlessTreasureChest, EndlessTreasureClaimable> {
-public:
-    platform::Ref<platform::Button> infoButton;
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverArrowPosition;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-    platform::Ref<platform::Image> endlessTreasureChestImage;
-    data::ConsumableData _chestConsumableData;
-
-    // Keeps the items and shows a picture drawn with the seed.
-    void SetChestAndChestData(const data::ConsumableData& chestConsumableData, uint32_t seed);
-    // Keeps the items and shows the step's picture.
-    void SetChestAndChestDataForStep(const data::ConsumableData& chestConsumableData, int32_t stepProgress);
-    // The contents' popover, on the side of the screen away from the chest.
-    void ShowInfo();
-    bool IsThatInfoTransformAtRightOfTheScreen() const;
-    void StartTreasureClaimAnimation() override { Fly(_chestConsumableData); }
-    const data::ConsumableData& Items() const override { return _chestConsumableData; }
-
-protected:
-    void start() override;
-};
+using ITreasureClaimAnimation = economy::flights::ITreasureClaimAnimation;
+using EndlessTreasureClaimable = economy::flights::RewardStepClaimable;
+using EndlessTreasureRewardIcon = economy::flights::RewardStepIcon;
+using EndlessTreasureChest = economy::flights::RewardStepChest;
 
 // The reward area of a step: at most three slots, one item as an icon, several as a chest.
-class EndlessTreasureRewardsContent final : public platform::Cloneable<EndlessTreasureRewardsContent> {
+class EndlessTreasureRewardsContent final
+    : public platform::Cloneable<EndlessTreasureRewardsContent, economy::flights::RewardStepContent> {
 public:
-    static constexpr size_t ChestCapacity = economy::flights::RewardSlots::ChestCapacity;
-    static constexpr size_t MaxSlots = economy::flights::RewardSlots::MaxSlots;
+    static constexpr const char* NoFlightLog = "EndlessTreasure | no reward flight in this scene";
 
-    EndlessTreasureRewardsContent() = default;
-    EndlessTreasureRewardsContent(const EndlessTreasureRewardsContent& other)
-        : Cloneable(other), shouldAdjustScale(other.shouldAdjustScale) {}
-
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
-
-    bool shouldAdjustScale = true;
-    // The window's popover of a chest's contents and the two places it opens at.
-    platform::Ref<ui::popovers::PopoverUI> chestPopover;
-    platform::Ref<platform::Transform> popoverRightTransform;
-    platform::Ref<platform::Transform> popoverLeftTransform;
-
-    // The three slots of the list's items (items past the third slot are not shown).
-    static std::vector<std::vector<std::shared_ptr<data::ConsumableItem>>> DistributeItems(
-        const data::ConsumableData& consumableData);
-    float GetScaleMultiplier(int slotCount) const;
-    void SetRewardContent(const data::ConsumableData& consumableData, int stepProgress);
-    // Starts the flights of every icon and chest in slot order. Items the slots cannot show are
-    // still granted: they go straight onto the counters' copy.
-    void RewardContentClaimAnimation();
+    void Construct(const EndlessTreasureViewServices& services);
     // The icons and chests made, in slot order.
-    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const { return claimList_; }
-    const data::ConsumableData& Unshown() const { return unshown_; }
-
-private:
-    void InstantiateDefaultConsumableLayout(const data::ConsumableItem& item, float scaleMultiplier, size_t slot,
-                                            size_t slots);
-    void InstantiateAndSetChestConsumableLayout(const data::ConsumableData& chest, float scaleMultiplier, size_t slot,
-                                                size_t slots, int stepProgress);
-
-    EndlessTreasureViewServices services_;
-    std::vector<platform::Ref<EndlessTreasureClaimable>> claimList_;
-    data::ConsumableData unshown_;
+    const std::vector<platform::Ref<EndlessTreasureClaimable>>& endlessTreasureClaimList() const { return claimList(); }
 };
 
 // The window's popover of a chest's contents and the places it opens at.
@@ -215,23 +98,17 @@ struct EndlessTreasureChestPopover {
     platform::Ref<platform::Transform> left;
 };
 
-class EndlessTreasureStepUIBase : public platform::Component {
+// A step of the chain on the popup: the row's look (ui::steps::StepViewBase) and the treasure's
+// reward area, kinds and sounds.
+class EndlessTreasureStepUIBase : public ui::steps::StepViewBase {
 public:
     EndlessTreasureStepUIBase() = default;
-    EndlessTreasureStepUIBase(const EndlessTreasureStepUIBase& other) : platform::Component(other) {}
+    EndlessTreasureStepUIBase(const EndlessTreasureStepUIBase& other) : ui::steps::StepViewBase(other) {}
 
-    void Construct(EndlessTreasureViewServices services) { services_ = std::move(services); }
+    void Construct(EndlessTreasureViewServices services);
 
-    platform::Ref<platform::Animator> lockObjectAnimator;
-    platform::Ref<platform::Image> stepBg;
     platform::Ref<EndlessTreasureRewardsContent> rewardsContent;
-    platform::Ref<platform::GameObject> claimButtonObject;
-    platform::Ref<platform::GameObject> tickObject;
-    platform::Ref<platform::Button> claimButton;
-    // The cover over the rewards of a later step; none for a paid step.
-    platform::Ref<platform::Animator> coveredAnimator;
 
-    virtual void Move(platform::Vector2 target, float seconds);
     virtual void InitPopup(int32_t stepOrder) = 0;
     virtual void StartUnlockAnimations() = 0;
     virtual void SetButtonListenerStateAfterShiftAnimation(bool availableToClaim) = 0;
@@ -242,28 +119,18 @@ public:
     // already reached them through the purchase-complete popup's claim.
     virtual bool FliesRewardsAtClaim() const { return true; }
 
-    void SetBgColor(platform::Color colour);
-    void ShiftBgColor(platform::Color colour, float seconds);
     void StartClaimAnimations(std::function<void()> done);
-    void StartScaleDownAndDelete(float seconds);
-    void ScaleUp(float seconds);
-    void StepLockState(bool lockState);
     void UnlockAnimation();
-    void SetStepClaimButtonInteractable(bool interactable);
     void PlayCoverObjectOpenSound() const;
-    void PlayAnimation(platform::Animator* animator, const char* trigger, float waitFor);
-    void PlaySound(const char* name) const;
     int32_t StepOrder() const { return stepOrder_; }
 
 protected:
-    void onDestroy() override { tweens_.KillAll(); }
-    void ShowCover(bool shown);
+    float GrownScale() const override { return 0.9f; }
     // Starts "OpenCoverObject" and hides the cover when its clip has played.
     void OpenCover();
     const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
-    EndlessTreasureTweens tweens_;
     int32_t stepOrder_ = 0;
 };
 
@@ -323,54 +190,70 @@ private:
     platform::Connection finished_;
 };
 
-class EndlessTreasurePopupUIBase : public platform::Component {
-public:
-    EndlessTreasurePopupUIBase() = default;
-    EndlessTreasurePopupUIBase(const EndlessTreasurePopupUIBase& other) : platform::Component(other) {}
+// The step template of a step type (template data): what the popup makes for a step of that
+// type, a view of the step's order under the group at the place.
+struct EndlessTreasurePopupModel {
+    liveevents::EndlessTreasureStepType EndlessTreasureStepType{};
+    std::function<EndlessTreasureStepUIBase&(platform::GameObject& group, int32_t order, platform::Vector2 at)>
+        PopupObject;
+};
 
+class EndlessTreasurePopupUIBase : public ui::steps::StepRowUI<EndlessTreasureStepUIBase> {
+public:
+    using StepTemplate = decltype(EndlessTreasurePopupModel::PopupObject);
+
+    EndlessTreasurePopupUIBase() = default;
+    EndlessTreasurePopupUIBase(const EndlessTreasurePopupUIBase& other) : StepRowUI(other) {}
+
+    // Keeps the services; the shipped step templates when the list has none; then builds the
+    // dictionary, the row and the close button's state.
     void Construct(EndlessTreasureViewServices services);
 
-    platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::UIText> sloganText;
     platform::Ref<platform::GameObject> endlessTreasurePopupCloseButtonObject;
-    platform::Ref<platform::GameObject> StepGroupTransform;
-    // The places of the row, then the entry place.
-    std::vector<platform::Vector2> StepTransformList;
-    std::vector<platform::Ref<EndlessTreasureStepUIBase>> stepUIBaseList;
+    // One step template per step type.
+    std::vector<EndlessTreasurePopupModel> treasurePopupModelList;
     EndlessTreasureChestPopover chestPopover;
 
     std::vector<platform::Color> BgColorsList() const;
     virtual void InitEndlessTreasurePopupUI();
     virtual void ShiftTreasureRoutine() = 0;
-    virtual void InstantiateNewStep() = 0;
+    // The view of the step that enters the row at its end, at the entry place and scale 0.
+    virtual EndlessTreasureStepUIBase* InstantiateNewStep() = 0;
 
+    void InitTreasurePopupModelDictionary();
+    // The template of `Free` for a free step, of `Rewarded` for a rewarded one and of `IAP` for
+    // any other value; none when the list has no such template.
+    const StepTemplate* GetCorrectPopup(liveevents::EndlessTreasureStepType type) const;
     void ShiftTreasure();
     void ControlCloseButtonState();
     void SetHeaderAndSloganLocalization();
-    bool Shifting() const { return shifting_; }
 
 protected:
     void onEnable() override;
     void onDisable() override { claimed_.disconnect(); }
-    void onDestroy() override { tweens_.KillAll(); }
-    // A view of the step's kind at the place, built with its order and colour.
-    EndlessTreasureStepUIBase& MakeStep(int32_t order, size_t place, size_t colour, bool grown);
-    void EndShift();
+    // A view of the step's kind at the place, built with its order and colour; none when the
+    // list has no template for its kind.
+    EndlessTreasureStepUIBase* MakeStep(int32_t order, size_t place, size_t colour, bool grown);
+    void EndShift() { FinishShift(); }
     const EndlessTreasureShiftAnimationDurationHelper& Durations() const;
-    const EndlessTreasureChestPopover& ChestPopover() const { return chestPopover; }
     const EndlessTreasureLockAndCoverClips& Clips() const;
 
     EndlessTreasureViewServices services_;
-    EndlessTreasureTweens tweens_;
-    bool shifting_ = false;
     platform::Connection claimed_;
+
+private:
+    EndlessTreasureStepUIBase& MakeFreeStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+    EndlessTreasureStepUIBase& MakeRewardedStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+    EndlessTreasureStepUIBase& MakeIAPStep(platform::GameObject& group, int32_t order, platform::Vector2 at);
+
+    std::map<liveevents::EndlessTreasureStepType, StepTemplate> _treasurePopupModelDictionary;
 };
 
 class EndlessTreasureSixLayoutPopupUI final
     : public platform::Cloneable<EndlessTreasureSixLayoutPopupUI, EndlessTreasurePopupUIBase> {
 public:
     void ShiftTreasureRoutine() override;
-    void InstantiateNewStep() override;
+    EndlessTreasureStepUIBase* InstantiateNewStep() override;
 
 private:
     void SlideFrom(size_t index);
@@ -380,7 +263,7 @@ class EndlessTreasureThreeLayoutPopupUI final
     : public platform::Cloneable<EndlessTreasureThreeLayoutPopupUI, EndlessTreasurePopupUIBase> {
 public:
     void ShiftTreasureRoutine() override;
-    void InstantiateNewStep() override;
+    EndlessTreasureStepUIBase* InstantiateNewStep() override;
 };
 
 struct EndlessTreasurePopupNames {
