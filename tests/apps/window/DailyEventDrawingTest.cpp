@@ -8,6 +8,7 @@
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventPopups.h"
+#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/data/CoreDataModel.h"
@@ -108,7 +109,7 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     ASSERT_TRUE(WaitFor([&] {
         const auto top = popups->ActivePopup();
         return top && top->name() == live::DailyEventPopupNames::Steps &&
-               DrawnOnMap("Text", platform::CanvasDrawKind::Text) == "3 *";
+               DrawnOnMap("StepNumber", platform::CanvasDrawKind::Text) == "3";
     })) << "the steps popup is not drawn";
     auto* locked = FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step3"), "LockButton");
     ASSERT_TRUE(locked) << "step 3 is locked at step 2";
@@ -117,7 +118,7 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     ASSERT_TRUE(WaitFor([&] { return locked->getComponent<platform::Button>()->onClick.ListenerCount() > 0; }));
     locked->getComponent<platform::Button>()->onClick.Invoke();
     const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
-        live::DailyEventStageLockButtonListener::HintKey);
+        live::DailyEventStageView::HintKey);
     EXPECT_TRUE(WaitFor([&] {
         for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
             if (item.kind == platform::CanvasDrawKind::Text && item.text == hint) return true;
