@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/live_events/piggy_bank/PiggyBankController.h"
+#include "features/live_events/piggy_bank/PiggyBankVisuals.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/Button.h"
 #include "platform/tween/TweenManager.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr platform::Color PiggyCellFace{0.98f, 0.92f, 0.95f, 1.0f};
 constexpr platform::Color PiggyCellLock{0.45f, 0.42f, 0.5f, 1.0f};
 constexpr platform::Color PiggyCellArrow{0.75f, 0.55f, 0.65f, 1.0f};
+constexpr platform::Color PiggyCellGlow{1.0f, 0.93f, 0.55f, 0.6f};
+constexpr platform::Color PiggyCellDark{0.32f, 0.3f, 0.36f, 1.0f};
 
 void PiggyCellShow(const platform::Ref<platform::GameObject>& part, bool shown) {
     if (part) part->setActive(shown);
@@ -43,7 +46,11 @@ void PiggyBankCellView::SetUI() {
     if (!_piggyBankCellData || !_controller || !_model) return;
     const int32_t index = _piggyBankCellData->Index;
     const int32_t current = _model->CurrentStep();
-    if (_piggy) _piggy->sprite.name = _controller->GetPiggyVisual(index);
+    if (_piggy) {
+        _piggy->sprite.name = _controller->GetPiggyVisual(index);
+        if (auto* visual = _piggy->gameObject().getComponent<PiggyBankVisualController>())
+            visual->SetPiggyMaterial(current, index, *_controller);
+    }
     if (_piggyStepText) _piggyStepText->text = std::to_string(index);
     // The connector to the next cell; the ladder's sixteenth cell has none.
     PiggyCellShow(_arrowImages, index != 16);
@@ -94,6 +101,8 @@ void PiggyBankScrollerController::SetUI(platform::GameObject& content, std::shar
     const int32_t count = std::max(0, _controller->StepCount());
     _data.reserve(static_cast<size_t>(count));
     for (int32_t index = 1; index <= count; ++index) _data.push_back({index, false});
+    const auto normal = PiggyLooks("Normal", platform::Color::white());
+    const auto dark = PiggyLooks("Dark", PiggyCellDark);
     for (int32_t index = 0; index < count; ++index) {
         const float x = _piggyBankCellViewWidth * (static_cast<float>(index) + 0.5f);
         auto& cell = ui::ScreenPart(content, "PiggyCell" + std::to_string(index + 1), {x, 0.0f},
@@ -105,8 +114,16 @@ void PiggyBankScrollerController::SetUI(platform::GameObject& content, std::shar
         button.onClick.AddListener([ref = platform::Ref<PiggyBankCellView>(&view)] {
             if (ref) ref->PiggyCellButtonAction();
         });
+        auto& glow = ui::ScreenPart(cell, "CellGlow", {0.0f, 6.0f}, {60.0f, 60.0f});
+        glow.addComponent<platform::Image>().setColor(PiggyCellGlow);
+        glow.setActive(false);
         auto& piggy = ui::ScreenPart(cell, "CellPiggy", {0.0f, 6.0f}, {44.0f, 44.0f});
         view._piggy = &piggy.addComponent<platform::Image>();
+        auto& visual = piggy.addComponent<PiggyBankVisualController>();
+        visual._piggyMainImage = view._piggy;
+        visual._glowGO = &glow;
+        visual._piggyBankNormalMaterials = normal;
+        visual._piggyBankDarkMaterials = dark;
         auto& cracked = ui::ScreenPart(cell, "CellCracked", {0.0f, 6.0f}, {44.0f, 44.0f});
         view._mainCrackedPiggyImage = &cracked.addComponent<platform::Image>();
         auto& tick = ui::ScreenPart(cell, "CellTick", {24.0f, 22.0f}, {24.0f, 24.0f});
