@@ -494,16 +494,8 @@ private:
         ui._finalRewardText = &ui::ScreenLabel(finalText, "", 22.0f, palette::Ink);
 
         // The week's ladder under the buttons, in a window of its own width.
-        auto& ladder = ui::ScreenPart(panel, "PiggyLadder", {0.0f, -160.0f}, {420.0f, 80.0f});
-        ladder.addComponent<platform::RectMask>();
-        auto& strip = ui::ScreenPart(ladder, "PiggyLadderStrip", {0.0f, 0.0f}, {0.0f, 80.0f});
-        if (auto* rect = strip.getComponent<platform::RectTransform>()) {
-            rect->anchorMin = {0.0f, 0.5f};
-            rect->anchorMax = {0.0f, 0.5f};
-            rect->pivot = {0.0f, 0.5f};
-        }
-        auto& scroller = ladder.addComponent<PiggyBankScrollerController>();
-        scroller.SetUI(strip, services_.controller, services_.model, services_.texts, services_.audio);
+        auto& scroller = AddPiggyBankLadder(panel, {0.0f, -160.0f}, {420.0f, 80.0f});
+        scroller.SetUI(services_.controller, services_.model, services_.texts, services_.audio);
         ui._piggyBankScrollerController = &scroller;
         auto& animations = panel.addComponent<PiggyBankAnimationController>();
         animations.Construct(services_.controller, services_.model);

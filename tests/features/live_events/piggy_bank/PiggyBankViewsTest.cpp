@@ -556,42 +556,65 @@ TEST(PiggyMapStep, TheOlderStepReportsNoActionOrCompletesWhenItsPopupCloses) {
     EXPECT_EQ(reports.back(), "Quiet no action");
 }
 
-TEST(PiggyLadder, ALockedCellAnswersWithItsTextAndACompletedWeekStaysOnTheLastCell) {
+// The ladder on its recycling list, 420 units wide over cells of 90: at step 3 it starts at its
+// left edge (step 3's cell less 300 is before the start) with cells 1-5 made and no more; step
+// 8 opens with its cell 300 units in; past, current and locked cells; a locked cell's tap answers
+// with its text; after breaking step 8 the new cell unlocks and the list slides to it in 0.8 s;
+// a completed week rests on the last cell.
+TEST(PiggyLadder, TheRecycledCellsShowTheirStepsAndTheListSlidesToTheNewStep) {
     PopupStack stack;
     PiggyBankRig rig;
     rig.At(3, 0, 0);
     auto texts = PiggyTexts(stack);
-    auto& content = stack.ui.Rect("Strip");
-    auto& scroller = stack.ui.Rect("Ladder").addComponent<live::PiggyBankScrollerController>();
-    scroller.SetUI(content, rig.shared(), rig.model, texts, nullptr);
+    auto& scroller = live::AddPiggyBankLadder(stack.ui.Rect("Panel", nullptr, {440, 200}, false), {0.0f, 0.0f},
+                                              {420.0f, 80.0f});
+    stack.ui.Step();
+    scroller.SetUI(rig.shared(), rig.model, texts, nullptr);
+    auto& list = *scroller._scroller;
     ASSERT_EQ(scroller.GetNumberOfCells(), 16);
-    EXPECT_FLOAT_EQ(scroller.ScrollPositionOfCurrentStep(), 300.0f - 2 * scroller._piggyBankCellViewWidth);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.0f);
+    ASSERT_EQ(list.ActiveCellViews().size(), 5u) << "420 units show parts of five cells";
+    EXPECT_EQ(scroller.Cell(5), nullptr) << "only the cells in view exist";
     auto* past = scroller.Cell(0);
-    auto* locked = scroller.Cell(5);
-    ASSERT_TRUE(past && locked);
+    auto* current = scroller.Cell(2);
+    auto* locked = scroller.Cell(4);
+    ASSERT_TRUE(past && current && locked);
     EXPECT_TRUE(past->_tickObject->activeSelf());
     EXPECT_TRUE(past->_mainCrackedPiggyImage->gameObject().activeSelf());
+    EXPECT_FALSE(current->_lock->activeSelf());
     EXPECT_TRUE(locked->_lock->activeSelf());
-    EXPECT_FALSE(scroller.Cell(15)->_arrowImages->activeSelf()) << "the last cell has no connector";
-    scroller.Cell(2)->PiggyCellButtonAction();
+    EXPECT_EQ(locked->_piggyStepText->text, "5");
+    current->_cellButton->onClick.Invoke();
     EXPECT_EQ(texts->CurrentText(), nullptr) << "the current cell says nothing";
-    locked->PiggyCellButtonAction();
+    locked->_cellButton->onClick.Invoke();
     ASSERT_NE(texts->CurrentText(), nullptr);
     EXPECT_EQ(rig.model->CurrentStep(), 3) << "a tap changes nothing";
 
-    // Breaking step 3 unlocks the cell of step 4; breaking the last step unlocks nothing.
-    rig.model->SetCurrentStep(4);
+    rig.model->SetCurrentStep(8);
+    scroller.SetUI(rig.shared(), rig.model, texts, nullptr);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 7 * 90.0f - 300.0f);
+    // Breaking step 8 unlocks step 9's cell, in view, and the list slides to it.
+    rig.model->SetCurrentStep(9);
     scroller.RefreshCellViewsForLockAnimation();
-    EXPECT_EQ(scroller.Cell(3)->lockTrigger(), "Unlock");
-    EXPECT_FALSE(scroller.Cell(3)->_lock->activeSelf());
+    ASSERT_NE(scroller.Cell(8), nullptr);
+    EXPECT_EQ(scroller.Cell(8)->lockTrigger(), "Unlock");
+    EXPECT_FALSE(scroller.Cell(8)->_lock->activeSelf());
+    scroller.JumpScrollerAnimation();
+    stack.ui.Seconds(0.4f);
+    EXPECT_NEAR(list.ScrollOffset(), (330.0f + 8 * 90.0f) / 2.0f, 3.0f) << "halfway, linearly";
+    stack.ui.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 8 * 90.0f);
+    ASSERT_NE(scroller.Cell(8), nullptr);
+    EXPECT_EQ(scroller.Cell(8)->_piggyStepText->text, "9");
+
     rig.model->SetCurrentStep(17);
     scroller.RefreshCellViewsForLockAnimation();
-    EXPECT_EQ(scroller.Cell(15)->lockTrigger(), "");
     scroller.JumpScrollerAnimation();
     stack.ui.Seconds(1.0f);
-    EXPECT_FLOAT_EQ(content.getComponent<platform::RectTransform>()->anchoredPosition.x,
-                    300.0f - 15 * scroller._piggyBankCellViewWidth)
-        << "the completed week's strip rests on the last cell";
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 16 * 90.0f - 420.0f) << "the list's end, the last cell in view";
+    ASSERT_NE(scroller.Cell(15), nullptr);
+    EXPECT_EQ(scroller.Cell(15)->lockTrigger(), "") << "breaking the last step unlocks nothing";
+    EXPECT_FALSE(scroller.Cell(15)->_arrowImages->activeSelf()) << "the last cell has no connector";
 }
 
 }  // namespace velmora_test
