@@ -144,9 +144,7 @@ void DailyEventTargetPopupUI::onCloned(const platform::CloneMap& map) {
     bigPrizeImage = map.map(bigPrizeImage);
 }
 
-void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
-    headerText = map.map(headerText);
-}
+void DailyEventPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
 
 DailyEventPopupBarUI::DailyEventPopupBarUI(const DailyEventPopupBarUI& other)
     : Cloneable(other),

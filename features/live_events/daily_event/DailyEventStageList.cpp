@@ -36,8 +36,8 @@ void Dress(const platform::Ref<platform::UIText>& text, const std::shared_ptr<pl
 // --- The panel ---
 
 void DailyEventPanel::Construct(std::shared_ptr<DailyEventDataModel> dataModel,
-                                std::shared_ptr<DailyEventManager> manager, std::shared_ptr<platform::SignalBus> signalBus,
-                                platform::DiContainer* container) {
+                                std::shared_ptr<DailyEventManager> manager,
+                                std::shared_ptr<platform::SignalBus> signalBus, platform::DiContainer* container) {
     _dailyEventDataModel = std::move(dataModel);
     _dailyEventManager = std::move(manager);
     _signalBus = std::move(signalBus);
@@ -71,7 +71,8 @@ platform::Routine DailyEventPanel::FillAfterAFrame() {
     auto* list = theList.get();
     if (!list) co_return;
     list->ReloadData();
-    const int count = static_cast<int>(_dailyEventManager ? _dailyEventManager->DailyEventController().CurrentEvent().eventSteps.size() : 0);
+    const int count = static_cast<int>(
+        _dailyEventManager ? _dailyEventManager->DailyEventController().CurrentEvent().eventSteps.size() : 0);
     ScrollIndexTest(DailyEventStageScrollRow(count, StoredStep()));
 }
 
@@ -127,9 +128,9 @@ void DailyEventStageView::Construct(std::shared_ptr<DailyEventManager> manager,
 }
 
 void DailyEventStageView::onCloned(const platform::CloneMap& map) {
-    for (auto* part : {&inProgressStep, &completedStep, &lockStep, &texTick, &texLock, &rewardParents, &chest,
-                       &normalBackground, &normalBackgroundGreen, &currentStepParticle, &bigPrizeBackground,
-                       &bigPrizeBadge})
+    for (auto* part :
+         {&inProgressStep, &completedStep, &lockStep, &texTick, &texLock, &rewardParents, &chest, &normalBackground,
+          &normalBackgroundGreen, &currentStepParticle, &bigPrizeBackground, &bigPrizeBadge})
         *part = map.map(*part);
     step = map.map(step);
     lockAnimator = map.map(lockAnimator);
@@ -147,8 +148,9 @@ void DailyEventStageView::SetDailyEventStepData(const EventStepData& data) {
 }
 
 void DailyEventStageView::SetUpRow() {
-    const int32_t current =
-        _dataModel ? _dataModel->EventStep() : _manager ? _manager->DailyEventController().PlayerData.currentStep : 0;
+    const int32_t current = _dataModel ? _dataModel->EventStep()
+                            : _manager ? _manager->DailyEventController().PlayerData.currentStep
+                                       : 0;
     const int32_t count =
         _manager ? static_cast<int32_t>(_manager->DailyEventController().CurrentEvent().eventSteps.size()) : 0;
     const auto look = DailyEventStageLookOf(_data.stepIndex, current, count);
@@ -223,8 +225,7 @@ void DailyEventStageView::SetRewardUI() {
                                                  : std::to_string(item->amount());
 }
 
-void DailyEventStageView::OpenPopoverForChest(platform::Vector3 position,
-                                              std::shared_ptr<data::ConsumableData> gifts) {
+void DailyEventStageView::OpenPopoverForChest(platform::Vector3 position, std::shared_ptr<data::ConsumableData> gifts) {
     if (!_signalBus || !gifts) return;
     signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent open;
     open.Gifts = std::move(gifts);
@@ -235,9 +236,8 @@ void DailyEventStageView::OpenPopoverForChest(platform::Vector3 position,
 void DailyEventStageView::PlayLockFeedback() {
     if (auto* animator = lockAnimator.get()) animator->SetTrigger(ClickTrigger);
     if (_floatingTextProvider)
-        _floatingTextProvider->GenerateText(
-            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(HintKey),
-            nullptr, animationTextPosition.get());
+        _floatingTextProvider->GenerateText(localization::GetTranslationFromLocalizedTexts::GetLocalizedText(HintKey),
+                                            nullptr, animationTextPosition.get());
 }
 
 }  // namespace ombrix::features::liveevents

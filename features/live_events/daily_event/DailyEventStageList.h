@@ -47,7 +47,8 @@ public:
 
     // The row views also take the bus and the container that makes the locked rows' hint.
     void Construct(std::shared_ptr<DailyEventDataModel> dataModel, std::shared_ptr<DailyEventManager> manager,
-                   std::shared_ptr<platform::SignalBus> signalBus = nullptr, platform::DiContainer* container = nullptr);
+                   std::shared_ptr<platform::SignalBus> signalBus = nullptr,
+                   platform::DiContainer* container = nullptr);
     void RetrieveData();
     void PopulateItem(platform::RecyclingCellView& item, int rowIndex);
     void ScrollIndexTest(int row);

@@ -70,7 +70,8 @@ void DailyRewardPopover::OpenPopover() {
 void DailyRewardBigRewardSliderController::awake() { _slider = gameObject().getComponent<platform::Slider>(); }
 
 void DailyRewardBigRewardSliderController::onEnable() {
-    if (_slider && _dailyRewardDataModel) _slider->setValue(static_cast<float>(_dailyRewardDataModel->DailyRewardStreak()));
+    if (_slider && _dailyRewardDataModel)
+        _slider->setValue(static_cast<float>(_dailyRewardDataModel->DailyRewardStreak()));
 }
 
 // --- The chest's flight ---
@@ -92,14 +93,15 @@ void DailyRewardChestInOutController::SetChestData(platform::Transform* start, p
     _chestEndTransform = end;
     _chestIndex = chestIndex;
     if (!chestObjectPrefabs.empty())
-        chestObjectPrefab =
-            chestObjectPrefabs[static_cast<size_t>(std::clamp(chestIndex, 0, static_cast<int>(chestObjectPrefabs.size()) - 1))];
+        chestObjectPrefab = chestObjectPrefabs[static_cast<size_t>(
+            std::clamp(chestIndex, 0, static_cast<int>(chestObjectPrefabs.size()) - 1))];
 }
 
 void DailyRewardChestInOutController::ArriveChest(const std::shared_ptr<ChestRun>& run) {
     if (!run->chest || !run->screen || !run->screen->chestParent) return;
     platform::GameObject& chest = run->chest->gameObject();
-    const platform::Vector3 start = _chestStartTransform ? _chestStartTransform->position() : chest.transform().position();
+    const platform::Vector3 start =
+        _chestStartTransform ? _chestStartTransform->position() : chest.transform().position();
     const platform::Transform* endTransform =
         _chestEndTransform ? _chestEndTransform.get() : run->screen->chestParent.get();
     const platform::Vector3 end = endTransform->position();

@@ -383,11 +383,12 @@ void PiggyBankPopupUI::SwitchPiggyImageCor() {
 void PiggyBankPopupUI::ScalePopover(float to, float seconds, platform::Ease ease) {
     if (!_piggyBankPopover) return;
     platform::Ref<platform::GameObject> popover = _piggyBankPopover;
-    Keep(platform::TweenManager::main().to<float>([popover] { return popover ? popover->transform().localScale().x : 0.0f; },
-                                                  [popover](const float& value) {
-                                                      if (popover) popover->transform().setLocalScale({value, value, 1.0f});
-                                                  },
-                                                  to, seconds))
+    Keep(platform::TweenManager::main().to<float>(
+             [popover] { return popover ? popover->transform().localScale().x : 0.0f; },
+             [popover](const float& value) {
+                 if (popover) popover->transform().setLocalScale({value, value, 1.0f});
+             },
+             to, seconds))
         ->setEase(ease);
 }
 

@@ -98,7 +98,8 @@ public:
 
     PiggyBankInfoScreenUI() = default;
     // Given at its making, so a screen it is added to while shown plays at once.
-    explicit PiggyBankInfoScreenUI(std::shared_ptr<audio::AudioController> audio) : _audioController(std::move(audio)) {}
+    explicit PiggyBankInfoScreenUI(std::shared_ptr<audio::AudioController> audio)
+        : _audioController(std::move(audio)) {}
 
 protected:
     void onEnable() override;

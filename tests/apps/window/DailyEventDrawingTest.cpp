@@ -8,9 +8,9 @@
 #include "features/live_events/daily_event/DailyEventManager.h"
 #include "features/live_events/daily_event/DailyEventMapInOut.h"
 #include "features/live_events/daily_event/DailyEventPopups.h"
-#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/Button.h"
@@ -117,8 +117,8 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     // The row's button hears clicks once its listener has started.
     ASSERT_TRUE(WaitFor([&] { return locked->getComponent<platform::Button>()->onClick.ListenerCount() > 0; }));
     locked->getComponent<platform::Button>()->onClick.Invoke();
-    const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
-        live::DailyEventStageView::HintKey);
+    const std::string hint =
+        ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(live::DailyEventStageView::HintKey);
     EXPECT_TRUE(WaitFor([&] {
         for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
             if (item.kind == platform::CanvasDrawKind::Text && item.text == hint) return true;

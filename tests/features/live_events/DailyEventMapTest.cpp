@@ -21,19 +21,19 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "offers/playon/PlayOnBarItems.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
-#include "platform/scene/RectTransform.h"
-#include "offers/playon/PlayOnBarItems.h"
-#include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/Inventory.h"
@@ -325,10 +325,11 @@ TEST(DailyEventStageList, RowsRunFromTheBigPrizeDownAndScrollToTheStepBeforeTheS
 // a locked one does, and a locked row's lock plays "Click" and floats the hint.
 TEST(DailyEventStageList, TwelveStepsScrollToRowTenAboveTheButtonsAndTheirRowsAnswerTaps) {
     Json steps = Json::array();
-    steps.push_back(Json{{"targetAmount", 5},
-                         {"gift", Json{{"ConsumableItems", Json::array({Json{{"_name", "UnlimitedEnergy"},
-                                                                              {"_amount", 3600},
-                                                                              {"_isUnlimited", true}}})}}}});
+    steps.push_back(
+        Json{{"targetAmount", 5},
+             {"gift",
+              Json{{"ConsumableItems",
+                    Json::array({Json{{"_name", "UnlimitedEnergy"}, {"_amount", 3600}, {"_isUnlimited", true}}})}}}});
     steps.push_back(MapStepJson(10, {{"VirtualCurrency", 20}, {"GPBooster1", 1}}));
     for (int i = 2; i < 12; ++i)
         steps.push_back(i == 3 ? MapStepJson(10 * i, {{"VirtualCurrency", 40}, {"GPBooster2", 1}})
@@ -399,8 +400,8 @@ TEST(DailyEventStageList, TwelveStepsScrollToRowTenAboveTheButtonsAndTheirRowsAn
     ASSERT_TRUE(locked.lockStep->activeSelf());
     locked.lockButton->onClick.Invoke();
     EXPECT_EQ(locked.lockAnimator->triggerRecord(), std::vector<std::string>{live::DailyEventStageView::ClickTrigger});
-    const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
-        live::DailyEventStageView::HintKey);
+    const std::string hint =
+        ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(live::DailyEventStageView::HintKey);
     bool floated = false;
     for (auto* text : popup->ObjectInScene->getComponentsInChildren<platform::UIText>(true))
         floated |= text->text == hint;

@@ -15,15 +15,15 @@
 #include "features/live_events/piggy_bank/PiggyBankSequenceController.h"
 #include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
 #include "features/live_events/piggy_bank/PiggyBankVisuals.h"
-#include "map/sequence/SequenceElementBase.h"
-#include "platform/render/Material.h"
-#include "tests/support/RecordingAudio.h"
 #include "foundation/notifications/NotificationCenterLocal.h"
 #include "foundation/utility/SignalApplicationPause.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
+#include "platform/render/Material.h"
 #include "platform/services/LocalNotifications.h"
 #include "tests/features/live_events/piggy_bank/PiggyBankFixture.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
@@ -504,7 +504,8 @@ TEST(PiggyVisual, TheCurrentPiggyGlowsAFutureOneIsDarkAPastOneIsLeft) {
         visual._glowGO->setActive(true);
         visual.SetPiggyMaterial(3, c.row, rig.controller());
         const auto name = [&](const char* look) {
-            return std::string(look) == "Before" ? std::string("Before") : "PiggyBank_" + std::string(look) + "_" + kindOf(c.row);
+            return std::string(look) == "Before" ? std::string("Before")
+                                                 : "PiggyBank_" + std::string(look) + "_" + kindOf(c.row);
         };
         EXPECT_EQ(visual._glowGO->activeSelf(), c.glow) << c.row;
         ASSERT_TRUE(visual._piggyMainImage->material) << c.row;
@@ -566,8 +567,8 @@ TEST(PiggyLadder, TheRecycledCellsShowTheirStepsAndTheListSlidesToTheNewStep) {
     PiggyBankRig rig;
     rig.At(3, 0, 0);
     auto texts = PiggyTexts(stack);
-    auto& scroller = live::AddPiggyBankLadder(stack.ui.Rect("Panel", nullptr, {440, 200}, false), {0.0f, 0.0f},
-                                              {420.0f, 80.0f});
+    auto& scroller =
+        live::AddPiggyBankLadder(stack.ui.Rect("Panel", nullptr, {440, 200}, false), {0.0f, 0.0f}, {420.0f, 80.0f});
     stack.ui.Step();
     scroller.SetUI(rig.shared(), rig.model, texts, nullptr);
     auto& list = *scroller._scroller;
