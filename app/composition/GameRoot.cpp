@@ -236,9 +236,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     // The battle pass: its record, rules and ports, once the store, the clock and the tutorials are.
     list.push_back(std::make_unique<ombrix::features::liveevents::BattlePassControllerInstaller>(
         ombrix::features::liveevents::BattlePassControllerInstaller::ShippedConfig()));
-    // The piggy bank: its record, rules and the coins-won holder, beside the battle pass.
-    list.push_back(std::make_unique<ombrix::features::liveevents::PiggyBankControllerInstaller>(
-        ombrix::features::liveevents::PiggyBankControllerInstaller::ShippedConfig()));
+    // The piggy bank: its designer data, then its record, rules and the coins-won holder, beside
+    // the battle pass.
+    list.push_back(std::make_unique<ombrix::features::liveevents::PiggyBankConfigInstaller>(
+        ombrix::features::liveevents::PiggyBankConfigInstaller::ShippedConfig()));
+    list.push_back(std::make_unique<ombrix::features::liveevents::PiggyBankControllerInstaller>());
     // The win streak: its record, schedule and rules, once the level results, the clock and the
     // tutorial schedule are.
     list.push_back(std::make_unique<ombrix::features::liveevents::WinStreakInstaller>());

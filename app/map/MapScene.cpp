@@ -30,6 +30,8 @@
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "features/live_events/daily_event/DailyEventSequenceController.h"
+#include "features/live_events/daily_reward/DailyRewardBigRewardViews.h"
+#include "features/live_events/daily_reward/DailyRewardData.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"
@@ -515,9 +517,11 @@ std::shared_ptr<ombrix::map::tutorials::TutorialAbstract> DecorationTutorial(Map
 void DailyRewardRow(MapRows& rows) {
     const auto assets = FlightAssets(rows.project);
     const auto screens = rows.project.resolve<flights::InOutScreenAssets>();
-    ombrix::features::liveevents::dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(),
-                                                                       assets->Visuals())
-        .InstallBindings(rows.sceneContainer);
+    namespace dr = ombrix::features::liveevents::dailyreward;
+    // Its chest jumps in from the reward's place on the track, with a chest per place.
+    const auto chest = dr::DailyRewardChestInOutController::FromScreens(*screens, assets->Visuals(),
+                                                                        dr::DailyRewardData::BigRewardPlaces);
+    dr::DailyRewardMapInstaller(assets->Float(), chest, assets->Visuals()).InstallBindings(rows.sceneContainer);
 }
 
 // The map's own installers: the daily event's step of the older lists (a scene object no shipped

@@ -55,6 +55,7 @@ void DecorationBarUIController::OpenBarObjectForInspect() {
     if (!item) return;
     const int price = item->GetQuest().RequiredStar;
     const bool placed = item->IsQuestCompleted();
+    if (!placed) ShowIfAny(_questPopover, true);
     ShowIfAny(_barMetaCurrency, !placed && price >= 1);
     if (_currentQuestRequiredMetaCurrencyText && !placed && price >= 1)
         _currentQuestRequiredMetaCurrencyText->text = std::to_string(price);

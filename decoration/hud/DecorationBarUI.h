@@ -59,6 +59,9 @@ public:
     platform::Ref<platform::GameObject> _variationSelectButton;
     platform::Ref<platform::GameObject> _levelPlayButton;
     platform::Ref<platform::UIText> _currentQuestRequiredMetaCurrencyText;
+    // The quest's hint bubble: shown each time the bar opens on an item not placed yet; it fades
+    // in, stays and fades out by itself (ConceptQuestPopoverFadeAnimation).
+    platform::Ref<platform::GameObject> _questPopover;
     std::shared_ptr<platform::Material> _blueRequiredMetaCurrencyTextMaterial;
     std::shared_ptr<platform::Material> _redRequiredMetaCurrencyTextMaterial;
 

@@ -12,6 +12,7 @@
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/screens/ScreenAnimations.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/PlayerData.h"
@@ -23,6 +24,7 @@
 #include "map/sequence/MapButtonSteps.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -64,6 +66,7 @@ constexpr Color kHudTopBarColor{0.35f, 0.22f, 0.5f, 1.0f};
 constexpr Color kHudProgressColor{0.5f, 0.85f, 0.4f, 1.0f};
 constexpr Color kHudNewRoomColor{0.25f, 0.6f, 0.75f, 1.0f};
 constexpr Color kHudInk{0.15f, 0.12f, 0.1f, 1.0f};
+constexpr Color kHudBubbleColor{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Color kHudClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr int kHudSortingOrder = map::MapSceneNames::TopBarSortingOrder - 10;
 constexpr int kHudVariationButtons = 3;
@@ -294,6 +297,19 @@ void ItemBarRow(map::MapRows& rows, GameObject& canvas, const HudServices& hud,
     close.Construct(hud.loader);
     close._decorationCompleteSequenceController = &sequence;
     controller._closeButtonGroup = &closeGroup;
+    auto& bubble = HudPart(bar, "QuestPopover", {0.2f, 1.02f}, {0.8f, 1.22f}, kHudBubbleColor);
+    bubble.getComponent<platform::Image>()->raycastTarget = false;
+    auto& bubbleGroup = bubble.addComponent<platform::CanvasGroup>();
+    bubbleGroup.setAlpha(0.0f);
+    auto& bubbleText = bubble.createChild("Text");
+    AnchorScreenPart(bubbleText, {0.04f, 0.0f}, {0.96f, 1.0f});
+    ScreenLabel(bubbleText, "Choose a style, then place it", 26.0f, kHudInk).raycastTarget = false;
+    bubble.setActive(false);
+    auto& bubbleFade = bubble.addComponent<deco::ConceptQuestPopoverFadeAnimation>();
+    bubbleFade._canvasGroup = &bubbleGroup;
+    bubbleFade._fadeDuration = 0.3f;
+    bubbleFade._stayOpenDuration = 2.0f;
+    controller._questPopover = &bubble;
     auto& arrow = HudPart(bar, "TutorialArrow", {0.75f, 0.42f}, {0.82f, 0.5f}, Color::white());
     arrow.getComponent<platform::Image>()->raycastTarget = false;
     controller._tutorialArrowObject = &arrow;

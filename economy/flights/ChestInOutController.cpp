@@ -118,6 +118,7 @@ bool ChestInOutController::StartChestSequence(const data::ConsumableData& chestR
         auto current = weakRun.lock();
         if (self && current) self->OpenStep(current);
     });
+    ArriveChest(run);
     return true;
 }
 

@@ -69,7 +69,7 @@ public:
     void onCloned(const platform::CloneMap& map) override;
 };
 
-class ChestInOutController final : public InOutScreenController {
+class ChestInOutController : public InOutScreenController {
 public:
     static constexpr const char* kTapToOpenKey = "Tap to Open";
 
@@ -89,7 +89,7 @@ public:
     // Raised when the chest has landed.
     platform::Event<> GiftInOutStart;
 
-private:
+protected:
     // One chest flight's wiring.
     struct ChestRun {
         std::shared_ptr<FlightState> flight;
@@ -105,8 +105,15 @@ private:
         std::vector<platform::Ref<ConsumableItemInOut>> items;
     };
 
-    bool StartChestSequence(const data::ConsumableData& chestRewards, const std::shared_ptr<ChestRun>& run);
+    // How the chest comes in once it is shown and wired: here its entry clip drops it onto the
+    // screen's chest parent and calls the landing (FallStep) at its end; a flight whose chest
+    // comes another way moves it itself and then calls FallStep.
+    virtual void ArriveChest(const std::shared_ptr<ChestRun>& run) {}
+    // The chest has landed: "Tap to Open" shows and the background's tap opens it.
     void FallStep(const std::shared_ptr<ChestRun>& run);
+
+private:
+    bool StartChestSequence(const data::ConsumableData& chestRewards, const std::shared_ptr<ChestRun>& run);
     void TapStep(const std::shared_ptr<ChestRun>& run);
     void OpenStep(const std::shared_ptr<ChestRun>& run);
     void CloseStep(const std::shared_ptr<ChestRun>& run);

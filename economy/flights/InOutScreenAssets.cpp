@@ -192,6 +192,10 @@ InOutScreenAssets::InOutScreenAssets(const InOutAssets& flights) {
         holder.chestParent = &ScreenRect(*chestScreen_, "ChestParent", {10, 10}, {0, -60}).transform();
     }
     chest_ = ChestTemplate();
+    landedChest_ = ChestTemplate();
+    landedChest_->setName("LandedChest");
+    landedChest_->getComponent<platform::Animator>()->entryClip.clear();
+    ChestPose(landedChest_.get(), 0.0f, 0.0f, 0.0f, 1.0f);
 
     for (InOutController* controller : std::initializer_list<InOutController*>{
              claim_.get(), tapToClaim_.get(), successive_.get(), reverse_.get(), chestFlight_.get()})

@@ -28,6 +28,8 @@ public:
     const platform::GameObject& TapToClaimScreen() const { return *tapToClaimScreen_; }
     const platform::GameObject& ChestScreen() const { return *chestScreen_; }
     const platform::GameObject& Chest() const { return *chest_; }
+    // The same chest at rest, without its fall: for a flight that brings its chest in itself.
+    const platform::GameObject& LandedChest() const { return *landedChest_; }
 
     const std::shared_ptr<MultipleInOutController>& Claim() const { return claim_; }
     const std::shared_ptr<TapToClaimInOutController>& TapToClaim() const { return tapToClaim_; }
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<platform::GameObject> tapToClaimScreen_;
     std::unique_ptr<platform::GameObject> chestScreen_;
     std::unique_ptr<platform::GameObject> chest_;
+    std::unique_ptr<platform::GameObject> landedChest_;
     std::shared_ptr<MultipleInOutController> claim_ = std::make_shared<MultipleInOutController>();
     std::shared_ptr<TapToClaimInOutController> tapToClaim_ = std::make_shared<TapToClaimInOutController>();
     std::shared_ptr<SuccessiveInoutController> successive_ = std::make_shared<SuccessiveInoutController>();

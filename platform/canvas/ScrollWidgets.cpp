@@ -96,29 +96,54 @@ void RecyclingScroller::ReloadData(float scrollPositionFactor) {
         sizes_.push_back(size);
         total += size;
     }
-    scrollRect->content->sizeDelta.y = total;
+    (horizontal ? scrollRect->content->sizeDelta.x : scrollRect->content->sizeDelta.y) = total;
     if (!listening_.connected()) listening_ = scrollRect->onValueChanged.connect([this](Vector2) { Refresh(); });
-    const Vector2 at = scrollRect->normalizedPosition();
-    scrollRect->setNormalizedPosition({at.x, 1.0f - ScrollUnit(scrollPositionFactor)});
+    SetShare(ScrollUnit(scrollPositionFactor));
     Refresh();
+}
+
+void RecyclingScroller::SetShare(float share) {
+    const Vector2 at = scrollRect->normalizedPosition();
+    scrollRect->setNormalizedPosition(horizontal ? Vector2{share, at.y} : Vector2{at.x, 1.0f - share});
+}
+
+float RecyclingScroller::AxisRange() const {
+    const Vector2 range = scrollRect->range();
+    return horizontal ? range.x : range.y;
 }
 
 void RecyclingScroller::JumpToDataIndex(int dataIndex) {
     if (!scrollRect || dataIndex < 0 || dataIndex >= NumberOfCells()) return;
-    const float range = scrollRect->range().y;
+    const float range = AxisRange();
     // A thousandth of a unit past the row's top, so the float round trip of the normalized
     // position cannot leave the row before it first.
     const float top = tops_[static_cast<size_t>(dataIndex)] + (dataIndex > 0 ? 0.001f : 0.0f);
-    const float share = range > 0.0f ? std::min(top / range, 1.0f) : 0.0f;
-    const Vector2 at = scrollRect->normalizedPosition();
-    scrollRect->setNormalizedPosition({at.x, 1.0f - share});
+    SetShare(range > 0.0f ? std::min(top / range, 1.0f) : 0.0f);
     Refresh();
+}
+
+float RecyclingScroller::ScrollOffset() const {
+    if (!scrollRect || !scrollRect->content) return 0.0f;
+    return horizontal ? -scrollRect->content->anchoredPosition.x : scrollRect->content->anchoredPosition.y;
+}
+
+void RecyclingScroller::ScrollToOffset(float offset) {
+    if (!scrollRect || !scrollRect->content) return;
+    const float range = AxisRange();
+    SetShare(range > 0.0f ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f);
+    Refresh();
+}
+
+float RecyclingScroller::CellOffset(int dataIndex) const {
+    if (dataIndex < 0 || dataIndex >= NumberOfCells()) return 0.0f;
+    return tops_[static_cast<size_t>(dataIndex)];
 }
 
 void RecyclingScroller::Refresh() {
     if (!HasDelegate() || !scrollRect || !scrollRect->content || !scrollRect->viewport) return;
-    const float top = scrollRect->content->anchoredPosition.y;
-    const float bottom = top + scrollRect->viewport->rect().height;
+    const float top = ScrollOffset();
+    const Rect view = scrollRect->viewport->rect();
+    const float bottom = top + (horizontal ? view.width : view.height);
     int first = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), top) - tops_.begin()) - 1;
     first = std::max(first, 0);
     int last = first - 1;
@@ -188,11 +213,20 @@ void RecyclingScroller::Place(RecyclingCellView& view, int dataIndex) const {
     if (row.parent() != &content) row.setParent(&content, false);
     auto* rect = row.getComponent<RectTransform>();
     if (!rect) rect = &row.addComponent<RectTransform>();
+    const auto at = static_cast<size_t>(dataIndex);
+    if (horizontal) {
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {0.0f, 1.0f};
+        rect->pivot = {0.0f, 0.5f};
+        rect->sizeDelta = {sizes_[at], 0.0f};
+        rect->anchoredPosition = {tops_[at], 0.0f};
+        return;
+    }
     rect->anchorMin = {0.0f, 1.0f};
     rect->anchorMax = {1.0f, 1.0f};
     rect->pivot = {0.5f, 1.0f};
-    rect->sizeDelta = {0.0f, sizes_[static_cast<size_t>(dataIndex)]};
-    rect->anchoredPosition = {0.0f, -tops_[static_cast<size_t>(dataIndex)]};
+    rect->sizeDelta = {0.0f, sizes_[at]};
+    rect->anchoredPosition = {0.0f, -tops_[at]};
 }
 
 void ScrollRect::onCloned(const CloneMap& map) {

@@ -8,10 +8,11 @@
 // the viewport, and an axis without range reads its start (0 across, 1 down). Every change of the position raises
 // onValueChanged with the new normalized position. A viewport with a RectMask clips the rows.
 //
-// RecyclingScroller is a vertical list of rows over a ScrollRect that keeps only the rows in view:
-// it asks its data source for the number of rows, each row's height and, for each row that comes
-// into view, a row view; a row that leaves the view is put aside and handed out again by
-// GetCellView for a row of the same template that comes in.
+// RecyclingScroller is a list of rows over a ScrollRect that keeps only the rows in view: it asks
+// its data source for the number of rows, each row's length along the list and, for each row that
+// comes into view, a row view; a row that leaves the view is put aside and handed out again by
+// GetCellView for a row of the same template that comes in. It runs down (rows from the top) or,
+// `horizontal`, across (cells from the left edge, over a content pinned by its left edge).
 #include <string>
 #include <vector>
 
@@ -94,10 +95,11 @@ public:
     RecyclingScroller() = default;
     // A copy has no data source and no rows: those belong to the original.
     RecyclingScroller(const RecyclingScroller& other)
-        : Cloneable<RecyclingScroller>(other), scrollRect(other.scrollRect) {}
+        : Cloneable<RecyclingScroller>(other), scrollRect(other.scrollRect), horizontal(other.horizontal) {}
     void onCloned(const CloneMap& map) override;
 
     Ref<ScrollRect> scrollRect;
+    bool horizontal = false;
 
     // The source is a component of the scene (the list forgets it when it is destroyed).
     template <class Source>
@@ -113,6 +115,11 @@ public:
     // Scrolls so that the row's top stands at the viewport's top, or as near as the list's end
     // allows; a row outside the list moves nothing.
     void JumpToDataIndex(int dataIndex);
+    // The list's position and a row's start, in canvas units along the list from its start; a
+    // position is held inside the list's range.
+    float ScrollOffset() const;
+    void ScrollToOffset(float offset);
+    float CellOffset(int dataIndex) const;
     // A put-aside row made from this template, else a new copy of the template under the list's
     // content. The row is active and not put aside any more.
     RecyclingCellView& GetCellView(const RecyclingCellView& cellPrefab);
@@ -127,6 +134,9 @@ protected:
 
 private:
     void Refresh();
+    // The list's position as a share of its range, from its start.
+    void SetShare(float share);
+    float AxisRange() const;
     void Recycle(RecyclingCellView& view);
     void Place(RecyclingCellView& view, int dataIndex) const;
 

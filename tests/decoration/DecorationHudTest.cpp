@@ -101,6 +101,9 @@ struct HudItemBar {
         controller->_barGroup = group;
         for (auto* part : {&cost, &arrow, &closeGroup, &abortButton, &confirm, &play})
             *part = &b.Part("BarPart", group);
+        popover = &b.Part("QuestPopover", group);
+        popover->setActive(false);
+        controller->_questPopover = popover;
         controller->_barMetaCurrency = cost;
         controller->_tutorialArrowObject = arrow;
         controller->_closeButtonGroup = closeGroup;
@@ -116,7 +119,7 @@ struct HudItemBar {
 
     deco::DecorationBarUIController* controller = nullptr;
     platform::GameObject *group = nullptr, *cost = nullptr, *arrow = nullptr, *closeGroup = nullptr,
-                         *abortButton = nullptr, *confirm = nullptr, *play = nullptr;
+                         *abortButton = nullptr, *confirm = nullptr, *play = nullptr, *popover = nullptr;
     platform::UIText* text = nullptr;
     std::shared_ptr<platform::Material> blue = std::make_shared<platform::Material>("Blue");
     std::shared_ptr<platform::Material> red = std::make_shared<platform::Material>("Red");
@@ -147,6 +150,7 @@ TEST(DecorationHud, TheItemBarOffersConfirmOrPlayByPricePlacementAndStars) {
         EXPECT_EQ(bar.confirm->activeSelf(), c.confirm);
         EXPECT_EQ(bar.play->activeSelf(), !c.confirm);
         EXPECT_EQ(bar.text->material, c.confirm ? bar.blue : bar.red);
+        EXPECT_EQ(bar.popover->activeSelf(), c.entry == 0) << "the quest's hint, for an item not placed";
     }
 }
 

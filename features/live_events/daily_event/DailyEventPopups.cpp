@@ -1,20 +1,28 @@
 #include "features/live_events/daily_event/DailyEventPopups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/flights/InOutAssets.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/Material.h"
 #include "platform/routine/YieldInstructions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -39,6 +47,11 @@ constexpr Color DailyRowDone{0.55f, 0.8f, 0.55f, 1.0f};
 constexpr Color DailyRowCurrent{0.98f, 0.85f, 0.45f, 1.0f};
 constexpr Color DailyRowLocked{0.7f, 0.7f, 0.74f, 1.0f};
 constexpr Color DailyRowLockIcon{0.45f, 0.45f, 0.5f, 1.0f};
+constexpr Color DailyRowDoneMark{0.2f, 0.55f, 0.3f, 1.0f};
+constexpr Color DailyRowDoneText{0.15f, 0.4f, 0.2f, 1.0f};
+constexpr Color DailyRowBigPrize{0.99f, 0.78f, 0.35f, 1.0f};
+constexpr Color DailyRowBigPrizeText{0.6f, 0.25f, 0.05f, 1.0f};
+constexpr Color DailyRowBadge{0.9f, 0.45f, 0.1f, 1.0f};
 constexpr float DailyRowHeight = 44.0f;
 // The chest popover's gift slots: no step of the shipped schedule holds more.
 constexpr int DailyEventChestSlots = 3;
@@ -131,10 +144,7 @@ void DailyEventTargetPopupUI::onCloned(const platform::CloneMap& map) {
     bigPrizeImage = map.map(bigPrizeImage);
 }
 
-void DailyEventPopupUI::onCloned(const platform::CloneMap& map) {
-    headerText = map.map(headerText);
-    rows = map.map(rows);
-}
+void DailyEventPopupUI::onCloned(const platform::CloneMap& map) { headerText = map.map(headerText); }
 
 DailyEventPopupBarUI::DailyEventPopupBarUI(const DailyEventPopupBarUI& other)
     : Cloneable(other),
@@ -259,7 +269,6 @@ void DailyEventPopupUI::onEnable() {
     const auto& controller = manager->DailyEventController();
     if (const auto type = controller.CurrentEventType(); type && headerText)
         headerText->text = DailyText(type->TitleLocalization);
-    BuildRows();
 }
 
 void DailyEventPopupUI::ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<const data::ConsumableData> gifts,
@@ -268,83 +277,9 @@ void DailyEventPopupUI::ToggleChestWithGivenGifts(bool toggle, std::shared_ptr<c
     if (toggle) PopoverShouldShow.raise(std::move(gifts), at);
 }
 
-void DailyEventPopupUI::BuildRows() {
-    if (!rows) return;
-    const auto& controller = manager->DailyEventController();
-    const auto& event = controller.CurrentEvent();
-    const int32_t stored = dataModel ? dataModel->EventStep() : controller.PlayerData.currentStep;
-    const auto data = DailyEventStageRows(event);
-    std::shared_ptr<ui::texts::FloatingTextProvider> hints;
-    if (container) {
-        auto settings = std::make_shared<ui::texts::FloatingTextSettings>();
-        std::shared_ptr<GameObject> label = GameObject::createDetached("DailyEventLockText");
-        ui::PlaceScreenPart(*label, {0.0f, 0.0f}, {420.0f, 50.0f});
-        ui::ScreenLabel(*label, "", 24.0f, ui::palette::Ink);
-        label->addComponent<ui::texts::FloatingTextUI>();
-        settings->text = label;
-        settings->moveDistance = 50.0f;
-        hints = std::make_shared<ui::texts::FloatingTextProvider>(settings, rows->transform(), *container);
-    }
-    const auto count = static_cast<int32_t>(data.size());
-    for (int32_t row = 0; row < count; ++row) {
-        const auto look = DailyEventStageLookOf(data[static_cast<size_t>(row)].stepIndex, stored, count);
-        GameObject& part =
-            ui::ScreenPart(*rows, "Step" + std::to_string(look.number),
-                           {0.0f, -DailyRowHeight * static_cast<float>(row)}, {460.0f, DailyRowHeight - 4});
-        part.addComponent<platform::Image>().setColor(look.state == DailyEventStageState::Completed ? DailyRowDone
-                                                      : look.state == DailyEventStageState::InProgress
-                                                          ? DailyRowCurrent
-                                                          : DailyRowLocked);
-        const auto& gift = data[static_cast<size_t>(row)].stepGifts;
-        const bool chest = gift && gift->ConsumableItems.size() >= 2;
-        DailyLabel(part, "Text", {-120.0f, 0.0f}, {160.0f, DailyRowHeight - 6},
-                   std::to_string(look.number) + (look.bigPrize ? " *" : ""), 24.0f);
-        // One gift shows its picture and amount, two or more a chest.
-        auto& reward = ui::ScreenPart(part, chest ? "Chest" : "Reward", {90.0f, 0.0f}, {36.0f, 36.0f});
-        auto& picture = reward.addComponent<platform::Image>();
-        if (chest) {
-            picture.sprite = platform::Sprite{DailyEventChestSprite};
-        } else if (gift && !gift->ConsumableItems.empty()) {
-            const auto& item = gift->ConsumableItems.front();
-            picture.sprite = platform::Sprite{economy::flights::FlightSpriteOf(
-                economy::flights::KindOfConsumable(item->name(), item->isUnlimited()))};
-            DailyLabel(part, "RewardAmount", {160.0f, 0.0f}, {90.0f, DailyRowHeight - 6},
-                       std::to_string(item->amount()), 24.0f);
-        }
-        if (look.state == DailyEventStageState::Locked && hints) {
-            auto& lock = ui::ScreenPart(part, "LockButton", {-200.0f, 0.0f}, {40.0f, DailyRowHeight - 6});
-            lock.addComponent<platform::Image>().setColor(DailyRowLockIcon);
-            lock.addComponent<platform::Button>();
-            auto& listener = lock.addComponent<DailyEventStageLockButtonListener>();
-            listener.floatingTexts = hints;
-            listener.animationTextPosition = &part.transform();
-        }
-        // A completed step's chest opens nothing: its gifts are the player's already.
-        if (chest && look.state != DailyEventStageState::Completed) {
-            part.addComponent<platform::Button>();
-            auto& listener = part.addComponent<DailyEventStageChestButtonListener>();
-            listener.stepGifts = gift;
-            listener.signalBus = signalBus;
-        }
-    }
-    scrolledRow = DailyEventStageScrollRow(count, stored);
-}
-
 void DailyEventStepsCloseButtonListener::OnClickListener() {
     if (const auto stack = popupManager.lock(); stack && !popupName.empty()) stack->ClosePopup(popupName);
     if (signalBus) signalBus->TryFire(signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose{});
-}
-
-void DailyEventStageChestButtonListener::OnClickListener() {
-    if (!signalBus || !stepGifts) return;
-    signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent open;
-    open.Position = gameObject().transform().position();
-    open.Gifts = stepGifts;
-    signalBus->TryFire(open);
-}
-
-void DailyEventStageLockButtonListener::OnClickListener() {
-    if (floatingTexts) floatingTexts->GenerateText(DailyText(HintKey), nullptr, animationTextPosition.get());
 }
 
 void DailyEventLockPopover::onCloned(const platform::CloneMap& map) {
@@ -580,16 +515,110 @@ void AddDailyEventPopupBar(GameObject& content, const DailyEventPopupServices& s
     bar.rewardPopoverSpawn = &ui::ScreenPart(strip, "RewardPopoverSpawn", {90.0f, -40.0f}, {10.0f, 10.0f}).transform();
 }
 
+// A row's parts over one another, backgrounds first: the plain, the green of a completed step
+// and the big prize's; the in-progress glow; the completed mark; the lock with its shake; the
+// number with its tick and badge; the reward or the chest; the current step's sparkle.
+DailyEventStageView& AddDailyEventStageRow(GameObject& list, float height) {
+    auto& row = ui::AnchoredScreenPart(list, "StageRow", {0.0f, 1.0f}, {1.0f, 1.0f});
+    row.getComponent<platform::RectTransform>()->sizeDelta = {0.0f, height};
+    auto& view = row.addComponent<DailyEventStageView>();
+    view.cellIdentifier = "StageRow";
+    const platform::Vector2 full{460.0f, height - 4.0f};
+    const auto painted = [](GameObject& parent, const char* name, platform::Vector2 at, platform::Vector2 size,
+                            Color colour) {
+        GameObject& part = ui::ScreenPart(parent, name, at, size);
+        auto& image = part.addComponent<platform::Image>();
+        image.setColor(colour);
+        image.raycastTarget = false;
+        return &part;
+    };
+    view.normalBackground = painted(row, "NormalBackground", {0.0f, 0.0f}, full, DailyRowLocked);
+    view.normalBackgroundGreen = painted(row, "NormalBackgroundGreen", {0.0f, 0.0f}, full, DailyRowDone);
+    view.bigPrizeBackground = painted(row, "BigPrizeBackground", {0.0f, 0.0f}, full, DailyRowBigPrize);
+    view.inProgressStep = painted(row, "InProgressStep", {0.0f, 0.0f}, full, DailyRowCurrent);
+    view.completedStep = painted(row, "CompletedStep", {-222.0f, 0.0f}, {10.0f, height - 4.0f}, DailyRowDoneMark);
+    GameObject& lock = ui::ScreenPart(row, "LockStep", {-200.0f, 0.0f}, {40.0f, height - 6.0f});
+    view.lockStep = &lock;
+    GameObject& lockButton = ui::ScreenPart(lock, "LockButton", {0.0f, 0.0f}, {40.0f, height - 6.0f});
+    lockButton.addComponent<platform::Image>().setColor(DailyRowLockIcon);
+    view.lockButton = &lockButton.addComponent<platform::Button>();
+    view.texLock = painted(lockButton, "TexLock", {0.0f, 0.0f}, {16.0f, 16.0f}, Color::white());
+    auto& player = lockButton.addComponent<platform::Animation>();
+    constexpr float shakeSeconds = 0.4f;
+    auto shake = std::make_shared<platform::AnimationClip>(DailyEventStageView::ClickTrigger, shakeSeconds,
+                                                           platform::WrapMode::Once);
+    shake->sampler = [](GameObject* target, float t) {
+        if (!target) return;
+        constexpr float Pi = 3.14159265f;
+        const float k = std::clamp(t / shakeSeconds, 0.0f, 1.0f);
+        target->transform().setLocalEulerAngles({0.0f, 0.0f, 10.0f * std::sin(k * 6.0f * Pi) * (1.0f - k)});
+    };
+    player.addClip(shake, shake->name);
+    auto& animator = lockButton.addComponent<platform::Animator>();
+    animator.addTrigger(DailyEventStageView::ClickTrigger, shake->name);
+    view.lockAnimator = &animator;
+    view.step = &DailyLabel(row, "StepNumber", {-120.0f, 0.0f}, {80.0f, height - 6.0f}, "", 24.0f);
+    view.texTick = painted(row, "TexTick", {-70.0f, 0.0f}, {18.0f, 18.0f}, DailyRowDoneMark);
+    view.bigPrizeBadge = painted(row, "BigPrizeBadge", {-160.0f, 0.0f}, {22.0f, 22.0f}, DailyRowBadge);
+    GameObject& reward = ui::ScreenPart(row, "RewardParents", {110.0f, 0.0f}, {160.0f, height - 6.0f});
+    view.rewardParents = &reward;
+    GameObject& picture = ui::ScreenPart(reward, "RewardSprite", {-30.0f, 0.0f}, {36.0f, 36.0f});
+    view.rewardSprite = &picture.addComponent<platform::Image>();
+    view.rewardAmount = &DailyLabel(reward, "RewardAmount", {40.0f, 0.0f}, {90.0f, height - 6.0f}, "", 24.0f);
+    GameObject& chest = ui::ScreenPart(row, "Chest", {80.0f, 0.0f}, {36.0f, 36.0f});
+    chest.addComponent<platform::Image>().sprite = platform::Sprite{DailyEventChestSprite};
+    view.chest = &chest;
+    GameObject& open = ui::ScreenPart(chest, "PopoverButton", {0.0f, 0.0f}, {44.0f, 44.0f});
+    open.addComponent<platform::Image>().setColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    view.popoverButton = &open.addComponent<platform::Button>();
+    view.rewardPopoverSpawn = &ui::ScreenPart(chest, "RewardPopoverSpawn", {0.0f, 40.0f}, {10.0f, 10.0f}).transform();
+    view.currentStepParticle = painted(row, "CurrentStepParticle", {205.0f, 0.0f}, {20.0f, 20.0f}, Color::white());
+    view.animationTextPosition = &row.transform();
+    const auto look = [](const char* name, Color colour) {
+        auto material = std::make_shared<platform::Material>("UI/TextOutline", name);
+        material->color = colour;
+        return material;
+    };
+    view.normalTextMaterial = look("DailyEventStepText_Normal", ui::palette::Ink);
+    view.normalTextRewardMaterial = look("DailyEventRewardText_Normal", ui::palette::Ink);
+    view.completedTextMaterial = look("DailyEventStepText_Completed", DailyRowDoneText);
+    view.lockTextMaterial = look("DailyEventStepText_Locked", DailyRowLockIcon);
+    view.bigPrizeTextMaterial = look("DailyEventRewardText_BigPrize", DailyRowBigPrizeText);
+    row.setActive(false);
+    return view;
+}
+
+// The list between the bar and the buttons: its viewport ends above Info and Close, and clips.
+void AddDailyEventStageList(GameObject& content, const DailyEventPopupServices& services) {
+    GameObject& list = ui::ScreenPart(content, DailyEventPanel::ObjectName, {0.0f, -20.0f}, {480.0f, 410.0f});
+    auto& viewport = ui::AnchoredScreenPart(list, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
+    viewport.addComponent<platform::RectMask>();
+    auto& inner = viewport.createChild("Content");
+    auto& innerRect = ui::PlaceScreenPart(inner, {0.0f, 0.0f}, {0.0f, 0.0f});
+    innerRect.anchorMin = {0.0f, 1.0f};
+    innerRect.anchorMax = {1.0f, 1.0f};
+    innerRect.pivot = {0.0f, 1.0f};
+    auto& scroll = list.addComponent<platform::ScrollRect>();
+    scroll.content = &innerRect;
+    scroll.viewport = viewport.getComponent<platform::RectTransform>();
+    auto& scroller = list.addComponent<platform::RecyclingScroller>();
+    scroller.scrollRect = &scroll;
+    auto& panel = list.addComponent<DailyEventPanel>();
+    panel.Construct(services.dataModel, services.manager, services.signalBus, services.container);
+    panel.theList = &scroller;
+    panel.rowHeight = DailyRowHeight;
+    panel.rowTemplate = &AddDailyEventStageRow(list, DailyRowHeight);
+}
+
 std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopupServices& services) {
     auto content = DailyPanelContent(DailyEventPopupNames::Steps, {560.0f, 640.0f});
     auto& ui = content->addComponent<DailyEventPopupUI>();
     ui.manager = services.manager;
     ui.dataModel = services.dataModel;
     ui.signalBus = services.signalBus;
-    ui.container = services.container;
     ui.headerText = &DailyLabel(*content, "Title", {0.0f, 280.0f}, {500.0f, 50.0f}, "", 34.0f);
     AddDailyEventPopupBar(*content, services);
-    ui.rows = &ui::ScreenPart(*content, "Stages", {0.0f, 170.0f}, {480.0f, 10.0f});
+    AddDailyEventStageList(*content, services);
     auto popup = ui::popups::PopupFrom(DailyEventPopupNames::Steps, content);
     GameObject& chest = ui::ScreenPart(*content, "ChestPopover", {0.0f, 0.0f}, {300.0f, 140.0f});
     auto& popover = chest.addComponent<DailyEventChestPopover>();

@@ -6,10 +6,10 @@
 //   "Popup_DailyEvent_Steps"     the title, the progress of the shown state with its time left,
 //                                the stage list (the last step on top), Info and Close;
 //   "Popup_DailyEvent_Finished"  the title and OK.
-// The stage list's rows: row i is step (steps - i); a step below the stored one is completed,
-// the stored one in progress, the rest locked; the last step is the big prize; the list scrolls
-// to row (steps - stored step). A chest of two or more gifts shows them in the chest popover,
-// at most as many as it has slots (the rest are logged).
+// The stage list (DailyEventStageList.h): row i is step (steps - i); a step below the stored one
+// is completed, the stored one in progress, the rest locked; the last step is the big prize; the
+// list scrolls to row (steps - stored step). A chest of two or more gifts shows them in the chest
+// popover, at most as many as it has slots (the rest are logged).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,20 +109,12 @@ public:
     std::shared_ptr<DailyEventManager> manager;
     std::shared_ptr<DailyEventDataModel> dataModel;
     std::shared_ptr<platform::SignalBus> signalBus;
-    // The map's container, which makes the locked rows' floating hint.
-    platform::DiContainer* container = nullptr;
     platform::Ref<platform::UIText> headerText;
-    platform::Ref<platform::GameObject> rows;
-    // The row the list was scrolled to.
-    int32_t scrolledRow = 0;
 
 protected:
     void onEnable() override;
     void onDisable() override { PopoverParentShouldReset.raise(); }
     void onCloned(const platform::CloneMap& map) override;
-
-private:
-    void BuildRows();
 };
 
 class DailyEventStepsCloseButtonListener final
@@ -135,27 +127,6 @@ public:
     std::string popupName;
     std::weak_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<platform::SignalBus> signalBus;
-};
-
-// A stage row's chest: shows the step's gifts in the steps popup's chest popover.
-class DailyEventStageChestButtonListener final
-    : public platform::Cloneable<DailyEventStageChestButtonListener, ui::AbstractButtonListener> {
-public:
-    void OnClickListener() override;
-
-    std::shared_ptr<data::ConsumableData> stepGifts;
-    std::shared_ptr<platform::SignalBus> signalBus;
-};
-
-// A locked stage row: a hint floats up that the steps before it come first.
-class DailyEventStageLockButtonListener final
-    : public platform::Cloneable<DailyEventStageLockButtonListener, ui::AbstractButtonListener> {
-public:
-    static constexpr const char* HintKey = "Description_DailyEvent_FlyText_Target";
-    void OnClickListener() override;
-
-    std::shared_ptr<ui::texts::FloatingTextProvider> floatingTexts;
-    platform::Ref<platform::Transform> animationTextPosition;
 };
 
 // Back from the steps popup to the target popup.

@@ -6,6 +6,8 @@
 
 #include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/RewardPopoverTemplate.h"
+#include "features/live_events/daily_reward/DailyRewardBigRewardViews.h"
 #include "features/live_events/daily_reward/DailyRewardData.h"
 #include "features/live_events/daily_reward/DailyRewardDataModel.h"
 #include "features/live_events/daily_reward/DailyRewardRules.h"
@@ -23,6 +25,8 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -44,6 +48,8 @@ constexpr int CellItemSlots = 3;
 constexpr float CellSize = 130.0f;
 constexpr float CellStep = 145.0f;
 constexpr float TrackWidth = 520.0f;
+// Every big reward of the shipped record holds at most four items.
+constexpr int ChestPopoverSlots = 4;
 
 constexpr Color PanelColour{0.97f, 0.94f, 0.88f, 1.0f};
 constexpr Color ClaimedShade{0.0f, 0.0f, 0.0f, 0.45f};
@@ -301,6 +307,7 @@ void DailyRewardClaimButtonListener::onCloned(const platform::CloneMap& map) {
     _buttonText = map.map(_buttonText);
     _dailyRewardPopupManager = map.map(_dailyRewardPopupManager);
     _dailyRewardBigRewardUIManager = map.map(_dailyRewardBigRewardUIManager);
+    _dailyRewardBigRewardClaimController = map.map(_dailyRewardBigRewardClaimController);
 }
 
 void DailyRewardClaimButtonListener::ClaimTreasureRewards() {
@@ -351,20 +358,7 @@ void DailyRewardClaimButtonListener::OnInoutEnded() {
 }
 
 void DailyRewardClaimButtonListener::StartBigRewardChest() {
-    const auto& big = services->claim.bigPackageController;
-    if (!big || !services->chestFlight || !services->references) return;
-    data::ConsumableData bundle;
-    for (const auto& part : big->GetAvailableBigDailyReward())
-        if (part) bundle.Add(*part);
-    platform::Vector3 start = transform().position();
-    if (_dailyRewardBigRewardUIManager) {
-        const auto& widgets = _dailyRewardBigRewardUIManager->GetDailyBigRewardList();
-        const auto index = static_cast<size_t>(_dailyRewardBigRewardUIManager->GetCurrentBigRewardChestIndex());
-        if (index < widgets.size() && widgets[index].RewardImage)
-            start = widgets[index].RewardImage->transform().position();
-    }
-    economy::flights::InOutController::EndAction none;
-    services->chestFlight->StartInoutSequence(bundle, start, none, services->references, "", ChestLayerOrder);
+    if (auto* chest = _dailyRewardBigRewardClaimController.get()) chest->gameObject().setActive(true);
 }
 
 void DailyRewardClaimButtonListener::AddCloseListener() {
@@ -418,6 +412,8 @@ std::shared_ptr<ui::popups::Popup> MakeDailyRewardPopup(std::shared_ptr<const Da
         cells._dailyRewardPopupGridList.push_back(std::move(grid));
     }
 
+    // The big rewards' bubble, hidden in the popup until a chest shows it.
+    auto& chestPopover = economy::flights::MakeRewardPopoverTemplate(*content, services->visuals, ChestPopoverSlots);
     auto& track = content->addComponent<DailyRewardBigRewardUIManager>();
     track.services = services;
     track.trackWidth = TrackWidth;
@@ -433,6 +429,17 @@ std::shared_ptr<ui::popups::Popup> MakeDailyRewardPopup(std::shared_ptr<const Da
         GameObject& chest = ui::ScreenPart(bar, "BigReward" + n, {0.0f, 62.0f}, {60.0f, 60.0f});
         DailyRewardBigRewardUIManager::DailyRewardBigRewards widget;
         widget.RewardImage = &Painted(chest, ChestColour);
+        // A tap on the chest shows its items in a bubble that opens toward the popup's middle.
+        auto& popover = chest.addComponent<DailyRewardPopover>();
+        popover.Construct(services->popovers, services->claim.dataHandler);
+        popover.chestButtons = &chest.addComponent<platform::Button>();
+        popover.dailyRewardChestPopover = &chestPopover;
+        popover.popoverArrowPosition = &ui::ScreenPart(chest, "PopoverArrow", {0.0f, 34.0f}, {4.0f, 4.0f}).transform();
+        popover.popoverRightTransform =
+            &ui::ScreenPart(chest, "PopoverRight", {70.0f, 110.0f}, {4.0f, 4.0f}).transform();
+        popover.popoverLeftTransform =
+            &ui::ScreenPart(chest, "PopoverLeft", {-70.0f, 110.0f}, {4.0f, 4.0f}).transform();
+        popover._index = i;
         GameObject& count = ui::ScreenPart(chest, "Count", {0.0f, -6.0f}, {60.0f, 24.0f});
         widget.RewardCountText = &ui::ScreenLabel(count, "", 18.0f, Color::white());
         track._dailyRewardBigRewardsList.push_back(widget);
@@ -453,6 +460,24 @@ std::shared_ptr<ui::popups::Popup> MakeDailyRewardPopup(std::shared_ptr<const Da
         track._sliderProperties.push_back(properties);
     }
 
+    // The streak in days on a slider of its own under the track.
+    GameObject& days = ui::ScreenPart(*content, "StreakDays", {0.0f, -165.0f}, {TrackWidth, 8.0f});
+    Painted(days, TrackColour);
+    GameObject& daysFill = ui::AnchoredScreenPart(days, "Fill", {0.0f, 0.0f}, {0.0f, 1.0f});
+    Painted(daysFill, MarkAheadColour);
+    auto& daysSlider = days.addComponent<platform::Slider>();
+    daysSlider.maxValue = DailyRewardBigRewardUIManager::MaxDailyRewardIndex;
+    daysSlider.fillRect = daysFill.getComponent<platform::RectTransform>();
+    days.addComponent<DailyRewardBigRewardSliderController>().Construct(services->claim.model);
+
+    // The chest of a paid big reward, started by the claim.
+    GameObject& bigClaim = ui::ScreenPart(*content, "BigRewardClaim", {0.0f, 0.0f}, {10.0f, 10.0f});
+    bigClaim.setActive(false);
+    auto& chestClaim = bigClaim.addComponent<DailyRewardBigRewardClaimController>();
+    chestClaim.Construct(services->claim.bigPackageController, services->references);
+    chestClaim._chestInOutControllerReferences = services->chestFlight;
+    chestClaim._dailyRewardBigRewardUIManager = &track;
+
     GameObject& claim = ui::ScreenPart(*content, "Continue", {0.0f, -300.0f}, {260.0f, 76.0f});
     Painted(claim, ui::palette::Go);
     claim.addComponent<platform::Button>();
@@ -462,6 +487,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyRewardPopup(std::shared_ptr<const Da
                                             Localized(ClaimKey), 30.0f, ui::palette::Label);
     listener._dailyRewardPopupManager = &cells;
     listener._dailyRewardBigRewardUIManager = &track;
+    listener._dailyRewardBigRewardClaimController = &chestClaim;
     return ui::popups::PopupFrom(DailyRewardSequenceControllerNew::SequencePopup, std::move(content));
 }
 
@@ -482,6 +508,7 @@ void DailyRewardMapInstaller::InstallBindings(platform::DiContainer& container) 
     services->references = container.tryResolve<economy::flights::InOutControllerReferences>();
     services->floatFlight = floatFlight_;
     services->chestFlight = chestFlight_;
+    services->popovers = container.tryResolve<ui::popovers::PopoverProvider>();
     catalog->Add(MakeDailyRewardPopup(services));
     container.bindInstance<map::sequence::NewSequenceElement>(
         std::make_shared<DailyRewardSequenceControllerNew>(

@@ -35,6 +35,10 @@ class InOutController;
 class InOutControllerReferences;
 }  // namespace ombrix::economy::flights
 
+namespace ombrix::ui::popovers {
+class PopoverProvider;
+}  // namespace ombrix::ui::popovers
+
 namespace ombrix::ui::popups {
 class Popup;
 class PopupManager;
@@ -42,6 +46,7 @@ class PopupManager;
 
 namespace ombrix::features::liveevents::dailyreward {
 
+class DailyRewardBigRewardClaimController;
 class DailyRewardBigRewardUIManager;
 class DailyRewardPopupManager;
 
@@ -55,6 +60,7 @@ struct DailyRewardPopupServices {
     std::shared_ptr<economy::flights::InOutControllerReferences> references;
     std::shared_ptr<economy::flights::InOutController> floatFlight;
     std::shared_ptr<economy::flights::InOutController> chestFlight;
+    std::shared_ptr<ui::popovers::PopoverProvider> popovers;
 };
 
 struct DailyRewardPopupGrid {
@@ -152,7 +158,6 @@ class DailyRewardClaimButtonListener final
 public:
     static constexpr float StepSeconds = 0.35f;
     static constexpr int FlightLayerOrder = 20;
-    static constexpr int ChestLayerOrder = 21;
 
     ~DailyRewardClaimButtonListener() override;
     void onCloned(const platform::CloneMap& map) override;
@@ -163,6 +168,7 @@ public:
     platform::Ref<platform::UIText> _buttonText;
     platform::Ref<DailyRewardPopupManager> _dailyRewardPopupManager;
     platform::Ref<DailyRewardBigRewardUIManager> _dailyRewardBigRewardUIManager;
+    platform::Ref<DailyRewardBigRewardClaimController> _dailyRewardBigRewardClaimController;
     std::shared_ptr<const DailyRewardPopupServices> services;
 
 private:

@@ -12,8 +12,8 @@
 
 namespace ombrix::features::liveevents {
 
-PiggyBankConfig PiggyBankControllerInstaller::ShippedConfig() {
-    PiggyBankConfig config;
+struct PiggyBankConfig PiggyBankConfigInstaller::ShippedConfig() {
+    struct PiggyBankConfig config;
     // Three looks repeat along the week: the small pink, the paid golden and the big jewelled.
     for (int step = 1; step <= 16; ++step) {
         const bool big = step == 16 || step == 14;
@@ -26,10 +26,13 @@ PiggyBankConfig PiggyBankControllerInstaller::ShippedConfig() {
     return config;
 }
 
+void PiggyBankConfigInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindInstance(std::make_shared<struct PiggyBankConfig>(PiggyBankConfig));
+}
+
 void PiggyBankControllerInstaller::InstallBindings(platform::DiContainer& container) {
     namespace loop = gameplay::loop;
     config::BindConfigRecord<PiggyBankInitializer>(container, PiggyBankInitializer::Row);
-    container.bindInstance(std::make_shared<PiggyBankConfig>(config_));
     container.bindFactory<PiggyBankController>(
         [](platform::DiContainer& owner) {
             PiggyBankServices services;

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectMask.h"
+#include "platform/render/Material.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
@@ -31,6 +32,9 @@ constexpr platform::Color PiggyBarTrack{0.35f, 0.2f, 0.3f, 1.0f};
 constexpr platform::Color PiggyBarFill{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr platform::Color PiggyGrey{0.6f, 0.6f, 0.62f, 1.0f};
 constexpr platform::Color PiggyBuy{0.2f, 0.5f, 0.9f, 1.0f};
+constexpr platform::Color PiggyGlow{1.0f, 0.93f, 0.55f, 0.55f};
+constexpr platform::Color PiggyDark{0.32f, 0.3f, 0.36f, 1.0f};
+constexpr platform::Color PiggyBubble{1.0f, 1.0f, 1.0f, 0.92f};
 
 void PiggyShowPart(const platform::Ref<platform::GameObject>& part, bool shown) {
     if (part) part->setActive(shown);
@@ -80,10 +84,11 @@ void PiggyBankPopupUI::PlaySound(const char* name) const {
 void PiggyBankPopupUI::Show() {
     // A popup shown again over its own fill or break lets that animation finish first.
     if (!services_.controller || !services_.model || Animating()) return;
+    if (auto* animations = _piggyBankAnimationController.get()) animations->SetPopupUI(*this);
     SetUpClaimButton();
     const bool purchased = services_.controller->PiggyBankPurchased();
     SetUI(services_.model->CurrentStep() - (purchased ? 1 : 0));
-    CheckPiggyPurchased();
+    if (auto* animations = _piggyBankAnimationController.get()) animations->CheckPiggyPurchased();
 }
 
 void PiggyBankPopupUI::SetUpClaimButton() {
@@ -153,6 +158,9 @@ void PiggyBankPopupUI::SetUI(int32_t step) {
         _piggy->gameObject().setActive(true);
         _piggy->sprite.name = controller.GetPiggyVisual(step);
         _piggy->transform().setLocalScale({2.0f, 2.0f, 2.0f});
+        // The large piggy is the shown step's, so it always wears the current look.
+        if (auto* visual = _piggy->gameObject().getComponent<PiggyBankVisualController>())
+            visual->SetPiggyMaterial(step, step, controller);
     }
     CheckAnimations();
 }
@@ -165,9 +173,17 @@ void PiggyBankPopupUI::CompletedUI() {
     if (_progressBar) _progressBar->setFillAmount(1.0f);
     PiggySetText(_progressText, std::to_string(services_.model->CurrentStepProgress()));
     PiggySetText(_finalRewardText, std::to_string(controller.GetStepData(controller.StepCount()).Last()));
-    if (_piggy) _piggy->gameObject().setActive(false);
+    HidePiggy();
     SetPiggyCrackedImage();
     if (_mainCrackedPiggyImage) _mainCrackedPiggyImage->gameObject().setActive(true);
+}
+
+void PiggyBankPopupUI::HidePiggy() {
+    if (!_piggy) return;
+    _piggy->gameObject().setActive(false);
+    // Its glow goes with it.
+    if (auto* visual = _piggy->gameObject().getComponent<PiggyBankVisualController>(); visual && visual->_glowGO)
+        visual->_glowGO->setActive(false);
 }
 
 void PiggyBankPopupUI::SetPiggyCrackedImage() {
@@ -226,27 +242,11 @@ void PiggyBankPopupUI::ProgressBarAnimationCor(int32_t from, int32_t to, int32_t
     });
 }
 
-void PiggyBankPopupUI::CheckPiggyPurchased() {
-    if (!services_.controller->PiggyBankPurchased()) return;
-    StartPiggyClaimSequence();
-    services_.controller->SetPiggyBankPurchased(false);
-}
-
-void PiggyBankPopupUI::StartPiggyClaimSequence() {
-    const int32_t coinAmount = services_.model->CurrentStepProgress();
-    services_.model->SetCurrentStepProgress(0);
-    PiggyClaimAnimationCor(coinAmount);
-    if (_piggyBankScrollerController) {
-        _piggyBankScrollerController->RefreshCellViewsForLockAnimation();
-        _piggyBankScrollerController->JumpScrollerAnimation();
-    }
-}
-
 void PiggyBankPopupUI::OnFreeClaim() {
     if (Animating() || !services_.controller) return;
     PiggyShowPart(_freeClaimButton, false);
     if (services_.controller->GiveReward()) {
-        StartPiggyClaimSequence();
+        if (auto* animations = _piggyBankAnimationController.get()) animations->StartPiggyClaimSequence();
         return;
     }
     SetUpClaimButton();
@@ -295,7 +295,7 @@ void PiggyBankPopupUI::BreakPiggy() {
         _breakEffect->gameObject().setActive(true);
     }
     PiggyShowPart(_progressBarFullParticle, false);
-    if (_piggy) _piggy->gameObject().setActive(false);
+    HidePiggy();
     if (_piggyBankInfoButton) _piggyBankInfoButton->interactable = false;
     SetPiggyCrackedImage();
     if (_mainCrackedPiggyImage) _mainCrackedPiggyImage->gameObject().setActive(true);
@@ -346,6 +346,7 @@ void PiggyBankPopupUI::SwitchPiggyImageCor() {
             part->transform().setLocalPosition(place);
         };
     };
+    ScalePopover(0.0f, PopoverShrinkSeconds, platform::Ease::InCubic);
     auto& out = *Keep(platform::TweenManager::main().to<float>([position] { return *position; }, slide(cracked),
                                                                SlideDistance, SlideSeconds));
     out.onComplete([this, position, slide] {
@@ -369,12 +370,26 @@ void PiggyBankPopupUI::SwitchPiggyImageCor() {
         auto& in = *Keep(platform::TweenManager::main().to<float>([position] { return *position; }, slide(piggy), 0.0f,
                                                                   SlideSeconds));
         in.onComplete([this, next] {
+            // Not awaited: the new piggy is usable while its bubble grows back.
+            ScalePopover(1.0f, PopoverGrowSeconds, platform::Ease::OutBack);
             if (_piggyBankInfoButton) _piggyBankInfoButton->interactable = true;
             SetUI(next);
             SetUpClaimButton();
             Busy(false);
         });
     });
+}
+
+void PiggyBankPopupUI::ScalePopover(float to, float seconds, platform::Ease ease) {
+    if (!_piggyBankPopover) return;
+    platform::Ref<platform::GameObject> popover = _piggyBankPopover;
+    Keep(platform::TweenManager::main().to<float>(
+             [popover] { return popover ? popover->transform().localScale().x : 0.0f; },
+             [popover](const float& value) {
+                 if (popover) popover->transform().setLocalScale({value, value, 1.0f});
+             },
+             to, seconds))
+        ->setEase(ease);
 }
 
 // --- the popup's frame and wiring ----------------------------------------------------------------
@@ -403,6 +418,7 @@ private:
     // The "?" screen's Close takes it off the stack, back to the popup it was opened over; its
     // window is built afresh at each open, so each window gets its listener once.
     void InfoOpened(platform::GameObject& window) {
+        if (!window.getComponent<PiggyBankInfoScreenUI>()) window.addComponent<PiggyBankInfoScreenUI>(services_.audio);
         auto* close = PiggyChildNamed(window, PopupParts::Close);
         auto* button = close ? close->getComponent<platform::Button>() : nullptr;
         if (!button || button->onClick.ListenerCount() > 0) return;
@@ -431,9 +447,22 @@ private:
                     if (const auto held = popups.lock()) held->ClosePopup(PiggyBankPopupNames::Popup);
                 });
         }
+        // The current piggy's glow stands behind it.
+        auto& glow = ui::ScreenPart(panel, PopupParts::Glow, {0.0f, 160.0f}, {110.0f, 110.0f});
+        glow.addComponent<platform::Image>().setColor(PiggyGlow);
+        glow.setActive(false);
         auto& piggy = ui::ScreenPart(panel, PopupParts::Piggy, {0.0f, 160.0f}, {70.0f, 70.0f});
         ui._piggy = &piggy.addComponent<platform::Image>();
-        ui._piggy->setColor(PiggyPink);
+        auto& visual = piggy.addComponent<PiggyBankVisualController>();
+        visual._piggyMainImage = ui._piggy;
+        visual._glowGO = &glow;
+        visual._piggyBankNormalMaterials = PiggyLooks("Normal", PiggyPink);
+        visual._piggyBankDarkMaterials = PiggyLooks("Dark", PiggyDark);
+        auto& popover = ui::ScreenPart(panel, PopupParts::Popover, {120.0f, 200.0f}, {120.0f, 44.0f});
+        popover.addComponent<platform::Image>().setColor(PiggyBubble);
+        ui::ScreenLabel(ui::AnchoredScreenPart(popover, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "Break me!", 18.0f,
+                        palette::Ink);
+        ui._piggyBankPopover = &popover;
         auto& cracked = ui::ScreenPart(panel, PopupParts::Cracked, {0.0f, 160.0f}, {140.0f, 140.0f});
         ui._mainCrackedPiggyImage = &cracked.addComponent<platform::Image>();
         cracked.setActive(false);
@@ -466,17 +495,13 @@ private:
         ui._finalRewardText = &ui::ScreenLabel(finalText, "", 22.0f, palette::Ink);
 
         // The week's ladder under the buttons, in a window of its own width.
-        auto& ladder = ui::ScreenPart(panel, "PiggyLadder", {0.0f, -160.0f}, {420.0f, 80.0f});
-        ladder.addComponent<platform::RectMask>();
-        auto& strip = ui::ScreenPart(ladder, "PiggyLadderStrip", {0.0f, 0.0f}, {0.0f, 80.0f});
-        if (auto* rect = strip.getComponent<platform::RectTransform>()) {
-            rect->anchorMin = {0.0f, 0.5f};
-            rect->anchorMax = {0.0f, 0.5f};
-            rect->pivot = {0.0f, 0.5f};
-        }
-        auto& scroller = ladder.addComponent<PiggyBankScrollerController>();
-        scroller.SetUI(strip, services_.controller, services_.model, services_.texts, services_.audio);
+        auto& scroller = AddPiggyBankLadder(panel, {0.0f, -160.0f}, {420.0f, 80.0f});
+        scroller.SetUI(services_.controller, services_.model, services_.texts, services_.audio);
         ui._piggyBankScrollerController = &scroller;
+        auto& animations = panel.addComponent<PiggyBankAnimationController>();
+        animations.Construct(services_.controller, services_.model);
+        animations._piggyBankScrollerController = &scroller;
+        ui._piggyBankAnimationController = &animations;
 
         const auto wire = [&](const char* name, auto action) -> platform::GameObject* {
             auto* part = PiggyChildNamed(panel, name);
@@ -491,12 +516,12 @@ private:
         ui._paidClaimButton = wire(PopupParts::Buy, [](PiggyBankPopupUI& popup) { popup.OnBuy(); });
         ui._freeGreyButton = wire(PopupParts::FreeGrey, [](PiggyBankPopupUI& popup) { popup.OnGrey(); });
         ui._paidGreyButton = wire(PopupParts::PaidGrey, [](PiggyBankPopupUI& popup) { popup.OnGrey(); });
-        if (auto* info = wire(PopupParts::Info,
-                              [popups = std::weak_ptr<ui::popups::PopupManager>(services_.popups)](PiggyBankPopupUI&) {
-                                  if (const auto held = popups.lock())
-                                      held->OpenPopupAdditively(PiggyBankPopupNames::Info, true);
-                              }))
+        if (auto* info = PiggyChildNamed(panel, PopupParts::Info)) {
+            auto& listener = info->addComponent<PiggyBankScreenInfoButtonListener>();
+            listener.PiggyBankPopupInfoButtonListener::Construct(services_.popups);
+            listener.ui::AbstractButtonListener::Construct(services_.audio);
             ui._piggyBankInfoButton = info->getComponent<platform::Button>();
+        }
         for (const char* priced : {PopupParts::Buy, PopupParts::PaidGrey})
             if (auto* part = PiggyChildNamed(panel, priced))
                 if (auto* label = part->getComponentInChildren<platform::UIText>(true)) ui._priceTexts.push_back(label);

@@ -15,6 +15,8 @@
 //    purchase event; without a ready store it opens "Popup_NoConnection" and buys nothing. The
 //    grey buttons answer with one floating text at a time.
 // The Close button is not taken while an animation plays, so the break is always seen to its end.
+// The break itself is started by PiggyBankAnimationController (PiggyBankVisuals.h), which the
+// popup registers with each time it shows.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "features/live_events/piggy_bank/PiggyBankCells.h"
+#include "features/live_events/piggy_bank/PiggyBankVisuals.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Event.h"
@@ -29,6 +32,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Ease.h"
 #include "store/IAPStore.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -77,6 +81,8 @@ struct PiggyBankPopupNamesOfParts {
     static constexpr const char* Progress = "PiggyProgress";
     static constexpr const char* Bar = "PiggyBar";
     static constexpr const char* Piggy = "Piggy";
+    static constexpr const char* Glow = "PiggyGlow";
+    static constexpr const char* Popover = "PiggyPopover";
     static constexpr const char* Cracked = "CrackedPiggy";
     static constexpr const char* BreakEffect = "PiggyBreakEffect";
     static constexpr const char* FullEffect = "PiggyFullEffect";
@@ -95,6 +101,8 @@ public:
     static constexpr float DrainSeconds = 1.5f;
     static constexpr float SlideSeconds = 1.0f;
     static constexpr float SlideDistance = 400.0f;
+    static constexpr float PopoverShrinkSeconds = 0.4f;
+    static constexpr float PopoverGrowSeconds = 0.5f;
 
     PiggyBankPopupUI() = default;
     PiggyBankPopupUI(const PiggyBankPopupUI& other);
@@ -106,8 +114,8 @@ public:
     void CompletedUI();
     void SetUpClaimButton();
     void CheckAnimations();
-    void CheckPiggyPurchased();
-    void StartPiggyClaimSequence();
+    // The break of a step whose coins the model has already let go (PiggyBankAnimationController).
+    void PiggyClaimAnimationCor(int32_t coinAmount);
     void OnFreeClaim();
     void OnBuy();
     void OnGrey();
@@ -134,7 +142,11 @@ public:
     platform::Ref<platform::Button> _piggyBankInfoButton;
     platform::Ref<platform::Button> _closeButton;
     std::vector<platform::Ref<platform::UIText>> _priceTexts;
+    platform::Ref<PiggyBankAnimationController> _piggyBankAnimationController;
     platform::Ref<PiggyBankScrollerController> _piggyBankScrollerController;
+    // The bubble beside the piggy: it shrinks away while a broken piggy leaves and grows back once
+    // the next one has slid in.
+    platform::Ref<platform::GameObject> _piggyBankPopover;
     // The broken piggy by piggy kind.
     std::vector<std::string> _crackedPiggyImages{"PiggyBank_Cracked_Free", "PiggyBank_Cracked_Paid",
                                                  "PiggyBank_Cracked_Big"};
@@ -144,11 +156,12 @@ protected:
 
 private:
     void ProgressBarAnimationCor(int32_t from, int32_t to, int32_t first, int32_t last);
-    void PiggyClaimAnimationCor(int32_t coinAmount);
+    void ScalePopover(float to, float seconds, platform::Ease ease);
     void BreakPiggy();
     void UpdateUICoin(int32_t coinAmount, std::function<void()> done);
     void SwitchPiggyImageCor();
     void SetPiggyCrackedImage();
+    void HidePiggy();
     void SetCounter(float value);
     void Busy(bool busy);
     void PlaySound(const char* name) const;

@@ -10,6 +10,7 @@
 #include "features/live_events/daily_event/DailyEventPopups.h"
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/Button.h"
@@ -108,7 +109,7 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     ASSERT_TRUE(WaitFor([&] {
         const auto top = popups->ActivePopup();
         return top && top->name() == live::DailyEventPopupNames::Steps &&
-               DrawnOnMap("Text", platform::CanvasDrawKind::Text) == "3 *";
+               DrawnOnMap("StepNumber", platform::CanvasDrawKind::Text) == "3";
     })) << "the steps popup is not drawn";
     auto* locked = FindActiveNamedObject(*FindActiveNamedObject(*scene, "Step3"), "LockButton");
     ASSERT_TRUE(locked) << "step 3 is locked at step 2";
@@ -116,8 +117,8 @@ TEST_F(DailyEventDrawing, TheBarsButtonOpensTheStepsWhoseLockedRowFloatsItsHint)
     // The row's button hears clicks once its listener has started.
     ASSERT_TRUE(WaitFor([&] { return locked->getComponent<platform::Button>()->onClick.ListenerCount() > 0; }));
     locked->getComponent<platform::Button>()->onClick.Invoke();
-    const std::string hint = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
-        live::DailyEventStageLockButtonListener::HintKey);
+    const std::string hint =
+        ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(live::DailyEventStageView::HintKey);
     EXPECT_TRUE(WaitFor([&] {
         for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
             if (item.kind == platform::CanvasDrawKind::Text && item.text == hint) return true;

@@ -16,23 +16,30 @@
 #include "features/live_events/daily_event/DailyEventProgressBarUI.h"
 #include "features/live_events/daily_event/DailyEventSequenceController.h"
 #include "features/live_events/daily_event/DailyEventSequenceStarterNew.h"
+#include "features/live_events/daily_event/DailyEventStageList.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "offers/playon/PlayOnBarItems.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/support/Inventory.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
@@ -51,16 +58,17 @@ Json MapStepJson(int target, std::initializer_list<std::pair<const char*, int>> 
     return Json{{"targetAmount", target}, {"gift", Json{{"ConsumableItems", items}}}};
 }
 
-// Red for a week from 1 March 2026, three steps of 10, 20 and 30; a gap after it until 10 March.
+// Red for a week from 1 March 2026, three steps of 10, 20 and 30 unless given others; a gap after
+// it until 10 March.
 struct DailyMapRig {
-    explicit DailyMapRig(DateTime now = DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Utc))
+    explicit DailyMapRig(DateTime now = DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Utc),
+                         Json steps = Json::array({MapStepJson(10, {{"VirtualCurrency", 20}}),
+                                                   MapStepJson(20, {{"VirtualCurrency", 40}, {"GPBooster1", 1}}),
+                                                   MapStepJson(30, {{"GPBooster2", 2}})}))
         : clock(std::make_shared<SettableUtcClock>(now)) {
         bus->DeclareSignal<ombrix::signals::SignalLevelQuit>();
         core->SetCurrentLevel(20);
         auto record = std::make_shared<live::DailyEventEventData>();
-        const Json steps = Json::array({MapStepJson(10, {{"VirtualCurrency", 20}}),
-                                        MapStepJson(20, {{"VirtualCurrency", 40}, {"GPBooster1", 1}}),
-                                        MapStepJson(30, {{"GPBooster2", 2}})});
         platform::readJsonValue(Json{{"version", 1},
                                      {"openingLevel", 5},
                                      {"events", Json::array({Json{{"eventTypeString", "redColor"},
@@ -384,6 +392,104 @@ TEST(DailyEventStageList, RowsRunFromTheBigPrizeDownAndScrollToTheStepBeforeTheS
     }
     EXPECT_EQ(live::DailyEventStageScrollRow(5, 2), 3);
     EXPECT_EQ(live::DailyEventStageScrollRow(5, 0), 5);
+}
+
+// Twelve steps at stored step 2 on the steps popup's recycling list: it scrolls to row 10 (the
+// list's end, so only rows 2-11 exist), no row reaches Info or Close, the rows show their looks,
+// the first step's hour of unlimited lives reads as time, a completed chest opens nothing while
+// a locked one does, and a locked row's lock plays "Click" and floats the hint.
+TEST(DailyEventStageList, TwelveStepsScrollToRowTenAboveTheButtonsAndTheirRowsAnswerTaps) {
+    Json steps = Json::array();
+    steps.push_back(
+        Json{{"targetAmount", 5},
+             {"gift",
+              Json{{"ConsumableItems",
+                    Json::array({Json{{"_name", "UnlimitedEnergy"}, {"_amount", 3600}, {"_isUnlimited", true}}})}}}});
+    steps.push_back(MapStepJson(10, {{"VirtualCurrency", 20}, {"GPBooster1", 1}}));
+    for (int i = 2; i < 12; ++i)
+        steps.push_back(i == 3 ? MapStepJson(10 * i, {{"VirtualCurrency", 40}, {"GPBooster2", 1}})
+                               : MapStepJson(10 * i, {{"VirtualCurrency", 10 * i}}));
+    DailyMapRig rig(DateTime(2026, 3, 2, 0, 0, 0, platform::DateTimeKind::Utc), steps);
+    rig.model->SetEventStep(2);
+    int opened = 0;
+    rig.bus->DeclareSignal<ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent>();
+    rig.bus->DeclareSignal<ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose>();
+    auto chestHeard =
+        rig.bus->Subscribe<ombrix::signals::IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent>(
+            [&](const auto&) { ++opened; });
+    PopupStack stack;
+    stack.container.bindInstance(live::DailyEventTypesPlaceHolder::Default());
+    stack.catalog->Add(
+        live::MakeDailyEventStepsPopup({rig.manager, rig.model, stack.manager, nullptr, rig.bus, &stack.container}));
+    stack.manager->OpenPopup(live::DailyEventPopupNames::Steps, true);
+    stack.ui.Step(30);
+    const auto popup = stack.catalog->LoadPopup(live::DailyEventPopupNames::Steps);
+    ASSERT_TRUE(popup && popup->ObjectInScene);
+    auto* panel = popup->ObjectInScene->getComponentInChildren<live::DailyEventPanel>();
+    ASSERT_TRUE(panel && panel->Filled());
+    EXPECT_EQ(panel->ScrolledRow(), 10);
+    const auto& shown = panel->theList->ActiveCellViews();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front()->dataIndex, 2);
+    EXPECT_EQ(shown.back()->dataIndex, 11);
+
+    // In the popup's space (the list and the buttons stand in it, from its centre).
+    const auto span = [](const platform::GameObject& object) {
+        const auto& rect = *object.getComponent<platform::RectTransform>();
+        const float bottom = rect.anchoredPosition.y - rect.pivot.y * rect.sizeDelta.y;
+        return std::pair{bottom, bottom + rect.sizeDelta.y};
+    };
+    const auto* list = FindNamedObject(*popup->ObjectInScene, live::DailyEventPanel::ObjectName);
+    ASSERT_TRUE(list && list->getComponentInChildren<platform::RectMask>(true)) << "the list clips its rows";
+    for (const char* name : {"Info", "Close"}) {
+        auto* button = FindNamedObject(*popup->ObjectInScene, name);
+        ASSERT_TRUE(button && button->transform().parent() == list->transform().parent()) << name;
+        EXPECT_GT(span(*list).first, span(*button).second) << name;
+    }
+
+    const auto row = [&](int step) -> live::DailyEventStageView& {
+        for (const auto& view : shown)
+            if (view->dataIndex == 12 - step) return static_cast<live::DailyEventStageView&>(*view);
+        ADD_FAILURE() << "no row for step " << step;
+        return static_cast<live::DailyEventStageView&>(*shown.front());
+    };
+    EXPECT_EQ(row(2).State(), live::DailyEventStageState::Completed);
+    EXPECT_TRUE(row(2).texTick->activeSelf());
+    EXPECT_FALSE(row(2).lockStep->activeSelf());
+    EXPECT_EQ(row(3).State(), live::DailyEventStageState::InProgress);
+    EXPECT_TRUE(row(3).currentStepParticle->activeSelf());
+    EXPECT_EQ(row(10).State(), live::DailyEventStageState::Locked);
+    EXPECT_FALSE(row(10).bigPrizeBadge->activeSelf());
+    EXPECT_EQ(row(1).rewardAmount->text, ombrix::ui::timers::TimerFormatter::GetFormattedTimeForReward(3600));
+    EXPECT_NE(row(1).rewardAmount->text, "3600");
+    EXPECT_EQ(row(5).rewardAmount->text, "40");
+
+    ASSERT_TRUE(row(2).chest->activeSelf());
+    row(2).popoverButton->onClick.Invoke();
+    EXPECT_EQ(opened, 0) << "a completed step's gifts are the player's already";
+    ASSERT_TRUE(row(4).chest->activeSelf());
+    row(4).popoverButton->onClick.Invoke();
+    EXPECT_EQ(opened, 1);
+
+    auto& locked = row(6);
+    ASSERT_TRUE(locked.lockStep->activeSelf());
+    locked.lockButton->onClick.Invoke();
+    EXPECT_EQ(locked.lockAnimator->triggerRecord(), std::vector<std::string>{live::DailyEventStageView::ClickTrigger});
+    const std::string hint =
+        ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(live::DailyEventStageView::HintKey);
+    bool floated = false;
+    for (auto* text : popup->ObjectInScene->getComponentsInChildren<platform::UIText>(true))
+        floated |= text->text == hint;
+    EXPECT_TRUE(floated) << "the hint floats from the row";
+
+    // Back at the top, the recycled rows show the big prize.
+    panel->ScrollIndexTest(0);
+    ASSERT_EQ(shown.front()->dataIndex, 0);
+    EXPECT_TRUE(row(12).bigPrizeBadge->activeSelf());
+    EXPECT_TRUE(row(12).bigPrizeBackground->activeSelf());
+    EXPECT_FALSE(row(12).normalBackground->activeSelf());
+    EXPECT_FALSE(row(11).bigPrizeBadge->activeSelf());
+    EXPECT_EQ(row(12).gameObject().name(), "Step12");
 }
 
 TEST(DailyEventChestPopover, MoreGiftsThanSlotsShowTheFirstSlotsAndSayIt) {

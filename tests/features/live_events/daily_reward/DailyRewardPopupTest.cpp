@@ -8,7 +8,10 @@
 
 #include "economy/flights/ConsumableVisuals.h"
 #include "economy/flights/InOutController.h"
+#include "features/live_events/daily_reward/DailyRewardBigRewardViews.h"
+#include "features/live_events/daily_reward/DailyRewardData.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
+#include "features/live_events/daily_reward/DailyRewardRules.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/notifications/INotificationCenter.h"
@@ -18,10 +21,13 @@
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/Screen.h"
 #include "tests/features/live_events/daily_reward/DailyRewardFixture.h"
 #include "tests/map/SequenceFixture.h"
 #include "tests/support/NamedObject.h"
 #include "tests/ui/UiScene.h"
+#include "ui/popovers/PopoverProvider.h"
+#include "ui/popovers/PopoverUI.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -105,6 +111,7 @@ struct DailyRewardMap : ::testing::Test, DailyRewardRig {
         sceneContainer->bindInstance(catalog);
         sceneContainer->bindInstance(popups);
         sceneContainer->bindInstance(references);
+        ombrix::ui::popovers::PopoverProviderInstaller(*sceneContainer);
         dr::DailyRewardMapInstaller(floatFlight, chestFlight, visuals).InstallBindings(*sceneContainer);
         step = sceneContainer->tryResolve<ombrix::map::sequence::NewSequenceElement>("DailyReward");
     }
@@ -252,6 +259,43 @@ TEST_F(DailyRewardMap, TheSeventhDayPaysTheBigRewardAndShowsTheNewDayStepByStep)
     Tap();
     Millis(300);
     EXPECT_TRUE(task.isCompleted());
+}
+
+// A tap on the second chest of the track shows the second big reward's items in the popover; the
+// popover opens toward the middle: under the left anchor from half the screen's width on (an
+// anchor at exactly half included), under the right one left of it. The streak's own slider shows
+// the streak.
+TEST_F(DailyRewardMap, AChestsTapShowsItsBigRewardTowardTheMiddle) {
+    PastTheGate();
+    Visit();
+    Model().SetDailyRewardStreak(9);
+    auto task = step->StartTaskAsync(source.token());
+    ui.Step(2);
+    ASSERT_TRUE(Window());
+    EXPECT_FLOAT_EQ(Part("StreakDays").getComponent<platform::Slider>()->value(), 9.0f);
+    // The second big reward holds three power-ups, the others one.
+    const auto& bigs = sceneContainer->resolve<dr::DailyRewardConsumableDataHandler>()->GetBigRewardConsumableDatas();
+    ASSERT_GE(bigs.size(), 2u);
+    bigs[1].ConsumableDataReward.front()->ConsumableItems.front()->SetAmount(3);
+
+    auto& second = Part("BigReward2");
+    auto* popover = second.getComponent<dr::DailyRewardPopover>();
+    ASSERT_TRUE(popover && popover->chestButtons);
+    const int half = platform::Screen::width() / 2;
+    popover->popoverArrowPosition->setPosition({static_cast<float>(half), 0.0f, 0.0f});
+    EXPECT_EQ(popover->PopoverParent(), popover->popoverLeftTransform.get()) << "exactly half the width";
+    popover->popoverArrowPosition->setPosition({static_cast<float>(half) - 1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(popover->PopoverParent(), popover->popoverRightTransform.get());
+
+    popover->chestButtons->onClick.Invoke();
+    ui.Step(2);
+    const auto provider = sceneContainer->resolve<ombrix::ui::popovers::PopoverProvider>();
+    auto* shown = provider->current();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(&shown->transform().parent()->gameObject(), &popover->popoverRightTransform->gameObject());
+    ASSERT_FALSE(shown->_rewardTexts.empty());
+    EXPECT_EQ(shown->_rewardTexts[0]->text, "3") << "the second big reward's items";
+    EXPECT_TRUE(shown->_rewardTexts[0]->gameObject().activeInHierarchy());
 }
 
 TEST_F(DailyRewardMap, ADayWithoutABigRewardMarksTheDaysBeforeTheNextAndOpensNoChest) {

@@ -3,18 +3,27 @@
 // leaving the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "analytics/EventAnalyticAdditionalParameters.h"
 #include "features/live_events/piggy_bank/PiggyBankCells.h"
 #include "features/live_events/piggy_bank/PiggyBankMapButton.h"
 #include "features/live_events/piggy_bank/PiggyBankNotification.h"
 #include "features/live_events/piggy_bank/PiggyBankPopup.h"
+#include "features/live_events/piggy_bank/PiggyBankSequenceController.h"
 #include "features/live_events/piggy_bank/PiggyBankSequenceControllerNew.h"
+#include "features/live_events/piggy_bank/PiggyBankVisuals.h"
 #include "foundation/notifications/NotificationCenterLocal.h"
 #include "foundation/utility/SignalApplicationPause.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
+#include "platform/render/Material.h"
 #include "platform/services/LocalNotifications.h"
 #include "tests/features/live_events/piggy_bank/PiggyBankFixture.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/TimeZoneScope.h"
 #include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
@@ -72,6 +81,7 @@ struct PiggyPopup : ::testing::Test {
         services.store = store;
         services.popups = stack.manager;
         services.uiPlayerData = uiPlayer;
+        services.audio = audio;
         live::AddPiggyBankPopup(*stack.catalog, stack.ui.Rect("Host"), services);
         stack.Add(live::PiggyBankPopupNames::NoConnection);
         stack.manager->OpenPopup(live::PiggyBankPopupNames::Popup);
@@ -85,6 +95,8 @@ struct PiggyPopup : ::testing::Test {
     PiggyBankRig rig;
     std::shared_ptr<BattlePassTestStore> store = rig.store;
     std::shared_ptr<ombrix::data::PlayerData> uiPlayer = PlayerWithItems({{"VirtualCurrency", 1000}});
+    std::vector<std::string> sounds;
+    std::shared_ptr<RecordingGameAudio> audio = std::make_shared<RecordingGameAudio>(sounds);
     PopupStack stack;
 };
 
@@ -230,16 +242,60 @@ TEST_F(PiggyPopup, BreakingTheLastStepLeavesTheBrokenPiggy) {
 TEST_F(PiggyPopup, ABreakSlidesTheNextPiggyIn) {
     rig.At(1, 500, 500);
     auto& popup = Open();
+    ASSERT_TRUE(popup._piggyBankAnimationController && popup._piggyBankPopover);
+    const auto popoverScale = [&] { return popup._piggyBankPopover->transform().localScale().x; };
     popup._freeClaimButton->getComponent<platform::Button>()->OnPointerClick({});
     EXPECT_EQ(rig.model->CurrentStep(), 2);
     stack.ui.Seconds(1.6f);
     EXPECT_TRUE(Shown(popup._mainCrackedPiggyImage->gameObject())) << "the cracked piggy leaves next";
-    stack.ui.Seconds(2.2f);
+    // The bubble shrinks in 0.4 s, slowly at first, while the broken piggy leaves.
+    EXPECT_GT(popoverScale(), 0.9f);
+    EXPECT_LT(popoverScale(), 1.0f);
+    stack.ui.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(popoverScale(), 0.0f);
+    stack.ui.Seconds(1.8f);
     EXPECT_FALSE(Shown(popup._mainCrackedPiggyImage->gameObject()));
     EXPECT_TRUE(Shown(popup._piggy->gameObject()));
     EXPECT_FLOAT_EQ(popup._piggy->transform().localPosition().x, 0.0f);
     EXPECT_EQ(popup._finalRewardText->text, "1000") << "step 2's capacity";
     EXPECT_TRUE(Shown(popup._paidGreyButton));
+    // Once the new piggy is in, the bubble grows back in 0.5 s, past its size before it settles.
+    float most = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        stack.ui.Seconds(1.0f / 60.0f);
+        most = std::max(most, popoverScale());
+    }
+    EXPECT_GT(most, 1.0f);
+    EXPECT_FLOAT_EQ(popoverScale(), 1.0f);
+}
+
+// The popup's "?" opens the info screen over the popup, which stays shown beneath, and the screen
+// plays "Info" each time it shows; the other info button opens it over the shared background,
+// hiding the popup.
+TEST_F(PiggyPopup, TheQuestionMarkOpensTheInfoOverThePopupWithItsSoundEachTime) {
+    rig.At(1, 100, 100);
+    auto& popup = Open();
+    stack.ui.Step(1);
+    auto* info = popup._piggyBankInfoButton.get();
+    ASSERT_TRUE(info && info->gameObject().getComponent<live::PiggyBankScreenInfoButtonListener>());
+    const auto infoSounds = [&] { return std::count(sounds.begin(), sounds.end(), "sound PiggyBankSounds/Info"); };
+    for (int time = 1; time <= 2; ++time) {
+        info->OnPointerClick({});
+        stack.ui.Step(30);
+        EXPECT_EQ(stack.Names(), "Popup_PiggyBank Screen_PiggyBank_Info");
+        EXPECT_TRUE(Shown(&popup.gameObject())) << "opened additively";
+        EXPECT_EQ(infoSounds(), time);
+        stack.manager->ClosePopup(live::PiggyBankPopupNames::Info);
+        stack.ui.Step(30);
+    }
+
+    auto& other = stack.ui.Rect("OtherInfo").addComponent<live::PiggyBankPopupInfoButtonListener>();
+    other.Construct(stack.manager);
+    other.OnClickListener();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), "Popup_PiggyBank Screen_PiggyBank_Info");
+    EXPECT_FALSE(Shown(&popup.gameObject())) << "the popup beneath is hidden";
+    EXPECT_EQ(infoSounds(), 3);
 }
 
 TEST_F(PiggyPopup, WithoutAReadyStoreTheBuyButtonOpensNoConnection) {
@@ -416,42 +472,150 @@ std::shared_ptr<ombrix::ui::texts::FloatingTextProvider> PiggyTexts(PopupStack& 
 
 }  // namespace
 
-TEST(PiggyLadder, ALockedCellAnswersWithItsTextAndACompletedWeekStaysOnTheLastCell) {
+// A piggy's look by its step against the current one: the current piggy glows in its kind's
+// normal look with its further images plain, a future one is dark without its glow, a past one
+// keeps what it had.
+TEST(PiggyVisual, TheCurrentPiggyGlowsAFutureOneIsDarkAPastOneIsLeft) {
+    PiggyBankRig rig;
+    rig.At(3, 0, 0);
+    UiScene ui;
+    auto& piggy = ui.Rect("Piggy");
+    auto& visual = piggy.addComponent<live::PiggyBankVisualController>();
+    visual._piggyMainImage = &piggy.addComponent<platform::Image>();
+    visual._piggyImages = {&ui.Rect("Ear", &piggy).addComponent<platform::Image>()};
+    visual._glowGO = &ui.Rect("Glow");
+    visual._piggyBankNormalMaterials = live::PiggyLooks("Normal", platform::Color::white());
+    visual._piggyBankDarkMaterials = live::PiggyLooks("Dark", platform::Color{0.3f, 0.3f, 0.3f, 1.0f});
+    const auto before = std::make_shared<platform::Material>("UI/Piggy", "Before");
+    struct Case {
+        int32_t row;
+        bool glow;
+        const char* main;
+        const char* ear;
+    };
+    const auto kindOf = [&](int32_t step) {
+        static const char* kinds[] = {"Free", "Paid", "Big"};
+        return std::string(kinds[rig.controller().GetCurrentPiggyObjectListIndex(step)]);
+    };
+    for (const Case& c : {Case{3, true, "Normal", nullptr}, Case{4, false, "Dark", "Dark"},
+                          Case{16, false, "Dark", "Dark"}, Case{2, true, "Before", "Before"}}) {
+        visual._piggyMainImage->material = before;
+        visual._piggyImages[0]->material = before;
+        visual._glowGO->setActive(true);
+        visual.SetPiggyMaterial(3, c.row, rig.controller());
+        const auto name = [&](const char* look) {
+            return std::string(look) == "Before" ? std::string("Before")
+                                                 : "PiggyBank_" + std::string(look) + "_" + kindOf(c.row);
+        };
+        EXPECT_EQ(visual._glowGO->activeSelf(), c.glow) << c.row;
+        ASSERT_TRUE(visual._piggyMainImage->material) << c.row;
+        EXPECT_EQ(visual._piggyMainImage->material->name, name(c.main)) << c.row;
+        if (c.ear) {
+            ASSERT_TRUE(visual._piggyImages[0]->material) << c.row;
+            EXPECT_EQ(visual._piggyImages[0]->material->name, name(c.ear)) << c.row;
+        } else {
+            EXPECT_FALSE(visual._piggyImages[0]->material) << c.row << ": cleared";
+        }
+    }
+    EXPECT_EQ(kindOf(16), "Big");
+}
+
+// The older, report-driven step: nothing due reports no action; a due popup opens with the shared
+// background and the step reports completed when it closes, not when another popup does.
+TEST(PiggyMapStep, TheOlderStepReportsNoActionOrCompletesWhenItsPopupCloses) {
+    PopupStack stack;
+    stack.Add(live::PiggyBankPopupNames::Popup);
+    stack.Add("Popup_Other");
+    std::vector<std::string> reports;
+    const auto make = [&](PiggyBankRig& rig, const std::string& name) -> live::PiggyBankSequenceController& {
+        auto& object = stack.ui.scene.createGameObject(name);
+        auto& step = object.addComponent<live::PiggyBankSequenceController>();
+        auto& connector = object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+        connector.OnElementComplete.push_back([&reports, name] { reports.push_back(name + " completed"); });
+        connector.OnElementNoAction.push_back([&reports, name] { reports.push_back(name + " no action"); });
+        step.Construct(rig.shared(), stack.manager);
+        return step;
+    };
+    PiggyBankRig full;
+    full.At(1, 100, 500);
+    make(full, "Full").StartElementSequence();
+    stack.ui.Step(30);
+    EXPECT_EQ(stack.Names(), live::PiggyBankPopupNames::Popup);
+    EXPECT_TRUE(stack.background.activeSelf());
+    stack.manager->OpenPopup("Popup_Other", true);
+    stack.ui.Step(30);
+    stack.manager->ClosePopup("Popup_Other");
+    stack.ui.Step(30);
+    EXPECT_TRUE(reports.empty());
+    stack.manager->ClosePopup(live::PiggyBankPopupNames::Popup);
+    stack.ui.Step(30);
+    EXPECT_EQ(reports, std::vector<std::string>{"Full completed"});
+
+    PiggyBankRig quiet;
+    quiet.At(1, 100, 300);
+    make(quiet, "Quiet").StartElementSequence();
+    EXPECT_EQ(reports.back(), "Quiet no action");
+}
+
+// The ladder on its recycling list, 420 units wide over cells of 90: at step 3 it starts at its
+// left edge (step 3's cell less 300 is before the start) with cells 1-5 made and no more; step
+// 8 opens with its cell 300 units in; past, current and locked cells; a locked cell's tap answers
+// with its text; after breaking step 8 the new cell unlocks and the list slides to it in 0.8 s;
+// a completed week rests on the last cell.
+TEST(PiggyLadder, TheRecycledCellsShowTheirStepsAndTheListSlidesToTheNewStep) {
     PopupStack stack;
     PiggyBankRig rig;
     rig.At(3, 0, 0);
     auto texts = PiggyTexts(stack);
-    auto& content = stack.ui.Rect("Strip");
-    auto& scroller = stack.ui.Rect("Ladder").addComponent<live::PiggyBankScrollerController>();
-    scroller.SetUI(content, rig.shared(), rig.model, texts, nullptr);
+    auto& scroller =
+        live::AddPiggyBankLadder(stack.ui.Rect("Panel", nullptr, {440, 200}, false), {0.0f, 0.0f}, {420.0f, 80.0f});
+    stack.ui.Step();
+    scroller.SetUI(rig.shared(), rig.model, texts, nullptr);
+    auto& list = *scroller._scroller;
     ASSERT_EQ(scroller.GetNumberOfCells(), 16);
-    EXPECT_FLOAT_EQ(scroller.ScrollPositionOfCurrentStep(), 300.0f - 2 * scroller._piggyBankCellViewWidth);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 0.0f);
+    ASSERT_EQ(list.ActiveCellViews().size(), 5u) << "420 units show parts of five cells";
+    EXPECT_EQ(scroller.Cell(5), nullptr) << "only the cells in view exist";
     auto* past = scroller.Cell(0);
-    auto* locked = scroller.Cell(5);
-    ASSERT_TRUE(past && locked);
+    auto* current = scroller.Cell(2);
+    auto* locked = scroller.Cell(4);
+    ASSERT_TRUE(past && current && locked);
     EXPECT_TRUE(past->_tickObject->activeSelf());
     EXPECT_TRUE(past->_mainCrackedPiggyImage->gameObject().activeSelf());
+    EXPECT_FALSE(current->_lock->activeSelf());
     EXPECT_TRUE(locked->_lock->activeSelf());
-    EXPECT_FALSE(scroller.Cell(15)->_arrowImages->activeSelf()) << "the last cell has no connector";
-    scroller.Cell(2)->PiggyCellButtonAction();
+    EXPECT_EQ(locked->_piggyStepText->text, "5");
+    current->_cellButton->onClick.Invoke();
     EXPECT_EQ(texts->CurrentText(), nullptr) << "the current cell says nothing";
-    locked->PiggyCellButtonAction();
+    locked->_cellButton->onClick.Invoke();
     ASSERT_NE(texts->CurrentText(), nullptr);
     EXPECT_EQ(rig.model->CurrentStep(), 3) << "a tap changes nothing";
 
-    // Breaking step 3 unlocks the cell of step 4; breaking the last step unlocks nothing.
-    rig.model->SetCurrentStep(4);
+    rig.model->SetCurrentStep(8);
+    scroller.SetUI(rig.shared(), rig.model, texts, nullptr);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 7 * 90.0f - 300.0f);
+    // Breaking step 8 unlocks step 9's cell, in view, and the list slides to it.
+    rig.model->SetCurrentStep(9);
     scroller.RefreshCellViewsForLockAnimation();
-    EXPECT_EQ(scroller.Cell(3)->lockTrigger(), "Unlock");
-    EXPECT_FALSE(scroller.Cell(3)->_lock->activeSelf());
+    ASSERT_NE(scroller.Cell(8), nullptr);
+    EXPECT_EQ(scroller.Cell(8)->lockTrigger(), "Unlock");
+    EXPECT_FALSE(scroller.Cell(8)->_lock->activeSelf());
+    scroller.JumpScrollerAnimation();
+    stack.ui.Seconds(0.4f);
+    EXPECT_NEAR(list.ScrollOffset(), (330.0f + 8 * 90.0f) / 2.0f, 3.0f) << "halfway, linearly";
+    stack.ui.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 8 * 90.0f);
+    ASSERT_NE(scroller.Cell(8), nullptr);
+    EXPECT_EQ(scroller.Cell(8)->_piggyStepText->text, "9");
+
     rig.model->SetCurrentStep(17);
     scroller.RefreshCellViewsForLockAnimation();
-    EXPECT_EQ(scroller.Cell(15)->lockTrigger(), "");
     scroller.JumpScrollerAnimation();
     stack.ui.Seconds(1.0f);
-    EXPECT_FLOAT_EQ(content.getComponent<platform::RectTransform>()->anchoredPosition.x,
-                    300.0f - 15 * scroller._piggyBankCellViewWidth)
-        << "the completed week's strip rests on the last cell";
+    EXPECT_FLOAT_EQ(list.ScrollOffset(), 16 * 90.0f - 420.0f) << "the list's end, the last cell in view";
+    ASSERT_NE(scroller.Cell(15), nullptr);
+    EXPECT_EQ(scroller.Cell(15)->lockTrigger(), "") << "breaking the last step unlocks nothing";
+    EXPECT_FALSE(scroller.Cell(15)->_arrowImages->activeSelf()) << "the last cell has no connector";
 }
 
 }  // namespace velmora_test
