@@ -6,20 +6,11 @@ namespace ombrix::features::liveevents {
 
 void BattlePassSequenceController::StartElementSequence() {
     const auto name = _battlePassController && _popupManager ? _battlePassController->GetSequencePopup() : std::nullopt;
-    if (!name) {
+    // A popup that cannot open reports no action (logged by the watch) rather than holding the list.
+    if (!name || !_popupWatch.OpenAndWatch(_popupManager.get(), *name, *name != BattlePassPopupNames::BonusBank,
+                                           "BattlePassSequenceController", [this] { OnSequenceElementCompleted(); })) {
         OnSequenceElementNoAction();
-        return;
     }
-    _popupManager->OpenPopup(*name, *name != BattlePassPopupNames::BonusBank);
-    closed_ = _popupManager->PopupClosed.connect(
-        [this](const ui::popups::PopupManager::PopupPtr& popup) { OpPopupClosed(popup); });
-    _sequencePopup = _popupManager->GetPopupWithGiveName(*name);
-}
-
-void BattlePassSequenceController::OpPopupClosed(const ui::popups::PopupManager::PopupPtr& popup) {
-    if (!popup || popup != _sequencePopup) return;
-    closed_.disconnect();
-    OnSequenceElementCompleted();
 }
 
 }  // namespace ombrix::features::liveevents

@@ -6,20 +6,11 @@ namespace ombrix::features::liveevents {
 
 void PiggyBankSequenceController::StartElementSequence() {
     const auto name = _piggyBankController && _popupManager ? _piggyBankController->SequenceActions() : std::nullopt;
-    if (!name) {
+    // A popup that cannot open reports no action (logged by the watch) rather than holding the list.
+    if (!name || !_popupWatch.OpenAndWatch(_popupManager.get(), *name, true, "PiggyBankSequenceController",
+                                           [this] { OnSequenceElementCompleted(); })) {
         OnSequenceElementNoAction();
-        return;
     }
-    _popupManager->OpenPopup(*name, true);
-    closed_ = _popupManager->PopupClosed.connect(
-        [this](const ui::popups::PopupManager::PopupPtr& popup) { OpPopupClosed(popup); });
-    _sequencePopup = _popupManager->GetPopupWithGiveName(*name);
-}
-
-void PiggyBankSequenceController::OpPopupClosed(const ui::popups::PopupManager::PopupPtr& popup) {
-    if (!popup || popup != _sequencePopup) return;
-    closed_.disconnect();
-    OnSequenceElementCompleted();
 }
 
 }  // namespace ombrix::features::liveevents

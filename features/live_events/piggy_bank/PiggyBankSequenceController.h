@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "map/sequence/AbstractSequenceElement.h"
-#include "platform/base/Event.h"
+#include "map/sequence/PopupOpening.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::features::liveevents {
@@ -29,15 +29,12 @@ public:
     void StartElementSequence() override;
 
 protected:
-    void onDestroy() override { closed_.disconnect(); }
+    void onDestroy() override { _popupWatch.Stop(); }
 
 private:
-    void OpPopupClosed(const ui::popups::PopupManager::PopupPtr& popup);
-
     std::shared_ptr<PiggyBankController> _piggyBankController;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
-    ui::popups::PopupManager::PopupPtr _sequencePopup;
-    platform::Connection closed_;
+    map::sequence::PopupCloseWatch _popupWatch;
 };
 
 }  // namespace ombrix::features::liveevents

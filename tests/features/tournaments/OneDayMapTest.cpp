@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "economy/flights/InOutController.h"
-#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/TournamentControllersInstaller.h"
+#include "features/tournaments/one_day/TE1DButtons.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DControllers.h"
 #include "features/tournaments/one_day/TE1DDataModel.h"

@@ -424,7 +424,8 @@ TEST(TournamentMapPartsTest, TheTwoDimensionalListPinsTheOwnRowBelowTheViewAndSl
     auto* list = tnmt::WireEndless2DList(*window, {});
     ASSERT_NE(list, nullptr);
     std::vector<tnmt::TournamentEndless2DScrollerData> rows;
-    for (int32_t i = 0; i < 20; ++i) rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12, {}});
+    for (int32_t i = 0; i < 20; ++i)
+        rows.push_back({i + 1, nullptr, "P" + std::to_string(i + 1), 100 - i, i == 12, {}});
     list->InitializeScroller(rows, 12, 2);
     auto& scroller = *list->scroller;
     const auto firstShown = [&] { return scroller.ActiveCellViews().front()->dataIndex; };
