@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -186,7 +187,8 @@ void FindAllMoves(benchmark::State& state) {
 }
 BENCHMARK(FindAllMoves)->Unit(benchmark::kMicrosecond);
 
-// The turn loop's question: the search stops at the first move.
+// The turn loop's question: the search stops at the first move, and a board that has not changed
+// since its last search is answered from it.
 void AnyMoveLeft(benchmark::State& state) {
     platform::Log::setConsoleEnabled(false);
     Boards boards;
@@ -196,12 +198,21 @@ void AnyMoveLeft(benchmark::State& state) {
     }
     platform::FrameLoop frames;
     const platform::ScopedMainLoop asMain(frames);
+    uint64_t searchesBefore = 0;
+    for (const auto& mode : boards.modes) searchesBefore += mode->anyMoveSearches();
     for (auto _ : state)
         for (const auto& mode : boards.modes) {
             frames.step(0.02f);
             benchmark::DoNotOptimize(mode->IsThereAnyPotentialTurns());
         }
+    uint64_t searches = 0;
+    for (const auto& mode : boards.modes) searches += mode->anyMoveSearches();
     state.counters["boards"] = static_cast<double>(boards.modes.size());
+    // The boards stand still between the questions: after the first, each is answered from the
+    // last search (the board's count and its ready dictionary unchanged).
+    state.counters["searches_per_question"] =
+        static_cast<double>(searches - searchesBefore) /
+        (static_cast<double>(state.iterations()) * static_cast<double>(boards.modes.size()));
 }
 BENCHMARK(AnyMoveLeft)->Unit(benchmark::kMicrosecond);
 

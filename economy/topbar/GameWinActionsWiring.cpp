@@ -40,6 +40,7 @@ platform::Ref<platform::Transform> MakeAnchor(platform::Scene& scene, const char
     anchor.uiElement = platform::Ref<platform::Transform>(ui);
     anchor.camera = platform::Ref<platform::Camera>(camera);
     anchor.Place();
+    anchor.setEnabled(false);
     return platform::Ref<platform::Transform>(&object.transform());
 }
 
@@ -56,6 +57,11 @@ void CounterWorldAnchor::Place() {
     const float depth = eye->WorldToScreenPoint(platform::Vector3::zero()).z;
     const platform::Vector3 world = eye->ScreenToWorldPoint({screen.x, screen.y, depth});
     transform().setPosition({world.x, world.y, 0.0f});
+}
+
+void CounterWorldAnchor::Follow() {
+    Place();
+    setEnabled(true);
 }
 
 GameWinActionsWiring::GameWinActionsWiring(
@@ -80,6 +86,14 @@ GameWinActionsWiring::GameWinActionsWiring(
     objects->flyParticlePrefab = particleTemplate_;
     objects->mainCamera = platform::Ref<platform::Camera>(camera);
     objects->uiAndWorldCameraPosExchanger = positions;
+    // The anchors are destroyed with the wiring; the sequence may outlive neither.
+    const platform::Ref<platform::Transform> moves = movesAnchor_;
+    const platform::Ref<platform::Transform> coins = coinAnchor_;
+    objects->followCounters = [moves, coins] {
+        for (const auto& anchor : {moves, coins})
+            if (auto* placed = anchor.get())
+                if (auto* follower = placed->gameObject().getComponent<CounterWorldAnchor>()) follower->Follow();
+    };
     sceneContainer.bindInstanceIfAbsent<gl::GameWinActionsSceneObjects>(objects);
     sceneContainer.bindInstanceIfAbsent<m3::UIAndWorldCameraPosExchanger>(positions);
 

@@ -25,6 +25,10 @@ namespace ombrix::economy::topbar {
 
 // Keeps its object at the world point (depth 0 of the camera's view) under a screen-space
 // element, so that a flight in the world can aim at a counter drawn by the canvas.
+//
+// Only the win sequence's flights read the anchors, and only once it has begun: until then the
+// anchor is placed once and rests (disabled, so the scene's frame passes leave it out), and
+// from the sequence's start on it follows its element every frame.
 class CounterWorldAnchor final : public platform::Cloneable<CounterWorldAnchor> {
 public:
     platform::Ref<platform::Transform> uiElement;
@@ -32,6 +36,8 @@ public:
 
     void update() override { Place(); }
     void Place();
+    // Placed now and every frame after.
+    void Follow();
 };
 
 class GameWinActionsWiring {

@@ -121,6 +121,7 @@ bool TickGameWinActions::IsTapToSkipActivated() const {
 // between them; split, every step would have to carry that state across frames.
 platform::Routine TickGameWinActions::Tick() {
     // 1. The board just won.
+    if (_sceneObjects && _sceneObjects->followCounters) _sceneObjects->followCounters();
     const auto fieldData = _fieldDataCarrier ? _fieldDataCarrier->Data : nullptr;
     _field = fieldData ? fieldData->CurrentField : nullptr;
     _gameplay = _field && _field->IsAlive() ? _field->gameplay : nullptr;

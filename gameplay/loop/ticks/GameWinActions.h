@@ -12,6 +12,7 @@
 // The one tricky case: a piece that no pass sets off (emitted as Generated) keeps the passes
 // going; the watchdog, started after the first pass, fires the skip 8 s later.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ struct GameWinActionsSceneObjects {
     platform::Ref<platform::Camera> mainCamera;
     // None: the particles fly in the board's own space.
     std::shared_ptr<match3::UIAndWorldCameraPosExchanger> uiAndWorldCameraPosExchanger;
+    // Called as the win sequence begins: the two counters' places are read only from then on, so
+    // whatever keeps them where the counters are drawn needs to work only from then on (none: they
+    // stand where they were set).
+    std::function<void()> followCounters;
 };
 
 class TickGameWinActions final : public TickBase, public ITickSettings {

@@ -418,7 +418,11 @@ public:
     // may come twice (a power-up in a corner is met by both directions). False when the visitor
     // stopped the search.
     bool FindMoves(const MoveVisitor& visit);
+    // Answered from the last search while the board has not changed since (see AnyMoveKey);
+    // otherwise a search that stops at the first move.
     bool IsThereAnyPotentialTurns() override;
+    // How many times the question above searched the board (not answered from the last search).
+    uint64_t anyMoveSearches() const { return anyMoveSearches_; }
     // Whether the search turns away, by its colour grid alone, the pairs of two plain chips whose
     // swap lines up nothing (on unless switched off); off, every pair goes through the full trial,
     // which finds the same moves more slowly.
@@ -605,6 +609,23 @@ private:
     bool plainPairPreTest_ = true;
     bool trialOnColours_ = true;
     MoveSearchScratch search_;
+    // What a search's answer to "is there any move" was read from: the board's count (moved by
+    // every change a whole-board check reads: contents, places, kills, colours, hits, locks,
+    // goal counters), the version of the frame's ready dictionary (which pieces are ready, as the
+    // board's state lets them be), the cells and the layer that limits which cells are played.
+    // While all of them are as they were after the search, the board would answer as it did.
+    struct AnyMoveKey {
+        const BoardVersion* counter = nullptr;
+        uint64_t value = 0;
+        uint64_t dictionary = 0;
+        const void* cells = nullptr;
+        const void* layer = nullptr;
+        bool operator==(const AnyMoveKey&) const = default;
+    };
+    AnyMoveKey AnyMoveKeyNow() const;
+    std::optional<AnyMoveKey> anyMoveKey_;
+    bool anyMove_ = false;
+    uint64_t anyMoveSearches_ = 0;
     // Sizes the cells for the board and forgets what they held.
     void ResetSearchCells();
     void LetGoSearchCells();

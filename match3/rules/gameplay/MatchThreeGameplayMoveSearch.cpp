@@ -315,12 +315,34 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     return move;
 }
 
+MatchThreeGameplay::AnyMoveKey MatchThreeGameplay::AnyMoveKeyNow() const {
+    AnyMoveKey key;
+    const auto owner = context();
+    key.counter = owner ? owner->version().get() : nullptr;
+    key.value = key.counter ? key.counter->value() : 0;
+    key.dictionary = _isReadyDict.version();
+    key.cells = slots.get();
+    const auto board = field.lock();
+    key.layer = board ? board->interactionLayer.get() : nullptr;
+    return key;
+}
+
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
+    // The frame's dictionary, as the search would read it first: a new frame refills it when the
+    // pieces' readiness may have moved, which moves its version. The board's state is read only
+    // through it (a state set during a frame is read by the next frame's fill, searched or not).
+    if (slots) GetIsReadyDictionaryFast();
+    // Without a board count nothing tells that the board stood still: every question searches.
+    if (anyMoveKey_ && anyMoveKey_->counter != nullptr && *anyMoveKey_ == AnyMoveKeyNow()) return anyMove_;
+    ++anyMoveSearches_;
     bool any = false;
     FindMoves([&any](const Move&) {
         any = true;
         return false;
     });
+    // Noted as the search leaves the board: its trial swaps, undone, move the board's count.
+    anyMoveKey_ = AnyMoveKeyNow();
+    anyMove_ = any;
     return any;
 }
 

@@ -291,6 +291,28 @@ TEST_F(MoveFinding, ADeadBoardHasNoMoveAndTheTurnLoopGoesOnToShuffleIt) {
     EXPECT_EQ(log.countAny("We can't make a move."), 1u);
 }
 
+TEST_F(MoveFinding, TheAnyMoveQuestionIsAnsweredFromTheLastSearchUntilTheBoardChanges) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    // As the turn loop asks it: every live piece counts as at rest, from a frame on.
+    gameplay->SetState(LevelGameplay::State::LazyMatching, true);
+    Frame();
+    ASSERT_TRUE(gameplay->IsThereAnyPotentialTurns());
+    const uint64_t searched = gameplay->anyMoveSearches();
+    // The board rests: the frames after ask no search of it.
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_TRUE(gameplay->IsThereAnyPotentialTurns());
+    }
+    EXPECT_EQ(gameplay->anyMoveSearches(), searched) << "a resting board was searched again";
+    // Both moves take the chip at (2, 1): without it the board has none, and the question is
+    // asked of the board again.
+    const auto slot = SlotAt(2, 1);
+    slot->RemoveContent(slot->GetCurrentContent(), false);
+    EXPECT_FALSE(gameplay->IsThereAnyPotentialTurns()) << "answered from the board before the change";
+    EXPECT_EQ(gameplay->anyMoveSearches(), searched + 1);
+    EXPECT_TRUE(All().empty());
+}
+
 TEST_F(MoveFinding, OfTwoMovesSharingAChipOnlyTheBetterAddsItsPieces) {
     ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
     // The four made by swapping (2,1) down beats the three made by swapping it right: both use
