@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "foundation/pools/PoolData.h"
 #include "foundation/signals/GameSignals.h"
