@@ -9,7 +9,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
-#include "app/mapmenu/MapMenu.h"
+#include "map/menu/MapMenu.h"
 #include "devtools/players/MapPlayer.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
@@ -32,7 +32,7 @@ namespace velmora_test {
 namespace {
 
 using velmora::app::GameRoot;
-using velmora::app::MapMenu;
+using ombrix::map::menu::MapMenu;
 constexpr float MapMenuFrame = 0.02f;
 
 struct MapMenuTest : ::testing::Test {
