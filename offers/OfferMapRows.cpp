@@ -19,12 +19,11 @@ void LifeShopMapRow::Build(map::MapRows& rows) {
     const auto assets = rows.project.tryResolve<economy::flights::InOutAssets>();
     economy::lives::LifeShopRows(
         rows.scene, rows.project, rows.sceneContainer, rows.scene.find(map::MapSceneNames::LivesName),
-        MakeLifeBanner({rows.project.tryResolve<BannersSystemController>(),
-                        rows.project.tryResolve<BannersDataConverter>(),
-                        rows.sceneContainer.tryResolve<ui::popups::PopupManager>(),
-                        rows.project.tryResolve<store::IAPStore>(), rows.project.tryResolve<audio::AudioController>(),
-                        assets ? assets->Visuals() : nullptr},
-                       BannerAt));
+        MakeLifeBanner(
+            {rows.project.tryResolve<BannersSystemController>(), rows.project.tryResolve<BannersDataConverter>(),
+             rows.sceneContainer.tryResolve<ui::popups::PopupManager>(), rows.project.tryResolve<store::IAPStore>(),
+             rows.project.tryResolve<audio::AudioController>(), assets ? assets->Visuals() : nullptr},
+            BannerAt));
 }
 
 void RemoveAdsPopupMapRow::Build(map::MapRows& rows) {

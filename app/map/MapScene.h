@@ -31,8 +31,7 @@ public:
     // The dialogue step's object, which the room's dialogue-and-reward list runs.
     static constexpr const char* DialogueStepName = ombrix::map::MapSceneNames::DialogueStepName;
     // The update announcement's step, for the older lists that show it.
-    static constexpr const char* UpdateAnnouncementStepName =
-        ombrix::map::MapSceneNames::UpdateAnnouncementStepName;
+    static constexpr const char* UpdateAnnouncementStepName = ombrix::map::MapSceneNames::UpdateAnnouncementStepName;
     // Above the map, below its popups.
     static constexpr int TopBarSortingOrder = ombrix::map::MapSceneNames::TopBarSortingOrder;
     // The top bar's share of the screen's height, from its top edge.

@@ -26,7 +26,7 @@ std::shared_ptr<economy::flights::InOutAssets> MapFlightAssets(platform::DiConta
 }
 
 std::shared_ptr<ui::texts::FloatingTextProvider> MapFlyTexts(ui::popups::PopupManager& popups,
-                                                              platform::DiContainer& project, const std::string& name) {
+                                                             platform::DiContainer& project, const std::string& name) {
     auto* layer = popups.PopupParent();
     if (!layer) return nullptr;
     auto settings = std::make_shared<ui::texts::FloatingTextSettings>();

@@ -44,6 +44,6 @@ std::shared_ptr<economy::flights::InOutAssets> MapFlightAssets(platform::DiConta
 // The floating texts a feature's popups raise on the stack's layer (an object named `name`, a
 // line of title ink that floats up); null when the stack has no layer yet.
 std::shared_ptr<ui::texts::FloatingTextProvider> MapFlyTexts(ui::popups::PopupManager& popups,
-                                                              platform::DiContainer& project, const std::string& name);
+                                                             platform::DiContainer& project, const std::string& name);
 
 }  // namespace ombrix::map

@@ -14,11 +14,11 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/layout/ScreenPalette.h"
-#include "ui/layout/ScreenParts.h"
 #include "ui/texts/FloatingText.h"
 
 namespace ombrix::nakama {

@@ -43,7 +43,6 @@ std::shared_ptr<ProfilePopupServices> MakeProfilePopupServices(
     const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::DiContainer& instantiator,
     std::function<std::shared_ptr<NakamaProfileController>()> profile);
 
-void AddProfilePopups(ombrix::ui::popups::PopupCatalog& catalog,
-                      const std::shared_ptr<ProfilePopupServices>& services);
+void AddProfilePopups(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<ProfilePopupServices>& services);
 
 }  // namespace ombrix::nakama

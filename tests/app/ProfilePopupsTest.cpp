@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "online/profile/ProfileScreens.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/ProfilePopups.h"
+#include "online/profile/ProfileScreens.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"

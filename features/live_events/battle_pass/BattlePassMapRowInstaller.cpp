@@ -15,9 +15,9 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "map/menu/IMapBannerPages.h"
+#include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "offers/banners/BannerCarouselPages.h"
 #include "offers/banners/IBattlePassBannerPage.h"
-#include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/GameObject.h"
 #include "store/IAPStore.h"
@@ -72,13 +72,13 @@ void BattlePassMapRow::Build(map::MapRows& rows) {
     const auto references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
     if (!controller || !canvas || !references || !references->CoroutineRunner) return;
     const auto popups = rows.sceneContainer.tryResolve<ui::popups::PopupManager>();
-    const BattlePassMapServices services{controller,
-                                               rows.project.tryResolve<BattlePassDataModel>(),
-                                               rows.project.tryResolve<data::DataCarrier<int32_t>>(
-                                                   signals::DataCarrierIds::GameWinBattlePassRewardId),
-                                               rows.project.tryResolve<audio::AudioController>(),
-                                               popups,
-                                               rows.project.resolve<platform::SignalBus>()};
+    const BattlePassMapServices services{
+        controller,
+        rows.project.tryResolve<BattlePassDataModel>(),
+        rows.project.tryResolve<data::DataCarrier<int32_t>>(signals::DataCarrierIds::GameWinBattlePassRewardId),
+        rows.project.tryResolve<audio::AudioController>(),
+        popups,
+        rows.project.resolve<platform::SignalBus>()};
     auto& button = BuildBattlePassMapButton(*canvas, services);
     if (auto* target = button.gameObject().getComponent<BattlePassMapButtonTargetProvider>())
         BattlePassMapButtonTargetProviderInstaller(*target).InstallBindings(rows.sceneContainer);

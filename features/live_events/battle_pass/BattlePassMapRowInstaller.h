@@ -6,16 +6,16 @@
 // - BattlePassMapRow: the pass's button on the map's canvas beside the level button, its screens
 //   and the frames of its other popups, the follow-up of its purchase, and its map step over the
 //   button.
-#include "map/scene/MapRowInstaller.h"
 #include "features/live_events/battle_pass/BattlePassRows.h"
+#include "map/scene/MapRowInstaller.h"
 
 namespace ombrix::features::liveevents {
 
 // What the pass's screens use in the map, over the map's stack `popups` and the scene's flight
 // references.
-BattlePassScreenServices BattlePassScreenServicesOf(map::MapRows& rows,
-                                                    const std::shared_ptr<economy::flights::InOutControllerReferences>& references,
-                                                    const std::shared_ptr<ui::popups::PopupManager>& popups);
+BattlePassScreenServices BattlePassScreenServicesOf(
+    map::MapRows& rows, const std::shared_ptr<economy::flights::InOutControllerReferences>& references,
+    const std::shared_ptr<ui::popups::PopupManager>& popups);
 
 class StoreCarouselMapRow final : public map::MapRowInstaller {
 public:

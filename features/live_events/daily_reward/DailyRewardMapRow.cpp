@@ -12,8 +12,7 @@ namespace flights = economy::flights;
 void DailyRewardMapRow::Build(map::MapRows& rows) {
     const auto assets = map::MapFlightAssets(rows.project);
     const auto screens = rows.project.resolve<flights::InOutScreenAssets>();
-    dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(),
-                                                                       assets->Visuals())
+    dailyreward::DailyRewardMapInstaller(assets->Float(), screens->ChestFlight(), assets->Visuals())
         .InstallBindings(rows.sceneContainer);
 }
 

@@ -46,8 +46,7 @@ void EndlessTreasureMapRow::Build(map::MapRows& rows) {
     services.rewards.floatInOutController = flightAssets->Float();
     services.rewards.references = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
     services.rewards.popovers = rows.sceneContainer.tryResolve<ui::popovers::PopoverProvider>();
-    services.rewards.uiPlayerData =
-        rows.project.tryResolve<data::PlayerData>(data::PlayerData::UIPlayerDataId);
+    services.rewards.uiPlayerData = rows.project.tryResolve<data::PlayerData>(data::PlayerData::UIPlayerDataId);
     services.rewards.chests = ShippedEndlessTreasureChests();
     BuildEndlessTreasureMapRow(*canvas, *catalog, rows.sceneContainer, services);
 }

@@ -38,14 +38,13 @@ void PiggyBankMapRow::Build(map::MapRows& rows) {
     services.popup.flightReferences = rows.sceneContainer.tryResolve<flights::InOutControllerReferences>();
     services.popup.uiPlayerData = rows.uiCopy->playerData;
     services.popup.texts = map::MapFlyTexts(*popups, rows.project, "PiggyBankFlyText");
-    services.gameWinPiggyBankReward = rows.project.tryResolve<data::DataCarrier<int32_t>>(
-        signals::DataCarrierIds::GameWinPiggyBankRewardId);
+    services.gameWinPiggyBankReward =
+        rows.project.tryResolve<data::DataCarrier<int32_t>>(signals::DataCarrierIds::GameWinPiggyBankRewardId);
     services.signalBus = rows.project.resolve<platform::SignalBus>();
     auto& button = BuildPiggyBankMapButton(*canvas, services);
     if (const auto catalog = rows.sceneContainer.tryResolve<ui::popups::PopupCatalog>())
         AddPiggyBankPopup(*catalog, *canvas, services.popup);
-    rows.sceneContainer.bindInstance(MakePiggyBankMapStep(services, button),
-                                     PiggyBankSequenceControllerNew::StepName);
+    rows.sceneContainer.bindInstance(MakePiggyBankMapStep(services, button), PiggyBankSequenceControllerNew::StepName);
 }
 
 }  // namespace ombrix::features::liveevents

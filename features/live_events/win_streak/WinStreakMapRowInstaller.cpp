@@ -41,9 +41,9 @@ void WinStreakMapRow::Build(map::MapRows& rows) {
     services.uiHelper = flightAssets->Visuals();
     services.coroutineRunner = references->CoroutineRunner.get();
     const auto catalog = rows.sceneContainer.tryResolve<ui::popups::PopupCatalog>();
-    const auto parts = BuildWinStreakMapParts(*canvas, catalog.get(), services,
-                                                    rows.project.tryResolve<LevelResultDataModel>(),
-                                                    rows.project.resolve<platform::SignalBus>());
+    const auto parts =
+        BuildWinStreakMapParts(*canvas, catalog.get(), services, rows.project.tryResolve<LevelResultDataModel>(),
+                               rows.project.resolve<platform::SignalBus>());
     rows.sceneContainer.bindInstance(parts.steps.map, WinStreakMapSequenceControllerNew::StepName);
     rows.sceneContainer.bindInstance(parts.steps.session, WinStreakSessionSequenceControllerNew::StepName);
 }

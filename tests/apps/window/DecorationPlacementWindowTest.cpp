@@ -13,7 +13,6 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
-#include "map/menu/MapMenu.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -25,6 +24,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/menu/MapMenu.h"
 #include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/composition/OnlineComposition.h"
-#include "online/profile/ProfileScreens.h"
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/NakamaProfileController.h"
+#include "online/profile/ProfileScreens.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
