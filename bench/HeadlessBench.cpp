@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "bench/Reference.h"
 #include "bench/ShippedLevel.h"
 #include "match3/model/contents/SlotContent.h"

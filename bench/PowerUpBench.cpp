@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "bench/ShippedLevel.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"

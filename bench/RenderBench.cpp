@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "platform/base/Log.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "bench/NewPlayer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/composition/CommandLine.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "core/serialization/Reader.h"
 #include "core/serialization/Serializator.h"
 #include "fuzz/FuzzInput.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "devtools/test_panel/CheatCommand.h"
 
 namespace velmora::app {

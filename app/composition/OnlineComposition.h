@@ -11,6 +11,7 @@
 // script them there). The Google one answers on the main thread's next drain, as the package does.
 #include <memory>
 
+#include "online/accounts/AccountArea.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/scene/Scene.h"
@@ -22,15 +23,15 @@ namespace velmora::app {
 class OnlineComposition {
 public:
     static constexpr const char* EnabledSetting = "gameserver.enabled";
-    static constexpr const char* AccountAreaName = "AccountArea";
-    static constexpr const char* GoogleLoginName = "GoogleLoginButton";
-    static constexpr const char* GoogleLogoutName = "GoogleLogoutButton";
-    static constexpr const char* AppleLoginName = "AppleLoginButton";
-    static constexpr const char* AppleLogoutName = "AppleLogoutButton";
-    static constexpr const char* DeleteAccountName = "DeleteAccountButton";
-    static constexpr const char* ProfileButtonName = "ProfileButton";
-    // The button of a confirmation popup.
-    static constexpr const char* ConfirmButtonName = "ConfirmButton";
+    // The account area's parts (online/accounts/AccountArea.h).
+    static constexpr const char* AccountAreaName = ombrix::nakama::AccountArea::AreaName;
+    static constexpr const char* GoogleLoginName = ombrix::nakama::AccountArea::GoogleLoginName;
+    static constexpr const char* GoogleLogoutName = ombrix::nakama::AccountArea::GoogleLogoutName;
+    static constexpr const char* AppleLoginName = ombrix::nakama::AccountArea::AppleLoginName;
+    static constexpr const char* AppleLogoutName = ombrix::nakama::AccountArea::AppleLogoutName;
+    static constexpr const char* DeleteAccountName = ombrix::nakama::AccountArea::DeleteAccountName;
+    static constexpr const char* ProfileButtonName = ombrix::nakama::AccountArea::ProfileButtonName;
+    static constexpr const char* ConfirmButtonName = ombrix::nakama::AccountArea::ConfirmButtonName;
 
     static bool Enabled();
     // Binds the back end into the application's container when the setting is on, with the

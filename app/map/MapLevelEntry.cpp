@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/screens/ScreenParts.h"
 #include "economy/boosters/BoosterBar.h"
 #include "features/challenges/crown/CrownScreens.h"
 #include "features/challenges/hard_levels/HardLevelScreens.h"
@@ -36,6 +35,7 @@
 #include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "map/scene/MapLevelButton.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/base/Settings.h"
@@ -51,6 +51,7 @@
 #include "platform/services/UrlOpener.h"
 #include "store/purchase/PurchasePopupsInstaller.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/layout/ScreenPalette.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
@@ -65,6 +66,7 @@ namespace integration = ombrix::gameplay::integration;
 namespace signals = ombrix::signals;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
+namespace palette = ombrix::ui::palette;
 
 namespace {
 
@@ -93,8 +95,6 @@ protected:
     void onDestroy() override { popupOpened.disconnect(); }
 };
 
-constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
-constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
 constexpr const char* PopupButtonName = levels::LevelEntryScreenParts::Button;
 constexpr const char* GameLiteLevelsSetting = "levels.gameLite";
 constexpr const char* UpdateCloseName = levels::LevelEntryScreenParts::UpdateClose;
@@ -244,37 +244,7 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
 
 void MapLevelEntry::LevelPlayButtonInstaller(platform::Scene& scene, platform::DiContainer& project,
                                              platform::DiContainer& sceneContainer) {
-    const auto core = project.resolve<ombrix::data::CoreDataModel>();
-    auto& canvas = scene.createGameObject(CanvasName);
-    canvas.addComponent<platform::RectTransform>();
-    canvas.addComponent<platform::UICanvas>();
-    // The map's page under its buttons; it takes the touches that no button takes.
-    auto& page = scene.createGameObject(PageName, &canvas);
-    AnchorScreenPart(page, {0.0f, 0.0f}, {1.0f, 1.0f});
-    page.addComponent<platform::Image>().setColor(MapPageColor);
-
-    auto& playButton = scene.createGameObject(PlayButtonName, &canvas);
-    AnchorScreenPart(playButton, {0.3f, 0.08f}, {0.7f, 0.2f});
-    playButton.addComponent<platform::Image>().setColor(MapButtonColor);
-    playButton.addComponent<platform::Button>();
-    auto& arrow = scene.createGameObject("TutorialArrow", &canvas);
-    AnchorScreenPart(arrow, {0.47f, 0.21f}, {0.53f, 0.27f});
-    arrow.addComponent<platform::Image>().setColor(platform::Color::white());
-    arrow.setActive(false);
-    playButton.setActive(false);
-    auto& listener = playButton.addComponent<levels::OpenLevelPlayPopupButtonListener>();
-    listener.tutorialArrowObject = platform::Ref<platform::GameObject>(&arrow);
-    listener.Construct(core, project.tryResolve<ombrix::systems::bundles::IConceptRooms>(),
-                       project.resolve<platform::SignalBus>(), sceneContainer.resolve<levels::LevelPlayOpener>());
-    auto& label = scene.createGameObject(LevelLabelName, &playButton);
-    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& labelText = ScreenLabel(label, "", 44.0f, platform::Color::white());
-    auto& levelLabel = label.addComponent<levels::MapLevelButtonUI>();
-    levelLabel._levelText = platform::Ref<platform::UIText>(&labelText);
-    levelLabel.Construct(core);
-    playButton.setActive(true);
-    sceneContainer.bindInstance(
-        std::shared_ptr<levels::OpenLevelPlayPopupButtonListener>(std::shared_ptr<void>{}, &listener));
+    auto& canvas = ombrix::map::MapLevelButton::Build(scene, project, sceneContainer);
     ombrix::features::challenges::AddCrownMapObject(canvas, project, sceneContainer.resolve<PopupManager>());
 }
 

@@ -9,6 +9,7 @@
 //   bound as the map's `OpenLevelPlayPopupButtonListener` (the meta installer's row).
 // - LoadingToGameManagerInstaller: the level cover the level entry made once for the run, which
 //   the scene's container answers as the map's.
+#include "map/scene/MapLevelButton.h"
 #include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Scene.h"
@@ -17,10 +18,10 @@
 namespace velmora::app {
 
 struct MapLevelEntry {
-    static constexpr const char* CanvasName = "MapCanvas";
+    static constexpr const char* CanvasName = ombrix::map::MapSceneNames::MapCanvasName;
     static constexpr const char* PageName = ombrix::map::MapSceneNames::PageName;
-    static constexpr const char* PlayButtonName = "PlayButton";
-    static constexpr const char* LevelLabelName = "LevelLabel";
+    static constexpr const char* PlayButtonName = ombrix::map::MapSceneNames::PlayButtonName;
+    static constexpr const char* LevelLabelName = ombrix::map::MapLevelButton::LevelLabelName;
     static constexpr const char* LevelPlayPopup = "Popup_LevelPlay";
     static constexpr int PopupSortingOrder = 1000;
 

@@ -4,10 +4,12 @@
 // of the inventory; the holder of the reward flights' targets with the start point of the
 // post-level flights; the map's one bundle of flight references; the menu slider; the meta
 // tutorial controller; the dialogues with their screen and step; the update announcement with its popup and step; and
-// the run of the map's steps, whose lock reaches the level button. Each part is one row of Build, so a feature adds its
-// part as one more row.
+// the run of the map's steps, whose lock reaches the level button. Each part is one MapRowInstaller
+// (map/scene/MapRowInstaller.h) in the lowest library that sees what it builds; Build runs them in
+// one ordered list, so a feature adds its part as one more row.
 #include <memory>
 
+#include "map/menu/MapTopBar.h"
 #include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
@@ -23,17 +25,17 @@ public:
     static constexpr const char* CoinCounterName = ombrix::map::MapSceneNames::CoinCounterName;
     static constexpr const char* StarCounterName = ombrix::map::MapSceneNames::StarCounterName;
     static constexpr const char* LivesName = ombrix::map::MapSceneNames::LivesName;
-    static constexpr const char* LivesTimerName = "LivesTimer";
-    static constexpr const char* TargetHolderName = "InOutTargetHolder";
-    static constexpr const char* CurrencyStartName = "MapCurrencyInOutStartPosition";
+    static constexpr const char* LivesTimerName = ombrix::map::menu::MapTopBarNames::LivesTimerName;
+    static constexpr const char* TargetHolderName = ombrix::map::menu::MapTopBarNames::TargetHolderName;
+    static constexpr const char* CurrencyStartName = ombrix::map::menu::MapTopBarNames::CurrencyStartName;
     // The dialogue step's object, which the room's dialogue-and-reward list runs.
     static constexpr const char* DialogueStepName = ombrix::map::MapSceneNames::DialogueStepName;
     // The update announcement's step, for the older lists that show it.
-    static constexpr const char* UpdateAnnouncementStepName = "NewCorvUpdateSequenceController";
+    static constexpr const char* UpdateAnnouncementStepName = ombrix::map::MapSceneNames::UpdateAnnouncementStepName;
     // Above the map, below its popups.
     static constexpr int TopBarSortingOrder = ombrix::map::MapSceneNames::TopBarSortingOrder;
     // The top bar's share of the screen's height, from its top edge.
-    static constexpr float TopBarShare = 0.1f;
+    static constexpr float TopBarShare = ombrix::map::menu::MapTopBarNames::TopBarShare;
 
     // Builds the parts into the active map scene and binds their services in its container; the
     // map's level entry (MapLevelEntry: its popup stack, opener and level button) is bound already.

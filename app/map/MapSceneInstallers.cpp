@@ -1,7 +1,10 @@
 #include "app/map/MapSceneInstallers.h"
 
 #include "features/live_events/daily_event/DailyEventSequenceController.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "platform/di/DiContainer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
@@ -17,6 +20,15 @@ void MapSequenceElementInstaller::InstallBindings(platform::DiContainer& contain
 void MetaSceneScriptableObjectsInstaller::InstallBindings(platform::DiContainer& container) {
     for (const auto& asset : toQueueForInjects)
         if (asset) asset->Inject(container);
+}
+
+void MapSceneOwnRow::Build(ombrix::map::MapRows& rows) {
+    auto& object = rows.scene.createGameObject("DailyEventSequenceController");
+    object.addComponent<ombrix::map::sequence::SequenceElementBase>();
+    auto& dailyEvent = object.addComponent<ombrix::features::liveevents::DailyEventSequenceController>();
+    MapSequenceElementInstaller(dailyEvent).InstallBindings(rows.sceneContainer);
+    MetaSceneScriptableObjectsInstaller({}).InstallBindings(rows.sceneContainer);
+    MetaSceneEventInterfacesInstaller().InstallBindings(rows.sceneContainer);
 }
 
 }  // namespace velmora::app

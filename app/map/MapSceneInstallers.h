@@ -5,10 +5,15 @@
 //   MetaSceneScriptableObjectsInstaller  hands each of its data assets, in list order, to the
 //                                        scene's container for their services;
 //   MetaSceneEventInterfacesInstaller    binds nothing: the map's signals are declared once on the
-//                                        game's bus with all the others.
+//                                        game's bus with all the others;
+//   MapSceneOwnRow                       the map scene's row that runs the three: the daily
+//                                        event's older step (a scene object no shipped list
+//                                        runs, beside the newer step the lists use), the data
+//                                        assets that take services (none ship), the interfaces.
 #include <memory>
 #include <vector>
 
+#include "map/scene/MapRowInstaller.h"
 #include "platform/di/Installer.h"
 
 namespace ombrix::features::liveevents {
@@ -48,6 +53,11 @@ private:
 class MetaSceneEventInterfacesInstaller final : public platform::Installer {
 public:
     void InstallBindings(platform::DiContainer&) override {}
+};
+
+class MapSceneOwnRow final : public ombrix::map::MapRowInstaller {
+public:
+    void Build(ombrix::map::MapRows& rows) override;
 };
 
 }  // namespace velmora::app

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"

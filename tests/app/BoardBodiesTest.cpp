@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
 #include "app/composition/ObjectPoolsInstallers.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/pools/PoolData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelContentObjectPools.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"

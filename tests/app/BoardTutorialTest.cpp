@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "economy/boosters/BoosterBar.h"
 #include "economy/topbar/GameTopBar.h"
 #include "map/tutorials/TutorialDataModel.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/composition/GameRoot.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "devtools/debug_panel/DebugPanel.h"
 #include "devtools/debug_panel/DebugPanelUI.h"
 #include "devtools/debug_panel/DebugPanelUnityLogHandler.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 #include "features/live_events/endless_treasure/EndlessTreasureSystemController.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"

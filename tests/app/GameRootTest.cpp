@@ -15,7 +15,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameSceneInstaller.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/middlemen/AdsMiddleMen.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"

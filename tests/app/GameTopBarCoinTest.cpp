@@ -8,7 +8,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "economy/store/CurrencyBarButtons.h"
 #include "economy/topbar/GameTopBar.h"
 #include "foundation/data/ConsumableData.h"

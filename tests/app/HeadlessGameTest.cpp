@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "economy/flights/InOutController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"

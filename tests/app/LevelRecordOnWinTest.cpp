@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "foundation/data/CoreDataModel.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/composition/GameRoot.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/composition/CommandLine.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -9,7 +9,6 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
-#include "app/mapmenu/MapMenu.h"
 #include "devtools/players/MapPlayer.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
@@ -17,6 +16,7 @@
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "map/menu/MapMenu.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -31,8 +31,8 @@
 namespace velmora_test {
 namespace {
 
+using ombrix::map::menu::MapMenu;
 using velmora::app::GameRoot;
-using velmora::app::MapMenu;
 constexpr float MapMenuFrame = 0.02f;
 
 struct MapMenuTest : ::testing::Test {

@@ -11,7 +11,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/map/MapScene.h"
 #include "decoration/catalogue/ConceptAssetLoader.h"
 #include "decoration/loader/ConceptLoader.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "platform/base/Log.h"

@@ -14,7 +14,7 @@
 #include "app/composition/CommandLine.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/data/PlayerData.h"
 #include "offers/kinds/GrowingOffer.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "features/challenges/challenge/C7L1DData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "gameplay/integration/bodies/BoardBodyTemplates.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"

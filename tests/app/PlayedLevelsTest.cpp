@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/runtime/context/LiveContext.h"

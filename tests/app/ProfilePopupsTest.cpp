@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "app/screens/ProfileScreens.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/ProfilePopups.h"
+#include "online/profile/ProfileScreens.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -29,7 +29,7 @@ namespace {
 
 namespace nk = ombrix::nakama;
 using Names = nk::NakamaProfilePopupNames;
-using Parts = velmora::app::ProfileScreenParts;
+using Parts = ombrix::nakama::ProfileScreenParts;
 using platform::LogLevel;
 
 constexpr float ProfileFrame = 0.02f;
@@ -48,8 +48,8 @@ public:
         background = &layer.background.gameObject();
         popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.layer, &layer.background, layer.runner,
                                                                     container, catalog);
-        services = velmora::app::MakeProfilePopupServices(popups, container, [this] { return rig.profile; });
-        velmora::app::AddProfilePopups(*catalog, services);
+        services = ombrix::nakama::MakeProfilePopupServices(popups, container, [this] { return rig.profile; });
+        ombrix::nakama::AddProfilePopups(*catalog, services);
     }
     ~ProfileScreensRig() {
         popups->ForgetStack();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {

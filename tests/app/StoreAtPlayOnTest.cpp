@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -13,7 +13,6 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
-#include "app/mapmenu/MapMenu.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -25,6 +24,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/dialogue/DialogueController.h"
+#include "map/menu/MapMenu.h"
 #include "map/scene/MapLoadingScreen.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
@@ -240,7 +240,7 @@ TEST_F(DecorationPlacementWindow, TheViewsBarsAndButtonsStandClearOfEachOtherWit
     const DrawnRect rooms = DrawnImage(list, "RoomListButton");
     const DrawnRect topBar = DrawnImage(list, DecorationHud::TopBarName);
     const DrawnRect itemBar = DrawnImage(list, DecorationHud::ItemBarName);
-    const DrawnRect bottomMenu = DrawnImage(list, velmora::app::MapMenu::BottomBarName);
+    const DrawnRect bottomMenu = DrawnImage(list, ombrix::map::menu::MapMenu::BottomBarName);
     const DrawnRect play = DrawnImage(list, DecorationHud::PlayName);
     ASSERT_TRUE(rooms.found && topBar.found && itemBar.found && bottomMenu.found && play.found);
     EXPECT_FALSE(rooms.Overlaps(topBar)) << "the Rooms button covers the decoration top bar";

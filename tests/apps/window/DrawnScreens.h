@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "level_entry/screens/LoadingToGameManager.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "economy/lives/LifeController.h"
 #include "platform/base/Log.h"

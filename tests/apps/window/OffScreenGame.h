@@ -13,7 +13,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"

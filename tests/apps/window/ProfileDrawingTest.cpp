@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/composition/OnlineComposition.h"
-#include "app/screens/ProfileScreens.h"
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/NakamaProfileController.h"
+#include "online/profile/ProfileScreens.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
@@ -28,7 +28,7 @@ namespace velmora_test {
 namespace {
 
 namespace nk = ombrix::nakama;
-using ProfileParts = velmora::app::ProfileScreenParts;
+using ProfileParts = ombrix::nakama::ProfileScreenParts;
 
 bool ProfileColourNear(platform::sdl::Rgba a, int r, int g, int b) {
     return std::abs(a.r - r) <= 12 && std::abs(a.g - g) <= 12 && std::abs(a.b - b) <= 12;

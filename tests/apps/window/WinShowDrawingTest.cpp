@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "platform/base/Log.h"

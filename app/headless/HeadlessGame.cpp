@@ -1,4 +1,4 @@
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,7 @@
-#include "app/screens/ProfileScreens.h"
+#include "online/profile/ProfileScreens.h"
 
 #include <string>
 
-#include "app/screens/ScreenParts.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/NakamaProfileController.h"
@@ -15,16 +14,22 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/texts/FloatingText.h"
 
-namespace velmora::app {
+namespace ombrix::nakama {
 
 namespace {
 
 namespace nk = ombrix::nakama;
+namespace palette = ombrix::ui::palette;
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
 using Parts = ProfileScreenParts;
 using platform::GameObject;
 
@@ -266,4 +271,4 @@ void AddProfilePopups(ombrix::ui::popups::PopupCatalog& catalog,
     catalog.Add(SetPicturePopup(services));
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::nakama

@@ -10,17 +10,15 @@ namespace platform {
 class DiContainer;
 }  // namespace platform
 
-namespace ombrix::nakama {
-class NakamaProfileController;
-struct ProfilePopupServices;
-}  // namespace ombrix::nakama
-
 namespace ombrix::ui::popups {
 class PopupCatalog;
 class PopupManager;
 }  // namespace ombrix::ui::popups
 
-namespace velmora::app {
+namespace ombrix::nakama {
+
+class NakamaProfileController;
+struct ProfilePopupServices;
 
 struct ProfileScreenParts {
     static constexpr const char* Username = "Username";
@@ -41,11 +39,10 @@ struct ProfileScreenParts {
 
 // The popups' services on that stack: its floating texts (made through `instantiator`, under the
 // stack's layer) and the profile service as `profile` finds it when asked.
-std::shared_ptr<ombrix::nakama::ProfilePopupServices> MakeProfilePopupServices(
+std::shared_ptr<ProfilePopupServices> MakeProfilePopupServices(
     const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::DiContainer& instantiator,
-    std::function<std::shared_ptr<ombrix::nakama::NakamaProfileController>()> profile);
+    std::function<std::shared_ptr<NakamaProfileController>()> profile);
 
-void AddProfilePopups(ombrix::ui::popups::PopupCatalog& catalog,
-                      const std::shared_ptr<ombrix::nakama::ProfilePopupServices>& services);
+void AddProfilePopups(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<ProfilePopupServices>& services);
 
-}  // namespace velmora::app
+}  // namespace ombrix::nakama

@@ -9,11 +9,13 @@
 //   package, discount and buy button, and a close button; the sale shows the button only while it
 //   is open to the player (a run without the sale keeps a plain popup whose buy button reads
 //   "BUY").
-// Build adds them to the active map scene after the top bar and the menu slider are there.
+// Build adds them to the active map scene after the top bar and the menu slider are there; the
+// store's parts come through its port.
+#include "map/ports/IMapStoreOpening.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Scene.h"
 
-namespace velmora::app {
+namespace ombrix::map::menu {
 
 class MapMenu {
 public:
@@ -31,7 +33,8 @@ public:
     // The selected page's label, against the others' 1.
     static constexpr float SelectedLabelScale = 1.2f;
 
-    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer);
+    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                      IMapStoreOpening& store);
 };
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::menu

@@ -1,34 +1,38 @@
-#include "app/mapmenu/MapMenu.h"
+#include "map/menu/MapMenu.h"
 
 #include <memory>
 #include <string>
 
-#include "app/map/MapScene.h"
-#include "app/screens/ScreenParts.h"
 #include "economy/store/CurrencyBarButtons.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "map/menu/MapBottomBar.h"
+#include "map/scene/MapRows.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "store/InAppBuyButtonListener.h"
-#include "store/campaigns/CampaignMapRows.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/TitledPopup.h"
 #include "ui/slider/ISliderMenuController.h"
 #include "ui/tweens/TweenSequence.h"
 
-namespace velmora::app {
+namespace ombrix::map::menu {
 
 namespace {
 
 namespace tweens = ombrix::ui::tweens;
+namespace palette = ombrix::ui::palette;
+using ombrix::ui::AnchorScreenPart;
+using ombrix::ui::PlaceScreenPart;
+using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenPart;
 using ombrix::ui::popups::PopupManager;
 
 constexpr platform::Color MenuBarColor{0.12f, 0.1f, 0.18f, 0.9f};
@@ -104,9 +108,9 @@ public:
     MapMenuPopupWiring() = default;
     MapMenuPopupWiring(const MapMenuPopupWiring&) : platform::Cloneable<MapMenuPopupWiring>() {}
 
-    void Construct(const std::shared_ptr<PopupManager>& popups, std::shared_ptr<ombrix::store::IAPStore> shop) {
+    void Construct(const std::shared_ptr<PopupManager>& popups, IMapStoreOpening::BuyButtonWiring buyButton) {
         opened_ = popups->PopupOpened.connect([weak = std::weak_ptr<PopupManager>(popups),
-                                               shop](const PopupManager::PopupPtr& popup) {
+                                               buyButton](const PopupManager::PopupPtr& popup) {
             const auto held = weak.lock();
             auto* window = popup ? popup->ObjectInScene.get() : nullptr;
             if (!held || !window) return;
@@ -119,13 +123,9 @@ public:
                 listener.Construct(held);
                 listener.popup = popup;
             }
-            if (auto* buy = ChildNamed(*window, MapMenu::BuyButtonName);
-                buy && !buy->getComponent<ombrix::store::InAppBuyButtonListener>()) {
-                auto& listener = buy->addComponent<ombrix::store::InAppBuyButtonListener>();
-                listener.Construct(held, shop);
-                if (auto* label = ChildNamed(*buy, "Label"))
-                    listener.priceText = platform::Ref<platform::UIText>(label->getComponent<platform::UIText>());
-                listener.SetProduct(MapMenu::CampaignThemeProduct);
+            if (auto* buy = ChildNamed(*window, MapMenu::BuyButtonName)) {
+                auto* label = ChildNamed(*buy, "Label");
+                buyButton(*buy, label ? label->getComponent<platform::UIText>() : nullptr, held);
             }
         });
     }
@@ -137,14 +137,14 @@ private:
 void CounterTaps(platform::Scene& scene, platform::DiContainer& project, const std::shared_ptr<PopupManager>& popups,
                  const std::shared_ptr<ombrix::ui::slider::ISliderMenuController>& slider) {
     namespace analytics = ombrix::systems::analytics::analyticsevent;
-    if (auto* coins = FindInScene(scene, MapScene::CoinCounterName)) {
+    if (auto* coins = FindInScene(scene, MapSceneNames::CoinCounterName)) {
         coins->addComponent<platform::Image>().setColor(MenuClear);
         coins->addComponent<platform::Button>();
         coins->addComponent<ombrix::economy::store::CoinBarButtonListener>().Construct(
             slider, std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
                         project.tryResolve<analytics::IAnalyticsEvent>()));
     }
-    if (auto* stars = FindInScene(scene, MapScene::StarCounterName)) {
+    if (auto* stars = FindInScene(scene, MapSceneNames::StarCounterName)) {
         stars->addComponent<platform::Image>().setColor(MenuClear);
         stars->addComponent<platform::Button>();
         stars->addComponent<ombrix::economy::store::StarBarButtonListener>().Construct(popups);
@@ -186,7 +186,8 @@ void BottomBar(platform::Scene& scene, const std::shared_ptr<ombrix::ui::slider:
 
 }  // namespace
 
-void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer) {
+void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer,
+                    IMapStoreOpening& store) {
     const auto popups = sceneContainer.tryResolve<PopupManager>();
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     const auto slider = sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>();
@@ -194,25 +195,25 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     // "Popup_NotEnoughStar" is the decoration HUD's, with its play-a-level continue; its close is
     // wired here when it opens.
     // The theme sale's own popup; a run without the sale keeps the plain one.
-    if (auto theme = ombrix::store::campaigns::CampaignThemePopupTemplate(project, popups))
+    if (auto theme = store.CampaignThemePopup(popups))
         catalog->Add(std::move(theme));
     else
         catalog->Add(
             MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
-    // The store's installer binds the purchase service for the whole run.
-    auto shop = project.resolve<ombrix::store::IAPStore>();
-    scene.createGameObject("MapMenuPopupWiring").addComponent<MapMenuPopupWiring>().Construct(popups, shop);
+    scene.createGameObject("MapMenuPopupWiring")
+        .addComponent<MapMenuPopupWiring>()
+        .Construct(popups, store.ProductBuyButton(CampaignThemeProduct));
 
     CounterTaps(scene, project, popups, slider);
     BottomBar(scene, slider);
-    if (auto* mapCanvas = FindInScene(scene, "MapCanvas")) {
+    if (auto* mapCanvas = FindInScene(scene, MapSceneNames::MapCanvasName)) {
         auto& theme = MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, palette::Go, "Theme");
         auto& rect = *theme.getComponent<platform::RectTransform>();
         rect.anchorMin = {0.02f, 0.74f};
         rect.anchorMax = {0.2f, 0.82f};
         theme.addComponent<ombrix::map::menu::CampaignThemeMapButtonListener>().Construct(popups);
-        ombrix::store::campaigns::CampaignThemeButtonRow(scene, project, theme);
+        store.CampaignThemeButton(scene, theme);
     }
 }
 
-}  // namespace velmora::app
+}  // namespace ombrix::map::menu
