@@ -16,6 +16,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "map/menu/IMapBannerPages.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
+#include "map/tutorials/TutorialControllers.h"
 #include "offers/banners/BannerCarouselPages.h"
 #include "offers/banners/IBattlePassBannerPage.h"
 #include "platform/di/SignalBus.h"
