@@ -288,6 +288,7 @@ int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ost
     for (const auto& goal : result.goals) {
         out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
+    for (const auto& used : result.boosters) out << used << '\n';
     for (const auto& step : game.storeLines()) out << step << '\n';
     if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
     if (result.outcome == GameOutcome::Won) {
@@ -369,6 +370,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
+    game.OnPowerUpChosen([&out](const std::string& chosen) { out << chosen << '\n'; });
+    game.OnLivesRefilled([&out](const std::string& refilled) { out << refilled << '\n'; });
     // The cheats are the tester's, each in the scene it acts in: the map's before the level is
     // entered (the map settles again after them), the level's before the seeded player's first move.
     using ombrix::devtools::CheatScene;
@@ -441,8 +444,9 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
                 break;
             }
             // Out of lives the patient player buys the refill in the life shop when the coins
-            // cover it (the map's road does), else waits for the next life on the game clock.
-            if (game.Inventory().lives <= 0 && !game.CoinsCoverLifeRefill()) {
+            // cover it, else watches the shop's rewarded ad for a life (the map's road does
+            // both), else waits for the next life on the game clock.
+            if (game.Inventory().lives <= 0 && !game.CoinsCoverLifeRefill() && !game.RewardedLifeOffered()) {
                 if (const auto waited = game.WaitForLife(line.options.maxFrames)) {
                     out << *waited << '\n';
                 } else {
@@ -479,6 +483,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
+        if (const auto kind = game.LevelKindLine()) out << *kind << '\n';
         out << game.LevelFeaturesLine() << '\n';
         if (result.outcome == GameOutcome::Won)
             if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';

@@ -21,7 +21,9 @@
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/power_up_buttons/BoosterBoxButtons.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapSequenceController.h"
@@ -480,7 +482,12 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
     }
     bool tappedPlay = false;
     bool refilled = false;
+    int64_t watchedFrames = 0;
+    // A watched ad lasts its countdown, then the life's flight.
+    constexpr int64_t maxWatchFrames = 3000;
+    watchingForLife_ = false;
     stuck_.clear();
+    tappedBoxes_.clear();
     // Each road to a level starts at the map's level button, also after one that got stuck.
     entering_ = false;
     for (int64_t i = 0; i < maxFrames && !root_.InGameScene() && stuck_.empty(); ++i) {
@@ -495,6 +502,11 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
                 button->OnPointerClick({});
             }
         } else if (scene && !tappedPlay) {
+            if (choosePowerUps_ && ChooseHeldPowerUps(*scene)) {
+                frame();
+                ++frame_;
+                continue;
+            }
             if (auto* button = WiredButtonInScene<levels::LevelPlayButtonListener>(*scene); Pressable(button)) {
                 button->OnPointerClick({});
                 tappedPlay = true;
@@ -502,6 +514,18 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
         } else if (scene && RefillLivesInShop(refilled)) {
             // The refill closes the shop over the level-play popup, whose Play is tapped again.
             tappedPlay = false;
+        } else if (scene && watchingForLife_) {
+            // The watched ad's life flies in and the shop closes: then Play again.
+            const auto popups = followed_.lock();
+            const auto top = popups ? popups->ActivePopup() : nullptr;
+            const bool shopShown = top && top->name() == levels::LevelPlayButtonListener::LifeShopPopup;
+            if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) > 0 && !shopShown) {
+                watchingForLife_ = false;
+                tappedPlay = false;
+                if (livesRefilled_) livesRefilled_("life shop: a rewarded ad watched for one life");
+            } else if (++watchedFrames >= maxWatchFrames) {
+                stuck_ = "no lives left, and the life shop's rewarded ad gave no life";
+            }
         }
         frame();
         ++frame_;
@@ -509,28 +533,67 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
     return root_.InGameScene();
 }
 
+bool MapPlayer::ChooseHeldPowerUps(platform::Scene& scene) {
+    namespace pu = ombrix::powerupuistatemachine;
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* box : scene.root(i).getComponentsInChildren<pu::BoosterBoxButtonListener>()) {
+            auto* context = box->Context();
+            auto* button = box->gameObject().getComponent<platform::Button>();
+            // Held and not chosen yet: the box shows its count.
+            if (!context || context->CurrentState() != context->countState || !Pressable(button) ||
+                std::find(tappedBoxes_.begin(), tappedBoxes_.end(), box) != tappedBoxes_.end())
+                continue;
+            tappedBoxes_.push_back(box);
+            button->OnPointerClick({});
+            if (context->CurrentState() == context->selectedState && powerUpChosen_)
+                powerUpChosen_(box->gameObject().name());
+            return true;
+        }
+    return false;
+}
+
 bool MapPlayer::RefillLivesInShop(bool& refilled) {
     const auto popups = followed_.lock();
     const auto active = popups ? popups->ActivePopup() : nullptr;
     if (!active || !active->ObjectInScene || active->name() != levels::LevelPlayButtonListener::LifeShopPopup)
         return false;
+    // A rewarded life on its way: the shop closes itself once the life is in.
+    if (refilled) return false;
     platform::Button* refill = nullptr;
-    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true))
-        if (button->gameObject().name() == ombrix::economy::lives::LifeShopRowNames::RefillButton) refill = button;
-    if (refilled || !Pressable(refill)) {
-        stuck_ = "no lives left, and the life shop's refill cannot be bought";
+    platform::Button* video = nullptr;
+    namespace lives = ombrix::economy::lives;
+    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true)) {
+        if (button->gameObject().name() == lives::LifeShopRowNames::RefillButton) refill = button;
+        if (button->gameObject().name() == lives::LifeShopRowNames::VideoLifeButton) video = button;
+    }
+    // Short of coins the refill sends the player to the store, which the headless player does not
+    // buy lives from: a watched ad gives one life, else a life comes back with time, not on this run.
+    if (Pressable(refill) && CoinsCoverLifeRefill()) {
+        refill->OnPointerClick({});
+        refilled = true;
+        if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
+            stuck_ = "no lives left, and the life shop's refill did not give them";
+            return false;
+        }
+        platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
+        if (livesRefilled_) livesRefilled_("life shop: the lives refilled for coins");
+        return true;
+    }
+    if (Pressable(video)) {
+        video->OnPointerClick({});
+        refilled = true;
+        watchingForLife_ = true;
         return false;
     }
-    refill->OnPointerClick({});
-    refilled = true;
-    // Short of coins the shop sends the player to the store, which the headless player does not
-    // buy from: a life comes back with time, not on this run.
-    if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
-        stuck_ = "no lives left, and the coins do not cover the life shop's refill";
-        return false;
-    }
-    platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
-    return true;
+    stuck_ = "no lives left, and neither the coins nor a rewarded ad buy one in the life shop";
+    return false;
+}
+
+bool MapPlayer::CoinsCoverLifeRefill() const {
+    const auto prices = root_.Project().tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    const auto& price = prices ? prices->CurrentData() : nullptr;
+    return price && price->EnergyRefillPrice() > 0 &&
+           AmountOf(root_, ombrix::data::ConsumableItemNames::VirtualCurrency) >= price->EnergyRefillPrice();
 }
 
 }  // namespace velmora::devtools

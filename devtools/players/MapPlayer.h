@@ -116,8 +116,17 @@ public:
     bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
     // Steps 1 to 3; false when the game scene is not active within `maxFrames`, or at once when
     // the player is stuck on the map (stuck() says why). A player out of lives whose Play opens
-    // the life shop buys the refill for coins once, closes the shop and taps Play again.
+    // the life shop buys the refill when the coins cover it, else watches the shop's rewarded ad
+    // for one life when it is offered, and taps Play again once the shop has closed.
     bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+    // The next EnterLevel chooses, on the level-play popup's booster box, every pre-level
+    // power-up the player holds before it taps Play (as a player does on a level lost twice);
+    // each choice is heard by its button's name ("PowerUp_Rocket", ...).
+    void ChoosePowerUps(bool choose) { choosePowerUps_ = choose; }
+    void OnPowerUpChosen(std::function<void(const std::string&)> heard) { powerUpChosen_ = std::move(heard); }
+    // Hears how the player got lives in the life shop when none were left: "life shop: the lives
+    // refilled for coins" or "life shop: a rewarded ad watched for one life".
+    void OnLivesRefilled(std::function<void(const std::string&)> heard) { livesRefilled_ = std::move(heard); }
     // Why the last EnterLevel could not go on; empty when it was not stuck.
     const std::string& stuck() const { return stuck_; }
 
@@ -180,6 +189,10 @@ private:
     // With the life shop on top after Play: its refill pressed once and the shop closed (true);
     // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
     bool RefillLivesInShop(bool& refilled);
+    bool CoinsCoverLifeRefill() const;
+    // On the level-play popup: taps each held, unchosen power-up of the booster box once; true
+    // when it tapped one (the box takes a frame to show the choice).
+    bool ChooseHeldPowerUps(platform::Scene& scene);
     // In the win streak's popup: true while the player waits for its opening or has pressed a
     // claim button, which it does once each is interactable, before it closes the popup.
     bool ClaimWinStreakSteps(platform::GameObject& window);
@@ -214,6 +227,12 @@ private:
     // After the level button, what opens is the player's own.
     bool entering_ = false;
     bool pauseOnMap_ = false;
+    bool choosePowerUps_ = false;
+    bool watchingForLife_ = false;
+    std::function<void(const std::string&)> livesRefilled_;
+    std::function<void(const std::string&)> powerUpChosen_;
+    // The booster-box buttons tapped on this road to a level, each once.
+    std::vector<const void*> tappedBoxes_;
     bool watchCampaign_ = false;
     bool buyOffer_ = false;
     bool offerBought_ = false;
