@@ -16,6 +16,8 @@
 #include "economy/lives/LifeShopRows.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
+#include "features/live_events/win_streak/WinStreakDataController.h"
+#include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
 #include "features/live_events/win_streak/WinStreakTower.h"
 #include "foundation/data/ConsumableItemNames.h"
@@ -23,8 +25,8 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
-#include "level_entry/power_up_buttons/BoosterBoxButtons.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
+#include "level_entry/power_up_buttons/BoosterBoxButtons.h"
 #include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceManager.h"
@@ -125,6 +127,7 @@ void MapPlayer::Follow() {
     // A new visit of the map: its own stack and run.
     followed_ = popups;
     announced_.clear();
+    claimTapped_.clear();
     offerBought_ = false;
     entering_ = false;
     runHeardComplete_ = false;
@@ -496,6 +499,11 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
             // A popup the map opened after its run (none does yet) is answered before the tap.
             Answer();
             const auto popups = followed_.lock();
+            if (popups && !popups->ActivePopup() && TapClaimDueButton(*scene)) {
+                frame();
+                ++frame_;
+                continue;
+            }
             if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene);
                 Pressable(button) && !(popups && popups->ActivePopup()) && !ProfileStepPending()) {
                 entering_ = true;
@@ -531,6 +539,34 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
         ++frame_;
     }
     return root_.InGameScene();
+}
+
+bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
+    namespace live = ombrix::features::liveevents;
+    const auto shown = [](const platform::Ref<platform::GameObject>& part) {
+        return part && part->activeInHierarchy();
+    };
+    const auto streakData = root_.Project().tryResolve<live::WinStreakDataController>();
+    // Tapped again only once more rewards are due than at the last tap: a reward the popup does
+    // not let the player claim brings no visit after visit.
+    const int32_t due =
+        streakData && streakData->CanWinStreakSystemActive() ? streakData->GetAllUnclaimedRewardsCount() : 0;
+    if (due <= 0 || due <= streakDueAtTap_) {
+        if (due < streakDueAtTap_) streakDueAtTap_ = due;
+        return false;
+    }
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* streak : scene.root(i).getComponentsInChildren<live::WinStreakMapButtonUI>()) {
+            auto* button = streak->gameObject().getComponent<platform::Button>();
+            if (!(shown(streak->claimGroup) || shown(streak->notifGroup)) || !Pressable(button) ||
+                std::find(claimTapped_.begin(), claimTapped_.end(), streak) != claimTapped_.end())
+                continue;
+            claimTapped_.push_back(streak);
+            streakDueAtTap_ = due;
+            button->OnPointerClick({});
+            return true;
+        }
+    return false;
 }
 
 bool MapPlayer::ChooseHeldPowerUps(platform::Scene& scene) {

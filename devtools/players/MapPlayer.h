@@ -127,6 +127,9 @@ public:
     // Hears how the player got lives in the life shop when none were left: "life shop: the lives
     // refilled for coins" or "life shop: a rewarded ad watched for one life".
     void OnLivesRefilled(std::function<void(const std::string&)> heard) { livesRefilled_ = std::move(heard); }
+    // Before the level button, with no popup on top: a feature's map button that says a claim is
+    // due (the win streak's claim sign or its badge of unclaimed rewards) is tapped once a visit;
+    // the popup it opens is named and answered by the rule ("map popup: Popup_WinStreak (map)").
     // Why the last EnterLevel could not go on; empty when it was not stuck.
     const std::string& stuck() const { return stuck_; }
 
@@ -190,6 +193,8 @@ private:
     // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
     bool RefillLivesInShop(bool& refilled);
     bool CoinsCoverLifeRefill() const;
+    // Taps a map button that says a claim is due, once a visit; true when it tapped.
+    bool TapClaimDueButton(platform::Scene& scene);
     // On the level-play popup: taps each held, unchosen power-up of the booster box once; true
     // when it tapped one (the box takes a frame to show the choice).
     bool ChooseHeldPowerUps(platform::Scene& scene);
@@ -229,6 +234,10 @@ private:
     bool pauseOnMap_ = false;
     bool choosePowerUps_ = false;
     bool watchingForLife_ = false;
+    // The map buttons tapped for their claim on this visit of the map.
+    std::vector<const void*> claimTapped_;
+    // The win streak's unclaimed rewards when its button was last tapped for them.
+    int32_t streakDueAtTap_ = 0;
     std::function<void(const std::string&)> livesRefilled_;
     std::function<void(const std::string&)> powerUpChosen_;
     // The booster-box buttons tapped on this road to a level, each once.
