@@ -308,9 +308,17 @@ void MapPlayer::Answer() {
         popups->ClosePopup(active);
         return;
     }
-    const auto press = std::find_if(buttons.begin(), buttons.end(), Pressable);
+    // A free claim is pressed once a window: a locked one (the buy-one-get-two offer's, before its
+    // purchase) only shakes its lock, and the rule goes on to the popup's Close.
+    const auto pressedBefore = [&](platform::Button* button) {
+        return std::find(seen->freeClaims.begin(), seen->freeClaims.end(), button) != seen->freeClaims.end();
+    };
+    const auto press = std::find_if(buttons.begin(), buttons.end(), [&](platform::Button* button) {
+        return Pressable(button) && !pressedBefore(button);
+    });
     if (press == buttons.end()) return;
     seen->answeredAt = frame_;
+    if ((*press)->gameObject().name() == FreeClaimButton) seen->freeClaims.push_back(*press);
     (*press)->OnPointerClick({});
 }
 

@@ -7,7 +7,8 @@
 //      run that was under way, or "map" when no run played), and answered by one rule once it is
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
-//      "Continue", "Skip", the piggy bank's "FreeClaim", "Close", "OK" and a dialogue's "NextLine";
+//      "Continue", "Skip", the piggy bank's "FreeClaim" (once a window: a locked one only shakes
+//      its lock), "Close", "OK" and a dialogue's "NextLine";
 //      an endless-treasure chain popup has its current step claimed first when that step is free
 //      (once per opening, "endless treasure: step <n> claimed");
 //      a popup with none of these
@@ -153,6 +154,8 @@ public:
     void OnOfferStepClaim(std::function<void()> heard) { offerStepClaimed_ = std::move(heard); }
     static constexpr const char* OfferPathPopup = "Popup_LiveOpsOffers_EnchantedPath";
     static constexpr const char* OfferPathFreeClaim = "FreeClaim";
+    // The rule's free-claim button, pressed once a window.
+    static constexpr const char* FreeClaimButton = "FreeClaim";
     static constexpr const char* OneDayStartPopup = "Popup_TE1D_Start";
     static constexpr const char* OneDayPlayButton = "Play";
     static constexpr const char* ChallengeStartPopup = "Popup_C7L1D_Start";
@@ -257,6 +260,8 @@ private:
     struct Announced {
         platform::Ref<platform::GameObject> window;
         int64_t answeredAt = -1;
+        // The free-claim buttons the rule pressed in this window.
+        std::vector<const void*> freeClaims;
     };
     std::vector<Announced> announced_;
 };

@@ -274,6 +274,18 @@ TEST(ReturningPlayer, TheEnchantedPathPopupOpensAfterALevelAndItsFreeStepIsClaim
 }
 
 // A new player at level 7, who never bought, meets the welcome pack's map step after a level.
+// The buy-one-get-two offer opens with its free steps locked until the paid one is bought: the
+// player's press on the locked free claim only shakes the lock, and the next answer is Close, so
+// the map's steps end and the level is played.
+TEST(ReturningPlayer, TheBuyOneGetTwoPopupIsLeftByItsCloseWhileItsFreeClaimIsLocked) {
+    velmora_test::StartAsNewPlayer();
+    const GameRun run = Play({"--level", "12", "--utc-now", "2026-05-10T12:00:00Z"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Matching(run, "^map popup: Popup_LiveOpsOffers_BuyOneGetTwo"),
+              std::vector<std::string>{"map popup: Popup_LiveOpsOffers_BuyOneGetTwo (OffersMapSequence)"});
+    EXPECT_EQ(Matching(run, "^level 12, seed 1").size(), 1u);
+}
+
 TEST(ReturningPlayer, ANewPlayerAtLevelSevenMeetsTheWelcomePackStep) {
     velmora_test::StartAsNewPlayer();
     const GameRun run = Play({"--level", "7", "--levels", "2"});
@@ -342,6 +354,17 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
                                             "^map popup: Screen_DecorationNewRoomUnlocked",
                                             "^map popup: Popup_NewStoriesComingSoon"};
     for (const auto& line : later) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    // The map buttons the player taps, and the kinds of level on the way: the light level (level
+    // 12 as shipped) both lost and won, a hard and a super-hard one.
+    const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^level \\d+: a hard level$",
+                                            "^level \\d+: a super-hard level$"};
+    for (const auto& line : kinds) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    std::vector<std::string> light;
+    for (size_t i = 1; i < run.lines.size(); ++i)
+        if (run.lines[i].find(": a light level (GameLite)") != std::string::npos)
+            light.push_back(run.lines[i - 1].substr(0, run.lines[i - 1].find(',')));
+    EXPECT_NE(std::find(light.begin(), light.end(), "level 12: lost"), light.end());
+    EXPECT_NE(std::find(light.begin(), light.end(), "level 12: won"), light.end());
 }
 
 TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
