@@ -494,8 +494,8 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
     bool tappedPlay = false;
     bool refilled = false;
     int64_t watchedFrames = 0;
-    // A watched ad lasts its countdown, then the life's flight.
-    constexpr int64_t maxWatchFrames = 3000;
+    // The ad is watched to its end at once headless; the life's flight follows within seconds.
+    constexpr int64_t maxWatchFrames = 500;
     watchingForLife_ = false;
     stuck_.clear();
     tappedBoxes_.clear();

@@ -359,12 +359,18 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
     const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^level \\d+: a hard level$",
                                             "^level \\d+: a super-hard level$"};
     for (const auto& line : kinds) EXPECT_FALSE(Matching(run, line).empty()) << line;
-    std::vector<std::string> light;
-    for (size_t i = 1; i < run.lines.size(); ++i)
-        if (run.lines[i].find(": a light level (GameLite)") != std::string::npos)
-            light.push_back(run.lines[i - 1].substr(0, run.lines[i - 1].find(',')));
-    EXPECT_NE(std::find(light.begin(), light.end(), "level 12: lost"), light.end());
-    EXPECT_NE(std::find(light.begin(), light.end(), "level 12: won"), light.end());
+    // Seed 1 wins the light level at once: seed 2 from level 12 loses it, then wins it.
+    velmora_test::StartAsNewPlayer();
+    const GameRun lite = Play({"--seed", "2", "--level", "12", "--levels", "2"});
+    ASSERT_EQ(lite.status, 0);
+    for (const GameRun* played : {&run, &lite}) {
+        std::vector<std::string> light;
+        for (size_t i = 1; i < played->lines.size(); ++i)
+            if (played->lines[i] == "level 12: a light level (GameLite)")
+                light.push_back(played->lines[i - 1].substr(0, played->lines[i - 1].find(',')));
+        EXPECT_NE(std::find(light.begin(), light.end(), "level 12: won"), light.end());
+        if (played == &lite) EXPECT_EQ(light.front(), "level 12: lost");
+    }
 }
 
 TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {
