@@ -14,6 +14,9 @@
 #include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassMapButton.h"
+#include "features/live_events/battle_pass/BattlePassRows.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
 #include "features/live_events/win_streak/WinStreakDataController.h"
@@ -257,6 +260,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (active->name() == ombrix::features::liveevents::BattlePassPopupNames::Screen && ClaimBattlePassRow(*seen)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     if (ClaimEndlessTreasureStep(*window)) {
         seen->answeredAt = frame_;
         return;
@@ -336,6 +343,26 @@ bool MapPlayer::ClaimWinStreakSteps(platform::GameObject& window) {
         return true;
     }
     return false;
+}
+
+bool MapPlayer::ClaimBattlePassRow(Announced& seen) {
+    namespace live = ombrix::features::liveevents;
+    // A free row's claim, each pressed once a window: a paid row waits for the pass's purchase.
+    for (auto* row : seen.window->getComponentsInChildren<live::BattlePassRowButtonListener>()) {
+        auto* button = row->gameObject().getComponent<platform::Button>();
+        if (row->paidReward() || !Pressable(button) ||
+            std::find(seen.freeClaims.begin(), seen.freeClaims.end(), row) != seen.freeClaims.end())
+            continue;
+        seen.freeClaims.push_back(row);
+        const auto pass = root_.Project().tryResolve<live::BattlePassController>();
+        const int32_t before = pass ? pass->UnclaimedRewardCount() : 0;
+        button->OnPointerClick({});
+        if (pass && pass->UnclaimedRewardCount() < before && passClaimed_) passClaimed_(row->rowIndex());
+        return true;
+    }
+    // The rows wire their claims from their first frames as the screen opens: the player waits a
+    // few answers for them before the rule closes the screen.
+    return seen.waits++ < MaxClaimWaits;
 }
 
 bool MapPlayer::ClaimEndlessTreasureStep(platform::GameObject& window) {
@@ -563,6 +590,17 @@ bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
         if (due < streakDueAtTap_) streakDueAtTap_ = due;
         return false;
     }
+    // The battle pass's button, while the running pass has free rewards to claim.
+    const auto pass = root_.Project().tryResolve<live::BattlePassController>();
+    const int32_t passDue =
+        pass && pass->IsBattlePassActive() && !pass->IsBattlePassFinished() ? pass->UnclaimedRewardCount() : 0;
+    if (passDue < passDueAtTap_) passDueAtTap_ = passDue;
+    if (passDue > passDueAtTap_)
+        if (auto* button = WiredButtonInScene<live::BattlePassMapButtonListener>(scene); Pressable(button)) {
+            passDueAtTap_ = passDue;
+            button->OnPointerClick({});
+            return true;
+        }
     for (size_t i = 0; i < scene.rootCount(); ++i)
         for (auto* streak : scene.root(i).getComponentsInChildren<live::WinStreakMapButtonUI>()) {
             auto* button = streak->gameObject().getComponent<platform::Button>();

@@ -101,6 +101,10 @@ public:
     // Hears each win-streak step the player claims in the streak's popup.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { claimed_ = std::move(heard); }
     static constexpr const char* WinStreakPopup = "Popup_WinStreak";
+    // Hears each free battle-pass row the player claims on the pass's screen, by its index. The
+    // player taps the pass's map button when the running pass has more free rewards due than at
+    // its last tap, and presses each free row's claim once.
+    void OnBattlePassClaim(std::function<void(int32_t)> heard) { passClaimed_ = std::move(heard); }
     // Hears each endless-treasure step the player claims in the chain popup: the progress after
     // the claim. The player claims the current step when it is free, once per opening.
     void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { treasureClaimed_ = std::move(heard); }
@@ -111,6 +115,8 @@ public:
     void OnProfileName(std::function<void(const std::string&)> heard) { named_ = std::move(heard); }
     // Frames without a popup after which what a placement opened counts as done.
     static constexpr int64_t QuietFrames = 50;
+    // Answers (each AnswerAgainFrames apart) a screen waits for its claims to take taps.
+    static constexpr int MaxClaimWaits = 3;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
@@ -207,6 +213,10 @@ private:
     // In an endless-treasure chain popup: presses the current free step's claim once per window;
     // true when it pressed.
     bool ClaimEndlessTreasureStep(platform::GameObject& window);
+    struct Announced;
+    // On the battle pass's screen: presses the next free row's claim not pressed in this window;
+    // true when it pressed.
+    bool ClaimBattlePassRow(Announced& seen);
     // In the enchanted path popup: presses the current free step's claim once per window; true
     // when it pressed or waits for the button to take taps.
     bool ClaimOfferPathStep(platform::GameObject& window);
@@ -241,6 +251,9 @@ private:
     std::vector<const void*> claimTapped_;
     // The win streak's unclaimed rewards when its button was last tapped for them.
     int32_t streakDueAtTap_ = 0;
+    // The battle pass's unclaimed rewards when its button was last tapped for them.
+    int32_t passDueAtTap_ = 0;
+    std::function<void(int32_t)> passClaimed_;
     std::function<void(const std::string&)> livesRefilled_;
     std::function<void(const std::string&)> powerUpChosen_;
     // The booster-box buttons tapped on this road to a level, each once.
@@ -260,7 +273,9 @@ private:
     struct Announced {
         platform::Ref<platform::GameObject> window;
         int64_t answeredAt = -1;
-        // The free-claim buttons the rule pressed in this window.
+        // The answers that waited for a claim to take taps.
+        int waits = 0;
+        // The free-claim buttons (and battle-pass rows) the rule pressed in this window.
         std::vector<const void*> freeClaims;
     };
     std::vector<Announced> announced_;

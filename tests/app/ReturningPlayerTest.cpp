@@ -356,8 +356,8 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
     for (const auto& line : later) EXPECT_FALSE(Matching(run, line).empty()) << line;
     // The map buttons the player taps, and the kinds of level on the way: the light level (level
     // 12 as shipped) both lost and won, a hard and a super-hard one.
-    const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^level \\d+: a hard level$",
-                                            "^level \\d+: a super-hard level$"};
+    const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^battle pass claim: row \\d+$",
+                                            "^level \\d+: a hard level$", "^level \\d+: a super-hard level$"};
     for (const auto& line : kinds) EXPECT_FALSE(Matching(run, line).empty()) << line;
     // Seed 1 wins the light level at once: seed 2 from level 12 loses it, then wins it.
     velmora_test::StartAsNewPlayer();
