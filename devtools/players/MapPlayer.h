@@ -116,7 +116,7 @@ public:
     // Frames without a popup after which what a placement opened counts as done.
     static constexpr int64_t QuietFrames = 50;
     // Answers (each AnswerAgainFrames apart) a screen waits for its claims to take taps.
-    static constexpr int MaxClaimWaits = 3;
+    static constexpr int MaxClaimWaits = 8;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
