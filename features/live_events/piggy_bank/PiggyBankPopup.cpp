@@ -395,23 +395,10 @@ public:
             auto* window = popup ? popup->ObjectInScene.get() : nullptr;
             if (!window) return;
             if (popup->name() == PiggyBankPopupNames::Popup) Opened(*window);
-            if (popup->name() == PiggyBankPopupNames::Info) InfoOpened(*window);
         });
     }
 
 private:
-    // The "?" screen's Close takes it off the stack, back to the popup it was opened over; its
-    // window is built afresh at each open, so each window gets its listener once.
-    void InfoOpened(platform::GameObject& window) {
-        auto* close = PiggyChildNamed(window, PopupParts::Close);
-        auto* button = close ? close->getComponent<platform::Button>() : nullptr;
-        if (!button || button->onClick.ListenerCount() > 0) return;
-        const std::weak_ptr<ui::popups::PopupManager> popups = services_.popups;
-        button->onClick.AddListener([popups] {
-            if (const auto held = popups.lock()) held->ClosePopup(PiggyBankPopupNames::Info);
-        });
-    }
-
     void Opened(platform::GameObject& window) {
         auto* ui = window.getComponentInChildren<PiggyBankPopupUI>(true);
         if (!ui) ui = &Build(window);
@@ -545,6 +532,8 @@ void AddPiggyBankPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& 
     info.buttonName = PopupParts::Close;
     info.buttonLabel = "Close";
     info.buttonColour = palette::Muted;
+    // The "?" screen's Close takes it off the stack, back to the popup it was opened over.
+    info.closesThrough = services.popups;
     catalog.Add(ui::popups::MakeTitledPopup(info));
     if (services.popups) host.addComponent<PiggyBankPopupWiring>().Construct(services);
 }
