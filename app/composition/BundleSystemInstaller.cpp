@@ -8,6 +8,7 @@
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"
+#include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/IBundleDownloader.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
@@ -62,9 +63,16 @@ void BundleSystemInstaller::InstallBindings(platform::DiContainer& container) {
     platform::FrameTasks& tasks = tasks_;
     parent->bindFactory<bundles::LevelBundleDownloader>([&tasks](platform::DiContainer& owner) {
         auto content = owner.resolve<platform::ContentSystem>();
+        // The unlock rules are asked when a level is: the downloader lives in the container that
+        // holds them.
+        platform::DiContainer* rules = &owner;
         auto made = std::make_shared<bundles::LevelBundleDownloader>(
             *content, tasks, owner.resolve<ombrix::data::CoreDataModel>(),
-            [](int level) { return LevelKeyPrefix + std::to_string(level); });
+            [](int level) { return LevelKeyPrefix + std::to_string(level); },
+            [rules](int level) {
+                const auto unlock = rules->tryResolve<ombrix::gameplay::integration::ILevelUnlockManager>();
+                return !unlock || !(level > unlock->UnlockedLevel() && unlock->AreAllLevelsUnlocked());
+            });
         return KeepingContent(std::move(made), std::move(content));
     });
     parent->bindFactory<bundles::IBundleDownloader>(

@@ -76,11 +76,18 @@ const char* CommandLine::Usage() {
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
            "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
-           "                  moves plays only the swaps and taps the board offers\n"
+           "                  moves plays the offered swap the board rates best (a mix, then a power-up\n"
+           "                  made or set off, then the larger match); a retried level is a new game, and\n"
+           "                  from a level's third attempt it chooses its held pre-level power-ups and\n"
+           "                  uses its boosters; before the level button it taps the win streak's map\n"
+           "                  button when rewards are due (\"win streak claim: step N\")\n"
            "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
            "                  game scene reached from the map as a player reaches it: a won level\n"
-           "                  goes on to the next, a lost one is played again while lives last; without\n"
-           "                  --level the run starts at the player's current level\n"
+           "                  goes on to the next, a lost one is played again; out of lives the player\n"
+           "                  buys the life shop's refill when the coins cover it, else watches its\n"
+           "                  rewarded ad for a life, else the game clock moves on to the next life\n"
+           "                  (\"waiting N s for a life\"); without --level the run starts at the player's\n"
+           "                  current level; the run names light, hard and super-hard levels\n"
            "  --pause-on-map  headless: each time the map's steps have ended, the game goes to the\n"
            "                  background and comes back (the application's pause and resume), as a\n"
            "                  minimized window does\n"
@@ -288,6 +295,7 @@ int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ost
     for (const auto& goal : result.goals) {
         out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
+    for (const auto& used : result.boosters) out << used << '\n';
     for (const auto& step : game.storeLines()) out << step << '\n';
     if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
     if (result.outcome == GameOutcome::Won) {
@@ -365,10 +373,13 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
     game.OnEndlessTreasureClaim(
         [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
+    game.OnBattlePassClaim([&out](int32_t row) { out << "battle pass claim: row " << row << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });
     game.OnProfileName([&out](const std::string& name) { out << "profile name: " << name << '\n'; });
+    game.OnPowerUpChosen([&out](const std::string& chosen) { out << chosen << '\n'; });
+    game.OnLivesRefilled([&out](const std::string& refilled) { out << refilled << '\n'; });
     // The cheats are the tester's, each in the scene it acts in: the map's before the level is
     // entered (the map settles again after them), the level's before the seeded player's first move.
     using ombrix::devtools::CheatScene;
@@ -441,8 +452,9 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
                 break;
             }
             // Out of lives the patient player buys the refill in the life shop when the coins
-            // cover it (the map's road does), else waits for the next life on the game clock.
-            if (game.Inventory().lives <= 0 && !game.CoinsCoverLifeRefill()) {
+            // cover it, else watches the shop's rewarded ad for a life (the map's road does
+            // both), else waits for the next life on the game clock.
+            if (game.Inventory().lives <= 0 && !game.CoinsCoverLifeRefill() && !game.RewardedLifeOffered()) {
                 if (const auto waited = game.WaitForLife(line.options.maxFrames)) {
                     out << *waited << '\n';
                 } else {
@@ -479,6 +491,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
+        if (const auto kind = game.LevelKindLine()) out << *kind << '\n';
         out << game.LevelFeaturesLine() << '\n';
         if (result.outcome == GameOutcome::Won)
             if (const std::string piggy = game.PiggyBankLine(); !piggy.empty()) out << piggy << '\n';

@@ -11,8 +11,11 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "devtools/players/MonkeyTouchReader.h"
 #include "devtools/test_panel/TestPopupManager.h"
+#include "economy/boosters/BoosterBar.h"
 #include "economy/flights/InOutController.h"
+#include "economy/lives/ILifeBannerCampaign.h"
 #include "economy/lives/LifeController.h"
+#include "economy/lives/RewardedAdLifeShop.h"
 #include "features/challenges/challenge/C7L1DScreens.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/level_reach/LevelReachChestScreen.h"
@@ -45,6 +48,8 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/screens/WinScreens.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "level_entry/ports/IHardLevels.h"
+#include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LevelScreens.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -57,12 +62,15 @@
 #include "match3/model/ports/chips/BombChipBase.h"
 #include "match3/model/ports/chips/Chip.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/ICrown.h"
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "match3/runtime/touch/TouchControl.h"
+#include "match3/runtime/touch/TouchStory.h"
 #include "offers/kinds/EnchantedPathOffer.h"
 #include "offers/playon/PlayOnBarScreens.h"
 #include "offers/playon/PlayOnBarUI.h"
@@ -183,6 +191,7 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
         brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(mixed));
         platform::Random::InitState(mixed);
     }
+    game_->mapPlayer.ChoosePowerUps(attempts_[level] >= UseHeldFromAttempt);
     if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames)) return Fail(RoadFailure());
     return PlayHandedOver(level);
 }
@@ -222,6 +231,7 @@ bool HeadlessGame::PlayHandedOver(int32_t level) {
     options_.level = level;
     record_ = *game_->carrier->Data;
     attempt_ = attempts_[level]++;
+    playedSceneName_ = game_->root->Scenes().activeSceneName();
     BeginJoin();
     return JoinLevel();
 }
@@ -364,6 +374,71 @@ bool HeadlessGame::CoinsCoverLifeRefill() const {
     const auto prices = game_->root->Project().tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
     const auto& price = prices ? prices->CurrentData() : nullptr;
     return price && price->EnergyRefillPrice() > 0 && Inventory().coins >= price->EnergyRefillPrice();
+}
+
+bool HeadlessGame::RewardedLifeOffered() const {
+    if (!game_) return false;
+    auto& project = game_->root->Project();
+    const auto lives = project.tryResolve<ombrix::economy::lives::LifeController>();
+    const auto shop = project.tryResolve<ombrix::economy::lives::RewardedAdLifeShop>();
+    const auto cooldown = project.tryResolve<ombrix::economy::lives::ILifeBannerCampaign>();
+    return lives && shop && lives->Amount() <= 0 && !lives->HasUnlimitedLife() &&
+           !(cooldown && cooldown->GetIsLifeBannerCampaignAvailable());
+}
+
+std::optional<std::string> HeadlessGame::LevelKindLine() const {
+    if (!game_ || !record_) return std::nullopt;
+    const std::string head = "level " + std::to_string(options_.level) + ": ";
+    if (playedSceneName_ == GameRoot::GameLiteSceneName) return head + "a light level (" + playedSceneName_ + ")";
+    const auto hard = game_->root->Project().tryResolve<ombrix::systems::levels::IHardLevels>();
+    switch (hard ? hard->HardnessOf(options_.level) : ombrix::systems::levels::LevelHardness::Normal) {
+        case ombrix::systems::levels::LevelHardness::Hard: return head + "a hard level";
+        case ombrix::systems::levels::LevelHardness::SuperHard: return head + "a super-hard level";
+        case ombrix::systems::levels::LevelHardness::Normal: break;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> HeadlessGame::UseHeldBoosters() {
+    std::vector<std::string> used;
+    auto* bar = game_ ? game_->gameScene.boosterBar.get() : nullptr;
+    if (!bar || !board() || !space_) return used;
+    const auto control = space_->context()->GetArgument<TouchControl>();
+    const auto bus = game_->root->SceneContainer()->tryResolve<platform::SignalBus>();
+    if (!control || !bus) return used;
+    bool completed = false;
+    const auto heard = bus->Subscribe<OmbSignalBoosterUsageCompleted>([&completed] { completed = true; });
+    const auto buttons = bar->Buttons();
+    // The shuffle (the last button) takes its confirm on a screen of its own, not a chip.
+    for (size_t i = 0; i + 1 < buttons.size(); ++i) {
+        auto* button = buttons[i];
+        if (!button || button->GetBoosterCount() <= 0 || button->IsBoosterLocked() || button->IsDisabled()) continue;
+        RunUntil([&] { return board()->gameplay->IsSettled(); }, 600);
+        button->OnBoosterButtonPressed();
+        if (!RunUntil([&] { return button->IsActive(); }, 60)) continue;
+        // The chip the player points at: the first of the board's cells that holds one.
+        std::shared_ptr<Slot> target;
+        for (const auto& slot : board()->slots->GetAllVisible())
+            if (std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent())) {
+                target = slot;
+                break;
+            }
+        if (!target) {
+            button->AbortUse();
+            continue;
+        }
+        completed = false;
+        auto tap = std::make_shared<TouchStory>();
+        tap->currentWorldPosition = space_->clickables.GetWorldPoint(target->position());
+        control->onTouchClick.raise(tap);
+        if (RunUntil([&] { return completed; }, 600))
+            used.push_back("booster " + button->gameObject().name() + " used at (" +
+                           std::to_string(target->coordinate.X()) + ", " + std::to_string(target->coordinate.Y()) +
+                           ")");
+        else
+            button->AbortUse();
+    }
+    return used;
 }
 
 std::optional<std::string> HeadlessGame::WaitForLife(int64_t maxFrames) {
@@ -617,7 +692,12 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.OnPlacement(onMapPlacement_);
     game_->mapPlayer.OnWinStreakClaim(onWinStreakClaim_);
     game_->mapPlayer.OnEndlessTreasureClaim(onEndlessTreasureClaim_);
+    game_->mapPlayer.OnBattlePassClaim(onBattlePassClaim_);
     game_->mapPlayer.OnProfileName(onProfileName_);
+    if (onPowerUpChosen_)
+        game_->mapPlayer.OnPowerUpChosen(
+            [this](const std::string& name) { onPowerUpChosen_("pre-level power-up " + name + " chosen"); });
+    game_->mapPlayer.OnLivesRefilled(onLivesRefilled_);
     game_->gameScene.defaultLoop = options_.loop;
     spaceLaunched_ = game_->gameScene.spaceLaunched.connect([this](PuzzleSpace& space) {
         // A level still held (the window's next level before its first step) lets go first.
@@ -1081,6 +1161,7 @@ GameResult HeadlessGame::Play(const std::function<void(const devtools::PlayerMov
     if (!board()) return result;
     onPowerUp_ = onPowerUp;
     const int64_t start = game_->frames();
+    if (attempt_ >= UseHeldFromAttempt) result.boosters = UseHeldBoosters();
     while (!Ended() && game_->frames() - start < options_.maxFrames) {
         if (auto move = Step()) {
             if (onMove) onMove(*move);

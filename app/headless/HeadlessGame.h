@@ -119,6 +119,8 @@ struct GameResult {
     // The game loop's list that ended the level: "win", "lose" or "no possible moves"; empty
     // when none started.
     std::string endList;
+    // The in-level boosters the player used, a line each: "booster Booster_Hammer used at (x, y)".
+    std::vector<std::string> boosters;
 };
 
 // The end of a won board as the headless game saw it.
@@ -161,6 +163,8 @@ public:
     void OnMapPopup(std::function<void(const devtools::MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
     // Hears each win-streak step the map's player claims.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { onWinStreakClaim_ = std::move(heard); }
+    // Each free battle-pass row the headless player claims on the pass's screen, by its index.
+    void OnBattlePassClaim(std::function<void(int32_t)> heard) { onBattlePassClaim_ = std::move(heard); }
     // Each endless-treasure step the headless player claims: the step's number from 1.
     void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { onEndlessTreasureClaim_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
@@ -178,6 +182,10 @@ public:
     void OnOfferPurchase(std::function<void(const std::string&)> heard) { onOfferPurchase_ = std::move(heard); }
     // With claimOfferStep: the line of each enchanted path step the player claims.
     void OnOfferStepClaim(std::function<void(const std::string&)> heard) { onOfferStepClaim_ = std::move(heard); }
+    // Hears each pre-level power-up the player chooses ("pre-level power-up PowerUp_Bomb chosen")
+    // and how it got lives in the life shop (MapPlayer::OnLivesRefilled); set before loading.
+    void OnPowerUpChosen(std::function<void(const std::string&)> heard) { onPowerUpChosen_ = std::move(heard); }
+    void OnLivesRefilled(std::function<void(const std::string&)> heard) { onLivesRefilled_ = std::move(heard); }
     // Hears the display name the headless player set on the map, once saved; set before loading.
     void OnProfileName(std::function<void(const std::string&)> heard) { onProfileName_ = std::move(heard); }
     const std::string& error() const { return error_; }
@@ -264,6 +272,16 @@ public:
     // run unlimited, by the game clock; none when they are full (or there is no game).
     // Whether the coins buy the life shop's refill.
     bool CoinsCoverLifeRefill() const;
+    // Whether the life shop offers a life for a watched rewarded ad now: no lives, none unlimited,
+    // and the rewarded life's cooldown not running.
+    bool RewardedLifeOffered() const;
+    // The level in play as its scene and hardness make it: "level N: a light level (GameLite)",
+    // "level N: a hard level", "level N: a super-hard level"; none for a normal level in the
+    // game scene.
+    std::optional<std::string> LevelKindLine() const;
+    // A level is played with everything the player holds from its third attempt on: the
+    // pre-level power-ups chosen on the level-play popup and the in-level boosters used at once.
+    static constexpr int UseHeldFromAttempt = 2;
     // With no life left: the game clock moves on to the next life's refill and the frames run
     // until it is there; the line says how long ("waiting N s for a life"). None when a life is
     // there already, or it does not come within `maxFrames`.
@@ -347,6 +365,7 @@ private:
     std::function<void(const devtools::MapPlacement&)> onMapPlacement_;
     std::function<void(int32_t)> onWinStreakClaim_;
     std::function<void(int32_t)> onEndlessTreasureClaim_;
+    std::function<void(int32_t)> onBattlePassClaim_;
     std::function<void(const std::string&)> onCampaignGrant_;
     std::function<void(const std::string&)> onOfferPurchase_;
     std::function<void(const std::string&)> onOfferStepClaim_;
@@ -355,6 +374,13 @@ private:
     static constexpr const char* CampaignGrantSource = "RewardedCampaign";
     platform::SignalSubscription campaignGrants_;
     std::function<void(const std::string&)> onProfileName_;
+    std::function<void(const std::string&)> onPowerUpChosen_;
+    std::function<void(const std::string&)> onLivesRefilled_;
+    // On a level's third attempt and later: each held in-level booster but the shuffle used once
+    // on a chip, before the first move.
+    std::vector<std::string> UseHeldBoosters();
+    // The scene the level in play was started in.
+    std::string playedSceneName_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;

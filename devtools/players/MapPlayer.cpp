@@ -14,15 +14,22 @@
 #include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/LifeShopRows.h"
+#include "features/live_events/battle_pass/BattlePassController.h"
+#include "features/live_events/battle_pass/BattlePassMapButton.h"
+#include "features/live_events/battle_pass/BattlePassRows.h"
 #include "features/live_events/endless_treasure/EndlessTreasureButtons.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
+#include "features/live_events/win_streak/WinStreakDataController.h"
+#include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
 #include "features/live_events/win_streak/WinStreakTower.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
+#include "level_entry/power_up_buttons/BoosterBoxButtons.h"
 #include "map/scene/MapLoadingScreen.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceManager.h"
@@ -139,6 +146,7 @@ void MapPlayer::Follow() {
     // A new visit of the map: its own stack and run.
     followed_ = popups;
     announced_.clear();
+    claimTapped_.clear();
     offerBought_ = false;
     entering_ = false;
     runHeardComplete_ = false;
@@ -268,6 +276,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (active->name() == ombrix::features::liveevents::BattlePassPopupNames::Screen && ClaimBattlePassRow(*seen)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     if (ClaimEndlessTreasureStep(*window)) {
         seen->answeredAt = frame_;
         return;
@@ -319,10 +331,18 @@ void MapPlayer::Answer() {
         popups->ClosePopup(active);
         return;
     }
-    const auto press = std::find_if(buttons.begin(), buttons.end(), Pressable);
+    // A free claim is pressed once a window: a locked one (the buy-one-get-two offer's, before its
+    // purchase) only shakes its lock, and the rule goes on to the popup's Close.
+    const auto pressedBefore = [&](platform::Button* button) {
+        return std::find(seen->freeClaims.begin(), seen->freeClaims.end(), button) != seen->freeClaims.end();
+    };
+    const auto press = std::find_if(buttons.begin(), buttons.end(), [&](platform::Button* button) {
+        return Pressable(button) && !pressedBefore(button);
+    });
     if (press == buttons.end()) return;
     seen->answeredAt = frame_;
     if (Covered(**press)) return;
+    if ((*press)->gameObject().name() == FreeClaimButton) seen->freeClaims.push_back(*press);
     (*press)->OnPointerClick({});
 }
 
@@ -340,6 +360,26 @@ bool MapPlayer::ClaimWinStreakSteps(platform::GameObject& window) {
         return true;
     }
     return false;
+}
+
+bool MapPlayer::ClaimBattlePassRow(Announced& seen) {
+    namespace live = ombrix::features::liveevents;
+    // A free row's claim, each pressed once a window: a paid row waits for the pass's purchase.
+    for (auto* row : seen.window->getComponentsInChildren<live::BattlePassRowButtonListener>()) {
+        auto* button = row->gameObject().getComponent<platform::Button>();
+        if (row->paidReward() || !Pressable(button) ||
+            std::find(seen.freeClaims.begin(), seen.freeClaims.end(), row) != seen.freeClaims.end())
+            continue;
+        seen.freeClaims.push_back(row);
+        const auto pass = root_.Project().tryResolve<live::BattlePassController>();
+        const int32_t before = pass ? pass->UnclaimedRewardCount() : 0;
+        button->OnPointerClick({});
+        if (pass && pass->UnclaimedRewardCount() < before && passClaimed_) passClaimed_(row->rowIndex());
+        return true;
+    }
+    // The rows wire their claims from their first frames as the screen opens: the player waits a
+    // few answers for them before the rule closes the screen.
+    return seen.waits++ < MaxClaimWaits;
 }
 
 bool MapPlayer::ClaimEndlessTreasureStep(platform::GameObject& window) {
@@ -497,7 +537,12 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
     }
     bool tappedPlay = false;
     bool refilled = false;
+    int64_t watchedFrames = 0;
+    // The ad is watched to its end at once headless; the life's flight follows within seconds.
+    constexpr int64_t maxWatchFrames = 500;
+    watchingForLife_ = false;
     stuck_.clear();
+    tappedBoxes_.clear();
     // Each road to a level starts at the map's level button, also after one that got stuck.
     entering_ = false;
     for (int64_t i = 0; i < maxFrames && !root_.InGameScene() && stuck_.empty(); ++i) {
@@ -506,12 +551,22 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
             // A popup the map opened after its run (none does yet) is answered before the tap.
             Answer();
             const auto popups = followed_.lock();
+            if (popups && !popups->ActivePopup() && TapClaimDueButton(*scene)) {
+                frame();
+                ++frame_;
+                continue;
+            }
             if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene);
                 Pressable(button) && !(popups && popups->ActivePopup()) && !ProfileStepPending()) {
                 entering_ = true;
                 button->OnPointerClick({});
             }
         } else if (scene && !tappedPlay) {
+            if (choosePowerUps_ && ChooseHeldPowerUps(*scene)) {
+                frame();
+                ++frame_;
+                continue;
+            }
             if (auto* button = WiredButtonInScene<levels::LevelPlayButtonListener>(*scene); Pressable(button)) {
                 button->OnPointerClick({});
                 tappedPlay = true;
@@ -519,6 +574,18 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
         } else if (scene && RefillLivesInShop(refilled)) {
             // The refill closes the shop over the level-play popup, whose Play is tapped again.
             tappedPlay = false;
+        } else if (scene && watchingForLife_) {
+            // The watched ad's life flies in and the shop closes: then Play again.
+            const auto popups = followed_.lock();
+            const auto top = popups ? popups->ActivePopup() : nullptr;
+            const bool shopShown = top && top->name() == levels::LevelPlayButtonListener::LifeShopPopup;
+            if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) > 0 && !shopShown) {
+                watchingForLife_ = false;
+                tappedPlay = false;
+                if (livesRefilled_) livesRefilled_("life shop: a rewarded ad watched for one life");
+            } else if (++watchedFrames >= maxWatchFrames) {
+                stuck_ = "no lives left, and the life shop's rewarded ad gave no life";
+            }
         }
         frame();
         ++frame_;
@@ -526,28 +593,106 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
     return root_.InGameScene();
 }
 
+bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
+    namespace live = ombrix::features::liveevents;
+    const auto shown = [](const platform::Ref<platform::GameObject>& part) {
+        return part && part->activeInHierarchy();
+    };
+    const auto streakData = root_.Project().tryResolve<live::WinStreakDataController>();
+    // Tapped again only once more rewards are due than at the last tap: a reward the popup does
+    // not let the player claim brings no visit after visit.
+    const int32_t due =
+        streakData && streakData->CanWinStreakSystemActive() ? streakData->GetAllUnclaimedRewardsCount() : 0;
+    if (due <= 0 || due <= streakDueAtTap_) {
+        if (due < streakDueAtTap_) streakDueAtTap_ = due;
+        return false;
+    }
+    // The battle pass's button, while the running pass has free rewards to claim.
+    const auto pass = root_.Project().tryResolve<live::BattlePassController>();
+    const int32_t passDue =
+        pass && pass->IsBattlePassActive() && !pass->IsBattlePassFinished() ? pass->UnclaimedRewardCount() : 0;
+    if (passDue < passDueAtTap_) passDueAtTap_ = passDue;
+    if (passDue > passDueAtTap_)
+        if (auto* button = WiredButtonInScene<live::BattlePassMapButtonListener>(scene); Pressable(button)) {
+            passDueAtTap_ = passDue;
+            button->OnPointerClick({});
+            return true;
+        }
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* streak : scene.root(i).getComponentsInChildren<live::WinStreakMapButtonUI>()) {
+            auto* button = streak->gameObject().getComponent<platform::Button>();
+            if (!(shown(streak->claimGroup) || shown(streak->notifGroup)) || !Pressable(button) ||
+                std::find(claimTapped_.begin(), claimTapped_.end(), streak) != claimTapped_.end())
+                continue;
+            claimTapped_.push_back(streak);
+            streakDueAtTap_ = due;
+            button->OnPointerClick({});
+            return true;
+        }
+    return false;
+}
+
+bool MapPlayer::ChooseHeldPowerUps(platform::Scene& scene) {
+    namespace pu = ombrix::powerupuistatemachine;
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* box : scene.root(i).getComponentsInChildren<pu::BoosterBoxButtonListener>()) {
+            auto* context = box->Context();
+            auto* button = box->gameObject().getComponent<platform::Button>();
+            // Held and not chosen yet: the box shows its count.
+            if (!context || context->CurrentState() != context->countState || !Pressable(button) ||
+                std::find(tappedBoxes_.begin(), tappedBoxes_.end(), box) != tappedBoxes_.end())
+                continue;
+            tappedBoxes_.push_back(box);
+            button->OnPointerClick({});
+            if (context->CurrentState() == context->selectedState && powerUpChosen_)
+                powerUpChosen_(box->gameObject().name());
+            return true;
+        }
+    return false;
+}
+
 bool MapPlayer::RefillLivesInShop(bool& refilled) {
     const auto popups = followed_.lock();
     const auto active = popups ? popups->ActivePopup() : nullptr;
     if (!active || !active->ObjectInScene || active->name() != levels::LevelPlayButtonListener::LifeShopPopup)
         return false;
+    // A rewarded life on its way: the shop closes itself once the life is in.
+    if (refilled) return false;
     platform::Button* refill = nullptr;
-    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true))
-        if (button->gameObject().name() == ombrix::economy::lives::LifeShopRowNames::RefillButton) refill = button;
-    if (refilled || !Pressable(refill)) {
-        stuck_ = "no lives left, and the life shop's refill cannot be bought";
+    platform::Button* video = nullptr;
+    namespace lives = ombrix::economy::lives;
+    for (auto* button : active->ObjectInScene->getComponentsInChildren<platform::Button>(true)) {
+        if (button->gameObject().name() == lives::LifeShopRowNames::RefillButton) refill = button;
+        if (button->gameObject().name() == lives::LifeShopRowNames::VideoLifeButton) video = button;
+    }
+    // Short of coins the refill sends the player to the store, which the headless player does not
+    // buy lives from: a watched ad gives one life, else a life comes back with time, not on this run.
+    if (Pressable(refill) && CoinsCoverLifeRefill()) {
+        refill->OnPointerClick({});
+        refilled = true;
+        if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
+            stuck_ = "no lives left, and the life shop's refill did not give them";
+            return false;
+        }
+        platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
+        if (livesRefilled_) livesRefilled_("life shop: the lives refilled for coins");
+        return true;
+    }
+    if (Pressable(video)) {
+        video->OnPointerClick({});
+        refilled = true;
+        watchingForLife_ = true;
         return false;
     }
-    refill->OnPointerClick({});
-    refilled = true;
-    // Short of coins the shop sends the player to the store, which the headless player does not
-    // buy from: a life comes back with time, not on this run.
-    if (AmountOf(root_, ombrix::data::ConsumableItemNames::Energy) <= 0) {
-        stuck_ = "no lives left, and the coins do not cover the life shop's refill";
-        return false;
-    }
-    platform::Log::info("MapPlayer | no lives left: the life shop's refill bought them for coins");
-    return true;
+    stuck_ = "no lives left, and neither the coins nor a rewarded ad buy one in the life shop";
+    return false;
+}
+
+bool MapPlayer::CoinsCoverLifeRefill() const {
+    const auto prices = root_.Project().tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>();
+    const auto& price = prices ? prices->CurrentData() : nullptr;
+    return price && price->EnergyRefillPrice() > 0 &&
+           AmountOf(root_, ombrix::data::ConsumableItemNames::VirtualCurrency) >= price->EnergyRefillPrice();
 }
 
 }  // namespace velmora::devtools

@@ -7,7 +7,8 @@
 //      run that was under way, or "map" when no run played), and answered by one rule once it is
 //      the top of the stack: press its first active, interactable button that holds a listener,
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
-//      "Continue", "Skip", the piggy bank's "FreeClaim", "Close", "OK" and a dialogue's "NextLine";
+//      "Continue", "Skip", the piggy bank's "FreeClaim" (once a window: a locked one only shakes
+//      its lock), "Close", "OK" and a dialogue's "NextLine";
 //      an endless-treasure chain popup has its current step claimed first when that step is free
 //      (once per opening, "endless treasure: step <n> claimed");
 //      a popup with none of these
@@ -100,6 +101,10 @@ public:
     // Hears each win-streak step the player claims in the streak's popup.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { claimed_ = std::move(heard); }
     static constexpr const char* WinStreakPopup = "Popup_WinStreak";
+    // Hears each free battle-pass row the player claims on the pass's screen, by its index. The
+    // player taps the pass's map button when the running pass has more free rewards due than at
+    // its last tap, and presses each free row's claim once.
+    void OnBattlePassClaim(std::function<void(int32_t)> heard) { passClaimed_ = std::move(heard); }
     // Hears each endless-treasure step the player claims in the chain popup: the progress after
     // the claim. The player claims the current step when it is free, once per opening.
     void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { treasureClaimed_ = std::move(heard); }
@@ -110,14 +115,28 @@ public:
     void OnProfileName(std::function<void(const std::string&)> heard) { named_ = std::move(heard); }
     // Frames without a popup after which what a placement opened counts as done.
     static constexpr int64_t QuietFrames = 50;
+    // Answers (each AnswerAgainFrames apart) a screen waits for its claims to take taps.
+    static constexpr int MaxClaimWaits = 8;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
     bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
     // Steps 1 to 3; false when the game scene is not active within `maxFrames`, or at once when
     // the player is stuck on the map (stuck() says why). A player out of lives whose Play opens
-    // the life shop buys the refill for coins once, closes the shop and taps Play again.
+    // the life shop buys the refill when the coins cover it, else watches the shop's rewarded ad
+    // for one life when it is offered, and taps Play again once the shop has closed.
     bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+    // The next EnterLevel chooses, on the level-play popup's booster box, every pre-level
+    // power-up the player holds before it taps Play (as a player does on a level lost twice);
+    // each choice is heard by its button's name ("PowerUp_Rocket", ...).
+    void ChoosePowerUps(bool choose) { choosePowerUps_ = choose; }
+    void OnPowerUpChosen(std::function<void(const std::string&)> heard) { powerUpChosen_ = std::move(heard); }
+    // Hears how the player got lives in the life shop when none were left: "life shop: the lives
+    // refilled for coins" or "life shop: a rewarded ad watched for one life".
+    void OnLivesRefilled(std::function<void(const std::string&)> heard) { livesRefilled_ = std::move(heard); }
+    // Before the level button, with no popup on top: a feature's map button that says a claim is
+    // due (the win streak's claim sign or its badge of unclaimed rewards) is tapped once a visit;
+    // the popup it opens is named and answered by the rule ("map popup: Popup_WinStreak (map)").
     // Why the last EnterLevel could not go on; empty when it was not stuck.
     const std::string& stuck() const { return stuck_; }
 
@@ -141,6 +160,8 @@ public:
     void OnOfferStepClaim(std::function<void()> heard) { offerStepClaimed_ = std::move(heard); }
     static constexpr const char* OfferPathPopup = "Popup_LiveOpsOffers_EnchantedPath";
     static constexpr const char* OfferPathFreeClaim = "FreeClaim";
+    // The rule's free-claim button, pressed once a window.
+    static constexpr const char* FreeClaimButton = "FreeClaim";
     static constexpr const char* OneDayStartPopup = "Popup_TE1D_Start";
     static constexpr const char* OneDayPlayButton = "Play";
     static constexpr const char* ChallengeStartPopup = "Popup_C7L1D_Start";
@@ -180,12 +201,22 @@ private:
     // With the life shop on top after Play: its refill pressed once and the shop closed (true);
     // false when the shop is not on top, or stuck_ set when the refill cannot be bought.
     bool RefillLivesInShop(bool& refilled);
+    bool CoinsCoverLifeRefill() const;
+    // Taps a map button that says a claim is due, once a visit; true when it tapped.
+    bool TapClaimDueButton(platform::Scene& scene);
+    // On the level-play popup: taps each held, unchosen power-up of the booster box once; true
+    // when it tapped one (the box takes a frame to show the choice).
+    bool ChooseHeldPowerUps(platform::Scene& scene);
     // In the win streak's popup: true while the player waits for its opening or has pressed a
     // claim button, which it does once each is interactable, before it closes the popup.
     bool ClaimWinStreakSteps(platform::GameObject& window);
     // In an endless-treasure chain popup: presses the current free step's claim once per window;
     // true when it pressed.
     bool ClaimEndlessTreasureStep(platform::GameObject& window);
+    struct Announced;
+    // On the battle pass's screen: presses the next free row's claim not pressed in this window;
+    // true when it pressed.
+    bool ClaimBattlePassRow(Announced& seen);
     // In the enchanted path popup: presses the current free step's claim once per window; true
     // when it pressed or waits for the button to take taps.
     bool ClaimOfferPathStep(platform::GameObject& window);
@@ -214,6 +245,19 @@ private:
     // After the level button, what opens is the player's own.
     bool entering_ = false;
     bool pauseOnMap_ = false;
+    bool choosePowerUps_ = false;
+    bool watchingForLife_ = false;
+    // The map buttons tapped for their claim on this visit of the map.
+    std::vector<const void*> claimTapped_;
+    // The win streak's unclaimed rewards when its button was last tapped for them.
+    int32_t streakDueAtTap_ = 0;
+    // The battle pass's unclaimed rewards when its button was last tapped for them.
+    int32_t passDueAtTap_ = 0;
+    std::function<void(int32_t)> passClaimed_;
+    std::function<void(const std::string&)> livesRefilled_;
+    std::function<void(const std::string&)> powerUpChosen_;
+    // The booster-box buttons tapped on this road to a level, each once.
+    std::vector<const void*> tappedBoxes_;
     bool watchCampaign_ = false;
     bool buyOffer_ = false;
     bool offerBought_ = false;
@@ -229,6 +273,10 @@ private:
     struct Announced {
         platform::Ref<platform::GameObject> window;
         int64_t answeredAt = -1;
+        // The answers that waited for a claim to take taps.
+        int waits = 0;
+        // The free-claim buttons (and battle-pass rows) the rule pressed in this window.
+        std::vector<const void*> freeClaims;
     };
     std::vector<Announced> announced_;
 };

@@ -16,10 +16,11 @@ using utilities::assets::AssetDownloadUtil;
 
 LevelBundleDownloader::LevelBundleDownloader(platform::ContentSystem& content, platform::FrameTasks& tasks,
                                              std::shared_ptr<data::CoreDataModel> coreDataModel,
-                                             LevelAssetKey getLevelAssetKey)
+                                             LevelAssetKey getLevelAssetKey, ShippedLevel shipped)
     : BundleDownloaderBase(content, tasks, {}),
       _coreDataModel(std::move(coreDataModel)),
-      _getLevelAssetKey(std::move(getLevelAssetKey)) {
+      _getLevelAssetKey(std::move(getLevelAssetKey)),
+      shipped_(std::move(shipped)) {
     onChanged_ =
         _coreDataModel->OnChanged().connect([this](data::CoreDataModel& newData, const data::CoreDataModel& oldData) {
             OnCoreDataChanged(newData, oldData);
@@ -31,13 +32,14 @@ void LevelBundleDownloader::Dispose() { onChanged_.disconnect(); }
 std::vector<std::string> LevelBundleDownloader::GetAssetKeys() {
     std::vector<std::string> keys;
     const int first = _coreDataModel->currentLevel();
-    for (int level = first; level < first + AutoDownloadNextLevelsOffset; ++level)
+    for (int level = first; level < first + AutoDownloadNextLevelsOffset && (!shipped_ || shipped_(level)); ++level)
         keys.push_back(_getLevelAssetKey(level));
     return keys;
 }
 
 void LevelBundleDownloader::OnCoreDataChanged(const data::CoreDataModel& newData, const data::CoreDataModel& oldData) {
     if (newData.currentLevel() <= oldData.currentLevel()) return;
+    if (shipped_ && !shipped_(newData.currentLevel())) return;
     if (IsLevelLocallyAvailable(newData.currentLevel())) return;
     utilities::common::extensions::async::TaskExtensions::FireAndForget(DownloadBundleAsync());
 }

@@ -31,9 +31,14 @@ class LevelBundleDownloader final : public BundleDownloaderBase {
 public:
     static constexpr int AutoDownloadNextLevelsOffset = 100;
     using LevelAssetKey = std::function<std::string(int)>;
+    // Whether a level number lies within the levels this version ships; without it every level
+    // does. A level past them has no bundle to ask about: the player who won the last one is
+    // offered the new-levels popup, not a download.
+    using ShippedLevel = std::function<bool(int)>;
 
     LevelBundleDownloader(platform::ContentSystem& content, platform::FrameTasks& tasks,
-                          std::shared_ptr<data::CoreDataModel> coreDataModel, LevelAssetKey getLevelAssetKey);
+                          std::shared_ptr<data::CoreDataModel> coreDataModel, LevelAssetKey getLevelAssetKey,
+                          ShippedLevel shipped = {});
     ~LevelBundleDownloader() override { Dispose(); }
 
     platform::Task<bool> DownloadLevelAsync(int level);
@@ -48,6 +53,7 @@ private:
 
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
     LevelAssetKey _getLevelAssetKey;
+    ShippedLevel shipped_;
     platform::Connection onChanged_;
 };
 

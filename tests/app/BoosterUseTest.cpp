@@ -91,3 +91,40 @@ TEST(BoosterUse, AHammerUsedOnTheBoardTakesOneFromTheInventoryAndItsSignalsReach
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// From a level's third attempt the headless player plays with what it holds: on the level-play
+// popup it chooses each held pre-level power-up, and on the board it uses each held booster but
+// the shuffle once before its first move. The first two attempts use nothing.
+TEST(BoosterUse, TheHeadlessPlayerUsesWhatItHoldsFromALevelsThirdAttempt) {
+    platform::LogCapture quiet;
+    velmora::app::HeadlessGame game(ShippedMovesRun(5, 1, 30000));
+    std::vector<std::string> chosen;
+    game.OnPowerUpChosen([&](const std::string& line) { chosen.push_back(line); });
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto give = [&] {
+        for (const char* copy : {"", "UIPlayerData"}) {
+            auto change = Inventory({{BoosterUseHammer, 1}, {"MPPowerUp3", 1}});
+            project.resolve<ombrix::data::PlayerData>(copy)->consumableData()->Set(change);
+        }
+    };
+    give();
+    std::vector<std::vector<std::string>> used;
+    used.push_back(game.Play().boosters);
+    for (int attempt = 1; attempt < 3; ++attempt) {
+        ASSERT_TRUE(game.PlayNextLevel(5, 30000)) << game.error();
+        used.push_back(game.Play().boosters);
+    }
+    EXPECT_TRUE(used[0].empty());
+    EXPECT_TRUE(used[1].empty());
+    ASSERT_EQ(used[2].size(), 1u);
+    EXPECT_EQ(used[2][0].rfind("booster Booster_Hammer used at (", 0), 0u) << used[2][0];
+    EXPECT_EQ(chosen, (std::vector<std::string>{"pre-level power-up PowerUp_Bomb chosen"}));
+    EXPECT_EQ(BoosterUseOwned(project, ""), 0);
+}
+
+}  // namespace
+}  // namespace velmora_test

@@ -230,6 +230,7 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
 // a level 35 that no content holds the run says the shipped levels are done, with status 0; a
 // next run on the folder says the same at once.
 TEST(CommandLine, TheRunEndsAtTheEndOfTheShippedLevels) {
+    platform::LogCapture log;
     const auto last = RunLine(
         {"--headless", "--level", "34", "--levels", "3", "--player", "moves", "--assets", shippedAssets.string()});
     EXPECT_EQ(last.status, PlayedToEnd) << last.err;
@@ -239,6 +240,8 @@ TEST(CommandLine, TheRunEndsAtTheEndOfTheShippedLevels) {
     ASSERT_NE(last.out.find("level 34: won"), std::string::npos) << "this seed wins level 34: " << last.out;
     EXPECT_NE(last.out.find(done), std::string::npos) << last.out;
     EXPECT_EQ(last.out.find("level 35, seed"), std::string::npos) << last.out;
+    // The level bundles ask about no level past the shipped ones.
+    EXPECT_EQ(log.countAny("Level_35"), 0u);
 
     const auto again = RunLine({"--headless", "--player", "moves", "--assets", shippedAssets.string()});
     EXPECT_EQ(again.status, PlayedToEnd) << again.err;

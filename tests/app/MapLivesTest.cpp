@@ -230,7 +230,8 @@ TEST_F(MapLivesTest, TheHeadlessPlayerWithNoLifeAndTooFewCoinsSaysItCannotPlay) 
     Spend(5);
     Seconds(0.1f);
     EXPECT_FALSE(game.mapPlayer.EnterLevel([this] { game.Frame(); }, 3000));
-    EXPECT_EQ(game.mapPlayer.stuck(), "no lives left, and the coins do not cover the life shop's refill");
+    // Short of coins it tries the shop's rewarded life, which no ad fills here.
+    EXPECT_EQ(game.mapPlayer.stuck(), "no lives left, and the life shop's rewarded ad gave no life");
     EXPECT_TRUE(root.InMapScene());
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 0);
 }

@@ -274,6 +274,44 @@ TEST(ReturningPlayer, TheEnchantedPathPopupOpensAfterALevelAndItsFreeStepIsClaim
 }
 
 // A new player at level 7, who never bought, meets the welcome pack's map step after a level.
+// The features a player meets, each from a level the run starts at, as their lines name them:
+// from level 8 the win streak's claim, the challenge's start, a room completed, the daily
+// event's target, the piggy bank and the enchanted path; from level 19 on the same folder the
+// endless treasure's step and a battle-pass claim; from level 13 in an offer's month an offer
+// bought through the shipped store sandbox and its package delivered.
+TEST(FeatureRuns, EachFeatureIsNamedInTheLogOfARunFromALevelThatReachesIt) {
+    velmora_test::StartAsNewPlayer();
+    const GameRun early = Play({"--level", "8", "--levels", "12"});
+    ASSERT_EQ(early.status, 0);
+    for (const char* line :
+         {"^win streak claim: step \\d+$", "^map popup: Popup_C7L1D_Start \\(C7L1DMapSequence\\)$",
+          "^map popup: Screen_AreaCompleted ", "^map popup: Popup_DailyEvent_Target \\(DailyEvent\\)$",
+          "^map popup: Popup_PiggyBank ", "^map popup: Popup_LiveOpsOffers_EnchantedPath \\(OffersMapSequence\\)$"})
+        EXPECT_FALSE(Matching(early, line).empty()) << line;
+    const GameRun later = Play({"--level", "19", "--levels", "11"});
+    ASSERT_EQ(later.status, 0);
+    for (const char* line : {"^endless treasure: step \\d+ claimed$", "^battle pass claim: row \\d+$"})
+        EXPECT_FALSE(Matching(later, line).empty()) << line;
+    velmora_test::StartAsNewPlayer();
+    const GameRun bought = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "2", "--buy-offer"});
+    ASSERT_EQ(bought.status, 0);
+    EXPECT_EQ(Matching(bought, "^offer: "),
+              (std::vector<std::string>{"offer: TraditionalController bought",
+                                        "offer: TraditionalController claimed, the package flew in"}));
+}
+
+// The buy-one-get-two offer opens with its free steps locked until the paid one is bought: the
+// player's press on the locked free claim only shakes the lock, and the next answer is Close, so
+// the map's steps end and the level is played.
+TEST(ReturningPlayer, TheBuyOneGetTwoPopupIsLeftByItsCloseWhileItsFreeClaimIsLocked) {
+    velmora_test::StartAsNewPlayer();
+    const GameRun run = Play({"--level", "12", "--utc-now", "2026-05-10T12:00:00Z"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Matching(run, "^map popup: Popup_LiveOpsOffers_BuyOneGetTwo"),
+              std::vector<std::string>{"map popup: Popup_LiveOpsOffers_BuyOneGetTwo (OffersMapSequence)"});
+    EXPECT_EQ(Matching(run, "^level 12, seed 1").size(), 1u);
+}
+
 TEST(ReturningPlayer, ANewPlayerAtLevelSevenMeetsTheWelcomePackStep) {
     velmora_test::StartAsNewPlayer();
     const GameRun run = Play({"--level", "7", "--levels", "2"});
@@ -342,6 +380,23 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
                                             "^map popup: Screen_DecorationNewRoomUnlocked",
                                             "^map popup: Popup_NewStoriesComingSoon"};
     for (const auto& line : later) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    // The map buttons the player taps, and the kinds of level on the way: the light level (level
+    // 12 as shipped) both lost and won, a hard and a super-hard one.
+    const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^battle pass claim: row \\d+$",
+                                            "^level \\d+: a hard level$", "^level \\d+: a super-hard level$"};
+    for (const auto& line : kinds) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    // Seed 1 wins the light level at once: seed 2 from level 12 loses it, then wins it.
+    velmora_test::StartAsNewPlayer();
+    const GameRun lite = Play({"--seed", "2", "--level", "12", "--levels", "2"});
+    ASSERT_EQ(lite.status, 0);
+    for (const GameRun* played : {&run, &lite}) {
+        std::vector<std::string> light;
+        for (size_t i = 1; i < played->lines.size(); ++i)
+            if (played->lines[i] == "level 12: a light level (GameLite)")
+                light.push_back(played->lines[i - 1].substr(0, played->lines[i - 1].find(',')));
+        EXPECT_NE(std::find(light.begin(), light.end(), "level 12: won"), light.end());
+        if (played == &lite) EXPECT_EQ(light.front(), "level 12: lost");
+    }
 }
 
 TEST(ReturningPlayer, ARunWithoutLivesWaitsForTheRefillByTheKeptClock) {

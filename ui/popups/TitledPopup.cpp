@@ -4,6 +4,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::ui::popups {
 
@@ -21,6 +22,8 @@ void TitledPopupButtonPart(platform::GameObject& panel, const TitledPopupSpec& s
     platform::GameObject& button = TitledPopupPart(panel, wanted.name, wanted.at, wanted.size, wanted.span);
     button.addComponent<platform::Image>().setColor(wanted.colour);
     button.addComponent<platform::Button>();
+    if (wanted.name == TitledPopupSpec::CloseButtonName && !spec.closesThrough.expired())
+        button.addComponent<TitledPopupCloseListener>().Construct(spec.name, spec.closesThrough);
     if (wanted.label.empty() && !wanted.labelled) return;
     platform::GameObject& label = button.createChild(spec.labelName);
     AnchorScreenPart(label, {0, 0}, {1, 1});
@@ -28,6 +31,10 @@ void TitledPopupButtonPart(platform::GameObject& panel, const TitledPopupSpec& s
 }
 
 }  // namespace
+
+void TitledPopupCloseListener::OnClickListener() {
+    if (const auto popups = popups_.lock()) popups->ClosePopup(popup_);
+}
 
 std::shared_ptr<Popup> MakeTitledPopup(const TitledPopupSpec& spec) {
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached(spec.contentName);

@@ -13,10 +13,13 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
+#include "ui/buttons/AbstractButtonListener.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popups/Popup.h"
 
 namespace ombrix::ui::popups {
+
+class PopupManager;
 
 // A part that spans its parent between two anchors rather than sitting at a point with a size.
 struct ScreenSpan {
@@ -63,6 +66,24 @@ struct TitledPopupSpec {
     platform::Color labelColour = palette::Label;
     // Buttons built before the main one, in their order, labelled in the same font and colour.
     std::vector<TitledPopupButton> moreButtons;
+    // The stack the popup opens in: given it, a button named CloseButtonName closes the popup by
+    // itself (TitledPopupCloseListener), and no caller wires it.
+    std::weak_ptr<PopupManager> closesThrough;
+    static constexpr const char* CloseButtonName = "Close";
+};
+
+// A titled popup's Close: takes its popup, by name, off the stack it was given.
+class TitledPopupCloseListener final : public platform::Cloneable<TitledPopupCloseListener, AbstractButtonListener> {
+public:
+    void Construct(std::string popup, std::weak_ptr<PopupManager> popups) {
+        popup_ = std::move(popup);
+        popups_ = std::move(popups);
+    }
+    void OnClickListener() override;
+
+private:
+    std::string popup_;
+    std::weak_ptr<PopupManager> popups_;
 };
 
 // The popup with its content template built; the caller adds it to a catalog.

@@ -415,17 +415,10 @@ public:
     }
 
 private:
-    // The "?" screen's Close takes it off the stack, back to the popup it was opened over; its
-    // window is built afresh at each open, so each window gets its listener once.
+    // The "?" screen plays its sound at each showing; its window is built afresh at each open, so
+    // each window gets its screen component once. Its Close is the titled popup's own.
     void InfoOpened(platform::GameObject& window) {
         if (!window.getComponent<PiggyBankInfoScreenUI>()) window.addComponent<PiggyBankInfoScreenUI>(services_.audio);
-        auto* close = PiggyChildNamed(window, PopupParts::Close);
-        auto* button = close ? close->getComponent<platform::Button>() : nullptr;
-        if (!button || button->onClick.ListenerCount() > 0) return;
-        const std::weak_ptr<ui::popups::PopupManager> popups = services_.popups;
-        button->onClick.AddListener([popups] {
-            if (const auto held = popups.lock()) held->ClosePopup(PiggyBankPopupNames::Info);
-        });
     }
 
     void Opened(platform::GameObject& window) {
@@ -570,6 +563,8 @@ void AddPiggyBankPopup(ui::popups::PopupCatalog& catalog, platform::GameObject& 
     info.buttonName = PopupParts::Close;
     info.buttonLabel = "Close";
     info.buttonColour = palette::Muted;
+    // The "?" screen's Close takes it off the stack, back to the popup it was opened over.
+    info.closesThrough = services.popups;
     catalog.Add(ui::popups::MakeTitledPopup(info));
     if (services.popups) host.addComponent<PiggyBankPopupWiring>().Construct(services);
 }
