@@ -313,7 +313,7 @@ InventoryCounts HeadlessGame::Inventory() const {
 
 InventoryCounts HeadlessGame::ShownInventory() const {
     return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
-                       ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
+                       ombrix::data::PlayerData::UIPlayerDataId))
                  : InventoryCounts{};
 }
 

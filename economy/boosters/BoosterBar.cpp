@@ -130,7 +130,7 @@ struct BuyServices {
     BuyConsumablePackButton::PriceList prices;
 };
 
-constexpr const char* BoosterBarShownInventoryId = ombrix::economy::lives::LifeSystemInstaller::UIPlayerDataId;
+constexpr const char* BoosterBarShownInventoryId = ombrix::data::PlayerData::UIPlayerDataId;
 
 BuyServices Buying(std::shared_ptr<ombrix::data::PlayerData> player, std::shared_ptr<ombrix::data::PlayerData> shown,
                    const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<platform::SignalBus>& bus,

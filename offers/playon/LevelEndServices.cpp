@@ -162,7 +162,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         ombrix::store::campaigns::AddRetryRemoveAdsBanners(*catalog_, project, popups_);
     }
     const auto player = project.resolve<data::PlayerData>();
-    const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
+    const auto shown = project.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
