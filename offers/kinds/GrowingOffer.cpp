@@ -7,13 +7,6 @@
 
 namespace ombrix::offers {
 
-const platform::JsonFields<GrowingModel>& GrowingModel::jsonFields() {
-    static const auto table = platform::JsonFields<GrowingModel>()
-                                  .inherit(TieredOffer::jsonFields())
-                                  .field("OfferBase", &GrowingModel::OfferBase);
-    return table;
-}
-
 const platform::JsonFields<GrowingOfferBase>& GrowingOfferBase::jsonFields() {
     static const auto table = platform::JsonFields<GrowingOfferBase>()
                                   .inherit(OffersCommon::jsonFields())

@@ -29,10 +29,7 @@ namespace ombrix::offers {
 
 class TierManager;
 
-struct GrowingModel : TieredOffer {
-    OfferBaseWithOrderListAndConsumableData OfferBase;
-    static const platform::JsonFields<GrowingModel>& jsonFields();
-};
+using GrowingModel = OrderListTierModel;
 
 class GrowingOfferBase final : public OffersCommon, public data::IHasVersion {
 public:
