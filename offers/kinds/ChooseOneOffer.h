@@ -26,18 +26,9 @@ namespace ombrix::offers {
 
 using ChooseOneModel = OrderListTierModel;
 
-class ChooseOneOfferBase final : public OffersCommon, public data::IHasVersion {
-public:
-    int version() const override { return _version; }
-    void SetVersion(int value) { _version = value; }
-
-    std::vector<ChooseOneModel> ChooseOneOfferTierList;
-
-    static const platform::JsonFields<ChooseOneOfferBase>& jsonFields();
-
-private:
-    int _version = 0;
-};
+inline constexpr char ChooseOneListField[] = "ChooseOneOfferTierList";
+inline constexpr char ChooseOneRecordName[] = "Ombrix.Offers.ChooseOneOfferBase";
+using ChooseOneOfferBase = OrderListOfferRecord<ChooseOneListField, ChooseOneRecordName>;
 
 inline constexpr config::ConfigRecordRow ChooseOneRecordRow{"codj", "ChooseOneData", "ChooseOneData"};
 
@@ -49,7 +40,7 @@ public:
 };
 
 class ChooseOneCurrentDataProvider final
-    : public TierListCurrentDataProvider<ChooseOneOfferBase, &ChooseOneOfferBase::ChooseOneOfferTierList> {
+    : public TierListCurrentDataProvider<ChooseOneOfferBase, &ChooseOneOfferBase::TierList> {
 public:
     using TierListCurrentDataProvider::TierListCurrentDataProvider;
 };
@@ -58,7 +49,7 @@ struct IAPChooseOneOfferProductSO final : IAPOffersProduct {};
 
 class ChooseOneDataConverter final
     : public OrderListDataConverter<ChooseOneCurrentDataProvider, IAPChooseOneOfferProductSO,
-                                    &ChooseOneOfferBase::ChooseOneOfferTierList> {
+                                    &ChooseOneOfferBase::TierList> {
 public:
     ChooseOneDataConverter(std::shared_ptr<ChooseOneCurrentDataProvider> provider,
                            std::shared_ptr<const platform::GameObject> mapButton)

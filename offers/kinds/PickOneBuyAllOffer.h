@@ -26,18 +26,9 @@ namespace ombrix::offers {
 
 using PickOneBuyAllModel = OrderListTierModel;
 
-class PickOneBuyAllOfferBase final : public OffersCommon, public data::IHasVersion {
-public:
-    int version() const override { return _version; }
-    void SetVersion(int value) { _version = value; }
-
-    std::vector<PickOneBuyAllModel> PickOneBuyAllOfferTierList;
-
-    static const platform::JsonFields<PickOneBuyAllOfferBase>& jsonFields();
-
-private:
-    int _version = 0;
-};
+inline constexpr char PickOneBuyAllListField[] = "PickOneBuyAllOfferTierList";
+inline constexpr char PickOneBuyAllRecordName[] = "Ombrix.Offers.PickOneBuyAllOfferBase";
+using PickOneBuyAllOfferBase = OrderListOfferRecord<PickOneBuyAllListField, PickOneBuyAllRecordName>;
 
 inline constexpr config::ConfigRecordRow PickOneBuyAllRecordRow{"pobadj", "PickOneBuyAllData", "PickOneBuyAllData"};
 
@@ -49,7 +40,7 @@ public:
 };
 
 class PickOneBuyAllCurrentDataProvider final
-    : public TierListCurrentDataProvider<PickOneBuyAllOfferBase, &PickOneBuyAllOfferBase::PickOneBuyAllOfferTierList> {
+    : public TierListCurrentDataProvider<PickOneBuyAllOfferBase, &PickOneBuyAllOfferBase::TierList> {
 public:
     using TierListCurrentDataProvider::TierListCurrentDataProvider;
 };
@@ -58,7 +49,7 @@ struct IAPPickOneBuyAllOfferProductSo final : IAPOffersProduct {};
 
 class PickOneBuyAllDataConverter final
     : public OrderListDataConverter<PickOneBuyAllCurrentDataProvider, IAPPickOneBuyAllOfferProductSo,
-                                    &PickOneBuyAllOfferBase::PickOneBuyAllOfferTierList> {
+                                    &PickOneBuyAllOfferBase::TierList> {
 public:
     PickOneBuyAllDataConverter(std::shared_ptr<PickOneBuyAllCurrentDataProvider> provider,
                                std::shared_ptr<const platform::GameObject> mapButton)
