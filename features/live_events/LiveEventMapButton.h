@@ -40,6 +40,10 @@ private:
     std::shared_ptr<ui::popups::PopupManager> popupManager_;
 };
 
+// How a countdown's last second ends: Clock shows the clock on its tick and "Finished" on the
+// next; Finished shows "Finished" on that tick at once.
+enum class LastSecond { Clock, Finished };
+
 class LiveEventMapTimer : public utilities::common::SlowBehaviour {
 public:
     static constexpr const char* FinishedKey = "Finished";
@@ -52,9 +56,6 @@ public:
     platform::Ref<platform::UIText> _timerText;
 
 protected:
-    // What the tick of the last second shows.
-    enum class LastSecond { Clock, Finished };
-
     explicit LiveEventMapTimer(LastSecond lastSecond) : lastSecond_(lastSecond) {}
     LiveEventMapTimer(const LiveEventMapTimer& other)
         : SlowBehaviour(other), _timerText(other._timerText), lastSecond_(other.lastSecond_), bus_(other.bus_) {}
@@ -80,9 +81,11 @@ private:
 };
 
 // The countdown of an event whose rules are a `Rules`.
-template <class Rules>
+template <class Rules, LastSecond Last>
 class LiveEventRulesTimer : public LiveEventMapTimer {
 public:
+    LiveEventRulesTimer() : LiveEventMapTimer(Last) {}
+
     // Subscribes to the application's pause and resume.
     void Construct(std::shared_ptr<Rules> rules, std::shared_ptr<platform::SignalBus> signalBus) {
         rules_ = std::move(rules);
@@ -90,7 +93,6 @@ public:
     }
 
 protected:
-    using LiveEventMapTimer::LiveEventMapTimer;
     std::optional<int64_t> ReadRemainingTime() const override {
         if (!rules_) return std::nullopt;
         return rules_->RemainingTime();

@@ -114,9 +114,7 @@ private:
 class BattlePassMapButtonListener final
     : public platform::Cloneable<BattlePassMapButtonListener, LiveEventMapButtonListener<BattlePassController>> {};
 
-class BattlePassTimer final : public platform::Cloneable<BattlePassTimer, LiveEventRulesTimer<BattlePassController>> {
-public:
-    BattlePassTimer() : Cloneable(LastSecond::Clock) {}
-};
+class BattlePassTimer final
+    : public platform::Cloneable<BattlePassTimer, LiveEventRulesTimer<BattlePassController, LastSecond::Clock>> {};
 
 }  // namespace ombrix::features::liveevents

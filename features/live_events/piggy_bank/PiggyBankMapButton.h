@@ -102,9 +102,7 @@ private:
 class PiggyBankMapButtonListener final
     : public platform::Cloneable<PiggyBankMapButtonListener, LiveEventMapButtonListener<PiggyBankController>> {};
 
-class PiggyBankTimer final : public platform::Cloneable<PiggyBankTimer, LiveEventRulesTimer<PiggyBankController>> {
-public:
-    PiggyBankTimer() : Cloneable(LastSecond::Finished) {}
-};
+class PiggyBankTimer final
+    : public platform::Cloneable<PiggyBankTimer, LiveEventRulesTimer<PiggyBankController, LastSecond::Finished>> {};
 
 }  // namespace ombrix::features::liveevents
