@@ -24,7 +24,7 @@
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "match3/pieces/ports/ICrown.h"
 #include "platform/di/DiContainer.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/ports/IAPController.h"
+#include "analytics/ports/PurchaseEventsPort.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::store {

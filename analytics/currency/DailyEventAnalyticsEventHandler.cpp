@@ -7,7 +7,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"

@@ -7,7 +7,7 @@
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/ports/ICrown.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AnalyticsSdk.h"

@@ -14,7 +14,7 @@
 #include <typeindex>
 
 #include "gameplay/integration/GameplayData.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"

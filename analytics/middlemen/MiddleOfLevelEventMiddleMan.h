@@ -11,7 +11,7 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "level_entry/loading/LevelLoader.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/ports/IAPController.h"
+#include "analytics/ports/PurchaseEventsPort.h"
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 

@@ -16,7 +16,6 @@ namespace velmora::app {
 
 class DataModelsInstaller final : public platform::Installer {
 public:
-    static constexpr const char* UIPlayerDataId = ombrix::nakama::PlayerDataInstaller::UIPlayerDataId;
     void InstallBindings(platform::DiContainer& container) override;
 };
 

@@ -25,7 +25,7 @@
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/scenes/SceneContexts.h"
 #include "foundation/scenes/SceneNames.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Event.h"
 #include "platform/base/Settings.h"

@@ -227,7 +227,7 @@ ombrix::economy::boosters::BoosterBar::Services GameSceneInstaller::BoosterBarSe
     services.scene = scene.get();
     services.bus = AppBus();
     services.player = project.tryResolve<ombrix::data::PlayerData>();
-    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    services.shown = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     services.core = project.tryResolve<ombrix::data::CoreDataModel>();
     services.analytics = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>();
     services.popups = popups;
@@ -412,7 +412,7 @@ void GameSceneInstaller::NoPossibleMovesInstaller(platform::DiContainer& sceneCo
     auto& project = root_.Project();
     refund = std::make_shared<integration::NoPossibleMovesController>(
         project.tryResolve<ombrix::data::PlayerData>(), sceneContainer.tryResolve<ICrown>(), input,
-        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId),
+        project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId),
         project.tryResolve<integration::LifeController>());
     sceneContainer.bindInstance<integration::NoPossibleMovesController>(refund);
     sceneContainer.bindInstance<NoPossibleMovesController>(refund);
@@ -497,7 +497,7 @@ void GameSceneInstaller::MiddleMenInstallerForGameScene(platform::DiContainer& s
         [this](platform::DiContainer& owner) {
             boosterDecrement->Constructor(
                 owner.tryResolve<ombrix::data::PlayerData>(),
-                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
+                owner.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId));
             return boosterDecrement;
         },
         eager);
@@ -592,7 +592,7 @@ void GameSceneInstaller::TutorialControllerInstaller(platform::DiContainer& scen
     references->TutorialDataModel = project.tryResolve<tut::TutorialDataModel>();
     references->signalBus = AppBus();
     references->instantiator = instantiator.get();
-    references->UIPlayerData = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    references->UIPlayerData = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     tutorials = &scene->createGameObject("TutorialController").addComponent<tut::GameTutorialController>();
     tutorials->Construct(
         project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
@@ -696,7 +696,7 @@ void GameSceneInstaller::BindSceneExit(platform::DiContainer& sceneContainer) {
             if (!synchronizer) synchronizer = std::make_shared<ombrix::data::PlayerDataSynchronizer>();
             return std::make_shared<levels::GameSceneAndSceneLoaderMiddleMan>(
                 owner.tryResolve<platform::SignalBus>(), owner.tryResolve<ombrix::data::PlayerData>(),
-                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId), synchronizer,
+                owner.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId), synchronizer,
                 owner.tryResolve<ombrix::systems::SceneLoader>(),
                 owner.tryResolve<levels::LoadingScreenController>().get(), controller);
         },

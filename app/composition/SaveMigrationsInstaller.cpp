@@ -39,7 +39,8 @@ void SaveMigrationsInstaller::InstallBindings(platform::DiContainer& container) 
         .InstallBindings(container);
     ombrix::nakama::MPPowerUpNegativeAdapterInstaller().InstallBindings(container);
     ombrix::nakama::migrations::MetaCurrencyFixer(
-        container.resolve<data::PlayerData>(), container.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId),
+        container.resolve<data::PlayerData>(),
+        container.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId),
         container.resolve<ombrix::decoration::ConceptDataModel>(), container.resolve<data::CoreDataModel>(),
         container.resolve<data::PlayerDataSynchronizer>());
 }

@@ -59,8 +59,8 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Level.h"
 #include "match3/model/level/LevelValidation.h"
-#include "match3/model/ports/chips/BombChipBase.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
@@ -323,7 +323,7 @@ InventoryCounts HeadlessGame::Inventory() const {
 
 InventoryCounts HeadlessGame::ShownInventory() const {
     return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>(
-                       ombrix::nakama::PlayerDataInstaller::UIPlayerDataId))
+                       ombrix::data::PlayerData::UIPlayerDataId))
                  : InventoryCounts{};
 }
 

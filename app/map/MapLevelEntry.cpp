@@ -36,7 +36,7 @@
 #include "level_entry/screens/LoadingScreenController.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/scene/MapLevelButton.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/base/Settings.h"
 #include "platform/canvas/Button.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"

@@ -20,11 +20,11 @@
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
-#include "store/PlayOnRewardedManager.h"
+#include "store/ports/PlayOnRewardedPort.h"
 
 namespace velmora::app {
 

@@ -6,7 +6,7 @@
 // data, not waited for.
 #include <memory>
 
-#include "analytics/ports/IAPController.h"
+#include "analytics/ports/PurchaseEventsPort.h"
 #include "app/middlemen/GameServerPorts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"

@@ -7,7 +7,7 @@
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
 #include "foundation/signals/GameSignals.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 

@@ -11,7 +11,7 @@
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
-#include "gameplay/integration/ports/ConceptLoader.h"
+#include "gameplay/integration/ports/RoomProgressPort.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/scene/Ref.h"

@@ -4,7 +4,7 @@
 #include "decoration/object/IRoomOnScreen.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "map/dialogue/DialogueController.h"
 #include "platform/scene/GameObject.h"
 

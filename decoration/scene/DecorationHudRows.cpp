@@ -17,7 +17,7 @@
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
-#include "gameplay/integration/ports/ConceptLoader.h"
+#include "gameplay/integration/ports/RoomProgressPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "map/scene/MapRows.h"

@@ -15,7 +15,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "map/dialogue/DialogueChecker.h"
 #include "map/ports/IConceptDataModel.h"

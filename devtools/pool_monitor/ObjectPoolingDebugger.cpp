@@ -4,7 +4,7 @@
 
 #include "gameplay/integration/LevelContentObjectPools.h"
 #include "gameplay/integration/bodies/SceneBodyPools.h"
-#include "gameplay/integration/ports/ObjectPoolingDebugger.h"
+#include "gameplay/integration/ports/PoolDebugPort.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"

@@ -19,7 +19,7 @@
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotOverlay.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"

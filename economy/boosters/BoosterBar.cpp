@@ -23,12 +23,12 @@
 #include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/gameplay/MatchThreeRules.h"
 #include "match3/rules/goals/CollectionGoal.h"
-#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "match3/rules/ports/GoalWidgetsPort.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -55,6 +55,7 @@ namespace m3 = ombrix::gameplay::match3;
 namespace store = ombrix::economy::store;
 namespace statemodifiers = ombrix::utilities::common::ui::statemodifiers;
 using ombrix::ui::popups::Popup;
+using ombrix::ui::popups::PopupFrom;
 using ombrix::ui::popups::PopupManager;
 
 namespace {
@@ -130,7 +131,7 @@ struct BuyServices {
     BuyConsumablePackButton::PriceList prices;
 };
 
-constexpr const char* BoosterBarShownInventoryId = ombrix::economy::lives::LifeSystemInstaller::UIPlayerDataId;
+constexpr const char* BoosterBarShownInventoryId = ombrix::data::PlayerData::UIPlayerDataId;
 
 BuyServices Buying(std::shared_ptr<ombrix::data::PlayerData> player, std::shared_ptr<ombrix::data::PlayerData> shown,
                    const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<platform::SignalBus>& bus,
@@ -159,7 +160,6 @@ std::shared_ptr<store::StoreOpenEventSender> StoreOpenSender(
 template <class BuyButton>
 void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& services, const std::string& name,
                  const std::string& title) {
-    auto popup = std::make_shared<Popup>(name);
     auto panel = PanelTemplate(name, title);
     ScreenLabel(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, palette::Ink);
     // The buy button's caption is its price label.
@@ -169,8 +169,7 @@ void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& s
     button.Construct(services.player, services.shown, services.popups, services.bus, services.store);
     button.ConstructPrices(services.prices);
     AddCloseButton(*panel, services.popups, name, {0.52f, 0.1f}, {0.92f, 0.4f});
-    popup->SetContentTemplate(panel);
-    catalog.Add(popup);
+    catalog.Add(PopupFrom(name, panel));
 }
 
 // One button's look, as both kinds of button carry it.

@@ -20,7 +20,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/notifications/NotificationPorts.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/LifeController.h"
+#include "gameplay/integration/ports/LifePort.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"

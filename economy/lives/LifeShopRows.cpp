@@ -98,7 +98,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> LifeShopPopup(platform::DiContainer& 
                                                          platform::DiContainer& sceneContainer,
                                                          const std::shared_ptr<PopupManager>& popups) {
     const auto player = project.tryResolve<ombrix::data::PlayerData>();
-    const auto shown = project.tryResolve<ombrix::data::PlayerData>(LifeSystemInstaller::UIPlayerDataId);
+    const auto shown = project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     const auto controller = project.tryResolve<lives::LifeController>();
     const auto bus = project.resolve<platform::SignalBus>();
     std::shared_ptr<platform::GameObject> panel =

@@ -12,8 +12,9 @@ namespace ombrix::economy::lives {
 
 void LifeSystemInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<LifePlayerDataProvider>([](platform::DiContainer& owner) {
-        return std::make_shared<LifePlayerDataProvider>(owner.resolve<data::PlayerData>(),
-                                                        owner.resolve<data::PlayerData>(UIPlayerDataId));
+        return std::make_shared<LifePlayerDataProvider>(
+            owner.resolve<data::PlayerData>(),
+            owner.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId));
     });
     container.bindFactory<IDataProvider<data::PlayerData>>(
         [](platform::DiContainer& owner) { return owner.resolve<LifePlayerDataProvider>(); });

@@ -13,7 +13,6 @@ namespace ombrix::economy::lives {
 
 class LifeSystemInstaller final : public platform::Installer {
 public:
-    static constexpr const char* UIPlayerDataId = ombrix::data::PlayerData::UIPlayerDataId;
     void InstallBindings(platform::DiContainer& container) override;
 };
 

@@ -21,7 +21,7 @@
 #include "foundation/data/DataCarrier.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/PopupManager.h"

@@ -123,7 +123,7 @@ void TopBarCoinCounter(platform::GameObject& bar, platform::DiContainer& sceneCo
     counter.countText = platform::Ref<platform::UIText>(&TopBarLabel(count, 22.0f));
     counter.icon = platform::Ref<platform::Image>(&iconImage);
     counter.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{
-        project.tryResolve<ombrix::data::PlayerData>(ombrix::economy::lives::LifeSystemInstaller::UIPlayerDataId)}));
+        project.tryResolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId)}));
     slot.addComponent<ombrix::economy::store::CoinBarGameSceneButtonListener>().Construct(
         sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
     // A tutorial's focus locks and dims the store's way in until the focus is cleared.

@@ -19,7 +19,7 @@
 #include "gameplay/integration/topbar/GameplayMoveText.h"
 #include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"

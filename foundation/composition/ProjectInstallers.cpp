@@ -18,7 +18,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/DeclaredGameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"

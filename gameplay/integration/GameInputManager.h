@@ -6,7 +6,7 @@
 // into a developer click.
 #include <memory>
 
-#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/FirstMovePort.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::data {

@@ -5,7 +5,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 
 namespace ombrix::gameplay::integration {
 

@@ -16,7 +16,7 @@
 
 #include "gameplay/integration/GameLoopFieldData.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/rules/ports/IMissionEntry.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 
 #include "gameplay/integration/LevelInitializer.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 
 namespace ombrix::gameplay::integration {
 

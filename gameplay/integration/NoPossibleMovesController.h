@@ -11,7 +11,7 @@
 
 #include "foundation/data/ConsumableData.h"
 #include "gameplay/integration/GameInputManager.h"
-#include "gameplay/integration/ports/LifeController.h"
+#include "gameplay/integration/ports/LifePort.h"
 #include "match3/pieces/ports/ICrown.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"

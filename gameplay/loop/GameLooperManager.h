@@ -24,7 +24,7 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLoopType.h"
 #include "gameplay/loop/LooperData.h"
-#include "match3/model/ports/GameLooperManager.h"
+#include "match3/model/ports/GameLoopPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/Instantiator.h"

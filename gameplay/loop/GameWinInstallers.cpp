@@ -10,7 +10,7 @@
 #include "gameplay/integration/win/WinCoins.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/di/DiContainer.h"
 

@@ -4,7 +4,7 @@
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/di/DiContainer.h"
 
 namespace ombrix::installers {

@@ -10,7 +10,7 @@
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/win/WinCoins.h"
 #include "gameplay/loop/LevelEndData.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 

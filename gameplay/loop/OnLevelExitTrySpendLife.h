@@ -7,7 +7,7 @@
 
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
-#include "gameplay/integration/ports/LifeController.h"
+#include "gameplay/integration/ports/LifePort.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 

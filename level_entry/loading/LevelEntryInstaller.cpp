@@ -15,7 +15,7 @@
 #include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "level_entry/screens/LoadingToGameManager.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/canvas/UICanvas.h"

@@ -19,7 +19,7 @@
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "level_entry/loading/ILevelRecordSource.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/content/ContentStore.h"
 #include "platform/task/Task.h"
 

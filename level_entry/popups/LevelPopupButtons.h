@@ -21,7 +21,7 @@
 #include <string>
 
 #include "gameplay/integration/GameInputManager.h"
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"

@@ -17,7 +17,7 @@
 #include "foundation/data/SettingsDataModel.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameLoopFieldData.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "map/ports/IConceptController.h"
 #include "map/ports/IConceptDataModel.h"

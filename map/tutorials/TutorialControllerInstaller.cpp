@@ -22,7 +22,7 @@ std::shared_ptr<TutorialReferences> TutorialControllerInstaller::MakeReferences(
     references->ConceptSlideListedItems = container.tryResolve<ConceptSlideListedItems>();
     references->PiggyBankController = container.tryResolve<gameplay::loop::PiggyBankController>();
     references->SliderMenuController = container.tryResolve<ui::slider::ISliderMenuController>();
-    references->UIPlayerData = container.tryResolve<data::PlayerData>(UIPlayerDataId);
+    references->UIPlayerData = container.tryResolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     if (!references->UIPlayerData)
         platform::Log::error(
             "TutorialControllerInstaller | the scene binds no \"UIPlayerData\": gifts shown at once "

@@ -13,9 +13,6 @@ namespace ombrix::map::tutorials {
 
 class TutorialControllerInstaller final : public platform::Installer {
 public:
-    // The id under which the scenes bind the inventory the interface shows.
-    static constexpr const char* UIPlayerDataId = "UIPlayerData";
-
     explicit TutorialControllerInstaller(TutorialControllerBase& tutorialControllerBase)
         : tutorialControllerBase(tutorialControllerBase) {}
     void InstallBindings(platform::DiContainer& container) override;

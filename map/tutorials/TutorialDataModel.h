@@ -13,7 +13,7 @@
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasVersion.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "platform/base/Event.h"
 #include "platform/json/JsonFields.h"
 #include "ui/statemodifiers/StateModifiers.h"

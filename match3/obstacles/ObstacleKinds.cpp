@@ -52,7 +52,7 @@
 //   M_Collector, BMCollector, PMCollector  sacks, level 33
 #include "match3/obstacles/ObstacleKinds.h"
 
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/obstacles/blocks/blinds/Cover.h"
 #include "match3/obstacles/blocks/blinds/CoverController.h"
 #include "match3/obstacles/blocks/blinds/CoverFixedLooking.h"

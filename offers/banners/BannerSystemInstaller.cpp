@@ -4,7 +4,7 @@
 
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersRecords.h"
 #include "offers/banners/BannersSystemController.h"

@@ -17,7 +17,7 @@
 #include "foundation/utility/AppStateListeners.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "offers/banners/BannerContentControllers.h"
 #include "offers/banners/BannersBuyButtonListener.h"

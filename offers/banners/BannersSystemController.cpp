@@ -1,7 +1,7 @@
 #include "offers/banners/BannersSystemController.h"
 
 #include "foundation/data/CoreDataModel.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "offers/banners/BannersDataModel.h"
 #include "store/PriceBeforeDiscount.h"
 

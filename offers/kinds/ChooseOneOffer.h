@@ -16,31 +16,19 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasVersion.h"
+#include "offers/kinds/OrderListOfferController.h"
 #include "offers/kinds/OrderListOfferKind.h"
-#include "offers/system/OfferController.h"
 #include "offers/system/OffersPopupNames.h"
 #include "platform/base/Event.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::offers {
 
-struct ChooseOneModel : TieredOffer {
-    OfferBaseWithOrderListAndConsumableData OfferBase;
-    static const platform::JsonFields<ChooseOneModel>& jsonFields();
-};
+using ChooseOneModel = OrderListTierModel;
 
-class ChooseOneOfferBase final : public OffersCommon, public data::IHasVersion {
-public:
-    int version() const override { return _version; }
-    void SetVersion(int value) { _version = value; }
-
-    std::vector<ChooseOneModel> ChooseOneOfferTierList;
-
-    static const platform::JsonFields<ChooseOneOfferBase>& jsonFields();
-
-private:
-    int _version = 0;
-};
+inline constexpr char ChooseOneListField[] = "ChooseOneOfferTierList";
+inline constexpr char ChooseOneRecordName[] = "Ombrix.Offers.ChooseOneOfferBase";
+using ChooseOneOfferBase = OrderListOfferRecord<ChooseOneListField, ChooseOneRecordName>;
 
 inline constexpr config::ConfigRecordRow ChooseOneRecordRow{"codj", "ChooseOneData", "ChooseOneData"};
 
@@ -52,7 +40,7 @@ public:
 };
 
 class ChooseOneCurrentDataProvider final
-    : public TierListCurrentDataProvider<ChooseOneOfferBase, &ChooseOneOfferBase::ChooseOneOfferTierList> {
+    : public TierListCurrentDataProvider<ChooseOneOfferBase, &ChooseOneOfferBase::TierList> {
 public:
     using TierListCurrentDataProvider::TierListCurrentDataProvider;
 };
@@ -61,7 +49,7 @@ struct IAPChooseOneOfferProductSO final : IAPOffersProduct {};
 
 class ChooseOneDataConverter final
     : public OrderListDataConverter<ChooseOneCurrentDataProvider, IAPChooseOneOfferProductSO,
-                                    &ChooseOneOfferBase::ChooseOneOfferTierList> {
+                                    &ChooseOneOfferBase::TierList> {
 public:
     ChooseOneDataConverter(std::shared_ptr<ChooseOneCurrentDataProvider> provider,
                            std::shared_ptr<const platform::GameObject> mapButton)
@@ -92,41 +80,21 @@ protected:
     void PrepareDataHandler() override { InitData(std::make_shared<ChooseOneDataHandler>(FileName)); }
 };
 
-class ChooseOneController final : public OfferController {
+class ChooseOneController final : public OrderListOfferController<ChooseOneDataConverter, ChooseOneDataModel> {
 public:
     static constexpr const char* OfferType = "ChooseOneController";
 
     ChooseOneController(OfferControllerServices services, std::shared_ptr<ChooseOneDataConverter> converter,
-                        std::shared_ptr<ChooseOneDataModel> model);
+                        std::shared_ptr<ChooseOneDataModel> model)
+        : OrderListOfferController(std::move(services), std::move(converter), std::move(model), "choose-one") {}
 
-    void Initialize(bool isRemaining) override;
-    void Reset() override;
-    bool IsAvailable() const override;
-    bool IsActive() const override { return isActive_; }
-    void SetIsActive(bool value) override { isActive_ = value; }
     std::string GetOfferType() const override { return OfferType; }
-    bool CanPurchaseSucceeded(const std::string& productID) override;
-    void OnPurchaseSucceededActions() override;
-    void OnPurchaseRestoreSucceed() override { OnPurchaseSucceededActions(); }
-    void OnPurchaseFailedActions() override {}
-    void OnTimerFinished() override {}
-    void OnOfferAnimationDone() override {}
     std::string PopupName() const override { return OffersPopupNames::OffersChooseOnePopupName; }
-    int64_t GetDuration() override;
-    bool IsActiveInDateRange() override { return OfferController::IsActiveInDateRange(*_chooseOneDataConverter); }
     void OnPurchaseCompletePopupClaimButtonClick() override {
         OnChooseOnePurchaseCompletePopupClaimButtonClick.raise();
     }
 
-    const std::shared_ptr<ChooseOneDataConverter>& converter() const { return _chooseOneDataConverter; }
-    const std::shared_ptr<ChooseOneDataModel>& model() const { return _chooseOneDataModel; }
-
     platform::Event<> OnChooseOnePurchaseCompletePopupClaimButtonClick;
-
-private:
-    std::shared_ptr<ChooseOneDataConverter> _chooseOneDataConverter;
-    std::shared_ptr<ChooseOneDataModel> _chooseOneDataModel;
-    bool isActive_ = false;
 };
 
 }  // namespace ombrix::offers

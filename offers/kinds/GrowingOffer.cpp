@@ -7,21 +7,6 @@
 
 namespace ombrix::offers {
 
-const platform::JsonFields<GrowingModel>& GrowingModel::jsonFields() {
-    static const auto table = platform::JsonFields<GrowingModel>()
-                                  .inherit(TieredOffer::jsonFields())
-                                  .field("OfferBase", &GrowingModel::OfferBase);
-    return table;
-}
-
-const platform::JsonFields<GrowingOfferBase>& GrowingOfferBase::jsonFields() {
-    static const auto table = platform::JsonFields<GrowingOfferBase>()
-                                  .inherit(OffersCommon::jsonFields())
-                                  .field("version", &GrowingOfferBase::_version)
-                                  .field("GrowingOfferTierList", &GrowingOfferBase::GrowingOfferTierList);
-    return table;
-}
-
 void GrowingDataModel::Store(int GrowingDataModel::*member, int value) {
     const GrowingDataModel backup(*this);
     this->*member = value;

@@ -29,23 +29,11 @@ namespace ombrix::offers {
 
 class TierManager;
 
-struct GrowingModel : TieredOffer {
-    OfferBaseWithOrderListAndConsumableData OfferBase;
-    static const platform::JsonFields<GrowingModel>& jsonFields();
-};
+using GrowingModel = OrderListTierModel;
 
-class GrowingOfferBase final : public OffersCommon, public data::IHasVersion {
-public:
-    int version() const override { return _version; }
-    void SetVersion(int value) { _version = value; }
-
-    std::vector<GrowingModel> GrowingOfferTierList;
-
-    static const platform::JsonFields<GrowingOfferBase>& jsonFields();
-
-private:
-    int _version = 0;
-};
+inline constexpr char GrowingListField[] = "GrowingOfferTierList";
+inline constexpr char GrowingRecordName[] = "Ombrix.Offers.GrowingOfferBase";
+using GrowingOfferBase = OrderListOfferRecord<GrowingListField, GrowingRecordName>;
 
 inline constexpr config::ConfigRecordRow GrowingRecordRow{"grwdj", "GrowingOffersData", "GrowingOffersData"};
 
@@ -57,15 +45,15 @@ public:
 };
 
 class GrowingCurrentDataProvider final
-    : public TierListCurrentDataProvider<GrowingOfferBase, &GrowingOfferBase::GrowingOfferTierList> {
+    : public TierListCurrentDataProvider<GrowingOfferBase, &GrowingOfferBase::TierList> {
 public:
     using TierListCurrentDataProvider::TierListCurrentDataProvider;
 };
 
 struct IAPGrowingOfferProductSO final : IAPOffersProduct {};
 
-class GrowingDataConverter final : public OrderListDataConverter<GrowingCurrentDataProvider, IAPGrowingOfferProductSO,
-                                                                 &GrowingOfferBase::GrowingOfferTierList> {
+class GrowingDataConverter final
+    : public OrderListDataConverter<GrowingCurrentDataProvider, IAPGrowingOfferProductSO, &GrowingOfferBase::TierList> {
 public:
     GrowingDataConverter(std::shared_ptr<GrowingCurrentDataProvider> provider,
                          std::shared_ptr<const platform::GameObject> mapButton)

@@ -1,7 +1,7 @@
 #pragma once
 // What the kinds that sell a list of packages per tier share (choose one, pick one buy all,
-// growing): the tier rule every kind's record must keep, the lookup of a tier's list by order
-// number, and the saved model of a kind with no fields of its own.
+// growing): the record and its tier entries, the tier rule every kind's record must keep, the
+// lookup of a tier's list by order number, and the saved model of a kind with no fields of its own.
 //
 // A record must list each of the four tiers a player can hold exactly once; a record that does
 // not is refused when a new offer would adopt it (CurrentDataProvider), so a kind never indexes a
@@ -12,14 +12,53 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/IHasVersion.h"
 #include "offers/system/CurrentDataProvider.h"
 #include "offers/system/OfferDataConverter.h"
+#include "offers/system/OfferRecords.h"
 #include "offers/system/OfferTypeDataModel.h"
+#include "platform/json/JsonFields.h"
 
 namespace ombrix::offers {
 
 inline constexpr int kLowestTier = 1;
 inline constexpr int kHighestTier = 4;
+
+// One tier's entry of a kind's record: the tier and its ordered list of packages.
+struct OrderListTierModel : TieredOffer {
+    OfferBaseWithOrderListAndConsumableData OfferBase;
+    static const platform::JsonFields<OrderListTierModel>& jsonFields() {
+        static const auto table = platform::JsonFields<OrderListTierModel>()
+                                      .inherit(TieredOffer::jsonFields())
+                                      .field("OfferBase", &OrderListTierModel::OfferBase);
+        return table;
+    }
+};
+
+// A kind's record: the shared offer fields, its version and the tier entries, which its JSON
+// holds under `ListField` ("ChooseOneOfferTierList", ...). `Name` is what the record's log lines
+// call it ("Ombrix.Offers.ChooseOneOfferBase"), the name the kind's record is known by.
+template <const char* ListField, const char* Name>
+class OrderListOfferRecord final : public OffersCommon, public data::IHasVersion {
+public:
+    static constexpr const char* FullName = Name;
+
+    int version() const override { return _version; }
+    void SetVersion(int value) { _version = value; }
+
+    std::vector<OrderListTierModel> TierList;
+
+    static const platform::JsonFields<OrderListOfferRecord>& jsonFields() {
+        static const auto table = platform::JsonFields<OrderListOfferRecord>()
+                                      .inherit(OffersCommon::jsonFields())
+                                      .field("version", &OrderListOfferRecord::_version)
+                                      .field(ListField, &OrderListOfferRecord::TierList);
+        return table;
+    }
+
+private:
+    int _version = 0;
+};
 
 // Empty when the entries hold the tiers 1 to 4 once each; else the first fault found.
 template <class Entry>

@@ -16,31 +16,19 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasVersion.h"
+#include "offers/kinds/OrderListOfferController.h"
 #include "offers/kinds/OrderListOfferKind.h"
-#include "offers/system/OfferController.h"
 #include "offers/system/OffersPopupNames.h"
 #include "platform/base/Event.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::offers {
 
-struct PickOneBuyAllModel : TieredOffer {
-    OfferBaseWithOrderListAndConsumableData OfferBase;
-    static const platform::JsonFields<PickOneBuyAllModel>& jsonFields();
-};
+using PickOneBuyAllModel = OrderListTierModel;
 
-class PickOneBuyAllOfferBase final : public OffersCommon, public data::IHasVersion {
-public:
-    int version() const override { return _version; }
-    void SetVersion(int value) { _version = value; }
-
-    std::vector<PickOneBuyAllModel> PickOneBuyAllOfferTierList;
-
-    static const platform::JsonFields<PickOneBuyAllOfferBase>& jsonFields();
-
-private:
-    int _version = 0;
-};
+inline constexpr char PickOneBuyAllListField[] = "PickOneBuyAllOfferTierList";
+inline constexpr char PickOneBuyAllRecordName[] = "Ombrix.Offers.PickOneBuyAllOfferBase";
+using PickOneBuyAllOfferBase = OrderListOfferRecord<PickOneBuyAllListField, PickOneBuyAllRecordName>;
 
 inline constexpr config::ConfigRecordRow PickOneBuyAllRecordRow{"pobadj", "PickOneBuyAllData", "PickOneBuyAllData"};
 
@@ -52,7 +40,7 @@ public:
 };
 
 class PickOneBuyAllCurrentDataProvider final
-    : public TierListCurrentDataProvider<PickOneBuyAllOfferBase, &PickOneBuyAllOfferBase::PickOneBuyAllOfferTierList> {
+    : public TierListCurrentDataProvider<PickOneBuyAllOfferBase, &PickOneBuyAllOfferBase::TierList> {
 public:
     using TierListCurrentDataProvider::TierListCurrentDataProvider;
 };
@@ -61,7 +49,7 @@ struct IAPPickOneBuyAllOfferProductSo final : IAPOffersProduct {};
 
 class PickOneBuyAllDataConverter final
     : public OrderListDataConverter<PickOneBuyAllCurrentDataProvider, IAPPickOneBuyAllOfferProductSo,
-                                    &PickOneBuyAllOfferBase::PickOneBuyAllOfferTierList> {
+                                    &PickOneBuyAllOfferBase::TierList> {
 public:
     PickOneBuyAllDataConverter(std::shared_ptr<PickOneBuyAllCurrentDataProvider> provider,
                                std::shared_ptr<const platform::GameObject> mapButton)
@@ -92,41 +80,22 @@ protected:
     void PrepareDataHandler() override { InitData(std::make_shared<PickOneBuyAllDataHandler>(FileName)); }
 };
 
-class PickOneBuyAllController final : public OfferController {
+class PickOneBuyAllController final
+    : public OrderListOfferController<PickOneBuyAllDataConverter, PickOneBuyAllDataModel> {
 public:
     static constexpr const char* OfferType = "PickOneBuyAllController";
 
     PickOneBuyAllController(OfferControllerServices services, std::shared_ptr<PickOneBuyAllDataConverter> converter,
-                            std::shared_ptr<PickOneBuyAllDataModel> model);
+                            std::shared_ptr<PickOneBuyAllDataModel> model)
+        : OrderListOfferController(std::move(services), std::move(converter), std::move(model), "pick-one-buy-all") {}
 
-    void Initialize(bool isRemaining) override;
-    void Reset() override;
-    bool IsAvailable() const override;
-    bool IsActive() const override { return isActive_; }
-    void SetIsActive(bool value) override { isActive_ = value; }
     std::string GetOfferType() const override { return OfferType; }
-    bool CanPurchaseSucceeded(const std::string& productID) override;
-    void OnPurchaseSucceededActions() override;
-    void OnPurchaseRestoreSucceed() override { OnPurchaseSucceededActions(); }
-    void OnPurchaseFailedActions() override {}
-    void OnTimerFinished() override {}
-    void OnOfferAnimationDone() override {}
     std::string PopupName() const override { return OffersPopupNames::OffersPickOnePopupName; }
-    int64_t GetDuration() override;
-    bool IsActiveInDateRange() override { return OfferController::IsActiveInDateRange(*_pickOneBuyAllDataConverter); }
     void OnPurchaseCompletePopupClaimButtonClick() override {
         OnPickOneBuyAllPurchaseCompletePopupClaimButtonClick.raise();
     }
 
-    const std::shared_ptr<PickOneBuyAllDataConverter>& converter() const { return _pickOneBuyAllDataConverter; }
-    const std::shared_ptr<PickOneBuyAllDataModel>& model() const { return _pickOneBuyAllDataModel; }
-
     platform::Event<> OnPickOneBuyAllPurchaseCompletePopupClaimButtonClick;
-
-private:
-    std::shared_ptr<PickOneBuyAllDataConverter> _pickOneBuyAllDataConverter;
-    std::shared_ptr<PickOneBuyAllDataModel> _pickOneBuyAllDataModel;
-    bool isActive_ = false;
 };
 
 }  // namespace ombrix::offers

@@ -15,12 +15,12 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/LevelDataProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/loop/GameWinInstallers.h"
 #include "gameplay/loop/ads/RewardedAdsServices.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
@@ -162,7 +162,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         ombrix::store::campaigns::AddRetryRemoveAdsBanners(*catalog_, project, popups_);
     }
     const auto player = project.resolve<data::PlayerData>();
-    const auto shown = project.resolve<data::PlayerData>(ombrix::nakama::PlayerDataInstaller::UIPlayerDataId);
+    const auto shown = project.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);

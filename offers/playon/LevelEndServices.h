@@ -1,14 +1,19 @@
 #pragma once
-// What the game scene adds for a level's end and its costs: the level screens in the catalog of
-// the scene's one popup stack, the play-on services and records (read through the run's remote
-// configuration), the pre-level power-ups' provider, and the stand-ins of the features this build
-// does not have, bound as for a player to whom they are not open:
-//   hard levels     none: every level is in the normal state (3);
-//   crowns          no stage cached at the level's start, none earned;
-//   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
-//   rewarded ads    the build's own record: every win offers the multiplier bar (the ads service
-//                   itself is the run's, over the device's rewarded-ad substitute).
-// The level flow's attribution events go to the application's attribution adapter.
+// What the game scene adds for a level's end and its costs: the level and win screens, with the
+// life banner and the remove-ads popups that join them, in the catalog of the scene's one popup
+// stack; the play-on services, bars and records (read through the run's remote configuration);
+// the pre-level power-ups' provider and the pre-level rewarded bar; and what a win pays. The
+// scene takes each feature the run binds, and a stand-in that plays as for a player to whom the
+// feature is not open where it binds none:
+//   hard levels     the run's lists, else none: every level is in the normal state (3);
+//   crowns          the board's crown, else none (a scene built without a board);
+//   tournaments     the run's controllers, else never joined, joining nothing, scoring nothing;
+//   rewarded ads    the player's segment's record, else the build's own: every win offers the
+//                   multiplier bar (the ads service itself is the run's, over the device's
+//                   rewarded-ad substitute);
+//   level reach     the run's controller, else one of this scene.
+// The shown tutorials and the pre-level power-ups' tutorial level are the run's. The level flow's
+// attribution events go to the application's attribution adapter.
 // Everything is bound in the game scene's container by type, for the level flow's ticks.
 #include <cstdint>
 #include <memory>

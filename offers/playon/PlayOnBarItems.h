@@ -16,7 +16,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/localization/Localization.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "offers/playon/PlayOnPorts.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"

@@ -485,9 +485,7 @@ static std::shared_ptr<ombrix::ui::popups::Popup> RewardedBar(const std::string&
     auto& continueWithThree = play.gameObject().addComponent<ombrix::store::ads::PlayOnRewardedPlayButton>();
     continueWithThree.Construct(services.rewarded);
     continueWithThree.ombrix::ui::AbstractButtonListener::Construct(services.audio);
-    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
-    popup->SetContentTemplate(panel);
-    return popup;
+    return ombrix::ui::popups::PopupFrom(name, panel);
 }
 
 void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services) {

@@ -20,11 +20,11 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "offers/playon/PlayOnPorts.h"
 #include "platform/di/SignalBus.h"
-#include "store/PlayOnRewardedManager.h"
 #include "store/ads/RewardedPlacements.h"
+#include "store/ports/PlayOnRewardedPort.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 

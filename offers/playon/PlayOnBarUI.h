@@ -22,7 +22,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "platform/tween/Tween.h"
-#include "store/PlayOnRewardedManager.h"
+#include "store/ports/PlayOnRewardedPort.h"
 
 namespace platform {
 class Button;

@@ -172,7 +172,8 @@ void AddOfferPurchaseCompletePopup(platform::DiContainer& project, platform::DiC
     const store::PurchasePopupServices services{
         sceneContainer.tryResolve<ui::popups::PopupManager>(),
         project.tryResolve<store::InAppCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId),
-        project.tryResolve<data::PlayerData>("UIPlayerData"), assets ? assets->Visuals() : nullptr};
+        project.tryResolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId),
+        assets ? assets->Visuals() : nullptr};
     store::AddCompletePopupFlownBySeller(
         *catalog, OffersPopupNames::OffersPurchaseCompletePopupName, services, [&system](platform::GameObject& claim) {
             claim.addComponent<OffersPurchaseCompleteButtonListener>()._offerSystemController = system;

@@ -51,7 +51,7 @@ void PlayerDataInstaller::InstallBindings(DiContainer& container) {
     BindModelOf<data::PlayerData>(container, inventory);
     // 3: the on-screen copy's provider, in memory only.
     auto uiProvider = std::make_shared<data::PlayerDataProvider>();
-    container.bindInstance<data::PlayerDataProvider>(uiProvider, UIPlayerDataId);
+    container.bindInstance<data::PlayerDataProvider>(uiProvider, ombrix::data::PlayerData::UIPlayerDataId);
     // 5: the synchroniser, made when first needed.
     container.bindFactory<data::PlayerDataSynchronizer>(
         [](DiContainer&) { return std::make_shared<data::PlayerDataSynchronizer>(); });
@@ -62,7 +62,7 @@ void PlayerDataInstaller::InstallBindings(DiContainer& container) {
                                                                        *owner.resolve<data::PlayerData>());
             return uiProvider->Model;
         },
-        BindOptions{.id = UIPlayerDataId});
+        BindOptions{.id = ombrix::data::PlayerData::UIPlayerDataId});
     // 6-7: the progress and the settings, loaded now.
     auto core = std::make_shared<data::CoreDataProvider>();
     container.bindInstance<data::CoreDataProvider>(core);
@@ -162,7 +162,8 @@ void NakamaInstaller::BindAdapters(DiContainer& container) {
     container.bindFactory<ConsumableDataAdapter>([](DiContainer& owner) {
         return std::make_shared<ConsumableDataAdapter>(
             owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(SessionCheckerId),
-            owner.resolve<data::PlayerData>(), owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId));
+            owner.resolve<data::PlayerData>(),
+            owner.tryResolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId));
     });
     container.bindFactory<CoreDataAdapter>([](DiContainer& owner) {
         return std::make_shared<CoreDataAdapter>(owner.resolve<NakamaSystem>(),
@@ -236,7 +237,7 @@ void MPPowerUpNegativeAdapterInstaller::InstallBindings(DiContainer& container) 
         [](DiContainer& owner) {
             auto adapter = std::make_shared<migrations::MPPowerUpNegativeAdapter>();
             adapter->Construct(owner.resolve<data::PlayerData>(),
-                               owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId),
+                               owner.tryResolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId),
                                owner.tryResolve<data::PlayerDataSynchronizer>());
             return adapter;
         },

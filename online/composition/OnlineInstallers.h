@@ -38,7 +38,6 @@ class NakamaSystem;
 
 class PlayerDataInstaller final : public platform::Installer {
 public:
-    static constexpr const char* UIPlayerDataId = ombrix::data::PlayerData::UIPlayerDataId;
     static constexpr const char* PlayerFileName = "pyr";
     void InstallBindings(platform::DiContainer& container) override;
 };

@@ -8,7 +8,7 @@
 #include "gameplay/integration/ports/IRewardedButtonActions.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
 #include "platform/scene/Component.h"
-#include "store/PlayOnRewardedManager.h"
+#include "store/ports/PlayOnRewardedPort.h"
 #include "ui/buttons/AbstractButtonListener.h"
 
 namespace ombrix::store::ads {

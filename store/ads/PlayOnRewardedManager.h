@@ -12,10 +12,10 @@
 
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "platform/di/SignalBus.h"
-#include "store/PlayOnRewardedManager.h"
 #include "store/ads/RewardedAdsRemoteConfigManager.h"
+#include "store/ports/PlayOnRewardedPort.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::store::ads {

@@ -192,9 +192,7 @@ std::shared_ptr<ui::popups::Popup> PrePlayAdsBar(const PrePlayBarServices& servi
     auto& watchButton = watch.addComponent<RewardedAdPrePlayButton>();
     watchButton.bar = platform::Ref<PrePlayBarUI>(&bar);
     watchButton.Construct(services);
-    auto popup = std::make_shared<ui::popups::Popup>(PrePlayBarUI::PopupName);
-    popup->SetContentTemplate(panel);
-    return popup;
+    return ui::popups::PopupFrom(PrePlayBarUI::PopupName, panel);
 }
 
 }  // namespace ombrix::store::ads

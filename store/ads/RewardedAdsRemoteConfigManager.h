@@ -10,7 +10,7 @@
 
 #include "foundation/config/RemoteServiceDataInitializer.h"
 #include "foundation/data/IHasVersion.h"
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "platform/json/JsonFields.h"
 #include "store/ads/SegmentBlockLoader.h"
 

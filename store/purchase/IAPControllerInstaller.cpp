@@ -24,8 +24,6 @@ namespace ombrix::store {
 
 namespace {
 
-constexpr const char* UIPlayerDataId = "UIPlayerData";
-
 template <class T>
 void bindSingle(platform::DiContainer& container, std::function<std::shared_ptr<T>(platform::DiContainer&)> make) {
     container.bindFactory<T>(
@@ -78,7 +76,8 @@ void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
 
     bindSingle<IAPSuccessEventHandler>(container, [](platform::DiContainer& owner) {
         return std::make_shared<IAPSuccessEventHandler>(
-            owner.resolve<data::PlayerData>(), owner.resolve<data::PlayerData>(UIPlayerDataId),
+            owner.resolve<data::PlayerData>(),
+            owner.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId),
             owner.resolve<data::CoreDataModel>(), owner.resolve<IAPStore>(),
             owner.resolve<IAPSuccessEventHandler::Carrier>(signals::DataCarrierIds::CurrentInAppRewardsId),
             owner.resolve<systems::analytics::analyticsevent::IAnalyticsEvent>(

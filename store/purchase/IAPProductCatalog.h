@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/ports/IAPController.h"
+#include "analytics/ports/PurchaseEventsPort.h"
 #include "platform/json/Json.h"
 
 namespace platform {

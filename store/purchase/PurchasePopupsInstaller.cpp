@@ -16,7 +16,7 @@ void InstallPurchasePopups(platform::DiContainer& sceneContainer, platform::DiCo
     if (!store) return;
     auto flights = project.tryResolve<economy::flights::InOutAssets>();
     if (!flights) flights = std::make_shared<economy::flights::InOutAssets>();
-    const auto shown = project.resolve<data::PlayerData>("UIPlayerData");
+    const auto shown = project.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     AddPurchasePopups(catalog, {popups, project.resolve<InAppCarrier>(signals::DataCarrierIds::CurrentInAppRewardsId),
                                 shown, flights->Visuals()});
     sceneContainer.bindFactory<InAppProcessPopupController>(

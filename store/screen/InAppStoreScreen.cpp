@@ -331,9 +331,7 @@ void AddInAppStoreScreen(ui::popups::PopupCatalog& catalog, const std::shared_pt
                                 StoreScreenServices(project, popups), Visuals(project), shopRewards != nullptr);
     if (auto* banner = list.ShopRewardsBanner.get(); banner && shopRewards)
         shoprewards::BuildShopRewardsRow(*banner, std::move(shopRewards));
-    auto popup = std::make_shared<ui::popups::Popup>(InAppScreenName);
-    popup->SetContentTemplate(std::move(panel));
-    catalog.Add(popup);
+    catalog.Add(ui::popups::PopupFrom(InAppScreenName, std::move(panel)));
 }
 
 InAppScreenUI& BuildMapStorePage(GameObject& page, platform::DiContainer& project,

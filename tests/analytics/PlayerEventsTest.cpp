@@ -18,7 +18,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "match3/pieces/boosters/GPBooster.h"
 #include "platform/base/Clock.h"
 #include "tests/analytics/RecordedAnalytics.h"

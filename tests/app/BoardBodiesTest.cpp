@@ -23,7 +23,7 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/presentation/effects/EffectBody.h"

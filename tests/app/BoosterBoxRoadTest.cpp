@@ -64,7 +64,7 @@ struct BoosterBoxRoad : ::testing::Test {
         Frames(30);
     }
     void Give(const std::string& item, int64_t amount) {
-        for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId}) {
+        for (const char* id : {"", ombrix::data::PlayerData::UIPlayerDataId}) {
             auto change = Inventory({{item, amount}});
             game.root->Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
         }
@@ -141,7 +141,7 @@ TEST_F(BoosterBoxRoad, AnOwnedPowerUpIsChosenByATap) {
 TEST_F(BoosterBoxRoad, RunningUnlimitedTimeShowsItsCountdownOnTheButton) {
     ASSERT_NO_FATAL_FAILURE(BootToMap(7));
     const int64_t end = ombrix::data::ConsumableItemExtensions::DeviceNowSeconds() + 2 * 3600 + 5 * 60 + 30;
-    for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId}) {
+    for (const char* id : {"", ombrix::data::PlayerData::UIPlayerDataId}) {
         ombrix::data::ConsumableData change;
         auto item = std::make_shared<ombrix::data::ConsumableItem>("MPPowerUpUnlimited1", end);
         item->SetIsUnlimited(true);

@@ -16,7 +16,7 @@
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/boosters/BoosterSignals.h"

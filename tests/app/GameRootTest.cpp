@@ -358,8 +358,7 @@ TEST(GameRootSaves, EveryModelOfOneRunIsTheOneTheNextRunStartsWith) {
     EXPECT_EQ(log.count(platform::LogLevel::Info, "CoreDataHandler | Read successful."), 1u);
     const auto inventory = project.resolve<data::PlayerData>();
     EXPECT_EQ(AmountOf(*inventory, "VirtualCurrency"), 100 + 165);
-    EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId),
-                       "VirtualCurrency"),
+    EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId), "VirtualCurrency"),
               100 + 165)
         << "the on-screen copy starts from the saved inventory";
     EXPECT_EQ(project.resolve<data::CoreDataModel>()->currentLevel(), 6);
@@ -405,9 +404,8 @@ TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate
     EXPECT_EQ(log.count(platform::LogLevel::Info, "PlayerDataAdapter | Maintenance data already converted."), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "MetaCurrencyFixer | 19 star(s) added."), 1u);
     EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(), "MetaCurrency"), 5 + 19);
-    EXPECT_EQ(
-        AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
-        5 + 19);
+    EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId), "MetaCurrency"),
+              5 + 19);
     platform::PlayerPrefs::DeleteAll();
 }
 

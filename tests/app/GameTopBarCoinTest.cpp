@@ -65,7 +65,7 @@ struct GameTopBarCoins : ::testing::Test {
 
 TEST_F(GameTopBarCoins, TheCounterShowsTheShownCoinsAndCountsUpToAChange) {
     const auto shown =
-        game->root->Project().resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId);
+        game->root->Project().resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     const auto coins = (*shown->consumableData())[ombrix::data::ConsumableItemNames::VirtualCurrency];
     ASSERT_TRUE(coins);
     EXPECT_EQ(CountText(), std::to_string(coins->amount()));

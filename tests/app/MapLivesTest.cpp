@@ -64,7 +64,7 @@ struct MapLivesTest : ::testing::Test {
     // Coins a reward would bring, on both copies.
     void GiveCoins(int64_t coins) {
         auto gift = Inventory({{ombrix::data::ConsumableItemNames::VirtualCurrency, coins}});
-        for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId})
+        for (const char* id : {"", ombrix::data::PlayerData::UIPlayerDataId})
             root.Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Add(gift);
     }
     int64_t Amount(const char* item, const char* id = "") {
@@ -149,7 +149,7 @@ TEST_F(MapLivesTest, MissingLivesShowThePlusButtonWhoseShopRefillsThemForCoins) 
     Tap(InTop(LifeShopRowNames::RefillButton));
     Seconds(1.0f);
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 5);
-    EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy, velmora::app::DataModelsInstaller::UIPlayerDataId), 5);
+    EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy, ombrix::data::PlayerData::UIPlayerDataId), 5);
     EXPECT_EQ(Amount(ombrix::data::ConsumableItemNames::VirtualCurrency), coins);
     EXPECT_EQ(Top(), "") << "on the map the refill closes the shop";
     EXPECT_FALSE(plus->activeInHierarchy());

@@ -27,7 +27,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelInitializer.h"
-#include "gameplay/integration/ports/ConceptLoader.h"
+#include "gameplay/integration/ports/RoomProgressPort.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "map/dialogue/DialogueController.h"
 #include "map/dialogue/DialogueScreen.h"

@@ -104,7 +104,7 @@ TEST_F(MapSettings, ASocialButtonPaysItsCoinsOnceAndHides) {
             floated = !map->root(r).getComponentsInChildren<ombrix::economy::flights::ConsumableItemInOut>().empty();
     }
     EXPECT_TRUE(floated) << "no reward item was shown";
-    EXPECT_EQ(Coins(velmora::app::DataModelsInstaller::UIPlayerDataId), Coins(""))
+    EXPECT_EQ(Coins(ombrix::data::PlayerData::UIPlayerDataId), Coins(""))
         << "the reward lands in the interface's copy after its wait";
     ASSERT_EQ(browser->opened().size(), 1u);
 }

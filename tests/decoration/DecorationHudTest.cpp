@@ -17,7 +17,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"

@@ -10,7 +10,7 @@
 #include "devtools/pool_monitor/ObjectPoolingDebugger.h"
 #include "gameplay/integration/LevelContentObjectPools.h"
 #include "gameplay/integration/bodies/SceneBodyPools.h"
-#include "gameplay/integration/ports/ObjectPoolingDebugger.h"
+#include "gameplay/integration/ports/PoolDebugPort.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"

@@ -36,7 +36,7 @@ protected:
     void Start(const LivesState& state) {
         model = rig.inventory(state);
         container.bindInstance(model);
-        container.bindInstance(rig.inventory(state), LifeSystemInstaller::UIPlayerDataId);
+        container.bindInstance(rig.inventory(state), ombrix::data::PlayerData::UIPlayerDataId);
         container.bindInstance(bus);
         container.bindInstance<ombrix::utilities::common::IDateTimeNowProvider>(rig.gameClock);
         container.bindInstance<ombrix::notifications::INotificationSwitch>(settings);

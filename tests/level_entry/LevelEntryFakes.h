@@ -16,7 +16,7 @@
 #include "level_entry/loading/ILevelRecordSource.h"
 #include "level_entry/ports/ILevelContentDownload.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/task/Task.h"
 
 namespace velmora_test {

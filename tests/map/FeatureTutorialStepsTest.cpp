@@ -90,7 +90,7 @@ TEST_F(FeatureTutorialStepsTest, TheSettingsStepsLockOrRecolourTheButtonAndTheFo
 TEST_F(FeatureTutorialStepsTest, TheBundleOfASceneWithoutLiveFeaturesHasThemEmptyAndTheUiCopyIn) {
     platform::DiContainer container;
     container.bindInstance(inventory);
-    container.bindInstance(shown, tut::TutorialControllerInstaller::UIPlayerDataId);
+    container.bindInstance(shown, ombrix::data::PlayerData::UIPlayerDataId);
     const auto made = tut::TutorialControllerInstaller::MakeReferences(container);
     tut::Match3TutorialReferences* bundle = made->AsMatch3();
     ASSERT_NE(bundle, nullptr);

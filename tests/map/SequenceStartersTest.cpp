@@ -14,7 +14,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "map/ports/IDialogueChecker.h"

@@ -17,7 +17,7 @@
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/playon/PlayOnRecords.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "offers/banners/BannerContentControllers.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/data/CoreDataModel.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "offers/banners/BannersBuyButtonListener.h"
 #include "offers/banners/BannersDataModel.h"
 #include "offers/banners/BannersRecords.h"

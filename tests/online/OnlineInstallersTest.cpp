@@ -31,7 +31,7 @@ TEST(OnlineInstallersTest, ThePlayersModelsAndTheirOnScreenCopy) {
     nk::PlayerDataInstaller().InstallBindings(container);
     const auto inventory = container.resolve<ombrix::data::PlayerData>();
     EXPECT_EQ(container.resolve<ombrix::data::PlayerDataProvider>()->Model, inventory);
-    ASSERT_TRUE(container.tryResolve<ombrix::data::PlayerDataProvider>(nk::PlayerDataInstaller::UIPlayerDataId));
+    ASSERT_TRUE(container.tryResolve<ombrix::data::PlayerDataProvider>(ombrix::data::PlayerData::UIPlayerDataId));
     ASSERT_TRUE(container.tryResolve<ombrix::data::PlayerDataSynchronizer>());
     EXPECT_EQ(container.resolve<ombrix::data::CoreDataModel>()->currentLevel(),
               ombrix::data::CoreDataModel().currentLevel());
@@ -42,7 +42,7 @@ TEST(OnlineInstallersTest, ThePlayersModelsAndTheirOnScreenCopy) {
     // The copy is taken when first asked for, not when the installer ran.
     ASSERT_TRUE(inventory->consumableData());
     velmora_test::AddItems(*inventory->consumableData(), {{"MetaCurrency", 7}});
-    const auto ui = container.resolve<ombrix::data::PlayerData>(nk::PlayerDataInstaller::UIPlayerDataId);
+    const auto ui = container.resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     ASSERT_NE(ui, inventory);
     ASSERT_TRUE(ui->consumableData());
     const auto amountIn = [](const ombrix::data::PlayerData& data) -> int64_t {
@@ -53,7 +53,7 @@ TEST(OnlineInstallersTest, ThePlayersModelsAndTheirOnScreenCopy) {
     EXPECT_EQ(amountIn(*ui), 7);
     inventory->consumableData()->ConsumableItems.back()->SetAmount(9);
     EXPECT_EQ(amountIn(*ui), 7);
-    EXPECT_EQ(container.resolve<ombrix::data::PlayerData>(nk::PlayerDataInstaller::UIPlayerDataId), ui);
+    EXPECT_EQ(container.resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId), ui);
 }
 
 TEST(OnlineInstallersTest, TheGameServersStepsAndTheInstallersAfterTheFirstSignInRun) {
@@ -122,7 +122,7 @@ TEST(OnlineInstallersTest, TheTwoRepairsAreMadeAtOnceAmongTheStartUpServices) {
     platform::DiContainer container;
     const auto inventory = velmora_test::CloudRigInventory(5, -3);
     container.bindInstance(inventory);
-    container.bindInstance(velmora_test::CloudRigInventory(5, -3), nk::PlayerDataInstaller::UIPlayerDataId);
+    container.bindInstance(velmora_test::CloudRigInventory(5, -3), ombrix::data::PlayerData::UIPlayerDataId);
     container.bindInstance(std::make_shared<ombrix::data::PlayerDataSynchronizer>());
     container.bindInstance(std::make_shared<ombrix::gameplay::integration::PlayOnCommonDataModel>());
     std::vector<std::pair<int, bool>> limits;

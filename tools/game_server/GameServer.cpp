@@ -14,6 +14,7 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
+#include "tools/game_server/SqlStatement.h"
 #include "tools/loopback/ConnectionWorkers.h"
 #include "tools/loopback/HttpServerThread.h"
 
@@ -123,34 +124,6 @@ std::string errorBody(int code, const std::string& message) {
     return GameJson{{"error", message}, {"code", code}, {"message", message}}.dump();
 }
 
-// One prepared statement, finalised when it goes.
-class GameStatement {
-public:
-    GameStatement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
-    ~GameStatement() { sqlite3_finalize(statement_); }
-    GameStatement(const GameStatement&) = delete;
-    GameStatement& operator=(const GameStatement&) = delete;
-
-    GameStatement& bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    GameStatement& bind(int index, int64_t value) {
-        sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    bool step() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
-    bool run() { return statement_ && sqlite3_step(statement_) == SQLITE_DONE; }
-    std::string text(int column) const {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement_, column)) : "";
-    }
-    int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 constexpr const char* Schema = R"(
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, username TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
   created INTEGER NOT NULL, avatar_url TEXT NOT NULL DEFAULT '');
@@ -195,7 +168,7 @@ GameServer::~GameServer() {
 // A database made before the accounts had avatars keeps its old users table (CREATE TABLE IF NOT
 // EXISTS leaves it as it was): the column is added to it once.
 bool GameServer::addAvatarColumn() {
-    GameStatement columns(db_, "SELECT COUNT(*) FROM pragma_table_info('users') WHERE name = 'avatar_url'");
+    SqlStatement columns(db_, "SELECT COUNT(*) FROM pragma_table_info('users') WHERE name = 'avatar_url'");
     if (!columns.step()) return false;
     if (columns.number(0) == 1) return true;
     return exec("ALTER TABLE users ADD COLUMN avatar_url TEXT NOT NULL DEFAULT ''");
@@ -430,10 +403,10 @@ std::optional<std::map<std::string, std::string>> GameServer::verify(const std::
     const auto expiry = numberField(*claims, "exp");
     if (!expiry || *expiry <= now()) return std::nullopt;
     const std::string tokenId = textField(*claims, "tid");
-    GameStatement revoked(db_, "SELECT 1 FROM revoked WHERE token_id = ?");
+    SqlStatement revoked(db_, "SELECT 1 FROM revoked WHERE token_id = ?");
     if (revoked.bind(1, tokenId).step()) return std::nullopt;
     const std::string userId = textField(*claims, "uid");
-    GameStatement user(db_, "SELECT username FROM users WHERE id = ?");
+    SqlStatement user(db_, "SELECT username FROM users WHERE id = ?");
     if (!user.bind(1, userId).step()) return std::nullopt;
     return std::map<std::string, std::string>{{"uid", userId}, {"usn", user.text(0)}, {"tid", tokenId}};
 }
@@ -453,7 +426,7 @@ std::optional<GameServer::Caller> GameServer::bearer(const std::string& authoriz
 }
 
 std::string GameServer::sessionReply(const std::string& userId, bool created) {
-    GameStatement user(db_, "SELECT username FROM users WHERE id = ?");
+    SqlStatement user(db_, "SELECT username FROM users WHERE id = ?");
     const std::string username = user.bind(1, userId).step() ? user.text(0) : "";
     GameJson reply = GameJson::object();
     if (created) reply["created"] = true;
@@ -473,13 +446,13 @@ GameServer::Answer GameServer::authenticate(const std::string& kind, const std::
     if (kind == "device" && (id.size() < 10 || id.size() > 128))
         return {400, errorBody(3, "Device ID invalid, must be 10-128 bytes.")};
     if (id.empty() || id.size() > 4096) return {400, errorBody(3, "Token invalid.")};
-    GameStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
+    SqlStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
     if (found.bind(1, kind).bind(2, id).step()) return {200, sessionReply(found.text(0), false)};
     if (!create) return {404, errorBody(5, "User account not found.")};
     const std::string userId =
         randomHex(4) + "-" + randomHex(2) + "-" + randomHex(2) + "-" + randomHex(2) + "-" + randomHex(6);
-    GameStatement user(db_, "INSERT INTO users(id, username, created) VALUES(?, ?, ?)");
-    GameStatement linked(db_, "INSERT INTO links(kind, external_id, user_id) VALUES(?, ?, ?)");
+    SqlStatement user(db_, "INSERT INTO users(id, username, created) VALUES(?, ?, ?)");
+    SqlStatement linked(db_, "INSERT INTO links(kind, external_id, user_id) VALUES(?, ?, ?)");
     if (!user.bind(1, userId).bind(2, "user" + userId.substr(0, 8)).bind(3, now()).run() ||
         !linked.bind(1, kind).bind(2, id).bind(3, userId).run())
         return {500, errorBody(13, "The account could not be made.")};
@@ -496,13 +469,13 @@ GameServer::Answer GameServer::refresh(const std::string& body, const std::strin
 }
 
 GameServer::Answer GameServer::account(const Caller& caller) {
-    GameStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
+    SqlStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
     if (!user.bind(1, caller.userId).step()) return {404, errorBody(5, "Account not found.")};
     GameJson userJson{{"id", caller.userId}, {"username", user.text(0)}};
     if (!user.text(1).empty()) userJson["display_name"] = user.text(1);
     if (!user.text(2).empty()) userJson["avatar_url"] = user.text(2);
     GameJson devices = GameJson::array();
-    GameStatement links(db_, "SELECT kind, external_id FROM links WHERE user_id = ? ORDER BY kind, external_id");
+    SqlStatement links(db_, "SELECT kind, external_id FROM links WHERE user_id = ? ORDER BY kind, external_id");
     links.bind(1, caller.userId);
     while (links.step()) {
         const std::string kind = links.text(0);
@@ -529,10 +502,10 @@ GameServer::Answer GameServer::updateAccount(const Caller& caller, const std::st
     if (request->contains("username")) {
         const std::string username = textField(*request, "username");
         if (username.empty()) return {400, errorBody(3, "Username invalid.")};
-        GameStatement taken(db_, "SELECT 1 FROM users WHERE username = ? AND id != ?");
+        SqlStatement taken(db_, "SELECT 1 FROM users WHERE username = ? AND id != ?");
         if (taken.bind(1, username).bind(2, caller.userId).step())
             return {409, errorBody(6, "Username is already in use.")};
-        GameStatement rename(db_, "UPDATE users SET username = ? WHERE id = ?");
+        SqlStatement rename(db_, "UPDATE users SET username = ? WHERE id = ?");
         if (!rename.bind(1, username).bind(2, caller.userId).run())
             return {500, errorBody(13, "The account could not be updated.")};
     }
@@ -556,7 +529,7 @@ GameServer::Answer GameServer::users(const std::string& query) {
         if (pair.rfind("ids=", 0) != 0) continue;
         if (++asked > MaxUsersPerRead) return {400, errorBody(3, "Too many ids.")};
         const std::string id = pair.substr(4);
-        GameStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
+        SqlStatement user(db_, "SELECT username, display_name, avatar_url FROM users WHERE id = ?");
         if (!user.bind(1, id).step()) continue;
         GameJson entry{{"id", id}, {"username", user.text(0)}};
         if (!user.text(1).empty()) entry["display_name"] = user.text(1);
@@ -579,14 +552,14 @@ bool GameServer::isForbiddenName(const std::string& name) const {
 // One of the two profile columns; the column's name is one of the two constants, never input.
 bool GameServer::writeProfileField(const std::string& userId, const char* column, const std::string& value) {
     const std::string sql = std::string("UPDATE users SET ") + column + " = ? WHERE id = ?";
-    GameStatement update(db_, sql.c_str());
+    SqlStatement update(db_, sql.c_str());
     return update.bind(1, value).bind(2, userId).run() && sqlite3_changes(db_) == 1;
 }
 
 GameServer::Answer GameServer::deleteAccount(const Caller& caller) {
     for (const char* sql : {"DELETE FROM objects WHERE user_id = ?", "DELETE FROM records WHERE owner_id = ?",
                             "DELETE FROM links WHERE user_id = ?", "DELETE FROM users WHERE id = ?"}) {
-        GameStatement statement(db_, sql);
+        SqlStatement statement(db_, sql);
         if (!statement.bind(1, caller.userId).run()) return {500, errorBody(13, "The account could not be deleted.")};
     }
     // Its seats in the tournaments' groups go with it: the other members no longer list it, and
@@ -601,17 +574,17 @@ GameServer::Answer GameServer::link(const Caller& caller, const std::string& kin
     const std::string id = request ? textField(*request, kind == "device" ? "id" : "token") : "";
     if (id.empty() || id.size() > 4096 || (kind == "device" && (id.size() < 10 || id.size() > 128)))
         return {400, errorBody(3, "Identifier invalid.")};
-    GameStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
+    SqlStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
     if (found.bind(1, kind).bind(2, id).step()) {
         if (found.text(0) == caller.userId) return {200, "{}"};
         const std::string name = kind == "device" ? "Device" : kind == "google" ? "Google" : "Apple";
         return {409, errorBody(6, name + " ID is already in use.")};
     }
     if (kind != "device") {
-        GameStatement replace(db_, "DELETE FROM links WHERE kind = ? AND user_id = ?");
+        SqlStatement replace(db_, "DELETE FROM links WHERE kind = ? AND user_id = ?");
         replace.bind(1, kind).bind(2, caller.userId).run();
     }
-    GameStatement linked(db_, "INSERT INTO links(kind, external_id, user_id) VALUES(?, ?, ?)");
+    SqlStatement linked(db_, "INSERT INTO links(kind, external_id, user_id) VALUES(?, ?, ?)");
     if (!linked.bind(1, kind).bind(2, id).bind(3, caller.userId).run())
         return {500, errorBody(13, "The link could not be made.")};
     return {200, "{}"};
@@ -620,10 +593,10 @@ GameServer::Answer GameServer::link(const Caller& caller, const std::string& kin
 GameServer::Answer GameServer::unlinkDevice(const Caller& caller, const std::string& body) {
     const auto request = bodyObject(body);
     const std::string id = request ? textField(*request, "id") : "";
-    GameStatement count(db_, "SELECT COUNT(*) FROM links WHERE user_id = ?");
+    SqlStatement count(db_, "SELECT COUNT(*) FROM links WHERE user_id = ?");
     if (count.bind(1, caller.userId).step() && count.number(0) <= 1)
         return {400, errorBody(3, "Cannot unlink last account identifier.")};
-    GameStatement unlink(db_, "DELETE FROM links WHERE kind = 'device' AND external_id = ? AND user_id = ?");
+    SqlStatement unlink(db_, "DELETE FROM links WHERE kind = 'device' AND external_id = ? AND user_id = ?");
     if (!unlink.bind(1, id).bind(2, caller.userId).run()) return {500, errorBody(13, "The link could not be removed.")};
     return {200, "{}"};
 }
@@ -633,7 +606,7 @@ GameServer::Answer GameServer::logout(const std::string& body) {
     if (!request) return {400, errorBody(3, "Body is not a JSON object.")};
     for (const auto& [field, type] : {std::pair{"token", "a"}, std::pair{"refresh_token", "r"}}) {
         if (const auto claims = verify(textField(*request, field), type)) {
-            GameStatement revoke(db_, "INSERT OR IGNORE INTO revoked(token_id) VALUES(?)");
+            SqlStatement revoke(db_, "INSERT OR IGNORE INTO revoked(token_id) VALUES(?)");
             revoke.bind(1, claims->at("tid")).run();
         }
     }
@@ -649,9 +622,9 @@ GameServer::Answer GameServer::readStorage(const Caller& caller, const std::stri
         if (!id.is_object()) return {400, errorBody(3, "Object id invalid.")};
         std::string owner = textField(id, "user_id");
         if (owner.empty()) owner = caller.userId;
-        GameStatement found(db_,
-                            "SELECT value, version, permission_read, permission_write FROM objects WHERE user_id = ? "
-                            "AND collection = ? AND key = ?");
+        SqlStatement found(db_,
+                           "SELECT value, version, permission_read, permission_write FROM objects WHERE user_id = ? "
+                           "AND collection = ? AND key = ?");
         if (!found.bind(1, owner).bind(2, textField(id, "collection")).bind(3, textField(id, "key")).step()) continue;
         if (owner != caller.userId && found.number(2) != 2) continue;
         GameJson object{{"collection", textField(id, "collection")},
@@ -688,15 +661,15 @@ GameServer::Answer GameServer::writeStorage(const Caller& caller, const std::str
                 if (refusedCollection == collection && refusedKey == key)
                     return {400, errorBody(3, "Object refused by the test control.")};
         }
-        GameStatement found(db_, "SELECT version FROM objects WHERE user_id = ? AND collection = ? AND key = ?");
+        SqlStatement found(db_, "SELECT version FROM objects WHERE user_id = ? AND collection = ? AND key = ?");
         const bool exists = found.bind(1, caller.userId).bind(2, collection).bind(3, key).step();
         const bool allowed = version.empty() || (version == "*" ? !exists : exists && found.text(0) == version);
         // The dispatch rolls the whole request back on this answer.
         if (!allowed) return {400, errorBody(3, "Storage write rejected - version check failed.")};
         const std::string newVersion = md5Hex(value);
-        GameStatement store(db_,
-                            "INSERT OR REPLACE INTO objects(user_id, collection, key, value, version, permission_read, "
-                            "permission_write) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        SqlStatement store(db_,
+                           "INSERT OR REPLACE INTO objects(user_id, collection, key, value, version, permission_read, "
+                           "permission_write) VALUES(?, ?, ?, ?, ?, ?, ?)");
         if (!store.bind(1, caller.userId)
                  .bind(2, collection)
                  .bind(3, key)
@@ -735,7 +708,7 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
         rule = "decr";
     else if (!requested.empty() && requested != "NO_OVERRIDE")
         return {400, errorBody(3, "Operator invalid.")};
-    GameStatement found(db_, "SELECT score, subscore FROM records WHERE leaderboard = ? AND owner_id = ?");
+    SqlStatement found(db_, "SELECT score, subscore FROM records WHERE leaderboard = ? AND owner_id = ?");
     int64_t newScore = *score;
     int64_t newSubscore = *subscore;
     if (found.bind(1, leaderboard).bind(2, caller.userId).step()) {
@@ -754,9 +727,9 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
             if (overflowed) return {400, errorBody(3, "Record score out of range.")};
         }
     }
-    GameStatement store(db_,
-                        "INSERT OR REPLACE INTO records(leaderboard, owner_id, username, score, subscore, metadata) "
-                        "VALUES(?, ?, ?, ?, ?, ?)");
+    SqlStatement store(db_,
+                       "INSERT OR REPLACE INTO records(leaderboard, owner_id, username, score, subscore, metadata) "
+                       "VALUES(?, ?, ?, ?, ?, ?)");
     if (!store.bind(1, leaderboard)
              .bind(2, caller.userId)
              .bind(3, caller.username)
@@ -781,27 +754,27 @@ bool GameServer::setDisplayName(const std::string& userId, const std::string& na
 
 std::optional<std::string> GameServer::avatarUrl(const std::string& userId) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(db_, "SELECT avatar_url FROM users WHERE id = ?");
+    SqlStatement found(db_, "SELECT avatar_url FROM users WHERE id = ?");
     if (!found.bind(1, userId).step()) return std::nullopt;
     return found.text(0);
 }
 
 std::optional<std::string> GameServer::displayName(const std::string& userId) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(db_, "SELECT display_name FROM users WHERE id = ?");
+    SqlStatement found(db_, "SELECT display_name FROM users WHERE id = ?");
     if (!found.bind(1, userId).step()) return std::nullopt;
     return found.text(0);
 }
 
 size_t GameServer::accountCount() const {
     std::lock_guard lock(dbMutex_);
-    GameStatement count(db_, "SELECT COUNT(*) FROM users");
+    SqlStatement count(db_, "SELECT COUNT(*) FROM users");
     return count.step() ? static_cast<size_t>(count.number(0)) : 0;
 }
 
 std::optional<std::string> GameServer::userOf(const std::string& kind, const std::string& externalId) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
+    SqlStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
     if (!found.bind(1, kind).bind(2, externalId).step()) return std::nullopt;
     return found.text(0);
 }
@@ -809,9 +782,9 @@ std::optional<std::string> GameServer::userOf(const std::string& kind, const std
 std::optional<GameServerObject> GameServer::object(const std::string& userId, const std::string& collection,
                                                    const std::string& key) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(db_,
-                        "SELECT value, version, permission_read, permission_write FROM objects WHERE user_id = ? AND "
-                        "collection = ? AND key = ?");
+    SqlStatement found(db_,
+                       "SELECT value, version, permission_read, permission_write FROM objects WHERE user_id = ? AND "
+                       "collection = ? AND key = ?");
     if (!found.bind(1, userId).bind(2, collection).bind(3, key).step()) return std::nullopt;
     return GameServerObject{found.text(0), found.text(1), static_cast<int>(found.number(2)),
                             static_cast<int>(found.number(3))};
@@ -819,7 +792,7 @@ std::optional<GameServerObject> GameServer::object(const std::string& userId, co
 
 std::optional<GameServerRecord> GameServer::record(const std::string& leaderboard, const std::string& ownerId) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(
+    SqlStatement found(
         db_, "SELECT score, subscore, metadata, username FROM records WHERE leaderboard = ? AND owner_id = ?");
     if (!found.bind(1, leaderboard).bind(2, ownerId).step()) return std::nullopt;
     return GameServerRecord{found.number(0), found.number(1), found.text(2), found.text(3)};

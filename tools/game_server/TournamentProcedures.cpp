@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <utility>
 
+#include "tools/game_server/SqlStatement.h"
+
 namespace velmora::tools {
 
 namespace {
@@ -15,32 +17,6 @@ constexpr int32_t BotTargetWithoutLimit = 300;
 constexpr size_t MaxKinds = 16;
 constexpr size_t MaxTiers = 64;
 constexpr int32_t MaxGroupSize = 1000;
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement& bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, int64_t value) {
-        sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    bool step() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
-    bool run() { return statement_ && sqlite3_step(statement_) == SQLITE_DONE; }
-    std::string text(int column) const {
-        const auto* text = sqlite3_column_text(statement_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement_, column)) : "";
-    }
-    int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
 
 constexpr const char* Tables = R"(
 CREATE TABLE IF NOT EXISTS t_kinds(id TEXT PRIMARY KEY, spec TEXT NOT NULL);
@@ -175,7 +151,7 @@ bool TournamentProcedures::createTables(sqlite3* db) {
                         {"joinWindow", kind.joinWindow},
                         {"activeDuration", kind.activeDuration},
                         {"bots", kind.bots}};
-        if (!Statement(db, "INSERT INTO t_kinds(id, spec) VALUES(?, ?)").bind(1, kind.id).bind(2, spec.dump()).run())
+        if (!SqlStatement(db, "INSERT INTO t_kinds(id, spec) VALUES(?, ?)").bind(1, kind.id).bind(2, spec.dump()).run())
             return false;
         for (size_t i = 0; i < kind.tiers.size(); ++i) {
             const auto& tier = kind.tiers[i];
@@ -183,7 +159,7 @@ bool TournamentProcedures::createTables(sqlite3* db) {
                                 {"maxPlayers", tier.maxPlayers},
                                 {"entryReward", tier.entryReward},
                                 {"tierRewards", tier.tierRewards}};
-            if (!Statement(db, "INSERT INTO t_tiers(kind, tier, spec) VALUES(?, ?, ?)")
+            if (!SqlStatement(db, "INSERT INTO t_tiers(kind, tier, spec) VALUES(?, ?, ?)")
                      .bind(1, kind.id)
                      .bind(2, static_cast<int64_t>(i + 1))
                      .bind(3, tierSpec.dump())
@@ -197,7 +173,7 @@ bool TournamentProcedures::createTables(sqlite3* db) {
 bool TournamentProcedures::forget(sqlite3* db, const std::string& userId) {
     for (const char* sql : {"DELETE FROM t_members WHERE user_id = ?", "DELETE FROM t_player_tiers WHERE user_id = ?",
                             "DELETE FROM t_claims WHERE user_id = ?"})
-        if (!Statement(db, sql).bind(1, userId).run()) return false;
+        if (!SqlStatement(db, sql).bind(1, userId).run()) return false;
     return true;
 }
 
@@ -237,20 +213,20 @@ TournamentProcedures::Cycle TournamentProcedures::cycleAt(const TournamentKindSp
 }
 
 int64_t TournamentProcedures::nextSequence(sqlite3* db) {
-    Statement(db,
-              "INSERT INTO t_counter(name, value) VALUES('order', 1) "
-              "ON CONFLICT(name) DO UPDATE SET value = value + 1")
+    SqlStatement(db,
+                 "INSERT INTO t_counter(name, value) VALUES('order', 1) "
+                 "ON CONFLICT(name) DO UPDATE SET value = value + 1")
         .run();
-    Statement read(db, "SELECT value FROM t_counter WHERE name = 'order'");
+    SqlStatement read(db, "SELECT value FROM t_counter WHERE name = 'order'");
     return read.step() ? read.number(0) : 0;
 }
 
 std::optional<TournamentProcedures::Member> TournamentProcedures::latestMember(sqlite3* db,
                                                                                const TournamentKindSpec& kind,
                                                                                const std::string& userId) const {
-    Statement read(db,
-                   "SELECT group_id, cycle, tier, score FROM t_members WHERE kind = ? AND user_id = ? "
-                   "ORDER BY cycle DESC LIMIT 1");
+    SqlStatement read(db,
+                      "SELECT group_id, cycle, tier, score FROM t_members WHERE kind = ? AND user_id = ? "
+                      "ORDER BY cycle DESC LIMIT 1");
     if (!read.bind(1, kind.id).bind(2, userId).step()) return std::nullopt;
     return Member{userId, read.number(0), read.number(1), static_cast<int32_t>(read.number(2)), read.number(3)};
 }
@@ -268,10 +244,10 @@ nlohmann::json TournamentProcedures::rows(sqlite3* db, const TournamentKindSpec&
         int64_t score, reached, joined;
     };
     std::vector<Row> list;
-    Statement read(db,
-                   "SELECT m.user_id, m.score, m.reached, m.joined, m.bot_name, m.bot_target, m.cycle, "
-                   "COALESCE(u.username, ''), COALESCE(u.display_name, ''), COALESCE(u.avatar_url, '') "
-                   "FROM t_members m LEFT JOIN users u ON u.id = m.user_id WHERE m.group_id = ?");
+    SqlStatement read(db,
+                      "SELECT m.user_id, m.score, m.reached, m.joined, m.bot_name, m.bot_target, m.cycle, "
+                      "COALESCE(u.username, ''), COALESCE(u.display_name, ''), COALESCE(u.avatar_url, '') "
+                      "FROM t_members m LEFT JOIN users u ON u.id = m.user_id WHERE m.group_id = ?");
     read.bind(1, groupId);
     while (read.step()) {
         const bool bot = read.number(5) >= 0;
@@ -300,7 +276,7 @@ nlohmann::json TournamentProcedures::state(sqlite3* db, const TournamentKindSpec
     const Cycle cycle = cycleNumber(kind, member.cycle);
     const auto& tier = kind.tiers[static_cast<size_t>(std::clamp<int32_t>(member.tier, 1, kind.tiers.size()) - 1)];
     Json leaderboard = rows(db, kind, member.groupId, now);
-    Statement group(db, "SELECT winner, winner_name FROM t_groups WHERE id = ?");
+    SqlStatement group(db, "SELECT winner, winner_name FROM t_groups WHERE id = ?");
     std::string winner, winnerName;
     if (group.bind(1, member.groupId).step()) {
         winner = group.text(0);
@@ -313,7 +289,7 @@ nlohmann::json TournamentProcedures::state(sqlite3* db, const TournamentKindSpec
                 row["level"].get<int64_t>() >= tier.levelsRequired) {
                 winner = row["userId"];
                 winnerName = row["username"];
-                Statement(db, "UPDATE t_groups SET winner = ?, winner_name = ? WHERE id = ?")
+                SqlStatement(db, "UPDATE t_groups SET winner = ?, winner_name = ? WHERE id = ?")
                     .bind(1, winner)
                     .bind(2, winnerName)
                     .bind(3, member.groupId)
@@ -333,12 +309,12 @@ nlohmann::json TournamentProcedures::state(sqlite3* db, const TournamentKindSpec
 int64_t TournamentProcedures::openGroup(sqlite3* db, const TournamentKindSpec& kind, int64_t cycle, int32_t tier,
                                         int64_t now) {
     const auto& spec = kind.tiers[static_cast<size_t>(tier - 1)];
-    Statement open(db,
-                   "SELECT g.id FROM t_groups g WHERE g.kind = ? AND g.cycle = ? AND g.tier = ? AND "
-                   "(SELECT COUNT(*) FROM t_members m WHERE m.group_id = g.id) < ? ORDER BY g.id LIMIT 1");
+    SqlStatement open(db,
+                      "SELECT g.id FROM t_groups g WHERE g.kind = ? AND g.cycle = ? AND g.tier = ? AND "
+                      "(SELECT COUNT(*) FROM t_members m WHERE m.group_id = g.id) < ? ORDER BY g.id LIMIT 1");
     if (open.bind(1, kind.id).bind(2, cycle).bind(3, static_cast<int64_t>(tier)).bind(4, spec.maxPlayers).step())
         return open.number(0);
-    if (!Statement(db, "INSERT INTO t_groups(kind, cycle, tier) VALUES(?, ?, ?)")
+    if (!SqlStatement(db, "INSERT INTO t_groups(kind, cycle, tier) VALUES(?, ?, ?)")
              .bind(1, kind.id)
              .bind(2, cycle)
              .bind(3, static_cast<int64_t>(tier))
@@ -353,9 +329,9 @@ int64_t TournamentProcedures::openGroup(sqlite3* db, const TournamentKindSpec& k
         const std::string name = schedule_.botNames.empty() ? "Bot" + std::to_string(order)
                                                             : schedule_.botNames[random_() % schedule_.botNames.size()];
         const int64_t target = std::uniform_int_distribution<int64_t>(1, std::max<int64_t>(1, most))(random_);
-        Statement(db,
-                  "INSERT INTO t_members(kind, cycle, user_id, group_id, tier, score, reached, joined, bot_name, "
-                  "bot_target) VALUES(?, ?, ?, ?, ?, 0, ?, ?, ?, ?)")
+        SqlStatement(db,
+                     "INSERT INTO t_members(kind, cycle, user_id, group_id, tier, score, reached, joined, bot_name, "
+                     "bot_target) VALUES(?, ?, ?, ?, ?, 0, ?, ?, ?, ?)")
             .bind(1, kind.id)
             .bind(2, cycle)
             .bind(3, "bot-" + std::to_string(order))
@@ -376,7 +352,7 @@ bool TournamentProcedures::setScore(sqlite3* db, const TournamentKindSpec& kind,
     if (kind.levelBased && tier.levelsRequired != NoLimit) score = std::min<int64_t>(score, tier.levelsRequired);
     score = std::clamp<int64_t>(score, 0, INT32_MAX);
     if (score != member.score &&
-        !Statement(db, "UPDATE t_members SET score = ?, reached = ? WHERE kind = ? AND cycle = ? AND user_id = ?")
+        !SqlStatement(db, "UPDATE t_members SET score = ?, reached = ? WHERE kind = ? AND cycle = ? AND user_id = ?")
              .bind(1, score)
              .bind(2, nextSequence(db))
              .bind(3, kind.id)
@@ -385,9 +361,9 @@ bool TournamentProcedures::setScore(sqlite3* db, const TournamentKindSpec& kind,
              .run())
         return false;
     if (kind.levelBased && tier.levelsRequired != NoLimit && score >= tier.levelsRequired)
-        Statement(db,
-                  "UPDATE t_groups SET winner = ?, winner_name = COALESCE((SELECT username FROM users WHERE id = "
-                  "?), '') WHERE id = ? AND winner = ''")
+        SqlStatement(db,
+                     "UPDATE t_groups SET winner = ?, winner_name = COALESCE((SELECT username FROM users WHERE id = "
+                     "?), '') WHERE id = ? AND winner = ''")
             .bind(1, member.userId)
             .bind(2, member.userId)
             .bind(3, member.groupId)
@@ -449,15 +425,15 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
         if (member && member->cycle == current.number) return ok(state(db, spec, *member, now));
         if (!(current.start <= now && now < current.joinDeadline))
             return refuse(9, "The tournament cannot be joined now.");
-        Statement tierRead(db, "SELECT tier FROM t_player_tiers WHERE kind = ? AND user_id = ?");
+        SqlStatement tierRead(db, "SELECT tier FROM t_player_tiers WHERE kind = ? AND user_id = ?");
         int32_t tier = tierRead.bind(1, spec.id).bind(2, userId).step() ? static_cast<int32_t>(tierRead.number(0)) : 1;
         tier = std::clamp<int32_t>(tier, 1, static_cast<int32_t>(spec.tiers.size()));
         const int64_t group = openGroup(db, spec, current.number, tier, now);
         const int64_t order = nextSequence(db);
         if (group == 0 ||
-            !Statement(db,
-                       "INSERT INTO t_members(kind, cycle, user_id, group_id, tier, score, reached, joined) "
-                       "VALUES(?, ?, ?, ?, ?, 0, ?, ?)")
+            !SqlStatement(db,
+                          "INSERT INTO t_members(kind, cycle, user_id, group_id, tier, score, reached, joined) "
+                          "VALUES(?, ?, ?, ?, ?, 0, ?, ?)")
                  .bind(1, spec.id)
                  .bind(2, current.number)
                  .bind(3, userId)
@@ -466,7 +442,7 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
                  .bind(6, order)
                  .bind(7, order)
                  .run() ||
-            !Statement(db, "INSERT OR REPLACE INTO t_player_tiers(kind, user_id, tier) VALUES(?, ?, ?)")
+            !SqlStatement(db, "INSERT OR REPLACE INTO t_player_tiers(kind, user_id, tier) VALUES(?, ?, ?)")
                  .bind(1, spec.id)
                  .bind(2, userId)
                  .bind(3, static_cast<int64_t>(tier))
@@ -511,16 +487,16 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
         if (next != member->tier) {
             const int64_t group = openGroup(db, spec, current.number, next, now);
             if (group == 0 ||
-                !Statement(db,
-                           "UPDATE t_members SET group_id = ?, tier = ?, score = 0 WHERE kind = ? AND cycle = ? "
-                           "AND user_id = ?")
+                !SqlStatement(db,
+                              "UPDATE t_members SET group_id = ?, tier = ?, score = 0 WHERE kind = ? AND cycle = ? "
+                              "AND user_id = ?")
                      .bind(1, group)
                      .bind(2, static_cast<int64_t>(next))
                      .bind(3, spec.id)
                      .bind(4, member->cycle)
                      .bind(5, userId)
                      .run() ||
-                !Statement(db, "INSERT OR REPLACE INTO t_player_tiers(kind, user_id, tier) VALUES(?, ?, ?)")
+                !SqlStatement(db, "INSERT OR REPLACE INTO t_player_tiers(kind, user_id, tier) VALUES(?, ?, ?)")
                      .bind(1, spec.id)
                      .bind(2, userId)
                      .bind(3, static_cast<int64_t>(next))
@@ -537,9 +513,9 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
         return Json::array();
     };
     if (rpcId == "tournament:get_tournament_histories") {
-        Statement read(db,
-                       "SELECT group_id, cycle, tier, score FROM t_members WHERE kind = ? AND user_id = ? "
-                       "ORDER BY cycle DESC");
+        SqlStatement read(db,
+                          "SELECT group_id, cycle, tier, score FROM t_members WHERE kind = ? AND user_id = ? "
+                          "ORDER BY cycle DESC");
         read.bind(1, spec.id).bind(2, userId);
         while (read.step()) {
             const Member past{userId, read.number(0), read.number(1), static_cast<int32_t>(read.number(2)),
@@ -549,7 +525,7 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
             const Json list = rows(db, spec, past.groupId, now);
             Json result = Json::array();
             for (size_t i = 0; i < list.size(); ++i) {
-                Statement claimed(db, "SELECT claimed FROM t_members WHERE kind = ? AND cycle = ? AND user_id = ?");
+                SqlStatement claimed(db, "SELECT claimed FROM t_members WHERE kind = ? AND cycle = ? AND user_id = ?");
                 const bool isClaimed =
                     claimed.bind(1, spec.id).bind(2, past.cycle).bind(3, list[i]["userId"].get<std::string>()).step() &&
                     claimed.number(0) != 0;
@@ -568,11 +544,11 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
     if (rpcId == "tournament:collect_reward") {
         const bool finisher = spec.levelBased && tier.levelsRequired != NoLimit && member->score >= tier.levelsRequired;
         if (!ended && !finisher) return refuse(9, "The tournament has not ended.");
-        Statement claimed(db, "SELECT claimed FROM t_members WHERE kind = ? AND cycle = ? AND user_id = ?");
+        SqlStatement claimed(db, "SELECT claimed FROM t_members WHERE kind = ? AND cycle = ? AND user_id = ?");
         if (claimed.bind(1, spec.id).bind(2, member->cycle).bind(3, userId).step() && claimed.number(0) != 0) {
             // Paid before, and the answer may never have reached the device: the same bundle
             // again, marked as a repeat, so a device that credited it can tell.
-            Statement granted(db, "SELECT rewards FROM t_claims WHERE kind = ? AND cycle = ? AND user_id = ?");
+            SqlStatement granted(db, "SELECT rewards FROM t_claims WHERE kind = ? AND cycle = ? AND user_id = ?");
             if (granted.bind(1, spec.id).bind(2, member->cycle).bind(3, userId).step()) {
                 Json rewards = Json::parse(granted.text(0), nullptr, false);
                 if (rewards.is_array()) return ok(Json{{"rewards", std::move(rewards)}, {"repeat", true}});
@@ -580,12 +556,12 @@ std::string TournamentProcedures::call(sqlite3* db, int64_t now, const std::stri
             return refuse(6, "The reward was already collected.");
         }
         const Json rewards = rewardOf(rankOf(db, spec, *member, now));
-        if (!Statement(db, "UPDATE t_members SET claimed = 1 WHERE kind = ? AND cycle = ? AND user_id = ?")
+        if (!SqlStatement(db, "UPDATE t_members SET claimed = 1 WHERE kind = ? AND cycle = ? AND user_id = ?")
                  .bind(1, spec.id)
                  .bind(2, member->cycle)
                  .bind(3, userId)
                  .run() ||
-            !Statement(db, "INSERT OR REPLACE INTO t_claims(kind, cycle, user_id, rewards) VALUES(?, ?, ?, ?)")
+            !SqlStatement(db, "INSERT OR REPLACE INTO t_claims(kind, cycle, user_id, rewards) VALUES(?, ?, ?, ?)")
                  .bind(1, spec.id)
                  .bind(2, member->cycle)
                  .bind(3, userId)

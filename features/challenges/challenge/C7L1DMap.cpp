@@ -169,7 +169,7 @@ std::optional<C7L1DScreenServices> C7L1DServicesOf(platform::DiContainer& projec
     services.profile = project.tryResolve<ChallengeProfile>();
     services.audio = project.tryResolve<audio::AudioController>();
     services.playerData = project.tryResolve<data::PlayerData>();
-    services.uiPlayerData = project.tryResolve<data::PlayerData>("UIPlayerData");
+    services.uiPlayerData = project.tryResolve<data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId);
     services.popups = std::move(popups);
     if (sceneContainer) services.popovers = sceneContainer->tryResolve<ui::popovers::PopoverProvider>();
     services.settings = project.tryResolve<data::SettingsDataModel>();

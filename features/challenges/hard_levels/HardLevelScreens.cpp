@@ -4,7 +4,7 @@
 
 #include "features/challenges/hard_levels/HardLevelViews.h"
 #include "foundation/localization/Localization.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "level_entry/popups/LevelEntryScreens.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"

@@ -1,6 +1,6 @@
 #include "features/challenges/hard_levels/HardLevelViews.h"
 
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "level_entry/ports/IHardLevels.h"
 #include "platform/json/JsonFields.h"
 

@@ -31,7 +31,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "offers/playon/PlayOnPorts.h"
 #include "platform/base/Event.h"

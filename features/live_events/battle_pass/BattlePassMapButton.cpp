@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "features/live_events/battle_pass/BattlePassController.h"
-#include "foundation/localization/LocalizationEditorClasses.h"
-#include "foundation/utility/SignalApplicationPause.h"
 #include "platform/tween/TweenManager.h"
 
 namespace ombrix::features::liveevents {
@@ -14,15 +12,6 @@ namespace {
 float BattlePassBarShare(int32_t current, int32_t target) {
     if (target <= 0) return 1.0f;
     return static_cast<float>(current) / static_cast<float>(target);
-}
-
-std::string BattlePassTwoDigits(int64_t value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
-std::string BattlePassWord(const char* key) {
-    return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
 }
 
 }  // namespace
@@ -169,67 +158,6 @@ void BattlePassMapButtonActiveController::CheckAndOpenButton() {
 
 void BattlePassMapButtonActiveController::CloseButton() {
     if (buttonParent) buttonParent->setActive(false);
-}
-
-void BattlePassMapButtonListener::OnClickListener() {
-    if (!_battlePassController || !_popupManager) return;
-    _popupManager->OpenPopup(_battlePassController->GetMapButtonPopup(), true);
-}
-
-// --- the countdown -----------------------------------------------------------------------------
-
-BattlePassTimer::BattlePassTimer(const BattlePassTimer& other)
-    : Cloneable(other),
-      _timerText(other._timerText),
-      _battlePassController(other._battlePassController),
-      _signalBus(other._signalBus) {}
-
-void BattlePassTimer::Construct(std::shared_ptr<BattlePassController> battlePassController,
-                                std::shared_ptr<platform::SignalBus> signalBus) {
-    _battlePassController = std::move(battlePassController);
-    _signalBus = std::move(signalBus);
-    if (_signalBus && _signalBus->IsSignalDeclared<utility::SignalApplicationPause>())
-        paused_ = _signalBus->Subscribe<utility::SignalApplicationPause>([this] { RefreshRemainingTime(); });
-}
-
-void BattlePassTimer::onDestroy() { paused_ = platform::SignalSubscription(); }
-
-void BattlePassTimer::RefreshRemainingTime() {
-    if (_battlePassController) _remainingTime = _battlePassController->RemainingTime();
-}
-
-std::string BattlePassTimer::GetFormattedTimerString(int64_t seconds) {
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds % 86400 / 3600;
-    if (days >= 1)
-        return std::to_string(days) + BattlePassWord("d") + " " + BattlePassTwoDigits(hours) + BattlePassWord("h");
-    return BattlePassTwoDigits(hours) + ":" + BattlePassTwoDigits(seconds % 3600 / 60) + ":" +
-           BattlePassTwoDigits(seconds % 60);
-}
-
-void BattlePassTimer::SetText(const std::string& text) {
-    if (_timerText) _timerText->text = text;
-}
-
-void BattlePassTimer::start() {
-    RefreshRemainingTime();
-    UpdateTextInit(_remainingTime);
-}
-
-void BattlePassTimer::UpdateTextInit(int64_t remaining) {
-    if (remaining < 0) return;
-    SetText(remaining == 0 ? BattlePassWord(FinishedKey) : GetFormattedTimerString(remaining));
-}
-
-void BattlePassTimer::SlowLateUpdate() {
-    if (_remainingTime < 0) return;
-    if (_remainingTime != 0) {
-        SetText(GetFormattedTimerString(_remainingTime));
-        --_remainingTime;
-        return;
-    }
-    SetText(BattlePassWord(FinishedKey));
-    _remainingTime = -1;
 }
 
 }  // namespace ombrix::features::liveevents

@@ -14,24 +14,21 @@
 //   BattlePassMapButtonListener          the tap: the popup the rules name for the button.
 // BattlePassTimer is the countdown: the time left, "Finished" once it is up, counted down once a
 // slow update and read again from the rules at every pause and resume of the application.
+// The listener and the countdown are the live events' own (features/live_events/LiveEventMapButton.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "economy/flights/MapButton.h"
+#include "features/live_events/LiveEventMapButton.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/common/SlowBehaviour.h"
 #include "foundation/data/DataCarrier.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
-#include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "ui/buttons/AbstractButtonListener.h"
-#include "ui/popups/PopupManager.h"
 
 namespace platform {
 class Tween;
@@ -115,51 +112,9 @@ private:
 };
 
 class BattlePassMapButtonListener final
-    : public platform::Cloneable<BattlePassMapButtonListener, ui::AbstractButtonListener> {
-public:
-    void Construct(std::shared_ptr<BattlePassController> battlePassController,
-                   std::shared_ptr<ui::popups::PopupManager> popupManager) {
-        _battlePassController = std::move(battlePassController);
-        _popupManager = std::move(popupManager);
-    }
-    void OnClickListener() override;
+    : public platform::Cloneable<BattlePassMapButtonListener, LiveEventMapButtonListener<BattlePassController>> {};
 
-private:
-    std::shared_ptr<BattlePassController> _battlePassController;
-    std::shared_ptr<ui::popups::PopupManager> _popupManager;
-};
-
-class BattlePassTimer final : public platform::Cloneable<BattlePassTimer, utilities::common::SlowBehaviour> {
-public:
-    static constexpr const char* FinishedKey = "Finished";
-
-    BattlePassTimer() = default;
-    BattlePassTimer(const BattlePassTimer& other);
-
-    // Subscribes to the application's pause and resume.
-    void Construct(std::shared_ptr<BattlePassController> battlePassController,
-                   std::shared_ptr<platform::SignalBus> signalBus);
-    void RefreshRemainingTime();
-    int64_t remainingTime() const { return _remainingTime; }
-    // Under a day "05:07:09"; from a day on "12d 05h" with the localized units.
-    static std::string GetFormattedTimerString(int64_t seconds);
-
-    platform::Ref<platform::UIText> _timerText;
-
-protected:
-    void start() override;
-    void onDestroy() override;
-    void SlowLateUpdate() override;
-
-private:
-    void UpdateTextInit(int64_t remaining);
-    void SetText(const std::string& text);
-
-    // -1 once the countdown has shown "Finished".
-    int64_t _remainingTime = 0;
-    std::shared_ptr<BattlePassController> _battlePassController;
-    std::shared_ptr<platform::SignalBus> _signalBus;
-    platform::SignalSubscription paused_;
-};
+class BattlePassTimer final
+    : public platform::Cloneable<BattlePassTimer, LiveEventRulesTimer<BattlePassController, LastSecond::Clock>> {};
 
 }  // namespace ombrix::features::liveevents

@@ -22,7 +22,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "platform/base/Event.h"
 #include "platform/base/TimeSpan.h"
 

@@ -10,7 +10,7 @@
 
 #include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/data/IHasOnChangedEvent.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::features::liveevents {

@@ -13,7 +13,7 @@
 
 #include "features/live_events/daily_event/DailyEventController.h"
 #include "foundation/time/DayChangeListenerUtc.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"

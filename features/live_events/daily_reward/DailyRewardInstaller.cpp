@@ -9,7 +9,7 @@
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"

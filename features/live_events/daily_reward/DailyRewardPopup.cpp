@@ -13,7 +13,7 @@
 #include "features/live_events/daily_reward/DailyRewardRules.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"

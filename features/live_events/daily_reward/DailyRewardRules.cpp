@@ -3,7 +3,7 @@
 #include "features/live_events/daily_reward/DailyRewardDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 
 namespace ombrix::features::liveevents::dailyreward {

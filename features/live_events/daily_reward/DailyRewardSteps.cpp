@@ -6,7 +6,7 @@
 #include "foundation/notifications/NotificationInstallers.h"
 #include "foundation/notifications/NotificationPorts.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"

@@ -14,7 +14,7 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasSetter.h"
-#include "gameplay/loop/ports/LevelResultDataModel.h"
+#include "gameplay/loop/ports/LevelResultsPort.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::features::liveevents {

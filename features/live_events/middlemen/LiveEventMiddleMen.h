@@ -15,7 +15,7 @@
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/LifeController.h"
+#include "gameplay/integration/ports/LifePort.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"

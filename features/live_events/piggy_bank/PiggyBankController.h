@@ -30,7 +30,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/time/IDateTimeNowProvider.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "platform/base/Event.h"
 #include "store/IAPStore.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "features/live_events/piggy_bank/PiggyBankController.h"
-#include "foundation/localization/LocalizationEditorClasses.h"
-#include "foundation/utility/SignalApplicationPause.h"
 #include "platform/tween/TweenManager.h"
 
 namespace ombrix::features::liveevents {
@@ -15,13 +13,6 @@ float PiggyShare(int32_t progress, int32_t limit) {
     if (limit <= 0) return 1.0f;
     return std::clamp(static_cast<float>(progress) / static_cast<float>(limit), 0.0f, 1.0f);
 }
-
-std::string PiggyTwoDigits(int64_t value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
-std::string PiggyWord(const char* key) { return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key); }
 
 void PiggyShow(const platform::Ref<platform::GameObject>& part, bool shown) {
     if (part) part->setActive(shown);
@@ -156,63 +147,6 @@ void PiggyBankMapButtonActiveController::CheckAndOpenButton() {
     if (!_piggyBankController || !buttonParent) return;
     if (_piggyBankController->IsPiggyBankActive() && !_piggyBankController->IsPiggyBankCompleted())
         buttonParent->setActive(true);
-}
-
-void PiggyBankMapButtonListener::OnClickListener() {
-    if (!_piggyBankController || !_popupManager) return;
-    _popupManager->OpenPopup(_piggyBankController->GetMapButtonPopup(), true);
-}
-
-// --- the countdown -----------------------------------------------------------------------------
-
-PiggyBankTimer::PiggyBankTimer(const PiggyBankTimer& other)
-    : Cloneable(other),
-      _timerText(other._timerText),
-      _piggyBankController(other._piggyBankController),
-      _signalBus(other._signalBus) {}
-
-void PiggyBankTimer::Construct(std::shared_ptr<PiggyBankController> piggyBankController,
-                               std::shared_ptr<platform::SignalBus> signalBus) {
-    _piggyBankController = std::move(piggyBankController);
-    _signalBus = std::move(signalBus);
-    if (_signalBus && _signalBus->IsSignalDeclared<utility::SignalApplicationPause>())
-        paused_ = _signalBus->Subscribe<utility::SignalApplicationPause>([this] { RefreshRemainingTime(); });
-}
-
-void PiggyBankTimer::onDestroy() { paused_ = platform::SignalSubscription(); }
-
-void PiggyBankTimer::RefreshRemainingTime() {
-    if (_piggyBankController) _remainingTime = _piggyBankController->RemainingTime();
-}
-
-std::string PiggyBankTimer::GetFormattedTimerString(int64_t seconds) {
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds % 86400 / 3600;
-    if (days >= 1) return std::to_string(days) + PiggyWord("d") + " " + PiggyTwoDigits(hours) + PiggyWord("h");
-    return PiggyTwoDigits(hours) + ":" + PiggyTwoDigits(seconds % 3600 / 60) + ":" + PiggyTwoDigits(seconds % 60);
-}
-
-void PiggyBankTimer::SetText(const std::string& text) {
-    if (_timerText) _timerText->text = text;
-}
-
-void PiggyBankTimer::start() {
-    RefreshRemainingTime();
-    UpdateTextInit(_remainingTime);
-}
-
-void PiggyBankTimer::UpdateTextInit(int64_t remaining) {
-    if (remaining < 0) return;
-    SetText(remaining == 0 ? PiggyWord(FinishedKey) : GetFormattedTimerString(remaining));
-}
-
-void PiggyBankTimer::SlowLateUpdate() {
-    if (_remainingTime < 0) return;
-    SetText(GetFormattedTimerString(_remainingTime));
-    if (_remainingTime > 0) --_remainingTime;
-    if (_remainingTime != 0) return;
-    SetText(PiggyWord(FinishedKey));
-    _remainingTime = -1;
 }
 
 }  // namespace ombrix::features::liveevents

@@ -14,24 +14,21 @@
 //                                       analytics for a paid step).
 // PiggyBankTimer is the countdown: the time left, "Finished" once it is up (then it stops), read
 // again from the rules at every pause and resume of the application.
+// The listener and the countdown are the live events' own (features/live_events/LiveEventMapButton.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "economy/flights/MapButton.h"
+#include "features/live_events/LiveEventMapButton.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/common/SlowBehaviour.h"
 #include "foundation/data/DataCarrier.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
-#include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "ui/buttons/AbstractButtonListener.h"
-#include "ui/popups/PopupManager.h"
 
 namespace platform {
 class Tween;
@@ -103,51 +100,9 @@ private:
 };
 
 class PiggyBankMapButtonListener final
-    : public platform::Cloneable<PiggyBankMapButtonListener, ui::AbstractButtonListener> {
-public:
-    void Construct(std::shared_ptr<PiggyBankController> piggyBankController,
-                   std::shared_ptr<ui::popups::PopupManager> popupManager) {
-        _piggyBankController = std::move(piggyBankController);
-        _popupManager = std::move(popupManager);
-    }
-    void OnClickListener() override;
+    : public platform::Cloneable<PiggyBankMapButtonListener, LiveEventMapButtonListener<PiggyBankController>> {};
 
-private:
-    std::shared_ptr<PiggyBankController> _piggyBankController;
-    std::shared_ptr<ui::popups::PopupManager> _popupManager;
-};
-
-class PiggyBankTimer final : public platform::Cloneable<PiggyBankTimer, utilities::common::SlowBehaviour> {
-public:
-    static constexpr const char* FinishedKey = "Finished";
-
-    PiggyBankTimer() = default;
-    PiggyBankTimer(const PiggyBankTimer& other);
-
-    // Subscribes to the application's pause and resume.
-    void Construct(std::shared_ptr<PiggyBankController> piggyBankController,
-                   std::shared_ptr<platform::SignalBus> signalBus);
-    void RefreshRemainingTime();
-    int64_t remainingTime() const { return _remainingTime; }
-    // Under a day "07:05:09"; from a day on "3d 07h" with the localized units.
-    static std::string GetFormattedTimerString(int64_t seconds);
-
-    platform::Ref<platform::UIText> _timerText;
-
-protected:
-    void start() override;
-    void onDestroy() override;
-    void SlowLateUpdate() override;
-
-private:
-    void UpdateTextInit(int64_t remaining);
-    void SetText(const std::string& text);
-
-    // -1 once the countdown has shown "Finished".
-    int64_t _remainingTime = 0;
-    std::shared_ptr<PiggyBankController> _piggyBankController;
-    std::shared_ptr<platform::SignalBus> _signalBus;
-    platform::SignalSubscription paused_;
-};
+class PiggyBankTimer final
+    : public platform::Cloneable<PiggyBankTimer, LiveEventRulesTimer<PiggyBankController, LastSecond::Finished>> {};
 
 }  // namespace ombrix::features::liveevents

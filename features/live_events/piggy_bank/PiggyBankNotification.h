@@ -10,7 +10,7 @@
 #include "foundation/notifications/LocalNotificationBase.h"
 #include "foundation/notifications/NotificationInstallers.h"
 #include "foundation/notifications/NotificationPorts.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 
 namespace ombrix::features::liveevents {
 

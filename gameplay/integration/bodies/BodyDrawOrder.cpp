@@ -6,7 +6,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/ports/SlotOverlay.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::integration {

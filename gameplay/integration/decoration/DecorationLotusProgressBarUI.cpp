@@ -6,7 +6,7 @@
 
 #include "foundation/extensions/ContainerExtensions.h"
 #include "foundation/signals/GameSignals.h"
-#include "gameplay/integration/ports/ConceptLoader.h"
+#include "gameplay/integration/ports/RoomProgressPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"

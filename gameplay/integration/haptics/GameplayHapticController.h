@@ -17,7 +17,7 @@
 
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/SettingsDataModel.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"

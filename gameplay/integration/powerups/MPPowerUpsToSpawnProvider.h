@@ -21,7 +21,7 @@
 #include "foundation/data/DataCarrier.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/GameInputManager.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"

@@ -14,7 +14,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "gameplay/integration/ports/RewardedButtonController.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"

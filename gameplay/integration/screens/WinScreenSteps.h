@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "platform/anim/Animator.h"
 #include "platform/routine/IEnumerator.h"

@@ -9,7 +9,7 @@
 
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/topbar/MissionObjectUI.h"
-#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "match3/rules/ports/GoalWidgetsPort.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"

@@ -8,7 +8,7 @@
 
 #include "gameplay/integration/GameStateManager.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/Component.h"

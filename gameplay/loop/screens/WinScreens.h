@@ -14,7 +14,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
-#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedAdsConfigPort.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/ports/AdsController.h"

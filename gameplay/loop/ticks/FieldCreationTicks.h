@@ -12,10 +12,10 @@
 
 #include "gameplay/integration/ports/ILevelContentObjectPoolsCreator.h"
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 
 namespace platform {
 class Instantiator;

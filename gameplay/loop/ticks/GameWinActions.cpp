@@ -16,7 +16,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/chips/SimpleChip.h"
-#include "match3/pieces/ports/UIAndWorldCameraPosExchanger.h"
+#include "match3/pieces/ports/CameraConversionPort.h"
 #include "match3/pieces/powerups/BombChipBase.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "match3/rules/level/LevelMovements.h"

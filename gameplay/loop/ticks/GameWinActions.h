@@ -24,7 +24,7 @@
 #include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
 #include "match3/model/contents/SlotContent.h"

@@ -9,7 +9,7 @@
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "platform/base/Event.h"

@@ -10,10 +10,10 @@
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/ICrown.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "foundation/data/CoreDataModel.h"
-#include "gameplay/integration/ports/LifeController.h"
+#include "gameplay/integration/ports/LifePort.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/DailyEventManager.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
-#include "gameplay/loop/ports/LevelResultDataModel.h"
+#include "gameplay/loop/ports/DailyEventPort.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
+#include "gameplay/loop/ports/LevelResultsPort.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "ui/popups/PopupManager.h"
 

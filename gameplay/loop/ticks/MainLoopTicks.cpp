@@ -5,7 +5,7 @@
 
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameLooperManager.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"

@@ -18,7 +18,7 @@
 #include "match3/obstacles/group_blocks/GroupblockController.h"
 #include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 #include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::loop {

@@ -14,7 +14,7 @@
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "platform/di/SignalBus.h"
 #include "ui/popups/PopupManager.h"
 

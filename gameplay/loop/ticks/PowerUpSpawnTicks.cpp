@@ -14,7 +14,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/boosters/GPBooster.h"
-#include "match3/pieces/ports/UIAndWorldCameraPosExchanger.h"
+#include "match3/pieces/ports/CameraConversionPort.h"
 #include "match3/pieces/spawning/Match3CrownSpawn.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/base/Clock.h"

@@ -29,7 +29,7 @@
 #include "gameplay/loop/ports/RewardedAdPrePlay.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/Match3CanSpawnPowerUps.h"
 #include "platform/base/Event.h"

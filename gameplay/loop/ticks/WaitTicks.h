@@ -7,7 +7,7 @@
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 
 namespace platform {
 class SignalBus;

@@ -11,7 +11,7 @@
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"

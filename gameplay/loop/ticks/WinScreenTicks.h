@@ -8,7 +8,7 @@
 #include "foundation/audio/AudioController.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
-#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ports/LevelEndTickServices.h"
 #include "gameplay/loop/ports/WinScreenServices.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"

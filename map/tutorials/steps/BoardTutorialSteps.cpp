@@ -14,7 +14,7 @@
 #include "match3/model/level/Level.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/SlotsBody.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"

@@ -17,7 +17,7 @@
 #include "match3/model/contents/LevelContentAnimator.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/model/ports/LayerTrigger.h"
 #include "platform/base/Color.h"
 #include "platform/base/Event.h"

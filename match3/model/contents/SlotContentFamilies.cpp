@@ -5,8 +5,8 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/ports/SlotOverlay.h"
-#include "match3/model/ports/chips/Chip.h"
 #include "match3/model/ports/chips/ChipGenerator.h"
+#include "match3/model/ports/chips/ChipPort.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -29,7 +29,7 @@
 #include "match3/model/ports/ITextLabel.h"
 #include "match3/model/ports/SlotHighlighter.h"
 #include "match3/model/ports/SlotsBody.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/ports/chips/IChipImpulse.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"

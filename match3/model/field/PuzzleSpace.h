@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
 

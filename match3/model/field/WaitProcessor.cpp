@@ -10,7 +10,7 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/IShuffled.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"

@@ -5,7 +5,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Match3Initializer.h"
-#include "match3/model/ports/GameLooperManager.h"
+#include "match3/model/ports/GameLoopPort.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/ui/UIRefresh.h"
 

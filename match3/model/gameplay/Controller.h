@@ -6,7 +6,7 @@
 #include <string>
 
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"

@@ -18,7 +18,7 @@
 #include "match3/model/ports/IColorBake.h"
 #include "match3/model/ports/ILevelLimitation.h"
 #include "match3/model/ports/IMatchingPool.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"

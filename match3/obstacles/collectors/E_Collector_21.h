@@ -16,7 +16,7 @@
 #include "core/geometry/Side.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/obstacles/blocks/multi_slot/CustomBigSimpleBlock.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 #include "platform/routine/Routine.h"

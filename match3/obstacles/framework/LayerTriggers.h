@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/LayerTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Sprite.h"

@@ -1,7 +1,7 @@
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
 
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 
 namespace ombrix::gameplay::match3 {
 

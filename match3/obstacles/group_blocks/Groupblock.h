@@ -20,7 +20,7 @@
 #include "match3/obstacles/blocks/blinds/BlindsSeamlessLookingHandler.h"
 #include "match3/obstacles/framework/LayeredObstacle.h"
 #include "match3/obstacles/group_blocks/GroupblockController.h"
-#include "match3/rules/ports/Groupblock.h"
+#include "match3/rules/ports/GroupblockPort.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "core/geometry/int2.h"
-#include "match3/rules/ports/Groupblock.h"
+#include "match3/rules/ports/GroupblockPort.h"
 #include "platform/base/InsertionMap.h"
 
 namespace ombrix::gameplay::match3::obstacles {

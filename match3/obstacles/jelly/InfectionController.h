@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/geometry/int2.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "platform/base/InsertionMap.h"
 
 namespace platform {

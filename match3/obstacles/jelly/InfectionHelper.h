@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/geometry/int2.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 
 namespace platform {
 class Instantiator;

@@ -8,7 +8,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/ChainOfChildren.h"
 #include "match3/runtime/space/SpaceObject.h"

@@ -10,7 +10,7 @@
 
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Block.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"

@@ -2,7 +2,7 @@
 
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 

@@ -13,7 +13,7 @@
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
 #include "match3/pieces/powerups/BombReactionTracker.h"
 #include "match3/rules/level/LevelMovements.h"
-#include "match3/rules/ports/Cover.h"
+#include "match3/rules/ports/CoverPort.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/rules/matching/MatchingPool.h"

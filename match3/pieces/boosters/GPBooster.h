@@ -18,7 +18,7 @@
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/dataholders/GPBoosterData.h"
 #include "match3/model/gameplay/LevelExtension.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/runtime/routines/CoroutineCore.h"

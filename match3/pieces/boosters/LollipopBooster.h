@@ -12,7 +12,7 @@
 
 #include "match3/model/field/Field.h"
 #include "match3/pieces/boosters/GPBooster.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -10,7 +10,7 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/gameplay/LevelGameplayShuffle.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/SlotModule.h"

@@ -13,7 +13,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/pieces/chips/SimpleChipIconReferencer.h"
-#include "match3/rules/ports/Cover.h"
+#include "match3/rules/ports/CoverPort.h"
 #include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"

@@ -16,9 +16,9 @@
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/GameplayHapticController.h"
-#include "match3/model/ports/chips/Chip.h"
-#include "match3/rules/ports/ChipMix.h"
+#include "match3/model/ports/HapticsPort.h"
+#include "match3/model/ports/chips/ChipPort.h"
+#include "match3/rules/ports/ChipMixPort.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/pieces/chips/ContentOverlay.h"

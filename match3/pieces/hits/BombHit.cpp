@@ -4,7 +4,7 @@
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"

@@ -1,7 +1,7 @@
 #include "match3/pieces/hits/BombHitBase.h"
 
 #include "match3/model/contents/SlotContent.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/runtime/context/GameEntity.h"

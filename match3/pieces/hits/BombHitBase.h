@@ -12,7 +12,7 @@
 #include "match3/model/dataholders/BombHitData.h"
 #include "match3/model/hits/HitReason.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "platform/base/Vector.h"
 #include "platform/routine/Routine.h"
 

@@ -6,7 +6,7 @@
 #include "match3/model/contents/Effect.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/IDiscoTrail.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"

@@ -5,7 +5,7 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/Score.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"

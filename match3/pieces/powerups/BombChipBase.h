@@ -11,7 +11,7 @@
 
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/dataholders/ChipData.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/pieces/chips/Chip.h"
 #include "match3/pieces/hits/BombHitBase.h"
 #include "match3/pieces/powerups/BombReactionTracker.h"

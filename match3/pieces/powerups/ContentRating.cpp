@@ -15,7 +15,7 @@
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/hints/IContentRatingProvider.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceTime.h"

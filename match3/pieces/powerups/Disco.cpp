@@ -5,7 +5,7 @@
 #include "match3/model/contents/Effect.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/model/ports/INodeBombBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"

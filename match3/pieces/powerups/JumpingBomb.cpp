@@ -4,7 +4,7 @@
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"

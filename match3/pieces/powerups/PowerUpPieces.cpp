@@ -3,7 +3,7 @@
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentTypes.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/pieces/boosters/GPBooster.h"
 #include "match3/pieces/boosters/LinedBooster.h"
 #include "match3/pieces/boosters/LollipopBooster.h"

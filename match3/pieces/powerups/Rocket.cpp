@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match3/model/contents/LevelContentStorage.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"

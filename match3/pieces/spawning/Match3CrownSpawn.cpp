@@ -5,7 +5,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/pieces/chips/SimpleChip.h"
-#include "match3/pieces/ports/UIAndWorldCameraPosExchanger.h"
+#include "match3/pieces/ports/CameraConversionPort.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"

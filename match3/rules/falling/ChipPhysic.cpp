@@ -1,7 +1,7 @@
 #include "match3/rules/falling/ChipPhysic.h"
 
 #include "match3/model/ports/Block.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 
 namespace ombrix::gameplay::match3::rules {

@@ -10,7 +10,7 @@
 
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/chips/ChipPhysic.h"
+#include "match3/model/ports/chips/ChipPhysicsPort.h"
 #include "match3/model/slots/Slot.h"
 #include "platform/base/Vector.h"
 

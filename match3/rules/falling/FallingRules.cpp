@@ -3,7 +3,7 @@
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentTypes.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/rules/falling/Portal.h"
 #include "match3/rules/falling/RealisticChipPhysic.h"
 #include "match3/rules/falling/StraightChipPhysic.h"

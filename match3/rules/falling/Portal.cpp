@@ -7,7 +7,7 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/LevelContentPools.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"

@@ -5,7 +5,7 @@
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"

@@ -4,7 +4,7 @@
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/ports/chips/IChipFixTime.h"
 #include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "match3/model/gameplay/LevelGameplayShuffle.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"

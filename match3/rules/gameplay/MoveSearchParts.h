@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match3/model/contents/SlotContent.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 
 namespace ombrix::gameplay::match3::move_search {
 

@@ -5,7 +5,7 @@
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/rules/goals/ContentCollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 

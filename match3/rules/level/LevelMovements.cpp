@@ -4,8 +4,8 @@
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/ports/AudioController.h"
-#include "match3/rules/ports/GameInputManager.h"
+#include "match3/model/ports/BoardSoundPort.h"
+#include "match3/rules/ports/FirstMovePort.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/di/Instantiator.h"
 

@@ -3,7 +3,7 @@
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/spawning/ChipGenerators.h"

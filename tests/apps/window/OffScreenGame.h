@@ -146,7 +146,7 @@ protected:
         const auto change = Inventory({{"MetaCurrency", stars}});
         auto& project = Root().Project();
         project.resolve<ombrix::data::PlayerData>()->consumableData()->Set(change);
-        project.resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId)
+        project.resolve<ombrix::data::PlayerData>(ombrix::data::PlayerData::UIPlayerDataId)
             ->consumableData()
             ->Set(change);
     }

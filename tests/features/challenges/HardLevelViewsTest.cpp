@@ -13,7 +13,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "level_entry/popups/LevelEntryScreens.h"
 #include "platform/canvas/UIText.h"
 #include "platform/content/ContentResources.h"

@@ -8,7 +8,7 @@
 
 #include "features/challenges/hard_levels/HardLevelsBaseSO.h"
 #include "foundation/data/CoreDataModel.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/ports/IHardLevels.h"
 

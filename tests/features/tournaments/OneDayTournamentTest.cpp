@@ -14,7 +14,7 @@
 #include "features/tournaments/one_day/TE1DDataModel.h"
 #include "features/tournaments/one_day/TE1DInstaller.h"
 #include "foundation/signals/GameSignals.h"
-#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/HardLevelsPort.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"

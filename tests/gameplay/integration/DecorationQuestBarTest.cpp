@@ -11,7 +11,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
-#include "gameplay/integration/ports/ConceptLoader.h"
+#include "gameplay/integration/ports/RoomProgressPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"

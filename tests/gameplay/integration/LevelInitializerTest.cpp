@@ -12,7 +12,7 @@
 #include "gameplay/integration/GameSceneManagersInstaller.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
-#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/SceneCarrierPort.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 

@@ -18,7 +18,7 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"

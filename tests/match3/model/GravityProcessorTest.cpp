@@ -10,7 +10,7 @@
 #include "GameplayFixture.h"
 #include "match3/model/field/GravityProcessor.h"
 #include "match3/model/hits/Reactions.h"
-#include "match3/model/ports/chips/ChipPhysic.h"
+#include "match3/model/ports/chips/ChipPhysicsPort.h"
 #include "match3/model/ports/chips/IChipFallLog.h"
 #include "match3/model/ports/chips/IChipGeneratorController.h"
 #include "match3/model/ports/chips/IChipMotion.h"

@@ -11,7 +11,7 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"

@@ -10,7 +10,7 @@
 #include "GameplayFixture.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/gameplay/LevelGameplayShuffle.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/model/slots/SlotModule.h"
 #include "platform/base/Log.h"
 #include "tests/support/AsciiLevel.h"

@@ -12,7 +12,7 @@
 #include "match3/model/field/PuzzleSimulation.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"

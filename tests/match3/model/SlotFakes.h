@@ -11,8 +11,8 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/ports/SlotOverlay.h"
-#include "match3/model/ports/chips/Chip.h"
 #include "match3/model/ports/chips/ChipGenerator.h"
+#include "match3/model/ports/chips/ChipPort.h"
 
 namespace velmora_test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/obstacles/blocks/cell/B_Blocker.h"
 #include "match3/rules/goals/ContentCollectionGoal.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"

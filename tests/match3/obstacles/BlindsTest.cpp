@@ -13,7 +13,7 @@
 
 #include "match3/model/contents/SlotContentSoundContainer.h"
 #include "match3/model/level/LevelValidation.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/blocks/blinds/Cover.h"
 #include "match3/obstacles/blocks/blinds/CoverController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/blocks/cell/B_Blocker.h"
 #include "match3/obstacles/blocks/cell/Box.h"

@@ -19,7 +19,7 @@
 #include "match3/obstacles/collectors/E_Collector_21.h"
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/TextMesh.h"

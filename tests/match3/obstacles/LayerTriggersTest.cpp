@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/obstacles/framework/IMultiHitWiths.h"
 #include "match3/obstacles/framework/LayerTriggers.h"
 #include "match3/obstacles/framework/ParticleObjectHolder.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"

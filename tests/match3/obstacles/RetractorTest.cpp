@@ -14,7 +14,7 @@
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/obstacles/retractors/Retractor.h"
 #include "match3/obstacles/retractors/SingleRetractor.h"
 #include "match3/rules/goals/ContentCollectionGoal.h"

@@ -10,7 +10,7 @@
 #include "core/utilities/TypeRegistry.h"
 #include "core/utilities/Utils.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/slot_layers/Overlay.h"

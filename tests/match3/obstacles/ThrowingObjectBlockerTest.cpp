@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "match3/model/contents/ContentInfoData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"

@@ -10,7 +10,7 @@
 
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/obstacles/blocks/virus/Infected.h"
 #include "match3/obstacles/blocks/virus/VirusController.h"
 #include "match3/pieces/chips/SimpleChip.h"

@@ -9,7 +9,7 @@
 #include "match3/model/ports/SlotOverlay.h"
 #include "match3/pieces/chips/SimpleChip.h"
 #include "match3/rules/falling/RealisticChipPhysic.h"
-#include "match3/rules/ports/Cover.h"
+#include "match3/rules/ports/CoverPort.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {

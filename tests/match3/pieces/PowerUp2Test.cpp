@@ -32,7 +32,7 @@
 #include "match3/pieces/powerups/JumpingBomb.h"
 #include "match3/pieces/powerups/Rocket.h"
 #include "match3/rules/matching/MatchingPool.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/ports/JellyPort.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"

@@ -10,7 +10,7 @@
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/pieces/chips/CoconutCandy.h"
 #include "match3/pieces/chips/SpecialChip.h"
 #include "match3/rules/colors/ItemColorInfoExtensions.h"

@@ -9,7 +9,7 @@
 
 #include "EffectBoard.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/HapticsPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/pieces/chips/SimpleChip.h"
 #include "match3/pieces/powerups/Disco.h"

@@ -12,7 +12,7 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/rules/level/LevelMovements.h"
-#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "match3/rules/ports/GoalWidgetsPort.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 

@@ -12,7 +12,7 @@
 #include "core/random/QRandom.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/PowerUpPort.h"
 #include "match3/rules/matching/MatchingPool.h"
 #include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "platform/base/Log.h"

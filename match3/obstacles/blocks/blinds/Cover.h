@@ -18,7 +18,7 @@
 #include "match3/obstacles/blocks/blinds/BlindsSeamlessLookingHandler.h"
 #include "match3/obstacles/blocks/blinds/CoverController.h"
 #include "match3/pieces/powerups/SeekingTargets.h"
-#include "match3/rules/ports/Cover.h"
+#include "match3/rules/ports/CoverPort.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/scene/Ref.h"

@@ -1,7 +1,7 @@
 #include "match3/obstacles/blocks/cell/B_Blocker.h"
 
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipPort.h"
 #include "match3/model/slots/Slot.h"
 
 namespace ombrix::gameplay::match3 {

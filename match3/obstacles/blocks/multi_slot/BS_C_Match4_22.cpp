@@ -3,7 +3,7 @@
 #include "match3/model/contents/SlotContentSoundContainer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/LayerTrigger.h"
 #include "match3/runtime/space/SpaceObject.h"

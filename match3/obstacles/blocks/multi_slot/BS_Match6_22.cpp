@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {

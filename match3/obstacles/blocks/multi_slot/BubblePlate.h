@@ -14,7 +14,7 @@
 
 #include "core/geometry/int2.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"

@@ -9,7 +9,7 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BoardSoundPort.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/blocks/virus/Infected.h"
 #include "match3/pieces/chips/SimpleChip.h"

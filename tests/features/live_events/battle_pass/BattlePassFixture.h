@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "features/live_events/battle_pass/BattlePassController.h"
-#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/integration/ports/ShownTutorialsPort.h"
 #include "store/IAPStore.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/SettableUtcClock.h"

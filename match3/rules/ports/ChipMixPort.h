@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "match3/model/contents/LevelContent.h"
-#include "match3/model/ports/chips/Chip.h"
-#include "match3/rules/ports/InfectionController.h"
+#include "match3/model/ports/chips/ChipPort.h"
+#include "match3/rules/ports/JellyPort.h"
 
 namespace ombrix::gameplay::match3 {
 
