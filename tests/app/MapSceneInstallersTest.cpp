@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/map/MapSceneInstallers.h"
 #include "features/live_events/daily_event/DailyEventSequenceController.h"
 #include "map/sequence/NewSequenceElement.h"
