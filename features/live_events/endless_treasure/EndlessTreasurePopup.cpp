@@ -618,6 +618,13 @@ void TreasureWobble(platform::GameObject& part, float k, float degrees, float tu
 }
 
 // The parts every step view has; the kind's own parts are added by the caller.
+// A button's caption on a part of its own across it: the button's object draws its picture, and
+// an object draws one graphic.
+platform::UIText& ButtonCaption(platform::GameObject& button, const std::string& text, float font) {
+    return ui::ScreenLabel(ui::AnchoredScreenPart(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), text, font,
+                           palette::Label);
+}
+
 template <class View>
 View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Vector2 at, int32_t layout,
                         const EndlessTreasureViewServices& services, const EndlessTreasureChestPopover& popover,
@@ -638,7 +645,7 @@ View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Ve
     view.claimButtonObject = &button;
     view.claimButton = &button.addComponent<platform::Button>();
     auto& tick = TreasurePart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, TreasureTick);
-    ui::ScreenLabel(tick, "OK", look.font, palette::Label);
+    ButtonCaption(tick, "OK", look.font);
     tick.setActive(false);
     view.tickObject = &tick;
     buttonObject = &button;
@@ -744,7 +751,7 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
         auto& view = TreasureStepParts<EndlessTreasureFreeStepUI>(*StepGroupTransform, order, at, layout, services_,
                                                                   ChestPopover(), button);
         TreasureLockAndCover(view, view.gameObject(), true, Clips());
-        ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
+        ButtonCaption(*button, "Claim", TreasureLookOf(layout).font);
         auto& listener = button->addComponent<FreeTreasureButtonListener>();
         listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
         listener.Construct(services_.buttons);
@@ -756,11 +763,13 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
                                                                       ChestPopover(), button);
         TreasureLockAndCover(view, view.gameObject(), true, Clips());
         const float font = TreasureLookOf(layout).font;
+        // Under the ready and waiting looks, which cover it once the ad's state is known.
+        ButtonCaption(*button, "Watch", font);
         auto& ready = TreasurePart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
-        ui::ScreenLabel(ready, "Watch", font, palette::Label);
+        ButtonCaption(ready, "Watch", font);
         ready.setActive(false);
         auto& grey = TreasurePart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
-        auto& greyText = ui::ScreenLabel(grey, "", font, palette::Label);
+        auto& greyText = ButtonCaption(grey, "", font);
         grey.setActive(false);
         auto& timer = grey.addComponent<RewardedEndlessTreasureTimer>();
         timer._timerText = &greyText;
@@ -785,7 +794,7 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeStep(int32_t order, s
                                                                  ChestPopover(), button);
         TreasureLockAndCover(view, view.gameObject(), false, Clips());
         if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
-        auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
+        auto& price = ButtonCaption(*button, "", TreasureLookOf(layout).font);
         auto& listener = button->addComponent<IAPTreasureButtonListener>();
         listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
         listener.priceText = &price;

@@ -6,6 +6,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/rewards/LevelReachProgressBarUI.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
@@ -332,6 +333,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
     PlaceScreenPart(close, {0, -90}, winButtonSize);
     close.addComponent<platform::Image>().setColor(palette::Go);
     auto& button = close.addComponent<platform::Button>();
+    GameObject& caption = close.createChild("Caption");
+    PlaceScreenPart(caption, {0, 0}, winButtonSize);
+    ScreenLabel(caption, ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Button_Close"),
+                26.0f, palette::Label);
     auto& screen = panel->addComponent<screens::TutorialScreenUI>();
     screen.waitDuration = 4.0f;
     screen.textDelayDuration = 1.0f;
