@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -111,11 +110,6 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
         // The settings button stands over its own screen, where a second click closes it.
         std::vector<const platform::GameObject*> allowed;
         if (name == ombrix::ui::settings::SettingsScreenNames::SettingsGame) allowed.push_back(settingsButton);
-        if (getenv("DUMP") && name == std::string(getenv("DUMP"))) {
-            std::cerr << "dims " << dims << "\n";
-            for (const auto& item : list)
-                std::cerr << item.sortingOrder << " " << drawn::Seen(item) << " " << drawn::Where(item) << "\n";
-        }
         std::vector<std::string> faults = drawn::OverPopupFaults(list, layer, dims, window, allowed);
         for (std::string& fault : drawn::LabelFaults(list, window)) faults.push_back(std::move(fault));
         for (std::string& fault : drawn::ButtonFaults(list)) faults.push_back(std::move(fault));
