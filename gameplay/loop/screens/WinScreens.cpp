@@ -122,9 +122,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     auto& button = catcher->addComponent<platform::Button>();
     GameObject& caption = catcher->createChild(Names::TapCaption);
     auto& at = caption.addComponent<platform::RectTransform>();
-    at.anchorMin = {0.5f, 0.0f};
-    at.anchorMax = {0.5f, 0.0f};
-    at.anchoredPosition = {0, 80};
+    // Above the booster bar's band along the bottom edge (an eighth of the screen), not over it.
+    at.anchorMin = {0.5f, 0.22f};
+    at.anchorMax = {0.5f, 0.22f};
+    at.anchoredPosition = {0, 0};
     at.sizeDelta = winLineSize;
     ScreenLabel(caption, "Tap to skip", 28.0f, palette::Label);
     auto& screen = catcher->addComponent<integration::TapToSkipScreenUI>();

@@ -142,6 +142,48 @@ inline std::vector<std::string> OverPopupFaults(const platform::CanvasDrawList& 
     return faults;
 }
 
+// What of a popup lies on the screen below where it must not: a label of its own that floats
+// (on no part of the popup drawn under it) over a button of `widgets` (a caption over the booster
+// bar reads as the boosters'), and any of its items on `kept` (the moves counter beside an
+// undimmed bar). `dimming` is the layer's dimming, which is no part of the popup.
+
+inline std::vector<std::string> OnTheScreenBelowFaults(const platform::CanvasDrawList& list,
+                                                       const platform::GameObject& layer,
+                                                       const platform::GameObject* dimming,
+                                                       const std::vector<const platform::GameObject*>& widgets,
+                                                       const std::vector<const platform::GameObject*>& kept) {
+    std::vector<platform::Rect> buttons, keptRects;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || !item.object || Below(item.object, layer)) continue;
+        const auto below = [&](const std::vector<const platform::GameObject*>& roots) {
+            return std::any_of(roots.begin(), roots.end(),
+                               [&](const platform::GameObject* root) { return root && Below(item.object, *root); });
+        };
+        if (below(kept)) keptRects.push_back(DrawnRect(item));
+        const auto* button = item.object->getComponent<platform::Button>();
+        if (item.raycastTarget && button && button->enabled() && below(widgets)) buttons.push_back(DrawnRect(item));
+    }
+    const auto on = [](const platform::Rect& rect, const std::vector<platform::Rect>& rects) {
+        return std::any_of(rects.begin(), rects.end(), [&](const platform::Rect& r) { return Cover(rect, r); });
+    };
+    std::vector<std::string> faults;
+    std::vector<platform::Rect> backing;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || !Below(item.object, layer) || (dimming && Below(item.object, *dimming))) continue;
+        const platform::Rect rect = DrawnRect(item);
+        if (item.kind == platform::CanvasDrawKind::Text && !item.text.empty()) {
+            const bool backed = std::any_of(backing.begin(), backing.end(),
+                                            [&](const platform::Rect& under) { return Inside(rect, under); });
+            if (!backed && on(rect, buttons))
+                faults.push_back("\"" + item.text + "\" floats on a button below the popup: " + Where(item));
+        } else {
+            backing.push_back(rect);
+        }
+        if (on(rect, keptRects)) faults.push_back("covers what stays in sight beside the popup: " + Where(item));
+    }
+    return faults;
+}
+
 // A group of widgets meant to stand apart (a column of buttons, a bar): its root and its name.
 struct WidgetGroup {
     const platform::GameObject* root = nullptr;

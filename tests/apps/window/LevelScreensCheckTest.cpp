@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "apps/window/WindowGame.h"
+#include "economy/boosters/BoosterBar.h"
+#include "gameplay/loop/screens/WinScreens.h"
 #include "level_entry/settings/SettingsScreens.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/sdl/Frame.h"
 #include "tests/apps/window/DrawListChecks.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/settings/SettingsButtons.h"
@@ -25,8 +28,15 @@ namespace velmora_test {
 namespace {
 
 namespace fs = std::filesystem;
+using ombrix::economy::boosters::BoosterBar;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
+
+platform::Rect PlacedRect(platform::GameObject& object) {
+    platform::CanvasSystem::RefreshPlacement(object);
+    const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+    return platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
 
 class LevelScreensCheck : public ::testing::TestWithParam<int> {
 protected:
@@ -111,9 +121,30 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
         std::vector<const platform::GameObject*> allowed;
         if (name == ombrix::ui::settings::SettingsScreenNames::SettingsGame) allowed.push_back(settingsButton);
         std::vector<std::string> faults = drawn::OverPopupFaults(list, layer, dims, window, allowed);
+        // Beside a bar that leaves the level in sight, the moves stay in sight too.
+        std::vector<const platform::GameObject*> kept;
+        if (!dims && composition.topBar)
+            kept.push_back(FindNamedObject(*composition.topBar->root(), "GameplayMoveText"));
+        const platform::GameObject* dimming = nullptr;
+        for (size_t i = 0; i < parent->gameObject().childCount(); ++i)
+            if (parent->gameObject().child(i).name() == "Background") dimming = &parent->gameObject().child(i);
+        // The level's own widgets: its top bar, its booster bar and its settings button.
+        const std::vector<const platform::GameObject*> widgets{
+            composition.topBar ? composition.topBar->root() : nullptr, scene->find(BoosterBar::BarName),
+            settingsButton};
+        for (std::string& fault : drawn::OnTheScreenBelowFaults(list, layer, dimming, widgets, kept))
+            faults.push_back(std::move(fault));
         for (std::string& fault : drawn::LabelFaults(list, window)) faults.push_back(std::move(fault));
         for (std::string& fault : drawn::ButtonFaults(list)) faults.push_back(std::move(fault));
         EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);
+        // The win streak's cat, shown on the win screen while a streak runs, stands clear of its title.
+        if (name == ombrix::gameplay::loop::WinScreenNames::GameWin) {
+            auto* shown = popup->ObjectInScene.get();
+            auto* badge = FindNamedObject(*shown, "WinStreakGameWin");
+            auto* title = FindNamedObject(*shown, "Title");
+            ASSERT_TRUE(badge && title) << "the win screen has its streak's badge and its title";
+            EXPECT_FALSE(drawn::Cover(PlacedRect(*badge), PlacedRect(*title))) << "the cat covers the title";
+        }
     }
     EXPECT_GT(checked, 10u);
 }
