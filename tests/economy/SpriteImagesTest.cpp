@@ -103,7 +103,8 @@ TEST(SpriteImages, EverySpriteTheCodeNamesIsDrawn) {
     for (const std::string& text : texts)
         for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
             constants[(*it)[1]].insert((*it)[2]);
-    const std::regex use(R"re((?:Sprite\s*\{|sprite\.name\s*=)\s*(?:"([^"]*)"|(?:\w+::)*(\w+))\s*[};])re");
+    // A literal may be a stem the code adds a number to; a constant ends the expression.
+    const std::regex use(R"re((?:Sprite\s*\{|sprite\.name\s*=)\s*(?:"([^"]*)"|(?:\w+::)*(\w+)\s*[};]))re");
     std::set<std::string> names;
     for (const auto& [name, values] : constants)
         if (name.find("Sprite") != std::string::npos && values.size() == 1) names.insert(*values.begin());
