@@ -81,6 +81,7 @@
 #include "platform/base/Settings.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentStore.h"
 #include "platform/files/DataFolder.h"
@@ -465,6 +466,25 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
     auto& canvas = scene.createGameObject("BootCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>();
+    // The game's emblem and name over the middle of the screen while it starts.
+    auto& logo = scene.createGameObject(BootLogoName, &canvas);
+    auto& logoRect = logo.addComponent<platform::RectTransform>();
+    logoRect.anchorMin = logoRect.anchorMax = {0.5f, 0.62f};
+    logoRect.sizeDelta = {180.0f, 180.0f};
+    logo.addComponent<platform::Image>().sprite.name = BootLogoSprite;
+    auto& title = scene.createGameObject(BootTitleName, &canvas);
+    auto& titleRect = title.addComponent<platform::RectTransform>();
+    titleRect.anchorMin = {0.05f, 0.4f};
+    titleRect.anchorMax = {0.95f, 0.5f};
+    titleRect.sizeDelta = {0.0f, 0.0f};
+    auto& name = title.addComponent<platform::UIText>();
+    name.text = "Velmora";
+    name.fontSize = 64.0f;
+    name.enableAutoSizing = true;
+    name.fontSizeMax = 64.0f;
+    name.fontSizeMin = 24.0f;
+    name.setColor({0.98f, 0.86f, 0.45f, 1.0f});
+    name.raycastTarget = false;
     auto& bar = scene.createGameObject(BundleProgressBarName, &canvas);
     auto& barRect = bar.addComponent<platform::RectTransform>();
     barRect.anchorMin = {0.1f, 0.08f};

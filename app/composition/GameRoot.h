@@ -84,6 +84,10 @@ public:
 
     // The boot scene's bar of the content download, and how often it follows the download.
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";
+    // The start-up screen's emblem and title over its bar.
+    static constexpr const char* BootLogoName = "BootLogo";
+    static constexpr const char* BootLogoSprite = "BootLogo";
+    static constexpr const char* BootTitleName = "BootTitle";
     static constexpr float BundleProgressBarPeriod = 0.1f;
     // The daily reward's tutorial asset, whose name is bound as "DailyRewardTutorialName".
     static constexpr const char* DailyRewardTutorialAsset = "Tutorial_DailyReward";

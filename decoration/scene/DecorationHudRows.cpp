@@ -346,12 +346,13 @@ void NotEnoughStarRow(map::MapRows& rows, GameObject& canvas, const HudServices&
         go.addComponent<platform::Image>().setColor(kHudPlayColor);
         auto& listener = HudButton<deco::NotEnoughContinueButtonListener>(go, hud.audio);
         listener.Construct(hud.popups, &runner, hud.opener);
-        ScreenLabel(go.createChild("Label"), "Play", 28.0f, Color::white());
+        // A label without its own rectangle has no box to be drawn in: it fills its button.
+        ScreenLabel(ombrix::ui::AnchoredScreenPart(go, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "Play", 28.0f,
+                    Color::white());
         // The map menu's popups wiring gives the close button its popup when the window opens.
         auto& close = ScreenPart(*content, map::MapSceneNames::MenuCloseButtonName, {220.0f, 140.0f}, {60.0f, 60.0f});
-        close.addComponent<platform::Image>().setColor(kHudPlayColor);
+        close.addComponent<platform::Image>().sprite.name = ombrix::ui::palette::CloseCrossSprite;
         close.addComponent<platform::Button>();
-        ScreenLabel(close.createChild("Label"), "X", 28.0f, Color::white());
         catalog->Add(
             ombrix::ui::popups::PopupFrom(deco::NotEnoughContinueButtonListener::PopupName, std::move(content)));
     }

@@ -264,10 +264,10 @@ void RoomListRow(RoomUnlockParts& parts) {
     panel.addComponent<deco::OnConceptPreviewActionsSetActive>().Construct(parts.bus);
 
     if (parts.rows.bar) {
-        // Below the map's top bar and clear of the decoration view's top bar under it (its lower
-        // 1.2 bar heights).
+        // Below the map's top bar, clear of the decoration view's top bar under it (its lower 1.2
+        // bar heights) and of the daily event's bar hanging from the top bar on the left.
         auto& open =
-            RoomButton(*parts.rows.bar, "RoomListButton", "Rooms", {0.33f, -2.0f}, {0.47f, -1.2f}, RoomButtonColor);
+            RoomButton(*parts.rows.bar, "RoomListButton", "Rooms", {0.33f, -2.3f}, {0.47f, -1.5f}, RoomButtonColor);
         open.onClick.AddListener([listCanvas] {
             if (auto* shown = listCanvas.get()) shown->setActive(true);
         });

@@ -291,7 +291,8 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
     rect.anchorMin = {0.5f, mapSettingsButtonTop};
     rect.anchorMax = {0.5f, mapSettingsButtonTop};
     rect.sizeDelta = {72, 72};
-    rect.anchoredPosition = {56, -44};
+    // In the row of the room's buttons, below the daily event's bar.
+    rect.anchoredPosition = {56, -72};
     object.addComponent<platform::Image>().setColor(palette::Action);
     object.addComponent<platform::Button>();
     GameObject& label = object.createChild("Label");

@@ -179,7 +179,9 @@ void AddLook(platform::GameObject& root, Context& context, const std::string& ca
     auto& picture = Part(root, "Picture", {0.12f, 0.3f}, {0.88f, 0.94f}, true);
     auto& image = Quad(picture, BarPictureColor);
     image.sprite = platform::Sprite{sprite};
-    ScreenLabel(Part(root, "Name", {0.02f, 0.02f}, {0.98f, 0.3f}, true), caption, 16.0f, palette::Ink);
+    // One line, shrunk to the box: a name broken inside its word reads as two.
+    ScreenLabel(Part(root, "Name", {0.02f, 0.02f}, {0.98f, 0.3f}, true), caption, 16.0f, palette::Ink)
+        .enableWordWrapping = false;
     context.boosterImageObject = &picture;
     auto& selected = Part(root, "Selected", {0.0f, 0.0f}, {1.0f, 0.12f}, false);
     Quad(selected, SelectedColor);

@@ -77,7 +77,9 @@ platform::Image& Indicator(GameObject& parent, const char* name, Vector2 size) {
     GameObject& object = parent.createChild(name);
     auto& rect = ombrix::ui::PinScreenPart(object, {0.5f, 0.335f}, {0.0f, 0.0f}, size);
     rect.pivot = {4.0f, 0.5f};
-    return DialogueImage(object, kDialoguePanel);
+    auto& image = DialogueImage(object, kDialoguePanel);
+    image.sprite.name = DialogueScreenParts::TailSprite;
+    return image;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 namespace ombrix::map::dialogue {
 
 struct DialogueScreenParts {
+    // The speech tail from the panel up to the speaker, tinted as the panel.
+    static constexpr const char* TailSprite = "DialogueTail";
     static constexpr const char* TopBlack = "TopBlack";
     static constexpr const char* BotBlack = "BotBlack";
     static constexpr const char* LeftPortrait = "SpeakerImageLeft";

@@ -184,11 +184,16 @@ void AddSwiper(platform::GameObject& object, const std::shared_ptr<SliderMenuCon
 
 void Banner(platform::GameObject& templates, MapRows& rows,
             std::vector<platform::Ref<ombrix::ui::banner::ScrollViewBannerElement>>& elements, const char* name,
-            const std::string& caption, const char* popup, std::function<bool()> condition) {
+            const std::string& caption, const char* popup, const char* picture, std::function<bool()> condition) {
     auto& banner = templates.createChild(name);
     banner.addComponent<platform::RectTransform>();
     auto& content = AnchoredScreenPart(banner, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
     PagesButton(content, BannerColor, caption);
+    // The page's own picture under its caption.
+    if (auto* image = content.getComponent<platform::Image>()) {
+        image->sprite.name = picture;
+        image->setColor(platform::Color::white());
+    }
     auto& listener = content.addComponent<OpenPopupButtonListener>();
     listener.popups = rows.sceneContainer.tryResolve<PopupManager>();
     listener.popupName = popup;
@@ -238,7 +243,8 @@ void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<
     navigator._buttonImage = &dot.addComponent<platform::Image>();
     auto& carousel = area.addComponent<ombrix::ui::banner::MapScrollViewBannerController>();
     Banner(templates, rows, carousel._bannerElements, MapPages::ThemeBannerName, "Campaign theme",
-           ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, [] { return true; });
+           ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, MapPages::ThemeBannerSprite,
+           [] { return true; });
     if (const auto more = rows.sceneContainer.tryResolve<IMapBannerPages>())
         more->AddPages(templates, carousel._bannerElements);
     carousel._bannerInstantiateParent = &strip;

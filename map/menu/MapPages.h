@@ -22,6 +22,8 @@ struct MapPages {
     static constexpr const char* SliderName = "SliderMenuController";
     static constexpr const char* PageNames[] = {"StorePage", "MainPage", "EventsPage"};
     static constexpr const char* BannerName = "BannerCarousel";
+    // The campaign theme's page: the theme's snowy backdrop.
+    static constexpr const char* ThemeBannerSprite = "CampaignTheme_Winter_BuyerBg";
     static constexpr const char* ThemeBannerName = "CampaignThemeBanner";
     static constexpr const char* InfoButtonName = "EventsInfo";
     static constexpr const char* EventsListName = "EventsList";

@@ -467,7 +467,9 @@ void BuildPlayOnBanner(platform::GameObject& banner, const PlayOnBannerServices&
     countdown.Construct(services.controller, services.clock);
 }
 
-constexpr platform::Vector2 BarBannerAt{0.0f, 300.0f};
+// Below the bar's panel, over the board's foot: above it, the carousel covered the level's top bar
+// and its moves counter, which the play-on is about.
+constexpr platform::Vector2 BarBannerAt{0.0f, -296.0f};
 constexpr platform::Vector2 BarBannerSize{420.0f, 160.0f};
 // A carousel page is its own 1060 units wide; the game's carousel is drawn at this scale, and the
 // banner on its page at the inverse, so that it shows at its own size.

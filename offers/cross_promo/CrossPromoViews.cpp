@@ -70,15 +70,21 @@ platform::UIText& Caption(platform::GameObject& parent, const std::string& text,
     return ui::ScreenLabel(caption, text, size, colour);
 }
 
-// A game's look: a tinted card with a band across it, in the game's own colours.
+// A game's look: a tinted card with a band across it, in the game's own colours, and the game's
+// emblem below the band.
 std::shared_ptr<const platform::GameObject> GameCard(const std::string& name, platform::Color card,
-                                                     platform::Color band, const std::string& title, float font) {
+                                                     platform::Color band, const char* emblem, const std::string& title,
+                                                     float font) {
     auto object = platform::GameObject::createDetached(name);
     ui::AnchorScreenPart(*object, {0, 0}, {1, 1});
     object->addComponent<platform::Image>().setColor(card);
     auto& stripe = object->createChild("Band");
     ui::AnchorScreenPart(stripe, {0.0f, 0.62f}, {1.0f, 0.82f});
     stripe.addComponent<platform::Image>().setColor(band);
+    auto& picture =
+        ui::AnchoredScreenPart(*object, "Emblem", {0.3f, 0.14f}, {0.7f, 0.6f}).addComponent<platform::Image>();
+    picture.sprite.name = emblem;
+    picture.raycastTarget = false;
     if (!title.empty()) Caption(*object, title, font, palette::Label);
     return object;
 }
@@ -298,16 +304,20 @@ std::shared_ptr<const CrossPromoInGameDataSo> MakeShippedCrossPromoInGameData() 
     const platform::Color lanternBand{0.96f, 0.76f, 0.3f, 1.0f};
     const platform::Color mossCard{0.3f, 0.52f, 0.24f, 1.0f};
     const platform::Color mossBand{0.86f, 0.5f, 0.36f, 1.0f};
+    // Each game's emblem: a lantern over a playing card, a sprouting field.
+    const char* lantern = "CrossPromo_Lanternbay";
+    const char* moss = "CrossPromo_Mossgrove";
     data->_crossPromoInGameDataList.push_back(
-        {"Lanternbay Solitaire", GameCard("LanternbayMapButtonBg", lanternCard, lanternBand, "Lanternbay", 20.0f),
-         GameCard("LanternbayPopupBg", lanternCard, lanternBand, "", 0.0f),
-         GameCard("LanternbayNewLevelsButtonBg", lanternCard, lanternBand, "", 0.0f), "CrossPromo_Lanternbay_Header",
-         "CrossPromo_Lanternbay_Slogan"});
-    data->_crossPromoInGameDataList.push_back({"Mossgrove Farm",
-                                               GameCard("MossgroveMapButtonBg", mossCard, mossBand, "Mossgrove", 20.0f),
-                                               GameCard("MossgrovePopupBg", mossCard, mossBand, "", 0.0f),
-                                               GameCard("MossgroveNewLevelsButtonBg", mossCard, mossBand, "", 0.0f),
-                                               "CrossPromo_Mossgrove_Header", "CrossPromo_Mossgrove_Slogan"});
+        {"Lanternbay Solitaire",
+         GameCard("LanternbayMapButtonBg", lanternCard, lanternBand, lantern, "Lanternbay", 20.0f),
+         GameCard("LanternbayPopupBg", lanternCard, lanternBand, lantern, "", 0.0f),
+         GameCard("LanternbayNewLevelsButtonBg", lanternCard, lanternBand, lantern, "", 0.0f),
+         "CrossPromo_Lanternbay_Header", "CrossPromo_Lanternbay_Slogan"});
+    data->_crossPromoInGameDataList.push_back(
+        {"Mossgrove Farm", GameCard("MossgroveMapButtonBg", mossCard, mossBand, moss, "Mossgrove", 20.0f),
+         GameCard("MossgrovePopupBg", mossCard, mossBand, moss, "", 0.0f),
+         GameCard("MossgroveNewLevelsButtonBg", mossCard, mossBand, moss, "", 0.0f), "CrossPromo_Mossgrove_Header",
+         "CrossPromo_Mossgrove_Slogan"});
     return data;
 }
 

@@ -116,11 +116,13 @@ protected:
 std::shared_ptr<const platform::GameObject> KindMapButton(const char* name, const char* caption,
                                                           platform::Color colour) {
     std::shared_ptr<platform::GameObject> badge = platform::GameObject::createDetached(name);
-    ombrix::ui::PlaceScreenPart(*badge, {0, 0}, {120, 120});
+    // Its column's cell, whatever the cell's size: a fixed size ran over the cells around it.
+    ombrix::ui::AnchorScreenPart(*badge, {0, 0}, {1, 1});
     badge->addComponent<platform::Image>().setColor(colour);
-    auto& ribbon = ombrix::ui::ScreenPart(*badge, "Ribbon", {0, -40}, {130, 36});
+    auto& ribbon = ombrix::ui::AnchoredScreenPart(*badge, "Ribbon", {0.0f, 0.04f}, {1.0f, 0.34f});
     ribbon.addComponent<platform::Image>().setColor(kKindRibbon);
-    ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(ribbon, "Label", {0, 0}, {130, 36}), caption, 22.0f, palette::Ink);
+    ombrix::ui::ScreenLabel(ombrix::ui::AnchoredScreenPart(ribbon, "Label", {0, 0}, {1, 1}), caption, 22.0f,
+                            palette::Ink);
     OfferMapButtonParts::AddTo(*badge);
     return badge;
 }

@@ -164,11 +164,13 @@ void TraditionalContentRow(platform::GameObject& panel, const char* name, int in
 
 std::shared_ptr<const platform::GameObject> MakeTraditionalMapButton() {
     std::shared_ptr<platform::GameObject> badge = platform::GameObject::createDetached(Names::MapButton);
-    ombrix::ui::PlaceScreenPart(*badge, {0, 0}, {120, 120});
+    // Its column's cell, whatever the cell's size: a fixed size ran over the cells around it.
+    ombrix::ui::AnchorScreenPart(*badge, {0, 0}, {1, 1});
     badge->addComponent<platform::Image>().setColor(kTraditionalBadge);
-    auto& ribbon = ombrix::ui::ScreenPart(*badge, "Ribbon", {0, -40}, {130, 36});
+    auto& ribbon = ombrix::ui::AnchoredScreenPart(*badge, "Ribbon", {0.0f, 0.04f}, {1.0f, 0.34f});
     ribbon.addComponent<platform::Image>().setColor(kTraditionalRibbon);
-    ombrix::ui::ScreenLabel(ombrix::ui::ScreenPart(ribbon, "Label", {0, 0}, {130, 36}), "Offer", 22.0f, palette::Ink);
+    ombrix::ui::ScreenLabel(ombrix::ui::AnchoredScreenPart(ribbon, "Label", {0, 0}, {1, 1}), "Offer", 22.0f,
+                            palette::Ink);
     OfferMapButtonParts::AddTo(*badge);
     return badge;
 }

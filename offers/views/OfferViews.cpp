@@ -21,7 +21,8 @@ namespace ombrix::offers {
 void OfferMapButtonParts::AddTo(platform::GameObject& badge) {
     badge.addComponent<platform::Button>();
     badge.addComponent<OffersMapButtonListener>();
-    auto& timer = ui::ScreenPart(badge, Timer, {0, -78}, {150, 30});
+    // Inside the badge's top: below it, the countdown ran onto the next button of its column.
+    auto& timer = ui::AnchoredScreenPart(badge, Timer, {0.0f, 0.68f}, {1.0f, 0.98f});
     auto& text = ui::ScreenLabel(timer, "", 22.0f, ui::palette::Offer);
     timer.addComponent<OfferTimerBehaviour>()._timerText = &text;
 }

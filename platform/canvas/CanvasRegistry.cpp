@@ -225,7 +225,14 @@ void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, Canva
     if (label.enableAutoSizing) {
         CanvasTextLayoutKey before = item.textKey;
         before.fontSize = 0.0f;
-        if (!(before == key)) label.ForceMeshUpdate(true);
+        // Fitted to the box as drawn, in the label's own units: a scale above it that squeezes
+        // the width more than the height leaves less room across than its rectangle gives.
+        if (!(before == key)) {
+            if (scale > 0.0f)
+                label.FitToRoom(box / scale);
+            else
+                label.ForceMeshUpdate(true);
+        }
     }
     // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
     item.fontSize = label.fontSize * scale;

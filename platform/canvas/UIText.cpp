@@ -61,13 +61,17 @@ void UIText::ForceMeshUpdate(bool ignoreActiveState) {
     // An inactive text keeps its size unless asked to ignore that.
     if (!ignoreActiveState && !isActiveAndEnabled()) return;
     if (!enableAutoSizing) return;
-    const float low = std::min(fontSizeMin, fontSizeMax);
-    const float high = std::max(fontSizeMin, fontSizeMax);
     if (!gameObject().getComponent<RectTransform>()) {
-        fontSize = high;
+        fontSize = std::max(fontSizeMin, fontSizeMax);
         return;
     }
-    const Vector2 room = RoomOf(*this);
+    FitToRoom(RoomOf(*this));
+}
+
+void UIText::FitToRoom(Vector2 room) {
+    if (!enableAutoSizing) return;
+    const float low = std::min(fontSizeMin, fontSizeMax);
+    const float high = std::max(fontSizeMin, fontSizeMax);
     // A rectangle of no size has nothing to fit to.
     if (room.x <= 0.0f || room.y <= 0.0f) {
         fontSize = high;

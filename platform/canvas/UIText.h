@@ -37,6 +37,9 @@ public:
     // Brings the font size up to date now (automatic sizing fits it to the rectangle). The text is
     // measured whether or not it is active.
     void ForceMeshUpdate(bool ignoreActiveState = false);
+    // Automatic sizing fitted to `room` (canvas units): the rectangle as drawn, where a scale
+    // above the label squeezes one axis more than the other.
+    void FitToRoom(Vector2 room);
 
     // The lines as drawn at fontSize inside the rectangle (canvas units).
     TextLayoutResult Layout() const;

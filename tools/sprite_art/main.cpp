@@ -894,6 +894,73 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0, 0, 0.13f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The start-up screen's emblem: a house of the decoration game on a gem of the board.
+    sprites.push_back({"BootLogo", [] {
+                           Tile t = Chip(Polygon(6, 0.95f, 0.0f), Rgba{120, 80, 200, 255});
+                           const Shape roof = Polygon(3, 0.5f, 0.0f);
+                           t.Paint([roof](float x, float y) { return roof(x, y - 0.22f); }, Rgba{250, 215, 80, 255});
+                           t.Paint(Box(0, -0.28f, 0.34f, 0.26f, 0.03f), Rgba{255, 245, 225, 255});
+                           t.Paint(Box(0, -0.38f, 0.09f, 0.16f, 0.03f), Rgba{150, 100, 55, 255});
+                           return t;
+                       }});
+    // The dialogue's speech tail: a white wedge from its wide foot on the panel up to a point at
+    // the top left, toward the speaker; the game tints it as the panel and turns it for the right.
+    sprites.push_back(
+        {"DialogueTail", [] {
+             Tile t;
+             // Inside all three edges of the triangle (-0.95, 0.95), (-0.1, -1), (0.9, -1).
+             const auto edge = [](float ax, float ay, float bx, float by) {
+                 const float length = std::hypot(bx - ax, by - ay);
+                 return [=](float x, float y) { return ((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length; };
+             };
+             const auto a = edge(-0.95f, 0.95f, -0.1f, -1.0f);
+             const auto b = edge(-0.1f, -1.0f, 0.9f, -1.0f);
+             const auto c = edge(0.9f, -1.0f, -0.95f, 0.95f);
+             t.Paint([=](float x, float y) { return std::min({a(x, y), b(x, y), c(x, y)}); }, Rgba{255, 255, 255, 255});
+             return t;
+         }});
+    // The cross-promoted games' emblems: a lit lantern before a playing card (the solitaire), a
+    // sprout over a ploughed field (the farm).
+    sprites.push_back({"CrossPromo_Lanternbay", [] {
+                           Tile t;
+                           t.Paint(Box(0.25f, 0.05f, 0.5f, 0.75f, 0.1f), Rgba{250, 248, 240, 255});
+                           t.Paint(Polygon(4, 0.22f, 0.0f), Rgba{210, 50, 60, 255});
+                           const Shape glow = Circle(-0.35f, -0.1f, 0.5f);
+                           t.Paint(glow, Rgba{255, 210, 90, 120});
+                           t.Paint(Box(-0.35f, -0.15f, 0.22f, 0.32f, 0.08f), Rgba{250, 200, 60, 255});
+                           t.Paint(Box(-0.35f, 0.24f, 0.26f, 0.06f, 0.02f), Rgba{70, 60, 50, 255});
+                           t.Paint(Box(-0.35f, -0.52f, 0.26f, 0.06f, 0.02f), Rgba{70, 60, 50, 255});
+                           return t;
+                       }});
+    sprites.push_back({"CrossPromo_Mossgrove", [] {
+                           Tile t;
+                           t.Paint(Box(0, -0.6f, 0.95f, 0.3f, 0.12f), Rgba{120, 80, 45, 255});
+                           for (const float x : {-0.6f, 0.0f, 0.6f})
+                               t.Paint(Box(x, -0.6f, 0.05f, 0.25f, 0.02f), Rgba{90, 60, 30, 255});
+                           t.Paint(Box(0, -0.1f, 0.05f, 0.4f, 0.02f), Rgba{70, 150, 60, 255});
+                           t.Paint(Circle(-0.28f, 0.28f, 0.28f), Rgba{110, 200, 80, 255});
+                           t.Paint(Circle(0.28f, 0.4f, 0.3f), Rgba{90, 185, 70, 255});
+                           return t;
+                       }});
+    // A popup's close: a white cross on a red disc.
+    sprites.push_back(
+        {"CloseCross", [] {
+             Tile t = Plate(Rgba{215, 65, 60, 255});
+             const Shape bar = Box(0, 0, 0.5f, 0.11f, 0.08f);
+             const Rgba white{255, 255, 255, 255};
+             t.Paint([bar](float x, float y) { return bar(0.7071f * (x + y), 0.7071f * (y - x)); }, white);
+             t.Paint([bar](float x, float y) { return bar(0.7071f * (x - y), 0.7071f * (x + y)); }, white);
+             return t;
+         }});
+    // The challenge's stage platforms: a wooden plank with its grain, tinted by each platform.
+    sprites.push_back({"C7L1DPlatform", [] {
+                           Tile t;
+                           t.Paint(Box(0, 0, 0.98f, 0.98f, 0.2f), Rgba{235, 225, 205, 255});
+                           t.Paint(Box(0, 0.78f, 0.94f, 0.14f, 0.1f), Rgba{255, 250, 240, 255});
+                           for (const float y : {-0.45f, 0.05f})
+                               t.Paint(Box(0, y, 0.8f, 0.04f, 0.02f), Rgba{180, 165, 140, 255});
+                           return t;
+                       }});
     // The decoration's pin on an unplaced item (a map pin, its point down) and the green circle
     // under it.
     sprites.push_back({"DecorationPin", [] {

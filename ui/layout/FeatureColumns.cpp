@@ -13,9 +13,10 @@ namespace ombrix::ui::layout {
 namespace {
 
 // The columns' shares of the screen: below the top bar and above the bottom menu; on the left
-// below the daily event's bar, which hangs from the top bar there, and above the room's button.
+// below the daily event's bar, which hangs from the top bar there, and the row of the room's
+// buttons, and above the room's button.
 constexpr platform::Vector2 LeftColumnMin{0.02f, 0.2f};
-constexpr platform::Vector2 LeftColumnMax{0.24f, 0.7f};
+constexpr platform::Vector2 LeftColumnMax{0.24f, 0.655f};
 constexpr platform::Vector2 RightColumnMin{0.76f, 0.1f};
 constexpr platform::Vector2 RightColumnMax{0.98f, 0.88f};
 // A button's height and the gap between two, as shares of the screen.

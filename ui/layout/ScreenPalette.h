@@ -28,5 +28,7 @@ inline constexpr platform::Color Action{0.35f, 0.55f, 0.85f, 1.0f};
 inline constexpr platform::Color Lit{1.0f, 0.8f, 0.15f, 1.0f};
 // The black veil a popup stack lays over the scene beneath its top popup.
 inline constexpr platform::Color Dimming{0.0f, 0.0f, 0.0f, 0.6f};
+// The picture of a popup's close: a white cross on a red disc.
+inline constexpr const char* CloseCrossSprite = "CloseCross";
 
 }  // namespace ombrix::ui::palette

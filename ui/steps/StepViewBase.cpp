@@ -135,7 +135,7 @@ StepViewParts MakeStepViewParts(StepViewBase& view, const char* buttonName, plat
     view.claimButtonObject = &button;
     view.claimButton = &button.addComponent<platform::Button>();
     auto& tick = StepPart(object, "Tick", {0.3f, 0.05f}, {0.7f, 0.33f}, tickColour);
-    ScreenLabel(tick, "OK", font, palette::Label);
+    StepCaption(tick, "OK", font);
     tick.setActive(false);
     view.tickObject = &tick;
     parts.button = &button;
@@ -151,6 +151,10 @@ platform::GameObject& StepPart(platform::GameObject& parent, const char* name, p
 
 void StepShow(const platform::Ref<platform::GameObject>& part, bool shown) {
     if (part) part->setActive(shown);
+}
+
+platform::UIText& StepCaption(platform::GameObject& button, const std::string& text, float font) {
+    return ScreenLabel(AnchoredScreenPart(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), text, font, palette::Label);
 }
 
 }  // namespace ombrix::ui::steps

@@ -17,6 +17,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -91,6 +92,9 @@ StepViewParts MakeStepViewParts(StepViewBase& view, const char* buttonName, plat
 // A part of a step that fills the share of its parent between the anchors, in one colour.
 platform::GameObject& StepPart(platform::GameObject& parent, const char* name, platform::Vector2 min,
                                platform::Vector2 max, platform::Color colour);
+// A button's caption on a part of its own across it: the button's object draws its picture, and
+// an object draws one graphic.
+platform::UIText& StepCaption(platform::GameObject& button, const std::string& text, float font);
 
 // Shows or hides the part, when there is one.
 void StepShow(const platform::Ref<platform::GameObject>& part, bool shown);

@@ -40,13 +40,8 @@ constexpr Color supportHintColour{0.8f, 0.15f, 0.1f, 1.0f};
 
 platform::UIText& SupportText(GameObject& parent, const char* name, const std::string& text, Vector2 at, Vector2 size,
                               Color colour) {
-    GameObject& line = ScreenPart(parent, name, at, size);
-    auto& label = line.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = 22.0f;
-    label.setColor(colour);
-    label.raycastTarget = false;
-    return label;
+    // Wrapped, and shrunk when even the wrapped lines run out of the box.
+    return ScreenLabel(ScreenPart(parent, name, at, size), text, 22.0f, colour);
 }
 
 template <class Handler>

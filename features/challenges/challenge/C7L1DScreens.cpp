@@ -716,8 +716,9 @@ std::shared_ptr<ui::popups::Popup> MainPopup(const C7L1DPopupNamesSO& names) {
     auto& top = ui::ScreenPart(*content, "TopContent", {0.0f, 200.0f}, {960.0f, 140.0f});
     Label(top, "Title", {0.0f, 40.0f}, {900.0f, 50.0f}, 32.0f);
     Label(top, "Description", {0.0f, 0.0f}, {900.0f, 36.0f}, 20.0f);
-    Label(top, "Levels", {-200.0f, -40.0f}, {200.0f, 36.0f}, 24.0f, ChallengeGold);
-    Label(top, "Players", {200.0f, -40.0f}, {200.0f, 36.0f}, 24.0f, ChallengeGold);
+    // Near enough the middle to stay on a narrow window, where the stage runs off its sides.
+    Label(top, "Levels", {-130.0f, -40.0f}, {160.0f, 36.0f}, 24.0f, ChallengeGold);
+    Label(top, "Players", {130.0f, -40.0f}, {160.0f, 36.0f}, 24.0f, ChallengeGold);
     auto& stage = ui::ScreenPart(*content, C7L1DScreenNames::Stage, {0.0f, -60.0f}, {980.0f, 320.0f});
     Block(stage, C7L1DScreenNames::Backdrop, {0.0f, 0.0f}, {980.0f, 320.0f}, platform::Color::white());
     Block(stage, "C7L1DWater", {0.0f, -110.0f}, {980.0f, 100.0f}, ChallengeSea);
@@ -728,7 +729,9 @@ std::shared_ptr<ui::popups::Popup> MainPopup(const C7L1DPopupNamesSO& names) {
     Label(prize, "PrizeAmount", {0.0f, -38.0f}, {120.0f, 22.0f}, 16.0f, ChallengeGold);
     for (int i = 0; i < C7L1DScreenNames::PlatformCount; ++i)
         Block(stage, C7L1DScreenNames::Platform + std::to_string(i), PlatformPosition(i), {100.0f, 24.0f},
-              i == 0 ? ChallengeStartPlatform : (i == 7 ? ChallengeGold : ChallengePlatform));
+              i == 0 ? ChallengeStartPlatform : (i == 7 ? ChallengeGold : ChallengePlatform))
+            .getComponent<platform::Image>()
+            ->sprite.name = C7L1DScreenNames::PlatformSprite;
     for (int i = 0; i < C7L1DScreenNames::AvatarCount; ++i)
         Block(stage, C7L1DScreenNames::Avatar + std::to_string(i), PlatformPosition(0), {26.0f, 26.0f},
               i == 0 ? ChallengePlayer : ChallengeCrowd);

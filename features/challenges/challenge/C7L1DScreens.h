@@ -78,6 +78,8 @@ struct C7L1DScreenNames {
     static constexpr const char* Stage = "C7L1DStage";
     static constexpr const char* Avatar = "C7L1DAvatar";
     static constexpr const char* Platform = "C7L1DPlatform";
+    // A plank, tinted by each platform's colour.
+    static constexpr const char* PlatformSprite = "C7L1DPlatform";
     static constexpr const char* Backdrop = "C7L1DBackdrop";
     static constexpr const char* Prize = "C7L1DPrize";
     static constexpr const char* RewardIcon = "C7L1D_Reward";

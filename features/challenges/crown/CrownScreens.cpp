@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -194,7 +195,8 @@ void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& proj
     auto* scene = canvas.scene();
     if (!crown || !scene) return;
     const auto made = CrownObjectOf(crown, project);
-    ui::AnchorScreenPart(*made, {0.03f, 0.78f}, {0.23f, 0.9f});
+    // A cell of the left feature column, which keeps it clear of the other features' buttons.
+    ui::AnchorScreenPart(*made, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& view = *made->getComponent<CrownMapObjectUI>();
     auto& info = Picture(*made, CrownScreenParts::InfoButton, "", {0.65f, 0.45f}, {0.95f, 0.95f});
     info.setColor(palette::Action);
@@ -204,7 +206,8 @@ void AddCrownMapObject(platform::GameObject& canvas, platform::DiContainer& proj
     auto& mark = ui::AnchoredScreenPart(info.gameObject(), "Label", {0.0f, 0.0f}, {1.0f, 1.0f});
     ui::ScreenLabel(mark, "i", 26.0f, palette::Label);
     view.infoButtonGameObject = &info.gameObject();
-    scene->instantiate(*made, &canvas);
+    scene->instantiate(*made,
+                       &ui::layout::FeatureColumnPart(canvas, ui::layout::FeatureSide::Left, "CrownMapObjectHolder"));
 }
 
 void AddCrownGameObject(platform::GameObject& bar, platform::DiContainer& project) {

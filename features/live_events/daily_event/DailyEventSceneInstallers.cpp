@@ -37,10 +37,11 @@ constexpr platform::Color DailyBarPanel{0.14f, 0.12f, 0.22f, 0.85f};
 constexpr platform::Color DailyBarTrack{0.25f, 0.25f, 0.32f, 1.0f};
 constexpr platform::Color DailyBarFill{0.95f, 0.45f, 0.35f, 1.0f};
 
-// The bar along the map's left edge, below the top bar.
+// The bar along the map's left edge, just below the top bar; the room's buttons stand in the row
+// below it and the left feature column below them.
 DailyEventProgressBarUI& BuildDailyBar(GameObject& canvas) {
     GameObject& holder = canvas.createChild(DailyEventMapInstaller::BarName);
-    ui::PinScreenPart(holder, {0.0f, 0.78f}, {170.0f, 0.0f}, {300.0f, 110.0f});
+    ui::PinScreenPart(holder, {0.0f, 0.826f}, {170.0f, 0.0f}, {300.0f, 110.0f});
     GameObject& bar = ui::ScreenPart(holder, "DailyEventBar", {0.0f, 0.0f}, {300.0f, 110.0f});
     bar.addComponent<platform::Image>().setColor(DailyBarPanel);
     bar.addComponent<platform::Button>();

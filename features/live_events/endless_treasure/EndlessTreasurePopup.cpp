@@ -299,6 +299,7 @@ void TreasureWobble(platform::GameObject& part, float k, float degrees, float tu
 }
 
 // The parts every step view has; the kind's own parts are added by the caller.
+
 template <class View>
 View& TreasureStepParts(platform::GameObject& group, int32_t order, platform::Vector2 at, int32_t layout,
                         const EndlessTreasureViewServices& services, const EndlessTreasureChestPopover& popover,
@@ -441,7 +442,7 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeFreeStep(platform::Ga
     auto& view =
         TreasureStepParts<EndlessTreasureFreeStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), true, Clips());
-    ui::ScreenLabel(*button, "Claim", TreasureLookOf(layout).font, palette::Label);
+    ui::steps::StepCaption(*button, "Claim", TreasureLookOf(layout).font);
     auto& listener = button->addComponent<FreeTreasureButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
     listener.Construct(services_.buttons);
@@ -458,11 +459,13 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeRewardedStep(platform
         TreasureStepParts<EndlessTreasureRewardedStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), true, Clips());
     const float font = TreasureLookOf(layout).font;
+    // Under the ready and waiting looks, which cover it once the ad's state is known.
+    ui::steps::StepCaption(*button, "Watch", font);
     auto& ready = ui::steps::StepPart(*button, "WatchReady", {0.0f, 0.0f}, {1.0f, 1.0f}, palette::Action);
-    ui::ScreenLabel(ready, "Watch", font, palette::Label);
+    ui::steps::StepCaption(ready, "Watch", font);
     ready.setActive(false);
     auto& grey = ui::steps::StepPart(*button, "WatchWaiting", {0.0f, 0.0f}, {1.0f, 1.0f}, TreasureWait);
-    auto& greyText = ui::ScreenLabel(grey, "", font, palette::Label);
+    auto& greyText = ui::steps::StepCaption(grey, "", font);
     grey.setActive(false);
     auto& timer = grey.addComponent<RewardedEndlessTreasureTimer>();
     timer._timerText = &greyText;
@@ -491,7 +494,7 @@ EndlessTreasureStepUIBase& EndlessTreasurePopupUIBase::MakeIAPStep(platform::Gam
     auto& view = TreasureStepParts<EndlessTreasureIAPStepUI>(group, order, at, layout, services_, chestPopover, button);
     TreasureLockAndCover(view, view.gameObject(), false, Clips());
     if (auto* image = button->getComponent<platform::Image>()) image->setColor(TreasureBuy);
-    auto& price = ui::ScreenLabel(*button, "", TreasureLookOf(layout).font, palette::Label);
+    auto& price = ui::steps::StepCaption(*button, "", TreasureLookOf(layout).font);
     auto& listener = button->addComponent<IAPTreasureButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audio);
     listener.priceText = &price;

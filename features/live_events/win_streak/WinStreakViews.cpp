@@ -177,14 +177,20 @@ void WinStreakUnclaimedRewardButtonListener::OnClickListener() {
 
 namespace {
 
-// A badge's holder at the panel's upper corner of a popup's template, its hidden root and the cat.
+// Where a badge stands on the retry popups: the panel's upper right corner.
+constexpr platform::Vector2 RetryBadgeAt{140.0f, 200.0f};
+// On the win screen, over the panel's upper right corner, clear of its title ("Level
+// complete!" across the panel 175-225 units above its middle).
+constexpr platform::Vector2 GameWinBadgeAt{150.0f, 305.0f};
+
+// A badge's holder at `at` on a popup's template, its hidden root and the cat.
 template <class Badge>
 Badge* AddWinStreakBadge(ui::popups::PopupCatalog& catalog, const std::string& popup, const char* name,
-                         const std::shared_ptr<WinStreakSystemController>& system) {
+                         const std::shared_ptr<WinStreakSystemController>& system, platform::Vector2 at) {
     const auto asset = catalog.LoadPopup(popup);
     if (!asset || !asset->ContentTemplate() || !system) return nullptr;
     auto& content = const_cast<platform::GameObject&>(*asset->ContentTemplate());
-    auto& holder = ui::ScreenPart(content, name, {140.0f, 200.0f}, {110.0f, 120.0f});
+    auto& holder = ui::ScreenPart(content, name, at, {110.0f, 120.0f});
     auto& root = ui::AnchoredScreenPart(holder, "WinStreakBadge", {0, 0}, {1, 1});
     root.setActive(false);
     auto& cat = ui::AnchoredScreenPart(root, "WinStreakCat", {0.1f, 0.25f}, {0.9f, 1.0f});
@@ -203,7 +209,7 @@ Badge* AddWinStreakBadge(ui::popups::PopupCatalog& catalog, const std::string& p
 
 void AddWinStreakGameWinBadge(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system) {
     auto* badge = AddWinStreakBadge<WinStreakGameWinUI>(catalog, gameplay::loop::WinScreenNames::GameWin,
-                                                        "WinStreakGameWin", system);
+                                                        "WinStreakGameWin", system, GameWinBadgeAt);
     if (!badge || !badge->rootObject) return;
     auto& number = ui::AnchoredScreenPart(*badge->rootObject, "WinStreakNumber", {0.0f, 0.0f}, {1.0f, 0.25f});
     badge->progressText = &ui::ScreenLabel(number, "", 22.0f, ui::palette::Ink);
@@ -211,7 +217,7 @@ void AddWinStreakGameWinBadge(ui::popups::PopupCatalog& catalog, std::shared_ptr
 
 void AddWinStreakRetryBadges(ui::popups::PopupCatalog& catalog, std::shared_ptr<WinStreakSystemController> system) {
     for (const auto& retry : systems::levels::LevelScreenNames::RetryPopups())
-        AddWinStreakBadge<WinStreakRetryLevelUI>(catalog, retry, "WinStreakRetry", system);
+        AddWinStreakBadge<WinStreakRetryLevelUI>(catalog, retry, "WinStreakRetry", system, RetryBadgeAt);
 }
 
 std::shared_ptr<const platform::GameObject> WinStreakPlayOnLoseTemplate(

@@ -6,6 +6,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/rewards/LevelReachProgressBarUI.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
@@ -121,9 +122,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     auto& button = catcher->addComponent<platform::Button>();
     GameObject& caption = catcher->createChild(Names::TapCaption);
     auto& at = caption.addComponent<platform::RectTransform>();
-    at.anchorMin = {0.5f, 0.0f};
-    at.anchorMax = {0.5f, 0.0f};
-    at.anchoredPosition = {0, 80};
+    // Above the booster bar's band along the bottom edge (an eighth of the screen), not over it.
+    at.anchorMin = {0.5f, 0.22f};
+    at.anchorMax = {0.5f, 0.22f};
+    at.anchoredPosition = {0, 0};
     at.sizeDelta = winLineSize;
     ScreenLabel(caption, "Tap to skip", 28.0f, palette::Label);
     auto& screen = catcher->addComponent<integration::TapToSkipScreenUI>();
@@ -332,6 +334,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
     PlaceScreenPart(close, {0, -90}, winButtonSize);
     close.addComponent<platform::Image>().setColor(palette::Go);
     auto& button = close.addComponent<platform::Button>();
+    GameObject& caption = close.createChild("Caption");
+    PlaceScreenPart(caption, {0, 0}, winButtonSize);
+    ScreenLabel(caption, ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Button_Close"),
+                26.0f, palette::Label);
     auto& screen = panel->addComponent<screens::TutorialScreenUI>();
     screen.waitDuration = 4.0f;
     screen.textDelayDuration = 1.0f;

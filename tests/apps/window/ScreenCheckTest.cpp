@@ -23,6 +23,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/SdlSession.h"
+#include "tests/apps/window/DrawListChecks.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
@@ -34,81 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Half a pixel over is the rounding of a placement, not text outside its box.
-constexpr float kSlack = 0.5f;
-
-bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
-    return inner.xMin() >= outer.xMin() - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
-           inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
-}
-
-// The part two rectangles share; of no size when they share none.
-platform::Rect Overlap(const platform::Rect& a, const platform::Rect& b) {
-    const float left = std::max(a.xMin(), b.xMin());
-    const float bottom = std::max(a.yMin(), b.yMin());
-    const float right = std::max(left, std::min(a.xMax(), b.xMax()));
-    const float top = std::max(bottom, std::min(a.yMax(), b.yMax()));
-    return platform::Rect::MinMaxRect(left, bottom, right, top);
-}
-
-bool Seen(const platform::CanvasDrawItem& item) {
-    if (item.color.a <= 0.01f) return false;
-    return !item.clipped || (item.clip.width > 0.0f && item.clip.height > 0.0f);
-}
-
-std::string Where(const platform::CanvasDrawItem& item) {
-    std::string path;
-    for (const platform::GameObject* up = item.object; up; up = up->parent())
-        path = up->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-// Every line of every label seen is inside the label's rectangle, and what of it is seen (inside
-// any mask above it) inside the window.
-std::vector<std::string> LabelFaults(const platform::CanvasDrawList& list, platform::Rect window) {
-    std::vector<std::string> faults;
-    for (const platform::CanvasDrawItem& item : list) {
-        if (item.kind != platform::CanvasDrawKind::Text || !Seen(item)) continue;
-        for (const platform::CanvasTextLine& line : item.lines) {
-            if (line.text.empty()) continue;
-            if (!Inside(line.rect, item.textClip)) {
-                faults.push_back("\"" + line.text + "\" runs out of its box: " + Where(item));
-                continue;
-            }
-            // A label wholly off the window (a page not in view) is not seen at all.
-            const platform::Rect seen = item.clipped ? Overlap(line.rect, item.clip) : line.rect;
-            const platform::Rect onWindow = Overlap(seen, window);
-            if (onWindow.width > 0.0f && onWindow.height > 0.0f && !Inside(seen, window))
-                faults.push_back("\"" + line.text + "\" runs out of the window: " + Where(item));
-        }
-    }
-    return faults;
-}
-
-// A button says what it does: a text with something in it, or a picture, on it or below it.
-bool Says(const platform::GameObject& object, const platform::CanvasDrawList& list) {
-    for (const platform::CanvasDrawItem& item : list) {
-        if (!Seen(item)) continue;
-        bool below = false;
-        for (const platform::GameObject* up = item.object; up && !below; up = up->parent()) below = up == &object;
-        if (!below) continue;
-        if (item.kind == platform::CanvasDrawKind::Text && !item.text.empty()) return true;
-        if (item.kind == platform::CanvasDrawKind::Image && !item.sprite.name.empty()) return true;
-        if (item.kind == platform::CanvasDrawKind::Mesh) return true;
-    }
-    return false;
-}
-
-std::vector<std::string> ButtonFaults(const platform::CanvasDrawList& list) {
-    std::vector<std::string> faults;
-    for (const platform::CanvasDrawItem& item : list) {
-        if (!Seen(item) || !item.raycastTarget || !item.object) continue;
-        const auto* button = item.object->getComponent<platform::Button>();
-        if (!button || !button->enabled()) continue;
-        if (!Says(*item.object, list)) faults.push_back("a button with no caption and no picture: " + Where(item));
-    }
-    return faults;
-}
+using drawn::ButtonFaults;
+using drawn::LabelFaults;
+using drawn::Listed;
+using drawn::Seen;
 
 // The items drawn below an object of the scene named `root`.
 size_t SeenBelow(const platform::CanvasDrawList& list, const std::string& root) {
@@ -167,12 +97,6 @@ protected:
         hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName) + SeenBelow(list, "RoomListButton");
         return faults;
     }
-    static std::string Listed(const std::vector<std::string>& faults) {
-        std::string all;
-        for (const std::string& fault : faults) all += "\n  " + fault;
-        return all;
-    }
-
     static constexpr int height = 800;
     platform::LogCapture quiet;
     std::unique_ptr<platform::sdl::SdlSession> session;

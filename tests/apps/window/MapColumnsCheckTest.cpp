@@ -1,0 +1,112 @@
+// A level-27 player's map as drawn, at 640 and at 480 pixels wide, on a day the traditional offer
+// runs: every widget a player can press stands clear of every other (the feature buttons in their
+// columns, the top bar, the level button, the room's buttons, the bottom menu, the daily event's
+// bar), read from the draw list. A picture is kept in "screens" beside the test binary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/map/MapLevelEntry.h"
+#include "app/map/MapScene.h"
+#include "app/mapmenu/MapMenu.h"
+#include "decoration/scene/DecorationHudRows.h"
+#include "features/live_events/daily_event/DailyEventSceneInstallers.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/sdl/Frame.h"
+#include "tests/apps/window/DrawListChecks.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace velmora_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The outermost buttons below `object`: each a widget of its own, with its badges and bands.
+void OutermostButtons(const platform::GameObject& object, std::vector<drawn::WidgetGroup>& out) {
+    if (!object.activeSelf()) return;
+    if (object.getComponent<platform::Button>() != nullptr) {
+        out.push_back({&object, object.name()});
+        return;
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) OutermostButtons(object.child(i), out);
+}
+
+class MapColumnsCheck : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        std::string reason;
+        auto display = platform::sdl::Display::OffScreen(GetParam(), 800, reason);
+        ASSERT_TRUE(display) << reason;
+        velmora::app::GameOptions options;
+        options.level = 1;
+        options.seed = 1;
+        // 2026-06-15 12:00 UTC, a day the shipped records run the traditional offer.
+        options.utcNowUnixSeconds = 1781524800;
+        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
+                                                             velmora::window::WindowGame::Player::Person);
+        ASSERT_TRUE(game->Load()) << game->error();
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            game->Step();
+            game->Render();
+        }
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+
+    TempDataFolder data;
+    platform::LogCapture quiet;
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<velmora::window::WindowGame> game;
+};
+
+TEST_P(MapColumnsCheck, ALevel27PlayersMapButtonsStandClearOfEachOther) {
+    Root().Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(27);
+    Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+    for (int i = 0; i < 1500 && !Root().InMapScene(); ++i) Seconds(1.0f / 60);
+    ASSERT_TRUE(Root().InMapScene());
+    Seconds(2.0f);
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    // The map's run opens its popups one after another: closed until none came back for 2 s.
+    for (int quiet = 0, i = 0; quiet < 4 && i < 600; ++i) {
+        quiet = popups->PopupStack().empty() ? quiet + 1 : 0;
+        popups->CloseAllPopups();
+        Seconds(0.5f);
+    }
+    ASSERT_TRUE(popups->PopupStack().empty());
+    auto& scene = *Root().Scenes().activeScene();
+    std::vector<drawn::WidgetGroup> groups;
+    for (const char* root : {velmora::app::MapLevelEntry::CanvasName, velmora::app::MapScene::TopBarName,
+                             ombrix::decoration::DecorationHud::CanvasName, velmora::app::MapMenu::BottomBarName})
+        if (const auto* object = scene.find(root)) OutermostButtons(*object, groups);
+    if (const auto* daily = FindNamedObject(scene, ombrix::features::liveevents::DailyEventMapInstaller::BarName))
+        groups.push_back({daily, "daily event bar"});
+    ASSERT_GT(groups.size(), 6u);
+    game->Render();
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
+    fs::create_directories(folder);
+    game->display().ReadBack().SavePng(folder / ("map_level27_" + std::to_string(GetParam()) + ".png"));
+    const auto list = platform::CanvasSystem::BuildDrawList(scene);
+    const auto faults = drawn::GroupOverlapFaults(list, groups);
+    EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MapColumnsCheck, ::testing::Values(640, 480),
+                         [](const ::testing::TestParamInfo<int>& width) { return std::to_string(width.param); });
+
+}  // namespace
+}  // namespace velmora_test
