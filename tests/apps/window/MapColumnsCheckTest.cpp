@@ -10,11 +10,11 @@
 
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
-#include "app/mapmenu/MapMenu.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "features/live_events/daily_event/DailyEventSceneInstallers.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "map/menu/MapMenu.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/sdl/Frame.h"
@@ -91,7 +91,7 @@ TEST_P(MapColumnsCheck, ALevel27PlayersMapButtonsStandClearOfEachOther) {
     auto& scene = *Root().Scenes().activeScene();
     std::vector<drawn::WidgetGroup> groups;
     for (const char* root : {velmora::app::MapLevelEntry::CanvasName, velmora::app::MapScene::TopBarName,
-                             ombrix::decoration::DecorationHud::CanvasName, velmora::app::MapMenu::BottomBarName})
+                             ombrix::decoration::DecorationHud::CanvasName, ombrix::map::menu::MapMenu::BottomBarName})
         if (const auto* object = scene.find(root)) OutermostButtons(*object, groups);
     if (const auto* daily = FindNamedObject(scene, ombrix::features::liveevents::DailyEventMapInstaller::BarName))
         groups.push_back({daily, "daily event bar"});
