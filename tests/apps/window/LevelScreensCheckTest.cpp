@@ -38,33 +38,11 @@ platform::Rect PlacedRect(platform::GameObject& object) {
     return platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
 }
 
-class LevelScreensCheck : public ::testing::TestWithParam<int> {
+class LevelScreensCheck : public OffScreenWidthCheck {
 protected:
-    void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
-        if (!session->ok()) GTEST_SKIP() << session->error();
+    void BeforeGame(velmora::app::GameOptions&) override {
         UseTemporaryDataFolder();
         StartAsNewPlayer();
-        std::string reason;
-        auto display = platform::sdl::Display::OffScreen(GetParam(), height, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game->Load()) << game->error();
-    }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            game->Step();
-            game->Render();
-        }
     }
     void Empty(PopupManager& popups) {
         for (int i = 0; i < 20 && !popups.PopupStack().empty(); ++i) {
@@ -72,11 +50,6 @@ protected:
             Seconds(0.5f);
         }
     }
-
-    static constexpr int height = 800;
-    platform::LogCapture quiet;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<velmora::window::WindowGame> game;
 };
 
 TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsTextsInTheirBoxes) {
@@ -92,9 +65,7 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
     const platform::GameObject* settingsButton = composition.settingsScreens && composition.settingsScreens->button()
                                                      ? &composition.settingsScreens->button()->gameObject()
                                                      : nullptr;
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
-    fs::create_directories(folder);
-    const platform::Rect window{0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)};
+    const platform::Rect window = Window();
     size_t checked = 0;
     for (const auto& name : catalog.Names()) {
         SCOPED_TRACE(name);
@@ -108,7 +79,7 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
         if (popups.ActivePopup() != popup || !popup->ObjectInScene.get()) continue;
         ++checked;
         game->Render();
-        game->display().ReadBack().SavePng(folder / ("level_" + name + "_" + std::to_string(GetParam()) + ".png"));
+        KeepPicture("level_" + name);
         // The level's own scene holds its canvases.
         auto* scene = composition.scene.get();
         ASSERT_TRUE(scene);

@@ -38,40 +38,14 @@ void OutermostButtons(const platform::GameObject& object, std::vector<drawn::Wid
     for (size_t i = 0; i < object.childCount(); ++i) OutermostButtons(object.child(i), out);
 }
 
-class MapColumnsCheck : public ::testing::TestWithParam<int> {
+class MapColumnsCheck : public OffScreenWidthCheck {
 protected:
-    void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
-        if (!session->ok()) GTEST_SKIP() << session->error();
-        std::string reason;
-        auto display = platform::sdl::Display::OffScreen(GetParam(), 800, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
+    void BeforeGame(velmora::app::GameOptions& options) override {
         // 2026-06-15 12:00 UTC, a day the shipped records run the traditional offer.
         options.utcNowUnixSeconds = 1781524800;
-        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game->Load()) << game->error();
     }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            game->Step();
-            game->Render();
-        }
-    }
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
 
     TempDataFolder data;
-    platform::LogCapture quiet;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<velmora::window::WindowGame> game;
 };
 
 TEST_P(MapColumnsCheck, ALevel27PlayersMapButtonsStandClearOfEachOther) {
@@ -97,9 +71,7 @@ TEST_P(MapColumnsCheck, ALevel27PlayersMapButtonsStandClearOfEachOther) {
         groups.push_back({daily, "daily event bar"});
     ASSERT_GT(groups.size(), 6u);
     game->Render();
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
-    fs::create_directories(folder);
-    game->display().ReadBack().SavePng(folder / ("map_level27_" + std::to_string(GetParam()) + ".png"));
+    KeepPicture("map_level27");
     const auto list = platform::CanvasSystem::BuildDrawList(scene);
     const auto faults = drawn::GroupOverlapFaults(list, groups);
     EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);

@@ -21,6 +21,8 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
@@ -178,6 +180,58 @@ protected:
     // Far longer than any load or animation a test waits for: 25 s of frames.
     static constexpr int longWait = 1500;
 
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<velmora::window::WindowGame> game;
+};
+
+// A layout check over a person's off-screen game, 800 pixels high at the width the test's
+// parameter gives: level 1 with seed 1, its lines kept out of the console; skipped without SDL, a
+// failure when the game does not come up. A check sets its options and its data folder before
+// the game is built, and loads into the level or onto the map.
+class OffScreenWidthCheck : public ::testing::TestWithParam<int> {
+protected:
+    static constexpr int height = 800;
+
+    virtual void BeforeGame(velmora::app::GameOptions&) {}
+    virtual bool LoadsToMap() const { return false; }
+
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        velmora::app::GameOptions options;
+        options.level = 1;
+        options.seed = 1;
+        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+        BeforeGame(options);
+        std::string reason;
+        auto display = platform::sdl::Display::OffScreen(GetParam(), height, reason);
+        ASSERT_TRUE(display) << reason;
+        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
+                                                             velmora::window::WindowGame::Player::Person);
+        ASSERT_TRUE(LoadsToMap() ? game->LoadToMap() : game->Load()) << game->error();
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            game->Step();
+            game->Render();
+        }
+    }
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    // The window's rectangle in canvas units (the canvas is in pixels).
+    platform::Rect Window() const { return {0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)}; }
+    // The drawn screen's picture, kept in "screens" beside the test binary, in the build folder,
+    // wherever the test is run from, as "<name>_<width>.png".
+    void KeepPicture(const std::string& name) {
+        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        game->display().ReadBack().SavePng(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
+    }
+
+    platform::LogCapture quiet;
     std::unique_ptr<platform::sdl::SdlSession> session;
     std::unique_ptr<velmora::window::WindowGame> game;
 };

@@ -24,6 +24,7 @@
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/SdlSession.h"
 #include "tests/apps/window/DrawListChecks.h"
+#include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
@@ -54,53 +55,23 @@ size_t SeenBelow(const platform::CanvasDrawList& list, const std::string& root) 
     return seen;
 }
 
-class ScreenCheck : public ::testing::TestWithParam<int> {
+class ScreenCheck : public OffScreenWidthCheck {
 protected:
-    void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
-        if (!session->ok()) GTEST_SKIP() << session->error();
+    void BeforeGame(velmora::app::GameOptions&) override {
         UseTemporaryDataFolder();
         StartAsNewPlayer();
-        std::string reason;
-        auto display = platform::sdl::Display::OffScreen(GetParam(), height, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game->LoadToMap()) << game->error();
     }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            game->Step();
-            game->Render();
-        }
-    }
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    bool LoadsToMap() const override { return true; }
     // The screen as drawn now: its faults, and its picture kept.
     std::vector<std::string> Check(const std::string& name) {
         game->Render();
-        // Beside the test binary, in the build folder, wherever the test is run from.
-        const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "screens";
-        fs::create_directories(folder);
-        game->display().ReadBack().SavePng(folder / (name + "_" + std::to_string(GetParam()) + ".png"));
+        KeepPicture(name);
         const platform::CanvasDrawList list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
-        const platform::Rect window{0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)};
-        std::vector<std::string> faults = LabelFaults(list, window);
+        std::vector<std::string> faults = LabelFaults(list, Window());
         for (std::string& fault : ButtonFaults(list)) faults.push_back(std::move(fault));
         hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName) + SeenBelow(list, "RoomListButton");
         return faults;
     }
-    static constexpr int height = 800;
-    platform::LogCapture quiet;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<velmora::window::WindowGame> game;
     size_t hudSeen = 0;
 };
 
