@@ -17,7 +17,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
-#include "tests/offers/PlayOnFixture.h"
+#include "tests/offers/playon/PlayOnFixture.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {

@@ -6,7 +6,7 @@
 
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "tests/online/AccountRig.h"
+#include "tests/online/accounts/AccountRig.h"
 
 namespace {
 

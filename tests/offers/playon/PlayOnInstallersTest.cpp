@@ -14,7 +14,7 @@
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
 #include "platform/di/DiContainer.h"
-#include "tests/offers/PlayOnFixture.h"
+#include "tests/offers/playon/PlayOnFixture.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/ui/PopupStack.h"
 

@@ -18,7 +18,7 @@
 #include "platform/task/FrameTasks.h"
 #include "store/shop_rewards/ShopRewards.h"
 #include "store/shop_rewards/ShopRewardsInstaller.h"
-#include "tests/store/ShopRewardsRig.h"
+#include "tests/store/shop_rewards/ShopRewardsRig.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/support/TempDataFolder.h"

@@ -8,7 +8,7 @@
 
 #include "features/challenges/challenge/C7L1DTimers.h"
 #include "platform/base/Log.h"
-#include "tests/features/challenges/ChallengeRig.h"
+#include "tests/features/challenges/challenge/ChallengeRig.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/ui/UiScene.h"
 

@@ -24,7 +24,7 @@
 #include "platform/render/Graphic.h"
 #include "store/shop_rewards/ShopRewardsRows.h"
 #include "store/shop_rewards/ShopRewardsViews.h"
-#include "tests/store/ShopRewardsRig.h"
+#include "tests/store/shop_rewards/ShopRewardsRig.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/WatchButtonStandIns.h"
 #include "tests/ui/UiScene.h"

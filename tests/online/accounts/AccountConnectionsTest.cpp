@@ -7,8 +7,8 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "tests/online/AccountRig.h"
 #include "tests/online/OnlineRig.h"
+#include "tests/online/accounts/AccountRig.h"
 #include "tests/ui/PopupStack.h"
 
 namespace {

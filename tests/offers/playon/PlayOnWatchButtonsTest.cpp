@@ -16,7 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "store/ads/RewardedPlacements.h"
-#include "tests/offers/PlayOnFixture.h"
+#include "tests/offers/playon/PlayOnFixture.h"
 #include "tests/support/SettableUtcClock.h"
 #include "tests/support/WatchButtonStandIns.h"
 #include "tests/ui/PopupStack.h"

@@ -12,7 +12,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
-#include "tests/offers/PlayOnFixture.h"
+#include "tests/offers/playon/PlayOnFixture.h"
 
 namespace velmora_test {
 

@@ -24,7 +24,7 @@
 #include "platform/json/Json.h"
 #include "platform/render/Graphic.h"
 #include "platform/services/Haptics.h"
-#include "tests/features/challenges/ChallengeRig.h"
+#include "tests/features/challenges/challenge/ChallengeRig.h"
 #include "tests/support/Inventory.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/PopupStack.h"
