@@ -119,6 +119,8 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
                 if (pair == QuickNoMove || !RateQuickPair(at, slot, side, pair, quick)) continue;
                 const uint64_t held = version ? version->contents() : 0;
                 if (!visit(quick)) return false;
+                // A solution the visitor did not keep serves the next move found.
+                RecycleSolution(std::move(quick.solution));
                 if (!version || version->contents() != held) ResetSearchCells();
                 continue;
             }
