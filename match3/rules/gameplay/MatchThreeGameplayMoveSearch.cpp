@@ -91,11 +91,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     GetIsReadyDictionaryFast();
     search_.trialColoursFresh = false;
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
-    search_.ClearMixIds();
-    for (const auto& row : mixes) {
-        search_.AddMixId(row.FirstChip);
-        search_.AddMixId(row.SecondChip);
-    }
+    search_.GatherMixIds(mixes);
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
