@@ -790,7 +790,8 @@ std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolu
     if (!_prefabsContainer->TryGetData(combination.bomb, record)) return nullptr;
     // Few rows name a power-up; past this many the records are looked up each time.
     constexpr size_t solutionBombsKept = 16;
-    if (_solutionBombs.size() < solutionBombsKept) _solutionBombs.push_back({_prefabsContainer, combination.bomb, record});
+    if (_solutionBombs.size() < solutionBombsKept)
+        _solutionBombs.push_back({_prefabsContainer, combination.bomb, record});
     return record;
 }
 
