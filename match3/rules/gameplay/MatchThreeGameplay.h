@@ -200,6 +200,15 @@ public:
     bool CheckCombo(const Combination& combination, const Solution& solution) const;
     // The settings record of the row's power-up; none when the id names no power-up record.
     std::shared_ptr<const dataholders::BombChipBaseData> GetSolutionBomb(const Combination& combination) const;
+    // The records GetSolutionBomb found, by container and id: the container's records are read
+    // once from its asset, and a search makes a solution for every move it finds. An id the
+    // container does not hold is asked anew each time, so that its error is still reported.
+    struct SolutionBomb {
+        std::shared_ptr<const match3::GameplayPrefabsContainer> container;
+        std::string id;
+        std::shared_ptr<const dataholders::BombChipBaseData> record;
+    };
+    mutable std::vector<SolutionBomb> _solutionBombs;
     bool IsThereAnySolutions() override;
 
     // Scratch of the analysis, cleared by each one: the matching pieces of each straight side,

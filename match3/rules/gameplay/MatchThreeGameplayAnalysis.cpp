@@ -783,8 +783,15 @@ bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Soluti
 
 std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolutionBomb(
     const Combination& combination) const {
+    if (!_prefabsContainer) return nullptr;
+    for (const auto& known : _solutionBombs)
+        if (known.container == _prefabsContainer && known.id == combination.bomb) return known.record;
     std::shared_ptr<dataholders::BombChipBaseData> record;
-    if (!_prefabsContainer || !_prefabsContainer->TryGetData(combination.bomb, record)) return nullptr;
+    if (!_prefabsContainer->TryGetData(combination.bomb, record)) return nullptr;
+    // Few rows name a power-up; past this many the records are looked up each time.
+    constexpr size_t solutionBombsKept = 16;
+    if (_solutionBombs.size() < solutionBombsKept)
+        _solutionBombs.push_back({_prefabsContainer, combination.bomb, record});
     return record;
 }
 

@@ -91,11 +91,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     GetIsReadyDictionaryFast();
     search_.trialColoursFresh = false;
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
-    search_.ClearMixIds();
-    for (const auto& row : mixes) {
-        search_.AddMixId(row.FirstChip);
-        search_.AddMixId(row.SecondChip);
-    }
+    search_.GatherMixIds(mixes);
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
@@ -119,6 +115,8 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
                 if (pair == QuickNoMove || !RateQuickPair(at, slot, side, pair, quick)) continue;
                 const uint64_t held = version ? version->contents() : 0;
                 if (!visit(quick)) return false;
+                // A solution the visitor did not keep serves the next move found.
+                RecycleSolution(std::move(quick.solution));
                 if (!version || version->contents() != held) ResetSearchCells();
                 continue;
             }

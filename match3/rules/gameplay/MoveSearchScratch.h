@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match3/rules/gameplay/CellGrid.h"
@@ -46,6 +47,7 @@ public:
     }
     // Gathers the id among those the recipes name, unless it is there already.
     void AddMixId(const std::string& id) {
+        mixIdsOfRecipes = false;
         const uint64_t bit = IdBit(id);
         if (NamesId(id, bit)) return;
         // The entries past the count keep their strings from an earlier search, whose room an
@@ -59,6 +61,25 @@ public:
     void ClearMixIds() {
         mixIdCount = 0;
         mixIdBits = 0;
+        mixIdsOfRecipes = false;
+    }
+    // The ids the recipes name, gathered anew only when the recipes' pairs differ from those
+    // gathered last: the board's recipes are its asset's, and every search asks.
+    template <class Recipes>
+    void GatherMixIds(const Recipes& recipes) {
+        if (mixIdsOfRecipes && gatheredPairs.size() == recipes.size() &&
+            std::equal(recipes.begin(), recipes.end(), gatheredPairs.begin(), [](const auto& row, const auto& kept) {
+                return row.FirstChip == kept.first && row.SecondChip == kept.second;
+            }))
+            return;
+        ClearMixIds();
+        gatheredPairs.clear();
+        for (const auto& row : recipes) {
+            AddMixId(row.FirstChip);
+            AddMixId(row.SecondChip);
+            gatheredPairs.emplace_back(row.FirstChip, row.SecondChip);
+        }
+        mixIdsOfRecipes = true;
     }
 
     // Whether the player may act on a slot of the board the search runs on: any slot there is
@@ -148,6 +169,9 @@ public:
     std::vector<MixId> mixIds;
     size_t mixIdCount = 0;
     uint64_t mixIdBits = 0;
+    // The recipes' pairs the ids above were gathered from, while nothing else changed them.
+    std::vector<std::pair<std::string, std::string>> gatheredPairs;
+    bool mixIdsOfRecipes = false;
 
     // The ranking's lists: the moves found, their places best first, and the moves met so far
     // (cleared with the found).

@@ -630,6 +630,52 @@ TEST_F(MoveFinding, ALaterRankingLeavesAnEarlierOnesMovesAsTheyWereAndKeepsNoPie
     EXPECT_EQ(first.front().solution->lined.size(), 4u);
 }
 
+// A search hands the solution of a move its visitor lets go to the next move it finds. A move the
+// visitor keeps stays as it was met, and a solution made again from one let go carries nothing
+// of its last match: a search after it meets the same moves with the same solutions.
+TEST_P(MoveFindingSeededBoards, MovesKeptOrLetGoByTheVisitorCarryNothingOfAnother) {
+    const std::string drawing = SeededDrawing(20261229 + GetParam(), "rrgbrrgbyrgbUHB._", 7);
+    SCOPED_TRACE(drawing);
+    ASSERT_NO_FATAL_FAILURE(Start(drawing));
+    struct Met {
+        Seen seen;
+        std::vector<std::shared_ptr<SlotContent>> lined;
+        std::vector<std::shared_ptr<SlotContent>> square;
+        bool combo = false;
+        const void* bomb = nullptr;
+        SolutionType type = static_cast<SolutionType>(0);
+        bool operator==(const Met&) const = default;
+    };
+    const auto met = [](const Move& move) {
+        Met noted{Described({move}).front()};
+        if (move.solution) {
+            noted.lined = move.solution->lined;
+            noted.square = move.solution->square;
+            noted.combo = move.solution->combo.has_value();
+            noted.bomb = move.solution->bombData.get();
+            noted.type = move.solution->type;
+        }
+        return noted;
+    };
+    std::vector<Met> first;
+    std::vector<Move> kept;
+    gameplay->FindMoves([&](const Move& move) {
+        first.push_back(met(move));
+        if (first.size() % 2 == 1) kept.push_back(move);
+        return true;
+    });
+    ASSERT_GE(first.size(), 2u);
+    for (size_t at = 0; at < kept.size(); ++at) EXPECT_EQ(met(kept[at]), first[2 * at]) << "kept move " << at;
+    for (size_t at = 1; at < kept.size(); ++at)
+        if (kept[at].solution) EXPECT_NE(kept[at].solution, kept[at - 1].solution);
+    std::vector<Met> second;
+    gameplay->FindMoves([&](const Move& move) {
+        second.push_back(met(move));
+        return true;
+    });
+    EXPECT_EQ(second, first);
+}
+
 }  // namespace
 
 }  // namespace velmora_test
