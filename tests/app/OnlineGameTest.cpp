@@ -208,9 +208,13 @@ TEST(OnlineGameTest, AServerGoneInTheRunCostsNoHangAndNoFalseUploadAndTheMissedO
             }
         });
         ASSERT_EQ(won, 3) << "the seeded player is to win the first three levels";
-        ASSERT_TRUE(stepUntilNetwork(game.composition().loop, [&] {
-            return log.countAny("Nakama | data device to remote loading completed.") >= 3;
-        }));
+        // Wait (bounded) for the third upload's completion and for its write's report before
+        // counting, so a busy machine's late answer is not read as a missing upload.
+        stepUntilNetwork(game.composition().loop, [&] {
+            return log.countAny("Nakama | data device to remote loading completed.") >= 3 &&
+                   log.countAny("SyncLocalDataToHiroAsync -> CoreDataModel successfully wrote.") >= 3;
+        });
+        ASSERT_GE(log.countAny("Nakama | data device to remote loading completed."), 3u);
         // The new account's copy went up at the boot, then the first level's; the second level's
         // upload failed and was not reported; the third's carried it.
         EXPECT_EQ(wroteBeforeRestart, 2u);
