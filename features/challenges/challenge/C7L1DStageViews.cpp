@@ -84,8 +84,8 @@ void C7L1DAvatarUI::SetAvatar(const platform::Sprite& sprite) {
 void C7L1DAvatarUI::GetParticle() { Show(fallParticle); }
 
 std::shared_ptr<platform::Tween> C7L1DAvatarUI::AnimateMask(float toValue, float duration) {
-    auto tween = MaskTween(avatarImage, toValue, duration, platform::Ease::Linear, &animationSettings.fallMoveCurve,
-                           this);
+    auto tween =
+        MaskTween(avatarImage, toValue, duration, platform::Ease::Linear, &animationSettings.fallMoveCurve, this);
     const platform::Ref<platform::GameObject> effect = avatarParticle;
     tween->onStart([effect] {
         if (effect) effect->setActive(false);
