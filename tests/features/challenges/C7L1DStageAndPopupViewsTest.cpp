@@ -199,7 +199,8 @@ TEST(C7L1DStageViewsTest, TheTopBlockFollowsItsEaseOption) {
         screen.animationSettings.topContentEaseOption = option;
         screen.animationSettings.topContentPresetEase = platform::Ease::Linear;
         // A curve that stays at the offset until the very end.
-        screen.animationSettings.topContentEaseCurve = platform::AnimationCurve{{{0.0f, 0.0f}, {0.9f, 0.0f}, {1.0f, 1.0f}}};
+        screen.animationSettings.topContentEaseCurve =
+            platform::AnimationCurve{{{0.0f, 0.0f}, {0.9f, 0.0f}, {1.0f, 1.0f}}};
         screen.Open();
         EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 300.0f);
         stack.ui.Seconds(0.4f);
@@ -225,7 +226,8 @@ TEST(C7L1DPopupViewsTest, TheStartPopupsViewUsesUpItsOpeningAndItsButtonsJoinAnd
     EXPECT_FALSE(start->titleText->text.empty());
     EXPECT_FALSE(views.rig.model->CanStartPopupOpenAutomatically());
     EXPECT_TRUE(views.rig.model->HasShownMapButtonNotification());
-    ASSERT_NE(views.Part(kNames.StartPopupName, ch::C7L1DScreenNames::InfoButton)->getComponent<ch::C7L1DInfoButtonListener>(),
+    ASSERT_NE(views.Part(kNames.StartPopupName, ch::C7L1DScreenNames::InfoButton)
+                  ->getComponent<ch::C7L1DInfoButtonListener>(),
               nullptr);
 
     ASSERT_TRUE(views.Press(kNames.StartPopupName, ch::C7L1DScreenNames::InfoButton));
