@@ -309,9 +309,18 @@ void MapPlayer::Answer() {
     if (active->name() == OneDayStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == OneDayPlayButton) buttons.insert(buttons.begin(), button);
-    if (active->name() == ChallengeStartPopup)
+    // A start button whose handler is wired from the popup's first frame comes first once it is
+    // wired; until then the player waits for it (false).
+    const auto firstOnceWired = [&](const char* popup, const char* name) {
+        if (active->name() != popup) return true;
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
-            if (button->gameObject().name() == ChallengeStartButton) buttons.insert(buttons.begin(), button);
+            if (button->gameObject().name() == name) {
+                if (!Pressable(button)) return false;
+                buttons.insert(buttons.begin(), button);
+            }
+        return true;
+    };
+    if (!firstOnceWired(ChallengeStartPopup, ChallengeStartButton)) return;
     // A join under way: its popup gives way to the main screen, or shows its start button again.
     if (active->name() == FifteenLevelStartPopup)
         for (auto* part : window->getComponentsInChildren<platform::RectTransform>(false))
@@ -319,13 +328,7 @@ void MapPlayer::Answer() {
     if (active->name() == FifteenLevelStartPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
             if (button->gameObject().name() == FifteenLevelStartButton) buttons.insert(buttons.begin(), button);
-    if (active->name() == Endless2DStartPopup)
-        for (auto* button : window->getComponentsInChildren<platform::Button>(true))
-            if (button->gameObject().name() == Endless2DPlayButton) {
-                // Its handler is wired from the popup's first frame: the player waits for it.
-                if (!Pressable(button)) return;
-                buttons.insert(buttons.begin(), button);
-            }
+    if (!firstOnceWired(Endless2DStartPopup, Endless2DPlayButton)) return;
     if (buttons.empty()) {
         seen->answeredAt = frame_;
         popups->ClosePopup(active);

@@ -11,6 +11,7 @@
 
 #include "devtools/test_panel/TestPopupManager.h"
 #include "features/challenges/challenge/C7L1DData.h"
+#include "features/challenges/challenge/C7L1DTestPopupScript.h"
 #include "features/challenges/crown/CrownManager.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
@@ -515,13 +516,14 @@ void TestPopupManager::ResetC7L1D() {
     features_->challenge->Reset();
 }
 
+// The stage rule is the challenge testers' script's; the panel's field stands in for its input.
+
 void TestPopupManager::SetC7L1DStage() {
-    const auto stage = ParseLoose(c7L1DStageInputField);
-    if (!stage) return;
+    if (!features::challenges::C7L1DTestPopupScript::ParseStage(c7L1DStageInputField)) return;
     if (!features_->challenge) return Missing("C7L1DDataModel");
-    features_->challenge->SetCurrentStage(*stage);
-    platform::Log::info("C7L1D state " + std::to_string(*stage) + " olarak ayarlandı.");
-    c7L1DStageInputField = DoneText;
+    if (const auto done =
+            features::challenges::C7L1DTestPopupScript::SetStage(*features_->challenge, c7L1DStageInputField))
+        c7L1DStageInputField = *done;
 }
 
 void TestPopupManager::ShopRewardsResetClaimData() {

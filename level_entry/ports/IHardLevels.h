@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/loop/ports/IHardLevelVariant.h"
+
 namespace ombrix::systems::levels {
 
 enum class LevelHardness { Normal, Hard, SuperHard };
@@ -19,8 +21,9 @@ public:
     LevelHardness HardnessOf(int) const override { return LevelHardness::Normal; }
 };
 
-// The popup name of a level by its hardness: three names, normal first.
-class HardLevelVariant {
+// The popup name of a level by its hardness: three names, normal first. The choice is the
+// variants' common one, asked with the hardness of the level given.
+class HardLevelVariant : public gameplay::loop::IHardLevelVariant {
 public:
     HardLevelVariant(std::shared_ptr<const IHardLevels> levels, std::string normal, std::string hard,
                      std::string superHard)
@@ -29,13 +32,20 @@ public:
           hard_(std::move(hard)),
           superHard_(std::move(superHard)) {}
 
-    const std::string& SetLevelString(int level) const {
-        switch (levels_ ? levels_->HardnessOf(level) : LevelHardness::Normal) {
-            case LevelHardness::Hard: return hard_;
-            case LevelHardness::SuperHard: return superHard_;
-            case LevelHardness::Normal: break;
+    std::string SetLevelString(int level) const {
+        hardness_ = levels_ ? levels_->HardnessOf(level) : LevelHardness::Normal;
+        return VariantAction(normal_, hard_, superHard_, normal_);
+    }
+
+    // By the hardness the last SetLevelString read (normal before any).
+    std::string VariantAction(const std::string& currentPopup, const std::string& hard, const std::string& superHard,
+                              const std::string& normal) const override {
+        switch (hardness_) {
+            case LevelHardness::Hard: return hard;
+            case LevelHardness::SuperHard: return superHard;
+            case LevelHardness::Normal: return normal;
         }
-        return normal_;
+        return currentPopup;
     }
 
 private:
@@ -43,6 +53,8 @@ private:
     std::string normal_;
     std::string hard_;
     std::string superHard_;
+    // Only a cache of the lists' answer, so asking for a name stays a const question.
+    mutable LevelHardness hardness_ = LevelHardness::Normal;
 };
 
 class HardLevelPlayVariant final : public HardLevelVariant {

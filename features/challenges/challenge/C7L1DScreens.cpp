@@ -10,6 +10,8 @@
 #include "economy/flights/RewardPopoverTemplate.h"
 #include "features/challenges/challenge/C7L1DActivation.h"
 #include "features/challenges/challenge/C7L1DCoinInOut.h"
+#include "features/challenges/challenge/C7L1DPopupViews.h"
+#include "features/challenges/challenge/C7L1DStageViews.h"
 #include "features/challenges/challenge/C7L1DSystemController.h"
 #include "features/challenges/challenge/C7L1DTimers.h"
 #include "features/challenges/challenge/C7L1DViews.h"
@@ -112,24 +114,13 @@ Vector2 PlatformPosition(int index) {
     return {-420.0f + 120.0f * static_cast<float>(index), -40.0f + (index % 2 == 0 ? 0.0f : 30.0f)};
 }
 
-void SetAlpha(platform::GameObject* object, float alpha) {
-    if (!object) return;
-    if (auto* image = object->getComponent<platform::Image>()) {
-        auto colour = image->color();
-        colour.a = alpha;
-        image->setColor(colour);
-    }
+// The avatar view on an avatar's object (every avatar of the layouts carries one).
+C7L1DAvatarUI* AvatarView(const platform::Ref<platform::GameObject>& avatar) {
+    return avatar ? avatar->getComponent<C7L1DAvatarUI>() : nullptr;
 }
 
-float Alpha(platform::GameObject* object) {
-    auto* image = object ? object->getComponent<platform::Image>() : nullptr;
-    return image ? image->color().a : 1.0f;
-}
-
-void ApplyAvatar(platform::GameObject* avatar, const platform::Sprite& sprite) {
-    auto* image = avatar ? avatar->getComponent<platform::Image>() : nullptr;
-    if (!image || sprite.name.empty()) return;
-    image->sprite = sprite;
+void SetAvatarOf(const platform::Ref<platform::GameObject>& avatar, const platform::Sprite& sprite) {
+    if (auto* view = AvatarView(avatar)) view->SetAvatar(sprite);
 }
 
 using Tweens = platform::TweenManager;
@@ -175,15 +166,6 @@ std::shared_ptr<platform::Tween> RotateTo(const platform::Ref<platform::GameObje
     return tween;
 }
 
-std::shared_ptr<platform::Tween> FadeTo(const platform::Ref<platform::GameObject>& object, float alpha, float duration,
-                                        platform::Ease ease) {
-    auto tween = std::make_shared<platform::ValueTween<float>>(
-        [object] { return Alpha(object.get()); }, [object](const float& value) { SetAlpha(object.get(), value); },
-        alpha, duration);
-    tween->setEase(ease);
-    return tween;
-}
-
 // One hop from where the object stands to `to`, `height` canvas units above the straight line.
 std::shared_ptr<platform::Tween> JumpTo(const platform::Ref<platform::GameObject>& object, Vector2 to, float height,
                                         float duration) {
@@ -223,8 +205,24 @@ void C7L1DMainScreenUI::Open() {
     if (auto* rect = Rect(topContentGroup)) {
         const Vector2 home = rect->anchoredPosition;
         rect->anchoredPosition = home + animationSettings.topContentOffset;
-        auto slide =
-            MoveTo(topContentGroup, home, animationSettings.topContentAnimationDuration, platform::Ease::OutBack);
+        const auto& s = animationSettings;
+        const bool curved = s.topContentEaseOption == C7L1DAnimationSettings::EaseOption::UseAnimationCurve;
+        std::shared_ptr<platform::Tween> slide;
+        if (curved) {
+            const platform::Ref<platform::GameObject> top = topContentGroup;
+            const Vector2 from = rect->anchoredPosition;
+            const auto curve = s.topContentEaseCurve;
+            slide = std::make_shared<platform::ValueTween<float>>([] { return 0.0f; },
+                                                                  [top, from, home, curve](const float& t) {
+                                                                      if (auto* moved = Rect(top))
+                                                                          moved->anchoredPosition =
+                                                                              from + (home - from) * curve.Evaluate(t);
+                                                                  },
+                                                                  1.0f, s.topContentAnimationDuration);
+            slide->setEase(platform::Ease::Linear);
+        } else {
+            slide = MoveTo(topContentGroup, home, s.topContentAnimationDuration, s.topContentPresetEase);
+        }
         slide->setId(this);
         Tweens::main().add(slide);
     }
@@ -254,14 +252,14 @@ void C7L1DMainScreenUI::Open() {
     const auto list = services_.profile ? services_.profile->ProfileAvatar() : std::vector<platform::Sprite>{};
     for (size_t i = 0; i < avatars.size(); ++i) {
         if (i == 0) {
-            if (services_.profile) ApplyAvatar(avatars[0].get(), services_.profile->GetUserSprite());
+            if (services_.profile) SetAvatarOf(avatars[0], services_.profile->GetUserSprite());
             continue;
         }
         if (list.empty()) {
             platform::Log::warning("Avatar list is empty!");
             continue;
         }
-        ApplyAvatar(avatars[i].get(),
+        SetAvatarOf(avatars[i],
                     list[static_cast<size_t>(services_.random->Range(0, static_cast<int32_t>(list.size()) - 1))]);
     }
     // 5. The avatars on the platform last shown.
@@ -399,15 +397,16 @@ void C7L1DMainScreenUI::StartLoser(int order, int avatar, int from, float at) {
     sequence->append(ScaleTo(object, {1.08f, 0.92f, 1.0f}, 0.1f, platform::Ease::OutQuad));
     sequence->append(RotateTo(object, angle, tilt, 0.1f, platform::Ease::Linear));
     auto jump = JumpTo(object, splash, s.jumpHeight * 0.5f, s.fallDuration);
-    jump->onComplete([this] {
+    jump->onComplete([this, object] {
         Play("C7L1D_WaterSplash");
+        if (auto* view = AvatarView(object)) view->GetParticle();
         OnLoserFall.raise();
     });
     sequence->append(jump);
     sequence->join(RotateTo(object, angle, tilt, 0.2f, platform::Ease::Linear));
     sequence->append(ScaleTo(object, {1.0f, 1.0f, 1.0f}, s.squashDuration, platform::Ease::OutQuad));
     sequence->append(MoveTo(object, {splash.x, splash.y - s.sinkDepth}, s.loserSinkDuration, platform::Ease::InCubic));
-    sequence->join(FadeTo(object, 0.0f, s.loserFadeDuration, platform::Ease::Linear));
+    if (auto* view = AvatarView(object)) sequence->join(view->AnimateMask(1.2f, s.loserFadeDuration));
     sequence->join(RotateTo(object, angle, tilt, s.loserSinkDuration, platform::Ease::Linear));
     sequence->appendCallback([object] {
         if (object) object->setActive(false);
@@ -418,7 +417,11 @@ void C7L1DMainScreenUI::CollapseStep(int index) {
     if (index < 1 || index >= static_cast<int>(steps.size())) return;
     transition_.collapsed = true;
     const auto& step = steps[static_cast<size_t>(index)];
+    auto* view = static_cast<size_t>(index) <= stepsUI.size() ? stepsUI[static_cast<size_t>(index - 1)].get() : nullptr;
+    // The platform's picture goes through its own material, so that its mask can hide it.
+    if (view && view->stepImage) view->SetStepUI(view->stepImage->sprite);
     Play("C7L1D_PlayersAndPlatformSink");
+    if (view) view->GetStepParticle();
     const auto object = step.stepTransform;
     auto* rect = Rect(object);
     if (!rect) return;
@@ -427,7 +430,7 @@ void C7L1DMainScreenUI::CollapseStep(int index) {
     sequence->append(MoveTo(object,
                             {rect->anchoredPosition.x, rect->anchoredPosition.y + animationSettings.stepSinkOffset},
                             animationSettings.stepSinkDuration, platform::Ease::Linear));
-    sequence->join(FadeTo(object, 0.0f, animationSettings.stepFadeDuration, platform::Ease::InQuad));
+    if (view) sequence->join(view->AnimateMask(1.0f, animationSettings.stepFadeDuration));
     sequence->appendCallback([object] {
         if (object) object->setActive(false);
     });
@@ -499,13 +502,13 @@ void C7L1DLobbyScreenUI::Open() {
             scale->onComplete(sound);
         Tweens::main().add(scale);
     };
-    if (services_.profile) ApplyAvatar(mainPlayerAvatar.get(), services_.profile->GetUserSprite());
+    if (services_.profile) SetAvatarOf(mainPlayerAvatar, services_.profile->GetUserSprite());
     pop(mainPlayerAvatar, 0.0f, false);
     const auto list = services_.profile ? services_.profile->ProfileAvatar() : std::vector<platform::Sprite>{};
     const float spacing = (animationDuration - 0.5f) / static_cast<float>(std::max(maxDisplayedProfiles - 1, 1));
     for (size_t i = 0; i < otherPlayerAvatars.size(); ++i) {
         if (!list.empty())
-            ApplyAvatar(otherPlayerAvatars[i].get(),
+            SetAvatarOf(otherPlayerAvatars[i],
                         list[static_cast<size_t>(services_.random->Range(0, static_cast<int32_t>(list.size()) - 1))]);
         pop(otherPlayerAvatars[i], spacing * static_cast<float>(i + 1), true);
     }
@@ -655,23 +658,25 @@ void C7L1DWinScreenUI::onDestroy() {
 
 // --- The popups ---
 
-void C7L1DStartButtonClick(const C7L1DScreenServices& services) {
-    const auto popups = services.popups.lock();
-    if (!popups) return;
-    if (!services.profile || !services.profile->HasDisplayName()) {
-        popups->OpenPopup(ChallengeProfile::SetUsernamePopup, true);
-        return;
-    }
-    if (!services.controller->CanJoin()) {
-        platform::Log::warning("Cannot start challenge: Conditions not met.");
-        return;
-    }
-    services.controller->PlayingChallenge();
-    const auto& names = services.controller->dataProvider()->GetPopupNames();
-    popups->CloseThenOpenPopup(names.StartPopupName, names.LobbyScreenName, true);
+namespace {
+
+// An effect of the stage, hidden until its view shows it.
+platform::GameObject& Effect(platform::GameObject& parent, const std::string& name, platform::Color colour) {
+    auto& part = ui::ScreenPart(parent, name, {0.0f, -10.0f}, {60.0f, 60.0f});
+    auto& burst = part.addComponent<platform::UIParticle>();
+    burst.setColor(colour);
+    burst.raycastTarget = false;
+    part.setActive(false);
+    return part;
 }
 
-namespace {
+// An avatar of a layout with its view; on the stage it also makes a splash in the water.
+C7L1DAvatarUI& AvatarPart(platform::GameObject& avatar, bool splash) {
+    auto& view = avatar.addComponent<C7L1DAvatarUI>();
+    view.avatarImage = avatar.getComponent<platform::Image>();
+    if (splash) view.fallParticle = &Effect(avatar, C7L1DScreenNames::SplashEffect, ChallengeSea);
+    return view;
+}
 
 std::shared_ptr<platform::GameObject> Window(const std::string& name, Vector2 size) {
     std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_" + name);
@@ -700,11 +705,14 @@ std::shared_ptr<ui::popups::Popup> LobbyPopup(const C7L1DPopupNamesSO& names) {
     Label(*content, "Title", {0.0f, 170.0f}, {500.0f, 50.0f}, 32.0f);
     Label(*content, "Description", {0.0f, 120.0f}, {500.0f, 40.0f}, 20.0f);
     Label(*content, "PlayerCounter", {0.0f, 70.0f}, {300.0f, 50.0f}, 34.0f, ChallengeGold);
-    auto& main = Block(*content, "C7L1DLobbyPlayer", {0.0f, 0.0f}, {70.0f, 70.0f}, ChallengePlayer);
+    auto& main = AvatarPart(Block(*content, "C7L1DLobbyPlayer", {0.0f, 0.0f}, {70.0f, 70.0f}, ChallengePlayer), false)
+                     .gameObject();
     main.setActive(false);
     for (int i = 0; i < 12; ++i) {
         const float x = -220.0f + 40.0f * static_cast<float>(i);
-        auto& other = Block(*content, "C7L1DLobbyAvatar", {x, -80.0f}, {34.0f, 34.0f}, ChallengeCrowd);
+        auto& other =
+            AvatarPart(Block(*content, "C7L1DLobbyAvatar", {x, -80.0f}, {34.0f, 34.0f}, ChallengeCrowd), false)
+                .gameObject();
         other.setActive(false);
     }
     ButtonPart(*content, C7L1DScreenNames::TapToContinue, "Continue", {0.0f, -170.0f}, {200.0f, 56.0f}, palette::Go);
@@ -727,14 +735,22 @@ std::shared_ptr<ui::popups::Popup> MainPopup(const C7L1DPopupNamesSO& names) {
                         PlatformPosition(C7L1DScreenNames::PlatformCount - 1) + Vector2{0.0f, 70.0f}, {56.0f, 56.0f},
                         platform::Color::white());
     Label(prize, "PrizeAmount", {0.0f, -38.0f}, {120.0f, 22.0f}, 16.0f, ChallengeGold);
-    for (int i = 0; i < C7L1DScreenNames::PlatformCount; ++i)
-        Block(stage, C7L1DScreenNames::Platform + std::to_string(i), PlatformPosition(i), {100.0f, 24.0f},
-              i == 0 ? ChallengeStartPlatform : (i == 7 ? ChallengeGold : ChallengePlatform))
-            .getComponent<platform::Image>()
-            ->sprite.name = C7L1DScreenNames::PlatformSprite;
+    for (int i = 0; i < C7L1DScreenNames::PlatformCount; ++i) {
+        auto& platform =
+            Block(stage, C7L1DScreenNames::Platform + std::to_string(i), PlatformPosition(i), {100.0f, 24.0f},
+                  i == 0 ? ChallengeStartPlatform : (i == 7 ? ChallengeGold : ChallengePlatform));
+        auto* image = platform.getComponent<platform::Image>();
+        image->sprite.name = C7L1DScreenNames::PlatformSprite;
+        // The start platform never sinks; the others carry their view and their sink effect.
+        if (i == 0) continue;
+        auto& view = platform.addComponent<C7L1DStepUI>();
+        view.stepImage = image;
+        view.fallParticle = &Effect(platform, C7L1DScreenNames::SinkEffect, ChallengePlatform);
+    }
     for (int i = 0; i < C7L1DScreenNames::AvatarCount; ++i)
-        Block(stage, C7L1DScreenNames::Avatar + std::to_string(i), PlatformPosition(0), {26.0f, 26.0f},
-              i == 0 ? ChallengePlayer : ChallengeCrowd);
+        AvatarPart(Block(stage, C7L1DScreenNames::Avatar + std::to_string(i), PlatformPosition(0), {26.0f, 26.0f},
+                         i == 0 ? ChallengePlayer : ChallengeCrowd),
+                   true);
     auto& tap = ButtonPart(*content, C7L1DScreenNames::TapToContinue, "Tap to Continue", {0.0f, -240.0f},
                            {260.0f, 50.0f}, palette::Go);
     tap.setActive(false);
@@ -908,11 +924,13 @@ private:
             if (const auto popups = services.popups.lock()) popups->ClosePopup(name);
         };
         if (name == names.StartPopupName) {
-            auto& model = *services_.controller->model();
-            if (!model.HasShownMapButtonNotification()) model.SetHasShownMapButtonNotification(true);
-            if (model.CanStartPopupOpenAutomatically()) model.PopupAutomaticallyShown(false);
-            if (auto* title = TextNamed(*window, "Title")) title->text = Loc(keys.Challenge7Level1DHeaderText);
-            if (auto* text = TextNamed(*window, "Description")) text->text = Loc(keys.StartScreenDescriptionText);
+            // A window shown again keeps its views and its buttons' listeners.
+            if (auto* shown = window->getComponent<C7L1DStartPopupUI>()) return shown->Open();
+            auto& start = window->addComponent<C7L1DStartPopupUI>();
+            start.titleText = TextNamed(*window, "Title");
+            start.descriptionText = TextNamed(*window, "Description");
+            start.Construct(services_.controller->dataProvider(), services_.controller->model());
+            start.Open();
             if (auto* reward = ChildNamed(*window, "C7L1DReward"))
                 AddRewardLabel(*reward, services_, ChildNamed(*reward, "RewardIcon"), TextNamed(*reward, "Reward"),
                                TextNamed(*reward, "RewardTitle"));
@@ -921,12 +939,17 @@ private:
                 timer.timerText = text;
                 timer.Construct(services_.controller);
             }
-            OnClick(ChildNamed(*window, C7L1DScreenNames::StartButton),
-                    [services] { C7L1DStartButtonClick(services); });
+            if (auto* button = ChildNamed(*window, C7L1DScreenNames::StartButton)) {
+                auto& listener = button->addComponent<C7L1DStartButtonListener>();
+                listener.ui::AbstractButtonListener::Construct(services_.audio);
+                listener.Construct(services_.controller, services_.profile, services_.popups);
+            }
             OnClick(ChildNamed(*window, C7L1DScreenNames::CloseButton), close);
-            OnClick(ChildNamed(*window, C7L1DScreenNames::InfoButton), [services, names] {
-                if (const auto popups = services.popups.lock()) popups->OpenPopupAdditively(names.InfoScreenName, true);
-            });
+            if (auto* button = ChildNamed(*window, C7L1DScreenNames::InfoButton)) {
+                auto& listener = button->addComponent<C7L1DInfoButtonListener>();
+                listener.ui::AbstractButtonListener::Construct(services_.audio);
+                listener.Construct(services_.controller->dataProvider(), services_.popups);
+            }
         } else if (name == names.LobbyScreenName) {
             if (window->getComponentInChildren<C7L1DLobbyScreenUI>()) return;
             if (auto* title = TextNamed(*window, "Title")) title->text = Loc(keys.Challenge7Level1DHeaderText);
@@ -964,6 +987,10 @@ private:
                 for (int p = 0; p < 4; ++p)
                     step.fallTargets.push_back(step.position + Vector2{-45.0f + 30.0f * static_cast<float>(p), -75.0f});
                 screen.steps.push_back(std::move(step));
+            }
+            for (int i = 1; i < C7L1DScreenNames::PlatformCount; ++i) {
+                auto* platform = screen.steps[static_cast<size_t>(i)].stepTransform.get();
+                screen.stepsUI.emplace_back(platform ? platform->getComponent<C7L1DStepUI>() : nullptr);
             }
             for (int i = 0; i < C7L1DScreenNames::AvatarCount; ++i)
                 screen.avatars.emplace_back(ChildNamed(*window, C7L1DScreenNames::Avatar + std::to_string(i)));
@@ -1005,11 +1032,16 @@ private:
             }
             screen.Open();
         } else if (name == names.WaitingPopupName) {
-            if (auto* title = TextNamed(*window, "Title")) title->text = Loc(keys.Challenge7Level1DHeaderText);
-            if (auto* text = TextNamed(*window, "Description")) text->text = Loc(keys.WaitingPopupDescriptionText);
-            if (auto* text = TextNamed(*window, "Countdown")) {
-                auto& timer = text->gameObject().addComponent<C7L1DWaitingTimerUI>();
-                timer.timerText = text;
+            if (auto* shown = window->getComponent<C7L1DWaitingPopupUI>()) return shown->Open();
+            auto& waiting = window->addComponent<C7L1DWaitingPopupUI>();
+            waiting.titleText = TextNamed(*window, "Title");
+            waiting.descriptionText = TextNamed(*window, "Description");
+            waiting.countdownTimerText = TextNamed(*window, "Countdown");
+            waiting.Construct(services_.controller);
+            waiting.Open();
+            if (waiting.countdownTimerText) {
+                auto& timer = waiting.countdownTimerText->gameObject().addComponent<C7L1DWaitingTimerUI>();
+                timer.timerText = waiting.countdownTimerText;
                 timer.Construct(services_.controller);
             }
             OnClick(ChildNamed(*window, C7L1DScreenNames::CloseButton), close);

@@ -24,6 +24,7 @@
 
 #include "features/challenges/ChallengeProfile.h"
 #include "features/challenges/challenge/C7L1DData.h"
+#include "features/challenges/challenge/C7L1DStageViews.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Component.h"
@@ -81,6 +82,8 @@ struct C7L1DScreenNames {
     // A plank, tinted by each platform's colour.
     static constexpr const char* PlatformSprite = "C7L1DPlatform";
     static constexpr const char* Backdrop = "C7L1DBackdrop";
+    static constexpr const char* SplashEffect = "C7L1DSplash";
+    static constexpr const char* SinkEffect = "C7L1DSink";
     static constexpr const char* Prize = "C7L1DPrize";
     static constexpr const char* RewardIcon = "C7L1D_Reward";
     static constexpr const char* EventBackground = "C7L1D_EventBackground";
@@ -112,26 +115,6 @@ struct C7L1DScreenServices {
 struct C7L1DHapticPatterns {
     static constexpr const char* MainScreen = "UIHaptic_C7L1DMainScreen";
     static constexpr const char* LobbyCounter = "UIHaptic_C7L1DLobbyCounter";
-};
-
-// Durations and eases of the main screen (the designer's asset values).
-struct C7L1DAnimationSettings {
-    float topContentAnimationDuration = 0.8f;
-    platform::Vector2 topContentOffset{0.0f, 200.0f};
-    float jumpDuration = 1.0f;
-    float fallDuration = 0.8f;
-    float sinkDepth = 120.0f;
-    float stepSinkOffset = -15.0f;
-    float stepSinkDuration = 0.5f;
-    float stepFadeDuration = 0.5f;
-    float loserSinkDuration = 1.5f;
-    float loserFadeDuration = 1.6f;
-    float squashDuration = 0.1f;
-    float stretchDuration = 0.1f;
-    float mainToOthersDelay = 0.5f;
-    float subsequentWinnerDelay = 0.1f;
-    // Canvas units of one hop (the designer's "height 1").
-    float jumpHeight = 60.0f;
 };
 
 struct C7L1DStepData {
@@ -168,6 +151,9 @@ public:
     const std::vector<std::string>& soundsPlayed() const { return sounds_; }
 
     std::vector<C7L1DStepData> steps;
+    // The views of platforms 1 to 7: entry i − 1 belongs to platform i.
+    std::vector<platform::Ref<C7L1DStepUI>> stepsUI;
+    // Each carries its C7L1DAvatarUI; entry 0 is the player.
     std::vector<platform::Ref<platform::GameObject>> avatars;
     platform::Ref<platform::GameObject> topContentGroup;
     platform::Ref<platform::UIText> headerText;
@@ -272,9 +258,5 @@ private:
 // Adds the six popups to `catalog` and the component that gives every opened one its view, on
 // `owner` (an object of the scene that lives as long as the stack).
 void AddC7L1DScreens(ui::popups::PopupCatalog& catalog, platform::GameObject& owner, C7L1DScreenServices services);
-
-// The start button's rule: no name → the name popup; cannot join → a warning; else join and swap
-// the start popup for the lobby.
-void C7L1DStartButtonClick(const C7L1DScreenServices& services);
 
 }  // namespace ombrix::features::challenges
