@@ -11,14 +11,6 @@
 
 namespace ombrix::features::challenges {
 
-namespace {
-
-std::string Loc(const std::string& key) {
-    return localization::GetTranslationFromLocalizedTexts::GetLocalizedText(key);
-}
-
-}  // namespace
-
 // --- Start popup ---
 
 void C7L1DStartPopupUI::Construct(std::shared_ptr<const C7L1DSystemDataProvider> dataProvider,
@@ -32,8 +24,12 @@ void C7L1DStartPopupUI::Open() {
     if (!dataModel_->HasShownMapButtonNotification()) dataModel_->SetHasShownMapButtonNotification(true);
     if (dataModel_->CanStartPopupOpenAutomatically()) dataModel_->PopupAutomaticallyShown(false);
     const auto& keys = dataProvider_->GetLocalizationKey();
-    if (titleText) titleText->text = Loc(keys.Challenge7Level1DHeaderText);
-    if (descriptionText) descriptionText->text = Loc(keys.StartScreenDescriptionText);
+    if (titleText)
+        titleText->text =
+            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(keys.Challenge7Level1DHeaderText);
+    if (descriptionText)
+        descriptionText->text =
+            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(keys.StartScreenDescriptionText);
 }
 
 void C7L1DStartPopupUI::onCloned(const platform::CloneMap& map) {
@@ -77,8 +73,12 @@ void C7L1DWaitingPopupUI::Construct(std::shared_ptr<C7L1DSystemController> syste
 void C7L1DWaitingPopupUI::Open() {
     if (!systemController_) return;
     const auto& keys = systemController_->dataProvider()->GetLocalizationKey();
-    if (titleText) titleText->text = Loc(keys.Challenge7Level1DHeaderText);
-    if (descriptionText) descriptionText->text = Loc(keys.WaitingPopupDescriptionText);
+    if (titleText)
+        titleText->text =
+            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(keys.Challenge7Level1DHeaderText);
+    if (descriptionText)
+        descriptionText->text =
+            localization::GetTranslationFromLocalizedTexts::GetLocalizedText(keys.WaitingPopupDescriptionText);
 }
 
 void C7L1DWaitingPopupUI::onCloned(const platform::CloneMap& map) {

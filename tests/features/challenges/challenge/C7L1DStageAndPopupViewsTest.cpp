@@ -21,7 +21,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/tween/TweenManager.h"
-#include "tests/features/challenges/ChallengeRig.h"
+#include "tests/features/challenges/challenge/ChallengeRig.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -30,7 +30,7 @@ namespace {
 using State = ch::C7L1DState;
 using Mask = ch::C7L1DMaskNames;
 
-const ch::C7L1DPopupNamesSO kNames = ch::C7L1DPopupNamesSO::Shipped();
+const ch::C7L1DPopupNamesSO kShippedPopupNames = ch::C7L1DPopupNamesSO::Shipped();
 
 class NamedProfile final : public ch::ChallengeProfile {
 public:
@@ -165,8 +165,8 @@ TEST(C7L1DStageViewsTest, TheMainScreensLossFadesTheLosersAndTheirPlatformThroug
     views.rig.model->SetCurrentUIState(State::Playing);
     views.rig.model->SetCurrentUIStage(2);
     views.rig.controller->LoseChallenge();
-    views.Open(kNames.MainScreeName);
-    auto* main = views.Window(kNames.MainScreeName)->getComponent<ch::C7L1DMainScreenUI>();
+    views.Open(kShippedPopupNames.MainScreeName);
+    auto* main = views.Window(kShippedPopupNames.MainScreeName)->getComponent<ch::C7L1DMainScreenUI>();
     ASSERT_NE(main, nullptr);
     ASSERT_EQ(main->stepsUI.size(), 7u);
     auto* player = main->avatars[0]->getComponent<ch::C7L1DAvatarUI>();
@@ -218,37 +218,38 @@ TEST(C7L1DPopupViewsTest, TheStartPopupsViewUsesUpItsOpeningAndItsButtonsJoinAnd
     ViewsRig views;
     views.rig.model->PopupAutomaticallyShown(true);
     ASSERT_TRUE(views.rig.model->CanStartPopupOpenAutomatically());
-    views.Open(kNames.StartPopupName);
-    auto* window = views.Window(kNames.StartPopupName);
+    views.Open(kShippedPopupNames.StartPopupName);
+    auto* window = views.Window(kShippedPopupNames.StartPopupName);
     ASSERT_NE(window, nullptr);
     auto* start = window->getComponent<ch::C7L1DStartPopupUI>();
     ASSERT_NE(start, nullptr);
     EXPECT_FALSE(start->titleText->text.empty());
     EXPECT_FALSE(views.rig.model->CanStartPopupOpenAutomatically());
     EXPECT_TRUE(views.rig.model->HasShownMapButtonNotification());
-    ASSERT_NE(views.Part(kNames.StartPopupName, ch::C7L1DScreenNames::InfoButton)
+    ASSERT_NE(views.Part(kShippedPopupNames.StartPopupName, ch::C7L1DScreenNames::InfoButton)
                   ->getComponent<ch::C7L1DInfoButtonListener>(),
               nullptr);
 
-    ASSERT_TRUE(views.Press(kNames.StartPopupName, ch::C7L1DScreenNames::InfoButton));
+    ASSERT_TRUE(views.Press(kShippedPopupNames.StartPopupName, ch::C7L1DScreenNames::InfoButton));
     views.stack.ui.Step(30);
-    EXPECT_EQ(views.stack.Names(), kNames.StartPopupName + " " + kNames.InfoScreenName) << "over the start popup";
-    views.stack.manager->ClosePopup(kNames.InfoScreenName);
+    EXPECT_EQ(views.stack.Names(), kShippedPopupNames.StartPopupName + " " + kShippedPopupNames.InfoScreenName)
+        << "over the start popup";
+    views.stack.manager->ClosePopup(kShippedPopupNames.InfoScreenName);
     views.stack.ui.Step(30);
 
-    ASSERT_NE(views.Part(kNames.StartPopupName, ch::C7L1DScreenNames::StartButton)
+    ASSERT_NE(views.Part(kShippedPopupNames.StartPopupName, ch::C7L1DScreenNames::StartButton)
                   ->getComponent<ch::C7L1DStartButtonListener>(),
               nullptr);
-    ASSERT_TRUE(views.Press(kNames.StartPopupName, ch::C7L1DScreenNames::StartButton));
+    ASSERT_TRUE(views.Press(kShippedPopupNames.StartPopupName, ch::C7L1DScreenNames::StartButton));
     views.stack.ui.Step(60);
     EXPECT_EQ(views.rig.model->CurrentState(), State::Playing);
-    EXPECT_EQ(views.stack.Names(), kNames.LobbyScreenName);
+    EXPECT_EQ(views.stack.Names(), kShippedPopupNames.LobbyScreenName);
 }
 
 TEST(C7L1DPopupViewsTest, TheWaitingPopupsViewWritesItsTextsAndKeepsTheCountdown) {
     ViewsRig views;
-    views.Open(kNames.WaitingPopupName);
-    auto* waiting = views.Window(kNames.WaitingPopupName)->getComponent<ch::C7L1DWaitingPopupUI>();
+    views.Open(kShippedPopupNames.WaitingPopupName);
+    auto* waiting = views.Window(kShippedPopupNames.WaitingPopupName)->getComponent<ch::C7L1DWaitingPopupUI>();
     ASSERT_NE(waiting, nullptr);
     const auto& keys = ch::C7L1DLocalizationKeySO::Shipped();
     // Without tables a text shows its key.
