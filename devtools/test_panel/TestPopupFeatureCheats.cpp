@@ -1,7 +1,6 @@
 // The panel's cheats for ads, purchases, live features, tournaments and stored data. Each calls
 // the feature's own service or model; a feature the scene does not bind says so in one line.
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -98,15 +97,10 @@ struct TestPopupManager::FeatureServices {
 
 namespace {
 
+// The panel's number fields read a whole number by the challenge's stage field's rule (blanks
+// around it and a leading "+" allowed): one rule for every testers' field.
 std::optional<int32_t> ParseLoose(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (text.front() == '+') text.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return features::challenges::C7L1DTestPopupScript::ParseStage(text);
 }
 
 // The strict fields refuse anything but a whole number before anything changes.
