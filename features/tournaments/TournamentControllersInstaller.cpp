@@ -10,6 +10,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "online/accounts/Authenticator.h"
+#include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/composition/OnlineInstallers.h"
 #include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileController.h"
@@ -59,6 +60,8 @@ void TournamentControllersInstaller::InstallBindings(platform::DiContainer& cont
     services.profile = container.tryResolve<nakama::NakamaProfileController>();
     services.authenticator = container.tryResolve<nakama::Authenticator>();
     services.clock = container.resolve<utilities::common::IDateTimeNowProvider>();
+    // A new account's "core" copy exists once the cloud save's start has uploaded it.
+    services.cloudSave = container.tryResolve<nakama::NakamaDataSynchronizerMain>();
 
     auto endless = std::make_shared<TournamentEndless2DController>(
         services, TournamentEndless2DController::Id, ReadConfig(store_.get(), Endless2DConfigKey), timers_);

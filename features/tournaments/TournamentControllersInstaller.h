@@ -2,8 +2,9 @@
 // Binds the fifteen-level, the two-dimensional and the one-day tournament controllers, each under
 // its own type with its fixed id and its designed tier list ("tournament15LevelUnlimitedConfig",
 // "tournamentEndless2DConfig", "tournamentTimeOneDayConfig"), the two-dimensional and one-day
-// ones also as the level's win step ports, and starts them. It runs once the game-server session's start-up has ended:
-// without a session (the start-up failed) none of them is made.
+// ones also as the level's win step ports, and starts them; each start waits for the cloud save's
+// start, which writes a new account's first server copy. It runs once the game-server session's
+// start-up has ended: without a session (the start-up failed) none of them is made.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,9 +49,19 @@ constexpr int64_t OnlineGameLeaderboardSeed = 1;
 // included (the scripted stand-in for a sign-in).
 class OnlineGameServer {
 public:
-    explicit OnlineGameServer(const std::filesystem::path& database = {}) {
+    // `tournaments`: the shipped tournament schedule, as scripts/play serves it.
+    explicit OnlineGameServer(const std::filesystem::path& database = {}, bool tournaments = false) {
         velmora::tools::GameServerOptions options;
         options.database = database;
+        if (tournaments) {
+            std::ifstream file(std::filesystem::path(VELMORA_SOURCE_DIR) /
+                               "tools/game_server/tournament_schedule.json");
+            std::stringstream text;
+            text << file.rdbuf();
+            std::string why;
+            options.tournaments = velmora::tools::TournamentSchedule::Parse(text.str(), &why);
+            EXPECT_TRUE(options.tournaments.has_value()) << why;
+        }
         server = std::make_unique<velmora::tools::GameServer>(options);
         port = server->start();
         const std::string text = std::to_string(port);
@@ -145,6 +156,31 @@ TEST(OnlineGameTest, ThreeLevelsSignInAndUploadAndAFreshDeviceOfTheAccountRestor
     game.Frame();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return start->IsInitialized(); }));
     EXPECT_EQ(project.resolve<ombrix::data::CoreDataModel>()->currentLevel(), saved);
+    platform::PlayerPrefs::DeleteAll();
+}
+
+// A new account's first boot: the cloud save's start uploads the device's data first, and the
+// tournaments' start reads the account's "core" copy only after it, so none of the three kinds
+// takes the new player for an account without progress and each starts in this boot.
+TEST(OnlineGameTest, ANewAccountsFirstBootStartsEveryTournamentWithoutAMissingCopyError) {
+    OnlineGameServer server({}, /*tournaments=*/true);
+    ASSERT_GT(server.port, 0);
+    TempDataFolder data;
+    platform::PlayerPrefs::DeleteAll();
+    LogCapture log;
+    velmora::app::GameComposition game(OnlineGameAssets, 1);
+    ASSERT_TRUE(game.BootToMap());
+    const auto started = [&] { return log.countAny(" Initialized : tournament-"); };
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return started() >= 3; }))
+        << started() << " of the three tournaments started";
+    EXPECT_EQ(log.countAny("InitializeInternalAsync : user has no core data on storage."), 0u);
+    EXPECT_EQ(log.countAny("Nakama | CheckAndSyncData unsuccessful!!!"), 0u);
+    for (const auto* kind : {"TournamentEndless2DController Initialized : tournament-endless2d",
+                             "Tournament15LevelUnlimitedController Initialized : tournament-15levelUnlimited",
+                             "TE1DController Initialized : tournament-time-one-day"})
+        EXPECT_EQ(log.countAny(kind), 1u) << kind;
+    ASSERT_TRUE(server.user());
+    EXPECT_TRUE(server.server->object(*server.user(), "player_data", "core").has_value());
     platform::PlayerPrefs::DeleteAll();
 }
 

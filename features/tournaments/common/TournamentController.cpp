@@ -153,6 +153,12 @@ platform::Task<> TournamentController::StartUp(uint64_t run) {
     std::exception_ptr failure;
     bool noCoreData = false;
     try {
+        if (const auto& cloudSave = _services.cloudSave; cloudSave && !cloudSave->IsInitialized()) {
+            auto saving = cloudSave->InitializeAsync();
+            co_await saving;
+            // A restart meanwhile has its own run, which reads in place of this one.
+            if (!*alive || run != _runs) co_return;
+        }
         if (!_services.model->HasTournament(_tournamentId))
             _services.model->AddTournamentToDict(_tournamentId, TournamentModel{});
         const auto& record = Record();

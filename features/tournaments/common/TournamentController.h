@@ -7,6 +7,10 @@
 // board of bots once the server has forgotten it), grants the entry and rank rewards and raises
 // the events the tournament's buttons and screens hear.
 //
+// The start waits for the cloud save's start when one is given: a new account has no "core" copy
+// on the server until the cloud save's first upload, and a start that read before it would take a
+// new player for an account without progress. A copy still missing after it is the error case.
+//
 // A failed start is logged and forgotten: a "Map" load, a regained connection or a sign-in or
 // sign-out starts again. A failed request never raises: it answers nothing and the state
 // request's memory (LastRequestData) turns empty. Each request that takes a cancellation source
@@ -22,6 +26,7 @@
 
 #include "features/tournaments/TournamentDataModel.h"
 #include "features/tournaments/common/TournamentRecords.h"
+#include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/InitializeSystemAsync.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/signals/GameSignals.h"
@@ -111,6 +116,9 @@ public:
         std::shared_ptr<nakama::NakamaProfileController> profile;
         std::shared_ptr<nakama::Authenticator> authenticator;
         std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock;
+        // Optional: the cloud save's start. The start-up reads the account's "core" copy only
+        // once it has run, as a new account's first upload is what writes that copy.
+        std::shared_ptr<utilities::common::IInitializeAsync> cloudSave;
     };
 
     TournamentController(Services services, std::string tournamentId, TournamentClientConfig config,

@@ -83,6 +83,64 @@ TEST(TournamentStartTest, StartUpLinesFailuresAndRestarts) {
     ASSERT_TRUE(rig.until([&] { return fifteen.IsInitialized(); }));
 }
 
+// The cloud save's start as the controllers meet it: it ends when the test says, having written
+// the account's "core" copy first or not.
+class HeldCloudSave final : public ombrix::utilities::common::IInitializeAsync {
+public:
+    bool IsInitialized() const override { return done_; }
+    platform::Task<> InitializeAsync() override { return done_ ? platform::completedTask() : finished_.task(); }
+    void finish() {
+        done_ = true;
+        finished_.setResult();
+    }
+private:
+    bool done_ = false;
+    platform::TaskCompletionSource<> finished_;
+};
+
+// A new account has no "core" copy until the cloud save's first upload: the start waits for the
+// cloud save's start and reads after it, also when a "Map" load restarts it meanwhile; a copy
+// still missing after it (an upload that failed) stays the error it is.
+TEST(TournamentStartTest, TheStartReadsTheProgressCopyOnlyAfterTheCloudSavesStart) {
+    for (const bool uploaded : {true, false}) {
+        SCOPED_TRACE(uploaded ? "the upload wrote the copy" : "the upload failed");
+        TournamentRig rig(30, /*storeCore=*/false);
+        ASSERT_TRUE(rig.signedIn);
+        const auto cloudSave = std::make_shared<HeldCloudSave>();
+        auto services = rig.services();
+        services.cloudSave = cloudSave;
+        tnmt::TournamentEndless2DController controller(services, Endless2D, {}, rig.timers);
+        platform::LogCapture log;
+        const auto reads = [&, before = rig.server->countRequests("POST /v2/storage")] {
+            return rig.server->countRequests("POST /v2/storage") - before;
+        };
+        auto starting = controller.InitializeAsync();
+        rig.sceneLoader->OnSceneLoading.raise(ombrix::systems::SceneLoadEventArgs("Boot", "Map"));
+        // A round trip of another request gives a read sent meanwhile the time to be answered.
+        ASSERT_TRUE(rig.finish(Rpc::RpcTournamentGetTournamentsAsync(rig.client, rig.system->Session())));
+        for (int frame = 0; frame < 20; ++frame) rig.loop.step(0.0f);
+        EXPECT_FALSE(controller.IsInitialized());
+        EXPECT_EQ(reads(), 0u);
+        if (uploaded) {
+            auto writing = rig.client->WriteStorageObjectsAsync(
+                rig.system->Session(), {{"player_data", "core", R"({"_currentLevel":1})", ""}});
+            ASSERT_TRUE(rig.finish(writing));
+        }
+        cloudSave->finish();
+        ASSERT_TRUE(rig.until(
+            [&] { return controller.IsInitialized() || log.count(LogLevel::Error, "InitializeInternalAsync") > 0; }));
+        rig.finish(starting);
+        EXPECT_EQ(controller.IsInitialized(), uploaded);
+        EXPECT_EQ(log.count(LogLevel::Error,
+                            "TournamentEndless2DController | InitializeInternalAsync : user has no "
+                            "core data on storage. Initialize failed."),
+                  uploaded ? 0u : 1u);
+        EXPECT_EQ(log.countAny("TournamentEndless2DController Initialized : tournament-endless2d"), uploaded ? 1u : 0u);
+        // One read of the copy: the start the restart replaced read nothing.
+        EXPECT_EQ(reads(), 1u);
+    }
+}
+
 TEST(TournamentMapButtonTest, TheRefreshWaitsTwentySecondsAfterAGoodReplyOnly) {
     TournamentRig rig;
     ASSERT_TRUE(rig.signedIn && rig.named);
