@@ -323,7 +323,9 @@ TEST(OnlineGameTest, DeletingTheServerAccountEndsTheRunOnlyWhenTheServerDeletedI
                   refused ? 1u : 0u);
         EXPECT_EQ(platform::PlayerPrefs::HasKey("nakamaAuthToken"), refused);
         // The wipe deletes the preferences' file too, and nothing writes it again on the way out.
-        if (!refused) EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.json"));
+        if (!refused) {
+            EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.json"));
+        }
         platform::PlayerPrefs::DeleteAll();
     }
     platform::QuitRequest::Clear();
