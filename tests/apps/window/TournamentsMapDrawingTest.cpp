@@ -12,14 +12,12 @@
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
 #include "features/tournaments/two_dimensional/TournamentEndless2DController.h"
-#include "online/nakama/NakamaSystem.h"
 #include "online/profile/NakamaProfileController.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/GameServerClient.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -54,6 +52,10 @@ velmora::tools::GameServerOptions TournamentsServerOptions() {
 struct TournamentsDrawing : OffScreenGameTest {
     void SetUp() override {
         platform::PlayerPrefs::DeleteAll();
+        // The announcement is refused while the game boots, so the map's first run, which the
+        // headless map player answers, meets no tournament; the test starts them itself.
+        server.setReply("POST /v2/rpc/tournament:get_tournaments", velmora::tools::GameServerReply::Refuse, 500,
+                        "down");
         OffScreenGameTest::SetUp();
     }
     void TearDown() override {
@@ -86,12 +88,9 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
         endless = Root().Project().tryResolve<tnmt::TournamentEndless2DController>();
         return fifteen && endless;
     }));
-    // A new player's progress reaches the server after a level; the tournaments start from it,
-    // at the next map load.
-    const auto system = Root().Project().resolve<ombrix::nakama::NakamaSystem>();
-    auto writing = Root().Project().resolve<::nakama::IClient>()->WriteStorageObjectsAsync(
-        system->Session(), {{"player_data", "core", R"({"_currentLevel":1})", ""}});
-    ASSERT_TRUE(WaitFor([&] { return writing.isCompleted(); }));
+    // Once the server announces them again, a map load starts them.
+    EXPECT_FALSE(fifteen->IsInitialized() || endless->IsInitialized());
+    server.clearReplies();
     for (int visit = 0; visit < 4 && !(fifteen->IsInitialized() && endless->IsInitialized()); ++visit) {
         CloseEveryPopup();
         Seconds(3.0f);
