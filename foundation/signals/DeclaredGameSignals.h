@@ -102,9 +102,13 @@ using DeclaredGameSignals = SignalList<
     OmbSignalMPPowerUpsSpawned, IAnalyticPurchaseEvent::Purchase>;
 
 // Signals declared with an optional subscriber: firing one while nobody listens is no report.
+// The level's loaded and won announcements, the purchase report, the input block and the social
+// buttons' end are fired for whoever may listen and have no listener of their own in the game.
 using OptionalListenerGameSignals =
     SignalList<IAllPopupsClosedEvent::AllPopupsClosed, OmbSignalOnFieldChanged,
                ICampaignSystem::ControlRewardedCampaignState, ICampaignSystem::OnRewardedCampaignInoutAnimationFinish,
-               SignalOnTutorialShow, IShopRewardsTutorialEvent::SlideToMainTab>;
+               SignalOnTutorialShow, IShopRewardsTutorialEvent::SlideToMainTab, IGameWinEvent::GameWinEvent,
+               ILevelLoadedEvents::OnLevelLoaded, IAnalyticPurchaseEvent::Purchase,
+               IGameInputBlockedEvent::BlockGameInput, ISocialMediaButtonEvents::SocialMediaButtonsEnd>;
 
 }  // namespace ombrix::signals

@@ -540,6 +540,22 @@ TEST(GameCompositionRoot, OfflineTheWonLevelsUploadSignalIsHeardAndSaysOnceThatN
     EXPECT_EQ(log.countAny("UpdataNakamaUserData with no subscriber"), 0u);
 }
 
+// The announcements fired for whoever may listen (a level loaded or won, a purchase, the input
+// block, the social buttons' end) are no unheard signal when nobody does.
+TEST(GameCompositionRoot, TheAnnouncementsWithoutAListenerOfTheirOwnAreNoUnheardSignal) {
+    namespace sig = ombrix::signals;
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.BootToMap());
+    const auto bus = game.root->Project().resolve<platform::SignalBus>();
+    bus->Fire(sig::IGameWinEvent::GameWinEvent{});
+    bus->Fire(sig::ILevelLoadedEvents::OnLevelLoaded{});
+    bus->Fire(sig::IGameInputBlockedEvent::BlockGameInput{});
+    bus->Fire(sig::ISocialMediaButtonEvents::SocialMediaButtonsEnd{});
+    EXPECT_EQ(log.countAny("with no subscriber"), 0u);
+}
+
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {
     platform::LogCapture quiet;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
