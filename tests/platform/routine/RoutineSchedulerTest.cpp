@@ -234,7 +234,8 @@ TEST_F(RoutineSchedulerTest, AHeldRoutineIsVisitedByNoFrameUntilWoken) {
     EXPECT_EQ(asked, askedAtStart);
     EXPECT_EQ(journal.back(), "late");
     journal.clear();
-    platform::Connection waker = loop.insertStep(LoopPhase::Update, [&] { signal->wake(); }, -1);
+    platform::Connection waker = loop.insertStep(
+        LoopPhase::Update, [&] { signal->wake(); }, -1);
     loop.step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"update", "late", "r resumes"}));
     EXPECT_FALSE(signal->holdsAny());
