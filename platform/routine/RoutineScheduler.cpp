@@ -179,6 +179,12 @@ void RoutineScheduler::waitFor(Coroutine& coroutine, const Instruction& instruct
                 auto* signal = static_cast<WakeSignal*>(instruction.routine.get());
                 coroutine.wait_ = Coroutine::Wait::Held;
                 ++held_;
+                // Routines stopped while held leave their marks until a wake; a signal that is
+                // never woken drops them here instead of growing with every hold.
+                std::erase_if(signal->held_, [](const std::weak_ptr<Coroutine>& weak) {
+                    const auto held = weak.lock();
+                    return !held || held->done_;
+                });
                 signal->held_.push_back(coroutine.weak_from_this());
                 return;
             }
