@@ -5,6 +5,7 @@
 // level-design statistics keep.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <utility>
 
@@ -26,8 +27,12 @@ struct GameplayDataModel {
     int32_t RemainingMoveCount = 0;
     // One play-attempt number for the run: cleared when the pre-win screen opens.
     static inline int32_t PlayAttempt = 0;
-    // Seconds of play, grown every frame, popups included.
-    float GameplayTime = 0.0f;
+    // Seconds of play, popups included: the game clock's time from the level's start to now (or
+    // to the counter's stop), read when asked, so no frame steps a counter.
+    float GameplayTime() const;
+    // The game clock (scaled time) at the counter's start and stop.
+    double PlayStartedAt = 0.0;
+    std::optional<double> PlayStoppedAt;
     int32_t CoinWon = 0;
     int32_t RemainingMoveCache = 0;
     bool TapToSkipActive = false;

@@ -64,6 +64,7 @@ bool InteractionManager::IncreaseInteractionCheckInternal(const std::string& gro
     const float limit = waitTime > 0.0f ? waitTime : MaxWaitTimePerInteraction;
     timers.insert_or_assign(id, TimerData(limit, canBeBypassed));
     ++TotalInteractionCount;
+    registered_->wake();
     return true;
 }
 
@@ -161,10 +162,22 @@ void InteractionManager::StopWatchDog() {
 platform::Routine InteractionManager::WatchDog(InteractionManager* self, std::shared_ptr<bool> alive) {
     self->timedOut_.reserve(timedOutCapacity);
     while (*alive) {
+        // A pass over no limit does nothing: held until a registration, it goes on at the end
+        // of that frame, as the frame's pass would have.
+        if (!self->AnyTimer()) {
+            co_yield self->registered_;
+            continue;
+        }
         const auto* loop = platform::FrameLoop::main();
         self->WatchDogPass(loop ? loop->time().deltaTime() : 0.0f);
         co_yield utilities::common::WaitFor::EndOfFrame();
     }
+}
+
+bool InteractionManager::AnyTimer() const {
+    for (const auto& [group, timers] : InteractionsTimers)
+        if (!timers.empty()) return true;
+    return false;
 }
 
 void InteractionManager::WatchDogPass(float deltaTime) {

@@ -3,7 +3,8 @@
 // for), grouped by name, each under an id: an engine object's instance id, or one the caller
 // picks.
 // Every entry has a time limit, the scene's default (10 s) unless it was given one, and a
-// watchdog that runs once a frame takes the frame time off every limit:
+// watchdog that runs once a frame takes the frame time off every limit (while no limit runs it
+// is held, visited by no frame, and the next registration wakes it for that frame's end):
 //   1. an entry whose limit ran out is logged as timed out, every frame until it goes;
 //   2. a bypassable one is dropped then, so a lost animation blocks a waiting tick for at most
 //      its limit; one that may not be bypassed stays until it is ended.
@@ -80,11 +81,14 @@ private:
                                           bool canBeBypassed, float waitTime);
     bool DecreaseInteractionCheckInternal(const std::string& group, int32_t id, const platform::Object* object);
     static platform::Routine WatchDog(InteractionManager* self, std::shared_ptr<bool> alive);
+    bool AnyTimer() const;
 
     platform::RoutineScheduler* watchDogScheduler_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Ids whose limit ran out in the current pass; kept to spare a fresh list every frame.
     std::vector<int32_t> timedOut_;
+    // Holds the watchdog while no limit runs; a registration wakes it.
+    std::shared_ptr<platform::WakeSignal> registered_ = std::make_shared<platform::WakeSignal>();
 };
 
 }  // namespace ombrix::gameplay::integration

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "foundation/common/WaitFor.h"
 #include "foundation/signals/GameSignals.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -12,10 +11,20 @@
 
 namespace ombrix::gameplay::integration {
 
-Match3GameplayDataController::~Match3GameplayDataController() {
-    *alive_ = false;
-    OnDestroy();
+namespace {
+
+double GameClock() {
+    const auto* loop = platform::FrameLoop::main();
+    return loop ? loop->time().time() : 0.0;
 }
+
+}  // namespace
+
+float GameplayDataModel::GameplayTime() const {
+    return static_cast<float>(PlayStoppedAt.value_or(GameClock()) - PlayStartedAt);
+}
+
+Match3GameplayDataController::~Match3GameplayDataController() { OnDestroy(); }
 
 void Match3GameplayDataController::Construct(
     std::shared_ptr<ILevelInitializer<match3::ScriptableLevel>> levelInitializer,
@@ -37,28 +46,14 @@ void Match3GameplayDataController::OnDestroy() {
 }
 
 void Match3GameplayDataController::OnLevelDataLoaded(const match3::ScriptableLevel& level) {
-    _gameplayDataModel = std::make_shared<GameplayDataModel>(level.GetMoves().value_or(DefaultMoveCount));
     StopPlayTime();
-    playTimeScheduler_ = scheduler_ ? scheduler_ : platform::RoutineScheduler::Main();
-    if (!playTimeScheduler_) return;
-    playTime_ = playTimeScheduler_->Start(
-        PlayTime(_gameplayDataModel, alive_), [alive = alive_] { return *alive; }, this);
+    _gameplayDataModel = std::make_shared<GameplayDataModel>(level.GetMoves().value_or(DefaultMoveCount));
+    _gameplayDataModel->PlayStartedAt = GameClock();
 }
 
-platform::Routine Match3GameplayDataController::PlayTime(std::weak_ptr<GameplayDataModel> model,
-                                                         std::shared_ptr<bool> alive) {
-    while (*alive) {
-        const auto held = model.lock();
-        if (!held) co_return;
-        const auto* loop = platform::FrameLoop::main();
-        held->GameplayTime += loop ? loop->time().deltaTime() : 0.0f;
-        co_yield utilities::common::WaitFor::EndOfFrame();
-    }
-}
-
+// A model replaced by a later announcement stops where it was replaced, as its counter would.
 void Match3GameplayDataController::StopPlayTime() {
-    if (playTime_ && playTimeScheduler_ && !playTime_->done()) playTimeScheduler_->Stop(playTime_);
-    playTime_.reset();
+    if (_gameplayDataModel && !_gameplayDataModel->PlayStoppedAt) _gameplayDataModel->PlayStoppedAt = GameClock();
 }
 
 int32_t Match3GameplayDataController::GetTotalMoveCount() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's keeper of the level's counters. When the level initializer announces the
 // record it makes the level's model with the record's move limit and starts counting play time
-// (every frame, popups included, until the controller goes). It keeps the level's fail count and
+// (the game clock's time, popups included, until the controller goes). It keeps the level's fail count and
 // the tap-to-skip flag, passes a new move count on to the board's move limit unless the level is
 // won, and tells the in-level boosters whether they may be used now: only on a stable board of
 // a level neither won nor lost.
@@ -17,8 +17,6 @@
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
-#include "platform/routine/Routine.h"
-#include "platform/routine/RoutineScheduler.h"
 
 namespace ombrix::gameplay::integration {
 
@@ -45,9 +43,6 @@ public:
     // Ends both subscriptions and the play-time counter.
     void OnDestroy();
 
-    // The play-time counter runs on this scheduler (the main one when none was given).
-    void SetScheduler(platform::RoutineScheduler* scheduler) { scheduler_ = scheduler; }
-
     void OnLevelDataLoaded(const match3::ScriptableLevel& level);
     virtual int32_t GetTotalMoveCount() const;
     virtual int32_t GetRemainingMoveCount() const;
@@ -65,7 +60,6 @@ public:
     platform::Event<int32_t> OnMoveAmountChanged;
 
 private:
-    static platform::Routine PlayTime(std::weak_ptr<GameplayDataModel> model, std::shared_ptr<bool> alive);
     void StopPlayTime();
 
     std::shared_ptr<GameplayDataModel> _gameplayDataModel;
@@ -76,10 +70,6 @@ private:
 
     platform::Connection levelLoaded_;
     platform::SignalSubscription tapToSkip_;
-    platform::RoutineScheduler* scheduler_ = nullptr;
-    platform::RoutineScheduler* playTimeScheduler_ = nullptr;
-    std::shared_ptr<platform::Coroutine> playTime_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ombrix::gameplay::integration

@@ -31,6 +31,28 @@ RoutineScheduler::RoutineScheduler(FrameLoop& loop) : loop_(loop) {
         LoopPhase::FixedUpdate, [this] { runFixedUpdate(); }, UpdateOrder);
 }
 
+RoutineScheduler::~RoutineScheduler() {
+    for (const auto& coroutine : running_) coroutine->scheduler_ = nullptr;
+}
+
+void WakeSignal::wake() {
+    // Taken first: a woken routine's scheduler may hold it here again later in this frame.
+    std::vector<std::weak_ptr<Coroutine>> woken;
+    woken.swap(held_);
+    for (const auto& weak : woken)
+        if (const auto coroutine = weak.lock();
+            coroutine && !coroutine->done_ && coroutine->wait_ == Coroutine::Wait::Held && coroutine->scheduler_)
+            coroutine->scheduler_->release(*coroutine);
+}
+
+// Goes on as a routine that had waited for the end of every frame: this frame's end, unless
+// the end-of-frame pass is past its place already (then the next).
+void RoutineScheduler::release(Coroutine& coroutine) {
+    --held_;
+    coroutine.wait_ = Coroutine::Wait::EndOfFrame;
+    coroutine.waitFrame_ = loop_.time().frameCount() - 1;
+}
+
 RoutineScheduler* RoutineScheduler::Main() {
     static std::unique_ptr<RoutineScheduler> scheduler;
     static uint64_t loopId = 0;
@@ -48,6 +70,7 @@ std::shared_ptr<Coroutine> RoutineScheduler::Start(Enumerator routine, std::func
     coroutine->body_ = routine;
     coroutine->alive_ = std::move(alive);
     coroutine->owner_ = owner;
+    coroutine->scheduler_ = this;
     if (!routine) {
         coroutine->done_ = true;
         return coroutine;
@@ -85,6 +108,10 @@ size_t RoutineScheduler::runningCount(const void* owner) const {
 // The body goes with the stack: an ended routine's frame is destroyed now, not when the last
 // handle goes, so what its locals hold (a pending task's guard, a lock) is released at its end.
 void RoutineScheduler::finish(Coroutine& coroutine) {
+    if (coroutine.wait_ == Coroutine::Wait::Held && !coroutine.done_) {
+        --held_;
+        coroutine.wait_ = Coroutine::Wait::NextFrame;
+    }
     coroutine.done_ = true;
     coroutine.body_.reset();
     coroutine.stack_.clear();
@@ -148,6 +175,19 @@ void RoutineScheduler::waitFor(Coroutine& coroutine, const Instruction& instruct
                     coroutine.waitFrame_ = loop_.time().frameCount() - 1;
                 return;
             case YieldKind::FixedUpdate: coroutine.wait_ = Coroutine::Wait::FixedUpdate; return;
+            case YieldKind::Wake: {
+                auto* signal = static_cast<WakeSignal*>(instruction.routine.get());
+                coroutine.wait_ = Coroutine::Wait::Held;
+                ++held_;
+                // Routines stopped while held leave their marks until a wake; a signal that is
+                // never woken drops them here instead of growing with every hold.
+                std::erase_if(signal->held_, [](const std::weak_ptr<Coroutine>& weak) {
+                    const auto held = weak.lock();
+                    return !held || held->done_;
+                });
+                signal->held_.push_back(coroutine.weak_from_this());
+                return;
+            }
         }
     }
     coroutine.wait_ = Coroutine::Wait::Poll;
@@ -162,14 +202,16 @@ bool RoutineScheduler::dueInUpdate(Coroutine& coroutine) const {
         case Coroutine::Wait::Poll: return !coroutine.poll_->MoveNext();
         case Coroutine::Wait::Operation: return coroutine.operation_->isDone();
         case Coroutine::Wait::EndOfFrame:
-        case Coroutine::Wait::FixedUpdate: return false;
+        case Coroutine::Wait::FixedUpdate:
+        case Coroutine::Wait::Held: return false;
     }
     return false;
 }
 
 template <class Due>
 void RoutineScheduler::pass(Due due) {
-    if (running_.empty()) return;
+    // Nothing to walk while every routine is held (or there is none).
+    if (running_.size() == held_) return;
     // Routines started during the pass wait for the next one. The snapshot is taken into a list
     // an earlier pass grew: three passes run every frame.
     SpareList<std::shared_ptr<Coroutine>> snapshot;

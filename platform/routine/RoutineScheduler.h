@@ -8,7 +8,12 @@
 //   4. a nested routine is run in place to its end, then its parent goes on in the same pass;
 //      a running Coroutine, a custom wait or an asynchronous operation is tested each update;
 //   5. a routine whose owner is gone (its `alive` test fails) is dropped before its next step,
-//      and a failure in its body is logged and ends it.
+//      and a failure in its body is logged and ends it;
+//   6. a WakeSignal holds its routine out of every pass, at no cost a frame, until the signal's
+//      wake(): the routine then goes on at the end of that frame, in its place among the others,
+//      as a routine that had waited for the end of every frame would (at the next frame's end
+//      when its place in this frame's end has passed). A pass in which every routine is held
+//      walks nothing, so a held routine whose owner went is dropped at the next pass that walks.
 // Routines resume after the per-frame updates of the frame (update order 1000) and never in the
 // frame their wait began, except at its end. Main-thread use only.
 #include <cstdint>
@@ -18,6 +23,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/routine/YieldInstructions.h"
 
 namespace platform {
 
@@ -25,7 +31,7 @@ class FrameLoop;
 class RoutineScheduler;
 
 // A running routine's handle. A parent that yields it waits until it has ended.
-class Coroutine final : public IEnumerator {
+class Coroutine final : public IEnumerator, public std::enable_shared_from_this<Coroutine> {
 public:
     Coroutine() : IEnumerator(Kind::RunningRoutine) {}
     bool MoveNext() override { return !done_; }
@@ -36,7 +42,8 @@ public:
 
 private:
     friend class RoutineScheduler;
-    enum class Wait { NextFrame, Seconds, EndOfFrame, FixedUpdate, Poll, Operation };
+    friend class WakeSignal;
+    enum class Wait { NextFrame, Seconds, EndOfFrame, FixedUpdate, Poll, Operation, Held };
 
     Enumerator body_;
     std::vector<Enumerator> stack_;
@@ -48,11 +55,28 @@ private:
     Enumerator poll_;
     std::shared_ptr<AsyncOperation> operation_;
     bool done_ = false;
+    // The scheduler it runs on; cleared when that scheduler goes first.
+    RoutineScheduler* scheduler_ = nullptr;
+};
+
+// What a routine yields to wait, without being visited each frame, until something it watches
+// happens: the watcher keeps one signal and calls wake() when it happens. Waking with nothing
+// held does nothing; one signal may hold several routines, and all of them go on at the wake.
+class WakeSignal final : public YieldInstruction {
+public:
+    WakeSignal() : YieldInstruction(YieldKind::Wake) {}
+    void wake();
+    bool holdsAny() const { return !held_.empty(); }
+
+private:
+    friend class RoutineScheduler;
+    std::vector<std::weak_ptr<Coroutine>> held_;
 };
 
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(FrameLoop& loop);
+    ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
@@ -72,6 +96,7 @@ public:
     static RoutineScheduler* Main();
 
 private:
+    friend class WakeSignal;
     void runUpdate();
     void runEndOfFrame();
     void runFixedUpdate();
@@ -80,12 +105,15 @@ private:
     void advance(Coroutine& coroutine);
     void waitFor(Coroutine& coroutine, const Instruction& instruction);
     void finish(Coroutine& coroutine);
+    void release(Coroutine& coroutine);
     template <class Due>
     void pass(Due due);
 
     FrameLoop& loop_;
     std::vector<std::shared_ptr<Coroutine>> running_;
     bool inEndOfFrame_ = false;
+    // How many of the running routines a WakeSignal holds.
+    size_t held_ = 0;
     ConnectionList steps_;
 };
 

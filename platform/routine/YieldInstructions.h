@@ -1,6 +1,7 @@
 #pragma once
 // The engine's built-in waits for routines run by a RoutineScheduler: a number of seconds of
-// scaled game time, the end of the current frame, the next fixed step. They carry no progress:
+// scaled game time, the end of the current frame, the next fixed step, and a hold until woken
+// (platform::WakeSignal, beside the scheduler). The timed ones carry no progress:
 // the scheduler notes when a routine began to wait, so one wait object may be yielded by any
 // number of routines at once and cached for reuse. A scheduler that does not know them (one
 // that only steps enumerators) sees them as already over.
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-enum class YieldKind { Seconds, EndOfFrame, FixedUpdate };
+enum class YieldKind { Seconds, EndOfFrame, FixedUpdate, Wake };
 
 class YieldInstruction : public IEnumerator {
 public:

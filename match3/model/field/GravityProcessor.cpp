@@ -401,7 +401,7 @@ bool GravityProcessor::IsStable() {
 
 GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
     const Slot* cell = CellOf(chip);
-    return Place{cell, chip.position(), PlaceOfCell(cell)};
+    return Place{cell, chip.position(), PlaceOfCell(cell), chip.placeChanges(), cell ? cell->placeChanges() : 0};
 }
 
 bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
@@ -420,8 +420,16 @@ bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVer
             return false;
         }
         Place& place = places_[i++];
+        // The contents count stood, so the cell noted is still on the board.
+        if (chip.placeChanges() == place.chipMoves && (!place.cell || place.cell->placeChanges() == place.cellMoves))
+            return true;
         const Place now = PlaceOf(chip);
-        if (now.cell == place.cell && Same(now.chip, place.chip) && Same(now.at, place.at)) return true;
+        if (now.cell == place.cell && Same(now.chip, place.chip) && Same(now.at, place.at)) {
+            // Still by the places first noted (a move within the tolerance does not add up).
+            place.chipMoves = now.chipMoves;
+            place.cellMoves = now.cellMoves;
+            return true;
+        }
         if (chip.IsAlive() && !Stable(chip)) {
             still = false;
             return false;

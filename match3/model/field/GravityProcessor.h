@@ -69,11 +69,16 @@ private:
     // shift (see BoardVersion) or another item's joining or leaving, a chip by the same cell in the
     // same places is still as it was: only the others are asked, and none when no place changed.
     // Swaps, trial swaps and locks change a few chips or none on frames in which the board
-    // otherwise rests; effects and flights come and go on many of them.
+    // otherwise rests; effects and flights come and go on many of them. Each place also keeps
+    // the place counts (GameEntity::placeChanges) of its chip and cell as last compared: every
+    // change of a chip's position, module or trial swap moves its count, and of a cell's position
+    // the cell's, so a chip whose two counts stand is where it was and is not read again.
     struct Place {
         const Slot* cell = nullptr;
         platform::Vector2 chip;
         platform::Vector2 at;
+        uint64_t chipMoves = 0;
+        uint64_t cellMoves = 0;
     };
     static Place PlaceOf(const Chip& chip);
     std::vector<Place> places_;

@@ -69,10 +69,24 @@ TEST_F(GameplayData, PlayTimeGrowsEveryFrameAlsoWhileTheLevelIsPaused) {
     Announce(20);
     gameState->SetGameState(GameState::Pause);
     for (int frame = 0; frame < 8; ++frame) loop.step(kDataFrame);
-    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kDataFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime(), 8 * kDataFrame);
     controller->OnDestroy();
     loop.step(kDataFrame);
-    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kDataFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime(), 8 * kDataFrame);
+}
+
+TEST_F(GameplayData, PlayTimeIsTheGameClocksTimeAndAReplacedModelStopsWhereItWasReplaced) {
+    loop.step(3.0f);
+    Announce(20);
+    for (int frame = 0; frame < 4; ++frame) loop.step(kDataFrame);
+    const auto first = controller->gameplayDataModel();
+    Announce(20);
+    loop.time().setTimeScale(0.0f);
+    loop.step(kDataFrame);
+    loop.time().setTimeScale(1.0f);
+    loop.step(kDataFrame);
+    EXPECT_FLOAT_EQ(first->GameplayTime(), 4 * kDataFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime(), kDataFrame);
 }
 
 TEST_F(GameplayData, TheTapToSkipSignalSetsTheFlagAndTheTicksClearIt) {

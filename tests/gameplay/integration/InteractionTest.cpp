@@ -179,4 +179,23 @@ TEST_F(Interactions, TheWatchdogRoutineTakesEachFramesTimeOffTheLimits) {
     EXPECT_FALSE(manager.WatchDogCor);
 }
 
+// While no limit runs the watchdog rests; a registration after a long rest counts from its own
+// frame, and one after a time-out is counted again.
+TEST_F(Interactions, TheWatchdogRestsBetweenLimitsAndCountsEachFromItsRegistration) {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    manager.StartWatchDog();
+    for (int frame = 0; frame < 20; ++frame) loop.step(kStep);
+    for (const auto* object : {&first, &second}) {
+        manager.IncreaseInteractionCheck(kGroup, object, true, 1.0f);
+        for (int frame = 0; frame < kPassesPerSecond - 1; ++frame) loop.step(kStep);
+        EXPECT_TRUE(manager.IsAnyInteractionRunning(kGroup, object));
+        loop.step(kStep);
+        EXPECT_FALSE(manager.IsAnyInteractionRunning(kGroup, object));
+        for (int frame = 0; frame < 5; ++frame) loop.step(kStep);
+    }
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "has a timed out Interaction"), 2u);
+    manager.StopWatchDog();
+}
+
 }  // namespace velmora_test

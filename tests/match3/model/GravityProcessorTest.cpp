@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameplayFixture.h"
@@ -237,6 +238,35 @@ TEST_F(Gravity, AnItemThatIsNoChipLeavesTheStillBoardStillButNotAChangeBesideIt)
     chip->SetFalling(true);
     field->RemoveContent(*passing);
     EXPECT_GT(FramesUntil(State::GravityStable, false), 0) << "the chip's fall came beside the item's leaving";
+}
+
+// After changes that only moved places, the still board asks again only the chips that moved or
+// whose cell moved: a chip that stood still is not asked (here it would answer that it falls,
+// unknown to the board), and a move of the chip itself or of its cell is asked about.
+TEST_F(Gravity, AfterOnlyShiftsTheStillBoardAsksTheChipsThatMovedOrWhoseCellMoved) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    ASSERT_TRUE(Has(State::GravityStable));
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"the chip moves", [this] { chip->SetPosition(chip->position() + platform::Vector2(0.0f, 0.5f)); }},
+        {"its cell moves", [this] { low->SetPosition(low->position() + platform::Vector2(0.0f, -0.5f)); }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        chip->falling = true;  // not told to the board: only a new ask finds it
+        const int asked = chip->stabilityAsks;
+        other->SetPosition(other->position() + platform::Vector2(0.1f, 0.0f));
+        Frames(3);
+        EXPECT_TRUE(Has(State::GravityStable)) << "only the other chip moved";
+        EXPECT_EQ(chip->stabilityAsks, asked);
+        move();
+        EXPECT_GT(FramesUntil(State::GravityStable, false, 20), 0);
+        EXPECT_GT(chip->stabilityAsks, asked);
+        chip->Land();
+        other->EndFall();
+        ASSERT_GT(FramesUntil(State::GravityStable, true), 0);
+    }
 }
 
 // While a fall runs, each of its paced passes starts every followed chip whose simulation does

@@ -3,6 +3,7 @@
 // owner is gone dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,82 @@ TEST_F(RoutineSchedulerTest, StopAllOfAnOwner) {
     loop.step(0.1f);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
+}
+
+// A held routine is not visited (its owner test is not even asked) until its signal wakes it;
+// then it goes on at that frame's end, after the late steps.
+TEST_F(RoutineSchedulerTest, AHeldRoutineIsVisitedByNoFrameUntilWoken) {
+    auto signal = std::make_shared<platform::WakeSignal>();
+    int asked = 0;
+    scheduler.Start(note(journal, signal, "r"), [&] { return ++asked > 0; });
+    const int askedAtStart = asked;
+    EXPECT_TRUE(signal->holdsAny());
+    for (int frame = 0; frame < 3; ++frame) loop.step(0.1f);
+    EXPECT_EQ(asked, askedAtStart);
+    EXPECT_EQ(journal.back(), "late");
+    journal.clear();
+    platform::Connection waker = loop.insertStep(
+        LoopPhase::Update, [&] { signal->wake(); }, -1);
+    loop.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update", "late", "r resumes"}));
+    EXPECT_FALSE(signal->holdsAny());
+    EXPECT_EQ(scheduler.runningCount(), 0u);
+}
+
+// Woken by another routine in the end-of-frame pass: in this frame's end when its place is still
+// ahead, in the next frame's end when the pass has gone past it, as if it had waited for the
+// end of every frame.
+TEST_F(RoutineSchedulerTest, AWakeInTheEndOfFramePassKeepsTheRoutinesPlaces) {
+    for (const bool wakerFirst : {true, false}) {
+        SCOPED_TRACE(wakerFirst ? "the waker first" : "the held routine first");
+        journal.clear();
+        auto signal = std::make_shared<platform::WakeSignal>();
+        auto endOfFrame = std::make_shared<platform::WaitForEndOfFrame>();
+        auto waker = [](std::shared_ptr<platform::WakeSignal> wakes,
+                        std::shared_ptr<platform::IEnumerator> wait) -> Routine {
+            co_yield wait;
+            wakes->wake();
+        };
+        if (wakerFirst) scheduler.Start(waker(signal, endOfFrame));
+        scheduler.Start(note(journal, signal, "held"));
+        if (!wakerFirst) scheduler.Start(waker(signal, endOfFrame));
+        loop.step(0.1f);
+        const std::vector<std::string> thisFrame = {"held begins", "update", "late", "held resumes"};
+        const std::vector<std::string> nextFrame = {"held begins", "update", "late"};
+        EXPECT_EQ(journal, wakerFirst ? thisFrame : nextFrame);
+        loop.step(0.1f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("held resumes")), 1);
+        EXPECT_EQ(scheduler.runningCount(), 0u);
+    }
+}
+
+// A held routine that is stopped, or whose owner went, ends; the others still run beside it.
+TEST_F(RoutineSchedulerTest, AHeldRoutineStopsAndIsDroppedWithItsOwner) {
+    auto signal = std::make_shared<platform::WakeSignal>();
+    bool alive = true;
+    int counted = 0;
+    auto counting = [](int& steps) -> Routine {
+        while (true) {
+            ++steps;
+            co_yield nullptr;
+        }
+    };
+    auto stopped = scheduler.Start(note(journal, signal, "stopped"));
+    scheduler.Start(note(journal, signal, "owned"), [&] { return alive; });
+    scheduler.Stop(stopped);
+    EXPECT_TRUE(stopped->done());
+    auto running = scheduler.Start(counting(counted));
+    loop.step(0.1f);
+    EXPECT_EQ(counted, 2);
+    alive = false;
+    loop.step(0.1f);  // the counting routine's pass walks the held one too, and drops it
+    EXPECT_EQ(scheduler.runningCount(), 1u);
+    signal->wake();
+    scheduler.Stop(running);
+    loop.step(0.1f);
+    EXPECT_EQ(scheduler.runningCount(), 0u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("owned resumes")), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("stopped resumes")), 0);
 }
 
 }  // namespace
