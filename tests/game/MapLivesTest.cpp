@@ -36,7 +36,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/RewardedAds.h"
-#include "tests/app/FirstMap.h"
+#include "tests/game/FirstMap.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
