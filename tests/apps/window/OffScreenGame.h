@@ -98,6 +98,20 @@ inline void ClickOnDisplay(platform::Vector2 pixel, const std::function<void()>&
     }
 }
 
+// The map's own run answered as a player answers it: its popups closed, half a second apart
+// (`halfSecond` lets it pass), until two seconds pass with none open. The bound only stops a hang.
+inline void CloseMapPopupsUntilQuiet(velmora::app::GameRoot& root, const std::function<void()>& halfSecond) {
+    const auto popups = [&] {
+        auto* container = root.SceneContainer();
+        return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    };
+    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
+        quiet = popups() && popups()->PopupStack().empty() ? quiet + 1 : 0;
+        if (popups()) popups()->CloseAllPopups();
+        halfSecond();
+    }
+}
+
 // A test over a person's off-screen game: skipped without SDL, a failure when the game does not
 // come up; a frame steps the game and draws it.
 class OffScreenGameTest : public ::testing::Test {
@@ -181,18 +195,8 @@ protected:
         game = OffScreenGameOf(velmora::window::WindowGame::Player::Person, atLevel, true, reason);
         ASSERT_TRUE(game) << reason;
     }
-    // The map's own run answered as a player answers it: its popups closed, half a second apart,
-    // until two seconds pass with none open. The bound only stops a hang.
     void CloseMapPopupsUntilQuiet() {
-        const auto popups = [&] {
-            auto* container = Root().SceneContainer();
-            return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
-        };
-        for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
-            quiet = popups() && popups()->PopupStack().empty() ? quiet + 1 : 0;
-            if (popups()) popups()->CloseAllPopups();
-            for (int f = 0; f < 30; ++f) Frame();
-        }
+        velmora_test::CloseMapPopupsUntilQuiet(Root(), [this] { Seconds(0.5f); });
     }
     // The player's stars, in the saved inventory and in the copy the counters show.
     void SetStars(int stars) {
@@ -267,6 +271,9 @@ protected:
         }
     }
     velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    void CloseMapPopupsUntilQuiet() {
+        velmora_test::CloseMapPopupsUntilQuiet(Root(), [this] { Seconds(0.5f); });
+    }
     // The window's rectangle in canvas units (the canvas is in pixels).
     platform::Rect Window() const { return {0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)}; }
     // The drawn screen's picture, kept in "screens" beside the test binary, in the build folder,
