@@ -29,13 +29,15 @@ function(velmora_area)
   endif()
 endfunction()
 
-# velmora_test(<area> [LIBS <targets...>] [PRELOAD <module library target>] [SEPARATE <regex...>])
-# One GoogleTest binary for tests/<area path>; every test carries the ctest label <area>. A
-# PRELOAD library (a test shim standing in for a system call) is preloaded into every test run.
+# velmora_test(<area> [LIBRARY <target>] [LIBS <targets...>] [PRELOAD <module library target>] [SEPARATE <regex...>])
+# One GoogleTest binary for tests/<area path>; every test carries the ctest label <area>. Its tests
+# stand on the library velmora_<area>, or on LIBRARY for a folder that is no library's own (the
+# whole game's plays stand on app). A PRELOAD library (a test shim standing in for a system call)
+# is preloaded into every test run.
 # ctest runs the tests a suite to a process (velmora_suite_tests); the suites SEPARATE's regular
 # expressions match (tests that play whole levels, seconds each) keep a process per test.
 function(velmora_test)
-  cmake_parse_arguments(ARG "" "PRELOAD" "LIBS;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PRELOAD;LIBRARY" "LIBS;SEPARATE" ${ARGN})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -43,9 +45,12 @@ function(velmora_test)
   if(NOT sources)
     return()
   endif()
+  if(NOT ARG_LIBRARY)
+    set(ARG_LIBRARY velmora_${name})
+  endif()
   add_executable(${target} ${sources})
   velmora_test_optimisation(${target})
-  target_link_libraries(${target} PRIVATE velmora_${name} ${ARG_LIBS} GTest::gtest GTest::gmock velmora_test_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBRARY} ${ARG_LIBS} GTest::gtest GTest::gmock velmora_test_main)
   target_compile_definitions(${target} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(preload "")
   if(ARG_PRELOAD)

@@ -13,6 +13,9 @@ function(velmora_header_owner header out)
   elseif(header MATCHES "^tests/tools/")
     # The loopback servers' tests: tools/ is no layer of the game.
     set(owner test_tools)
+  elseif(header MATCHES "^tests/game/")
+    # The whole game's plays: no library folder's tests.
+    set(owner test_game)
   else()
     # The library of the deepest library folder the header sits under, or for a test header
     # that library's test binary.

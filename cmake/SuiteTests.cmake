@@ -6,7 +6,7 @@
 # list of the failed tests at the end of its output. A suite of more than MAX_TESTS tests is cut
 # into entries of at most that many, so that a long suite still runs in parallel; a suite that
 # matches one of SEPARATE's patterns keeps an entry per test ("<area>:<suite>.<test>"). An entry is named
-# "<area>:<suite>" ("match3_rules:RealBoard", "app:GeneratedLevels/PlayedLevels#2").
+# "<area>:<suite>" ("match3_rules:RealBoard", "game:GeneratedLevels/PlayedLevels#2").
 #
 # Inputs (-D): TEST_EXECUTABLE, TEST_EXECUTOR (a launcher such as the virtual display, may be
 # empty), TEST_WORKING_DIR, CTEST_FILE, MAX_TESTS, TEST_SEPARATE (regular expressions of suite

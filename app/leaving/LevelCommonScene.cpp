@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/map/MapLevelEntry.h"
-#include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/scenes/SceneNames.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
@@ -12,10 +11,10 @@
 #include "level_entry/screens/LoadingScreenController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
-#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace velmora::app {
 
@@ -72,14 +71,10 @@ void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& proj
     auto& canvas = scene.createGameObject("LevelCommonCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = MapButtonSortingOrder;
-    auto& map = scene.createGameObject(MapButtonName, &canvas);
-    AnchorScreenPart(map, {0.02f, 0.9f}, {0.22f, 0.98f});
-    map.addComponent<platform::Image>().setColor(LevelCommonMapColor);
-    map.addComponent<platform::Button>();
-    auto& label = map.createChild("Label");
-    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(label, "Map", LevelCommonMapFont, platform::Color::white());
-    map.addComponent<LevelCommonMapButtonListener>().Construct(loader, cover.get());
+    ombrix::ui::AnchoredScreenButton(canvas, MapButtonName, {0.02f, 0.9f}, {0.22f, 0.98f}, LevelCommonMapColor, "Map",
+                                     LevelCommonMapFont)
+        .addComponent<LevelCommonMapButtonListener>()
+        .Construct(loader, cover.get());
 }
 
 bool EnterLevelFromLevelCommon(platform::SceneManager& scenes, const std::function<void()>& frame, int64_t maxFrames) {

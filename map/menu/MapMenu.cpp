@@ -31,7 +31,7 @@ namespace tweens = ombrix::ui::tweens;
 namespace palette = ombrix::ui::palette;
 using ombrix::ui::AnchorScreenPart;
 using ombrix::ui::PlaceScreenPart;
-using ombrix::ui::ScreenLabel;
+using ombrix::ui::ScreenButton;
 using ombrix::ui::ScreenPart;
 using ombrix::ui::popups::PopupManager;
 
@@ -62,13 +62,7 @@ platform::GameObject* FindInScene(platform::Scene& scene, const std::string& nam
 
 platform::GameObject& MenuButton(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                                  platform::Vector2 size, platform::Color colour, const std::string& caption) {
-    auto& button = ScreenPart(parent, name, at, size);
-    button.addComponent<platform::Image>().setColor(colour);
-    button.addComponent<platform::Button>();
-    auto& label = button.createChild("Label");
-    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(label, caption, 26.0f, platform::Color::white());
-    return button;
+    return ScreenButton(ScreenPart(parent, name, at, size), colour, caption, 26.0f);
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> MenuPopup(const std::string& name, const std::string& title, bool buy) {

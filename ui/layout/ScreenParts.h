@@ -1,13 +1,16 @@
 #pragma once
 // The ways the code-built screens place a part: a rectangle at a point of its parent (canvas
 // units from the parent's centre, or from one anchor of it) with a size, or one spanning a share
-// of its parent between two anchors; a named child so placed in one call; and their one kind of
-// label, which fits its rectangle and lets touches through to what lies under it.
+// of its parent between two anchors; a named child so placed in one call; their one kind of
+// label, which fits its rectangle and lets touches through to what lies under it; and their plain
+// button, one colour under its caption.
 #include <string>
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
@@ -70,6 +73,24 @@ inline platform::UIText& ScreenLabel(platform::GameObject& object, const std::st
     label.setColor(colour);
     label.raycastTarget = false;
     return label;
+}
+
+// A placed part made a button: its rectangle, drawn in `colour`, takes the clicks, and a white
+// label named "Label" across it shows `caption`.
+inline platform::GameObject& ScreenButton(platform::GameObject& button, platform::Color colour,
+                                          const std::string& caption, float size) {
+    button.addComponent<platform::Image>().setColor(colour);
+    button.addComponent<platform::Button>();
+    ScreenLabel(AnchoredScreenPart(button, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, size,
+                platform::Color::white());
+    return button;
+}
+
+// A new button named `name` that fills the share of its parent between the anchors.
+inline platform::GameObject& AnchoredScreenButton(platform::GameObject& parent, const std::string& name,
+                                                  platform::Vector2 anchorMin, platform::Vector2 anchorMax,
+                                                  platform::Color colour, const std::string& caption, float size) {
+    return ScreenButton(AnchoredScreenPart(parent, name, anchorMin, anchorMax), colour, caption, size);
 }
 
 }  // namespace ombrix::ui

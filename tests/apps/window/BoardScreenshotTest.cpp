@@ -19,9 +19,9 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
-#include "platform/sdl/Display.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/SdlSession.h"
+#include "tests/apps/window/OffScreenGame.h"
 
 namespace velmora_test {
 
@@ -89,17 +89,11 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
 
     // Where the board lies in the shot: the same game drawn off-screen the same way.
     std::string reason;
-    auto display =
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.level = 1;
-    options.assets = shotAssets;
-    velmora::window::WindowGame twin(options, std::move(display), velmora::window::WindowGame::Player::Seeded);
-    ASSERT_TRUE(twin.Load()) << twin.error();
-    twin.Render();
-    const auto bounds = velmora::devtools::BoardSketch::Bounds(*twin.game().board());
-    const auto view = twin.view();
+    const auto twin = OffScreenGame(velmora::window::WindowGame::Player::Seeded, {}, reason);
+    ASSERT_TRUE(twin) << reason;
+    twin->Render();
+    const auto bounds = velmora::devtools::BoardSketch::Bounds(*twin->game().board());
+    const auto view = twin->view();
     const auto topLeft = view.ToPixel({bounds.x, bounds.y + bounds.height, 0.0f});
     const auto bottomRight = view.ToPixel({bounds.x + bounds.width, bounds.y, 0.0f});
     const int left = static_cast<int>(topLeft.x);
@@ -110,7 +104,7 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
     ASSERT_GT(bottom - top, 100);
     // A cell's side in pixels: the width over the board's columns.
     std::set<int> columns;
-    for (const auto& cell : twin.game().board()->slots->GetAllVisible()) columns.insert(cell->coordinate.X());
+    for (const auto& cell : twin->game().board()->slots->GetAllVisible()) columns.insert(cell->coordinate.X());
     ASSERT_FALSE(columns.empty());
     const int slot = (right - left) / static_cast<int>(columns.size());
 

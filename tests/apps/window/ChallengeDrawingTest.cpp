@@ -10,8 +10,6 @@
 #include "features/challenges/challenge/C7L1DData.h"
 #include "features/challenges/challenge/C7L1DMap.h"
 #include "features/challenges/challenge/C7L1DScreens.h"
-#include "foundation/data/CoreDataHandler.h"
-#include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -24,18 +22,13 @@ namespace velmora_test {
 namespace {
 
 namespace ch = ombrix::features::challenges;
-using velmora::window::WindowGame;
 
-struct ChallengeDrawing : ::testing::Test {
+// The game is opened by the test, once its challenge's run is saved.
+struct ChallengeDrawing : OffScreenGameTest {
     void SetUp() override {
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
     }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     void Frame() {
         game->PollEvents();
         game->Step();
@@ -57,14 +50,11 @@ struct ChallengeDrawing : ::testing::Test {
         auto* container = Root().SceneContainer();
         return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
     }
-    platform::Vector2 CentreOf(platform::GameObject& object) { return CentreOnDisplay(*game, object); }
     void ClickAt(platform::Vector2 pixel) {
         ClickOnDisplay(pixel, [this] { Frame(); });
     }
 
     TempDataFolder data;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<WindowGame> game;
 };
 
 TEST_F(ChallengeDrawing, TheMapButtonShowsTheStageAndOpensTheMainScreenWithItsStage) {
@@ -84,28 +74,11 @@ TEST_F(ChallengeDrawing, TheMapButtonShowsTheStageAndOpensTheMainScreenWithItsSt
         model.SetCurrentUIState(ch::C7L1DState::Playing);
         model.SetHasShownMapButtonNotification(true);
     }
-    {
-        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(12);
-        ombrix::map::tutorials::TutorialDataProvider tutorials;
-        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1"})
-            tutorials.Model->ShownTutorialsAdd(name);
-    }
-    std::string reason;
-    auto display =
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.atCurrentLevel = true;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game->LoadToMap()) << game->error();
+    AtLevel(12, {"DailyReward", "MapIntro", "Decoration", "Level1"});
+    if (HasFatalFailure()) return;
     auto* scene = Root().Scenes().activeScene();
     ASSERT_TRUE(scene);
-    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
-        quiet = Popups() && Popups()->PopupStack().empty() ? quiet + 1 : 0;
-        if (Popups()) Popups()->CloseAllPopups();
-        for (int f = 0; f < 30; ++f) Frame();
-    }
+    CloseMapPopupsUntilQuiet();
     auto* button = FindActiveNamedObject(*scene, ch::C7L1DMapNames::Button);
     ASSERT_NE(button, nullptr) << "the challenge's button shows during a run";
     ASSERT_TRUE(RunUntil([&] { return Drawn(DrawList(), ch::C7L1DMapNames::Progress); }, 300));

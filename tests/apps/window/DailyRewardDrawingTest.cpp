@@ -9,9 +9,7 @@
 #include "app/map/MapScene.h"
 #include "features/live_events/daily_reward/DailyRewardPopup.h"
 #include "features/live_events/daily_reward/DailyRewardSteps.h"
-#include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/PlayerData.h"
-#include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -33,21 +31,7 @@ struct DailyRewardDrawing : OffScreenGameTest {
         UseTemporaryDataFolder();
         StartAsNewPlayer();
         // A player at level 8 who has met the daily reward's tutorial and the map's.
-        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(8);
-        // The provider saves its model's changes while it lives.
-        ombrix::map::tutorials::TutorialDataProvider tutorials;
-        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1"})
-            tutorials.Model->ShownTutorialsAdd(name);
-        std::string reason;
-        auto display =
-            platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.atCurrentLevel = true;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game->LoadToMap()) << game->error();
+        AtLevel(8, {"DailyReward", "MapIntro", "Decoration", "Level1"});
     }
     std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
         auto* container = Root().InMapScene() ? Root().SceneContainer() : nullptr;

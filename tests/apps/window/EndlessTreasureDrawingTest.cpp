@@ -12,9 +12,7 @@
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/live_events/endless_treasure/EndlessTreasureMapRow.h"
 #include "features/live_events/endless_treasure/EndlessTreasurePopup.h"
-#include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/PlayerData.h"
-#include "map/tutorials/TutorialDataModel.h"
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -27,9 +25,9 @@ namespace velmora_test {
 namespace {
 
 namespace live = ombrix::features::liveevents;
-using velmora::window::WindowGame;
 
-struct EndlessTreasureDrawing : ::testing::Test {
+// The game is opened by the test, once the treasure's run is saved.
+struct EndlessTreasureDrawing : OffScreenGameTest {
     void SetUp() override {
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
@@ -42,17 +40,7 @@ struct EndlessTreasureDrawing : ::testing::Test {
             provider.Model->SetNewDefaultData("Three", now + 2 * 86400);
             provider.Model->SetIsEndlessTreasureTutorialPopupShown(true);
         }
-        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(20);
-        ombrix::map::tutorials::TutorialDataProvider tutorials;
-        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1", "PiggyBank", "WinStreak",
-                                 "OffersMinLevel", "BattlePass", "Offers", "ShopRewards", "Endless"})
-            tutorials.Model->ShownTutorialsAdd(name);
     }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     void Frame() {
         game->PollEvents();
         game->Step();
@@ -81,34 +69,21 @@ struct EndlessTreasureDrawing : ::testing::Test {
         const auto top = popups ? popups->ActivePopup() : nullptr;
         return top && top->name() == name && top->ObjectInScene && top->ObjectInScene->activeInHierarchy();
     }
-    platform::Vector2 CentreOf(platform::GameObject& object) { return CentreOnDisplay(*game, object); }
     void ClickAt(platform::Vector2 pixel) {
         ClickOnDisplay(pixel, [this] { Frame(); });
     }
 
     TempDataFolder data;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<WindowGame> game;
 };
 
 TEST_F(EndlessTreasureDrawing, TheMapButtonOpensTheRowWhoseFreeStepIsClaimedByAClick) {
-    std::string reason;
-    auto display =
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.atCurrentLevel = true;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game->LoadToMap()) << game->error();
+    AtLevel(20, {"DailyReward", "MapIntro", "Decoration", "Level1", "PiggyBank", "WinStreak", "OffersMinLevel",
+                 "BattlePass", "Offers", "ShopRewards", "Endless"});
+    if (HasFatalFailure()) return;
     auto* scene = Root().Scenes().activeScene();
     ASSERT_TRUE(scene);
     // The map's own run first: its popups are closed as a player would.
-    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
-        quiet = Popups() && Popups()->PopupStack().empty() ? quiet + 1 : 0;
-        if (Popups()) Popups()->CloseAllPopups();
-        for (int f = 0; f < 30; ++f) Frame();
-    }
+    CloseMapPopupsUntilQuiet();
     auto* button = FindActiveNamedObject(*scene, live::EndlessTreasureMapNames::Button);
     ASSERT_NE(button, nullptr) << "the map button shows while the treasure runs";
     ASSERT_TRUE(RunUntil([&] { return DrawnUnder(DrawList(), *button); }, 600));

@@ -54,14 +54,9 @@ TEST_P(MapColumnsCheck, ALevel27PlayersMapButtonsStandClearOfEachOther) {
     for (int i = 0; i < 1500 && !Root().InMapScene(); ++i) Seconds(1.0f / 60);
     ASSERT_TRUE(Root().InMapScene());
     Seconds(2.0f);
-    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     // The map's run opens its popups one after another: closed until none came back for 2 s.
-    for (int quiet = 0, i = 0; quiet < 4 && i < 600; ++i) {
-        quiet = popups->PopupStack().empty() ? quiet + 1 : 0;
-        popups->CloseAllPopups();
-        Seconds(0.5f);
-    }
-    ASSERT_TRUE(popups->PopupStack().empty());
+    CloseMapPopupsUntilQuiet();
+    ASSERT_TRUE(Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>()->PopupStack().empty());
     auto& scene = *Root().Scenes().activeScene();
     std::vector<drawn::WidgetGroup> groups;
     for (const char* root : {velmora::app::MapLevelEntry::CanvasName, velmora::app::MapScene::TopBarName,

@@ -1,13 +1,15 @@
 #pragma once
 // Level 1 with seed 1 in a window drawn off-screen, for the drawing tests: null with the reason
 // when the display or the level does not come up. Its fixture steps and draws frames, waits a
-// bounded number of them for a condition (the map's room among them), clicks and reads pixels.
+// bounded number of them for a condition (the map's room among them), clicks and reads pixels,
+// and opens the map for a player at a later level with the map's own run answered.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,9 +20,11 @@
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/object/ConceptController.h"
+#include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "platform/base/Log.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
@@ -38,21 +42,38 @@
 
 namespace velmora_test {
 
-inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::window::WindowGame::Player player,
-                                                                  velmora::app::GameOptions options,
-                                                                  std::string& reason) {
-    auto display =
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
+// A test's game on the display given (off-screen, or a window of its own), with the repository's
+// assets, loaded into its level or onto the map: null with the reason when the display (null) or
+// the game does not come up.
+inline std::unique_ptr<velmora::window::WindowGame> LoadedGame(std::unique_ptr<platform::sdl::Display> display,
+                                                               velmora::window::WindowGame::Player player,
+                                                               velmora::app::GameOptions options, bool toMap,
+                                                               std::string& reason) {
     if (!display) return nullptr;
-    options.level = 1;
-    options.seed = 1;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     auto game = std::make_unique<velmora::window::WindowGame>(options, std::move(display), player);
-    if (!game->Load()) {
+    if (!(toMap ? game->LoadToMap() : game->Load())) {
         reason = game->error();
         return nullptr;
     }
     return game;
+}
+
+// A game drawn off-screen at the window's size, loaded into its level or onto the map.
+inline std::unique_ptr<velmora::window::WindowGame> OffScreenGameOf(velmora::window::WindowGame::Player player,
+                                                                    velmora::app::GameOptions options, bool toMap,
+                                                                    std::string& reason) {
+    return LoadedGame(
+        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason), player,
+        std::move(options), toMap, reason);
+}
+
+inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::window::WindowGame::Player player,
+                                                                  velmora::app::GameOptions options,
+                                                                  std::string& reason) {
+    options.level = 1;
+    options.seed = 1;
+    return OffScreenGameOf(player, std::move(options), false, reason);
 }
 
 // A canvas object's rectangle's centre in renderer pixels (top-left origin) on the game's display.
@@ -74,6 +95,20 @@ inline void ClickOnDisplay(platform::Vector2 pixel, const std::function<void()>&
         event.button.y = static_cast<Sint32>(std::lround(pixel.y));
         SDL_PushEvent(&event);
         frame();
+    }
+}
+
+// The map's own run answered as a player answers it: its popups closed, half a second apart
+// (`halfSecond` lets it pass), until two seconds pass with none open. The bound only stops a hang.
+inline void CloseMapPopupsUntilQuiet(velmora::app::GameRoot& root, const std::function<void()>& halfSecond) {
+    const auto popups = [&] {
+        auto* container = root.SceneContainer();
+        return container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+    };
+    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
+        quiet = popups() && popups()->PopupStack().empty() ? quiet + 1 : 0;
+        if (popups()) popups()->CloseAllPopups();
+        halfSecond();
     }
 }
 
@@ -143,6 +178,26 @@ protected:
         }
         Seconds(0.5f);
     }
+    // The game opened on the map, as the window opens it, for a person at `level` who has been
+    // shown `shownTutorials`, both saved before the game reads them; a failure when it does not
+    // come up. A game the fixture made before is dropped first, so that it saves nothing over them.
+    void AtLevel(int level, std::initializer_list<const char*> shownTutorials) {
+        game.reset();
+        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(level);
+        {
+            // The provider saves its model's changes while it lives.
+            ombrix::map::tutorials::TutorialDataProvider tutorials;
+            for (const char* name : shownTutorials) tutorials.Model->ShownTutorialsAdd(name);
+        }
+        velmora::app::GameOptions atLevel = options;
+        atLevel.atCurrentLevel = true;
+        std::string reason;
+        game = OffScreenGameOf(velmora::window::WindowGame::Player::Person, atLevel, true, reason);
+        ASSERT_TRUE(game) << reason;
+    }
+    void CloseMapPopupsUntilQuiet() {
+        velmora_test::CloseMapPopupsUntilQuiet(Root(), [this] { Seconds(0.5f); });
+    }
     // The player's stars, in the saved inventory and in the copy the counters show.
     void SetStars(int stars) {
         const auto change = Inventory({{"MetaCurrency", stars}});
@@ -199,16 +254,11 @@ protected:
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
         BeforeGame(options);
         std::string reason;
-        auto display = platform::sdl::Display::OffScreen(GetParam(), height, reason);
-        ASSERT_TRUE(display) << reason;
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(LoadsToMap() ? game->LoadToMap() : game->Load()) << game->error();
+        game = LoadedGame(platform::sdl::Display::OffScreen(GetParam(), height, reason),
+                          velmora::window::WindowGame::Player::Person, options, LoadsToMap(), reason);
+        ASSERT_TRUE(game) << reason;
     }
     void TearDown() override {
         game.reset();
@@ -221,6 +271,9 @@ protected:
         }
     }
     velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    void CloseMapPopupsUntilQuiet() {
+        velmora_test::CloseMapPopupsUntilQuiet(Root(), [this] { Seconds(0.5f); });
+    }
     // The window's rectangle in canvas units (the canvas is in pixels).
     platform::Rect Window() const { return {0.0f, 0.0f, static_cast<float>(GetParam()), static_cast<float>(height)}; }
     // The drawn screen's picture, kept in "screens" beside the test binary, in the build folder,

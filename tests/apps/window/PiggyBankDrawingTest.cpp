@@ -14,7 +14,6 @@
 #include "features/live_events/piggy_bank/PiggyBankController.h"
 #include "features/live_events/piggy_bank/PiggyBankMapRow.h"
 #include "features/live_events/piggy_bank/PiggyBankPopup.h"
-#include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -31,16 +30,12 @@ namespace {
 namespace live = ombrix::features::liveevents;
 using velmora::window::WindowGame;
 
-struct PiggyBankDrawing : ::testing::Test {
+struct PiggyBankDrawing : OffScreenGameTest {
     void SetUp() override {
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         // A player who has met the piggy's tutorial; the week is started by each test.
         ombrix::map::tutorials::TutorialDataProvider().Model->ShownTutorialsAdd("PiggyBank");
-    }
-    void TearDown() override {
-        game.reset();
-        session.reset();
     }
     void Open(WindowGame::Player player) {
         std::string reason;
@@ -49,7 +44,6 @@ struct PiggyBankDrawing : ::testing::Test {
         game = OffScreenGame(player, options, reason);
         ASSERT_TRUE(game) << reason;
     }
-    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     void Frame() {
         game->PollEvents();
         game->Step();
@@ -95,14 +89,11 @@ struct PiggyBankDrawing : ::testing::Test {
         if (!bar || !track) return -1.0f;
         return (bar->corners[2].x - bar->corners[0].x) / (track->corners[2].x - track->corners[0].x);
     }
-    platform::Vector2 CentreOf(platform::GameObject& object) { return CentreOnDisplay(*game, object); }
     void ClickAt(platform::Vector2 pixel) {
         ClickOnDisplay(pixel, [this] { Frame(); });
     }
 
     TempDataFolder data;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<WindowGame> game;
 };
 
 TEST_F(PiggyBankDrawing, AWonLevelShowsThePiggyOverTheGameThenTheMapButtonFillsWithItsCoins) {
@@ -162,31 +153,13 @@ TEST_F(PiggyBankDrawing, TheMapButtonOpensThePopupWhoseQuestionMarkOpensTheInfoS
         provider.Model->SetCurrentStepTempProgress(20);
         provider.Model->SetCurrentStepProgress(20);
     }
-    {
-        // A player at level 6 who has met the tutorials up to it.
-        ombrix::data::CoreDataProvider().Model->SetCurrentLevel(6);
-        ombrix::map::tutorials::TutorialDataProvider tutorials;
-        for (const char* name : {"DailyReward", "MapIntro", "Decoration", "Level1"})
-            tutorials.Model->ShownTutorialsAdd(name);
-    }
-    std::string reason;
-    auto display =
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.atCurrentLevel = true;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game->LoadToMap()) << game->error();
+    // A player at level 6 who has met the tutorials up to it.
+    AtLevel(6, {"DailyReward", "MapIntro", "Decoration", "Level1"});
+    if (HasFatalFailure()) return;
     auto* scene = Root().Scenes().activeScene();
     ASSERT_TRUE(scene);
-    // The map's own run first: its popups are closed as a player would, until two seconds pass
-    // with none opening.
-    for (int round = 0, quiet = 0; round < 80 && quiet < 4; ++round) {
-        quiet = Popups() && Popups()->PopupStack().empty() ? quiet + 1 : 0;
-        if (Popups()) Popups()->CloseAllPopups();
-        for (int f = 0; f < 30; ++f) Frame();
-    }
+    // The map's own run first: its popups are closed as a player would.
+    CloseMapPopupsUntilQuiet();
     auto* button = FindActiveNamedObject(*scene, live::PiggyBankMapNames::Button);
     ASSERT_NE(button, nullptr) << "the map button shows while the week runs";
     ASSERT_TRUE(RunUntil([&] { return BarShare() >= 0.0f; }, 600));

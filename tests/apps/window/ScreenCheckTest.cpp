@@ -5,7 +5,6 @@
 // test binary in the build folder, for a reviewer.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +32,6 @@
 
 namespace velmora_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 using drawn::ButtonFaults;
 using drawn::LabelFaults;
@@ -127,18 +124,13 @@ TEST(ScreenTopBar, ThePauseButtonKeepsClearOfTheMovesAndStaysUnderOtherPopupsDim
         UseTemporaryDataFolder();
         StartAsNewPlayer();
         std::string reason;
-        auto display = platform::sdl::Display::OffScreen(width, 800, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-        velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game.Load()) << game.error();
-        auto& composition = game.game().composition();
+        const auto game = LoadedGame(platform::sdl::Display::OffScreen(width, 800, reason),
+                                     velmora::window::WindowGame::Player::Person, {}, false, reason);
+        ASSERT_TRUE(game) << reason;
+        auto& composition = game->game().composition();
         for (int frame = 0; frame < 120; ++frame) {
-            game.Step();
-            game.Render();
+            game->Step();
+            game->Render();
         }
         ASSERT_TRUE(composition.topBar && composition.settingsScreens);
         platform::GameObject* moves = FindNamedObject(*composition.topBar->root(), "GameplayMoveText");
@@ -156,10 +148,10 @@ TEST(ScreenTopBar, ThePauseButtonKeepsClearOfTheMovesAndStaysUnderOtherPopupsDim
         ASSERT_TRUE(layer);
         const auto& popups = composition.popups;
         popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::SettingsGame));
-        for (int frame = 0; frame < 60; ++frame) game.Step();
+        for (int frame = 0; frame < 60; ++frame) game->Step();
         EXPECT_GT(layer->sortingOrder, velmora::app::GameSceneInstaller::popupSortingOrder) << "over its own screen";
         popups->OpenPopup(std::string(ombrix::ui::settings::SettingsScreenNames::LevelQuit));
-        for (int frame = 0; frame < 60; ++frame) game.Step();
+        for (int frame = 0; frame < 60; ++frame) game->Step();
         EXPECT_LT(layer->sortingOrder, velmora::app::GameSceneInstaller::popupSortingOrder) << "under another's dim";
     }
 }
@@ -175,19 +167,16 @@ TEST(ScreenArt, TheBoardsOfTheObstacleLevelsAndTheirMoveHintsDrawNoPlaceholder) 
         platform::LogCapture log;
         UseTemporaryDataFolder();
         StartAsNewPlayer();
-        std::string reason;
-        auto display = platform::sdl::Display::OffScreen(640, 800, reason);
-        ASSERT_TRUE(display) << reason;
         velmora::app::GameOptions options;
         options.level = level;
-        options.seed = 1;
-        options.assets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-        velmora::window::WindowGame game(options, std::move(display), velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game.Load()) << game.error();
+        std::string reason;
+        const auto game = LoadedGame(platform::sdl::Display::OffScreen(640, 800, reason),
+                                     velmora::window::WindowGame::Player::Person, options, false, reason);
+        ASSERT_TRUE(game) << reason;
         // Nobody moves: the hint comes up after its delay.
         for (int frame = 0; frame < 8 * 60; ++frame) {
-            game.Step();
-            game.Render();
+            game->Step();
+            game->Render();
         }
         for (const auto& entry : log.entries())
             EXPECT_EQ(entry.text.find("drawn as a placeholder"), std::string::npos) << entry.text;

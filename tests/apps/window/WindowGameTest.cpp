@@ -83,6 +83,7 @@
 #include "store/InAppBuyButtonListener.h"
 #include "store/ads/PrePlayBarUI.h"
 #include "tests/apps/window/MatchingSwap.h"
+#include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
@@ -106,8 +107,6 @@ using platform::Vector3;
 using platform::sdl::Rgba;
 using velmora::window::WindowGame;
 using State = m3::LevelGameplay::State;
-
-const fs::path windowAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
 
 // The colours the shipped art gives the six chips' centres, and those of the board's sheet under
 // the cells' tiles and of the rim along its outer edge.
@@ -150,15 +149,16 @@ protected:
         // The window's player has been taught level 1's swipe: its board is open from the start,
         // not masked to the taught cells.
         ombrix::map::tutorials::TutorialDataProvider().Model->ShownTutorialsAdd("Level1");
-        std::string reason;
-        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-        ASSERT_TRUE(display) << reason;
         velmora::app::GameOptions options;
         options.level = level;
         options.seed = 1;
-        options.assets = windowAssets;
-        game_ = std::make_unique<WindowGame>(options, std::move(display), player);
-        ASSERT_TRUE(game_->Load()) << game_->error();
+        std::string reason;
+        game_ = LoadedGame(TestWindow(reason), player, options, false, reason);
+        ASSERT_TRUE(game_) << reason;
+    }
+    // The window a test's game opens in, on the display there is.
+    static std::unique_ptr<platform::sdl::Display> TestWindow(std::string& reason) {
+        return platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
     }
 
     // Plays the level, seed 1, in a fresh window, up to the first turn.
@@ -538,11 +538,8 @@ protected:
     void OpenForAPerson(velmora::app::GameOptions options) {
         game_.reset();
         std::string reason;
-        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-        ASSERT_TRUE(display) << reason;
-        options.assets = windowAssets;
-        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-        ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+        game_ = LoadedGame(TestWindow(reason), WindowGame::Player::Person, options, true, reason);
+        ASSERT_TRUE(game_) << reason;
         auto& root = *game_->game().composition().root;
         const auto running = [&] {
             auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
@@ -844,14 +841,11 @@ TEST_F(WindowPopupTest, TheLevelPlayPopupDrawsTheCrownBarFillingTheLastStageChan
     game_.reset();
     const fs::path models = fs::path(std::getenv("VELMORA_DATA")) / "PD";
     WriteModelFileJson(models / "cwd.json", platform::Json{{"Stage", 2}, {"Change", 2}, {"_tutorialShown", true}});
-    std::string reason;
-    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-    ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
     options.level = 20;
-    options.assets = windowAssets;
-    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    std::string reason;
+    game_ = LoadedGame(TestWindow(reason), WindowGame::Player::Person, options, true, reason);
+    ASSERT_TRUE(game_) << reason;
     auto& root = *game_->game().composition().root;
     ASSERT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 20);
     const auto running = [&] {
@@ -908,14 +902,11 @@ TEST_F(WindowPopupTest, TheLevelPlayPopupDrawsTheCrownBarFillingTheLastStageChan
 // before the map.
 TEST_F(WindowPopupTest, TheBootAndItsDownloadBarAreDrawnBeforeTheMap) {
     game_.reset();
-    std::string reason;
-    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-    ASSERT_TRUE(display) << reason;
     velmora::app::GameOptions options;
     options.atCurrentLevel = true;
-    options.assets = windowAssets;
-    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    std::string reason;
+    game_ = LoadedGame(TestWindow(reason), WindowGame::Player::Person, options, true, reason);
+    ASSERT_TRUE(game_) << reason;
     // The boot waits its minimum second, fifty frames, with the bar on screen.
     EXPECT_GE(game_->bootFramesDrawn(), 40);
     EXPECT_GE(game_->bootBarsDrawn(), game_->bootFramesDrawn() - 2);

@@ -67,14 +67,10 @@ struct WindowWalk : OffScreenGameTest {
         session = std::make_unique<platform::sdl::SdlSession>(true);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        auto display = platform::sdl::Display::OpenWindow("Velmora walk", velmora::window::windowWidth,
-                                                          velmora::window::windowHeight, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<velmora::window::WindowGame>(options, std::move(display),
-                                                             velmora::window::WindowGame::Player::Person);
-        ASSERT_TRUE(game->LoadToMap()) << game->error();
+        game = LoadedGame(platform::sdl::Display::OpenWindow("Velmora walk", velmora::window::windowWidth,
+                                                             velmora::window::windowHeight, reason),
+                          velmora::window::WindowGame::Player::Person, {}, true, reason);
+        ASSERT_TRUE(game) << reason;
         pictures = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "walk";
         std::filesystem::create_directories(pictures);
     }

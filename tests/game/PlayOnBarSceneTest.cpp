@@ -27,7 +27,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/AnalyticsSdk.h"
-#include "tests/app/ShippedLevelGame.h"
+#include "tests/game/ShippedLevelGame.h"
 #include "tests/support/Inventory.h"
 #include "ui/popups/Popup.h"
 

@@ -14,7 +14,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {

@@ -17,7 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
-#include "tests/app/FirstMap.h"
+#include "tests/game/FirstMap.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 

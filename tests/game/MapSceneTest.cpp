@@ -49,7 +49,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"

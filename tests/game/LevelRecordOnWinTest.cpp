@@ -5,7 +5,6 @@
 // difficulty step changes nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/composition/GameComposition.h"
@@ -16,6 +15,7 @@
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "platform/base/Log.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -23,18 +23,10 @@ namespace {
 
 constexpr const char* LevelChangeLoadLine = "OnCurrentLevelChangedLoadScriptableLevel: CurrentLevel changed! Loading ";
 
-velmora::app::GameOptions LevelRecordOptions(int32_t level) {
-    velmora::app::GameOptions options;
-    options.level = level;
-    options.seed = 1;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    return options;
-}
-
 TEST(LevelRecordOnWin, ARaisedLevelLoadsItsRecordOnceAndALevelPastTheUnlockedOneLoadsNothing) {
     TempDataFolder data;
     platform::LogCapture log;
-    velmora::app::HeadlessGame game(LevelRecordOptions(12));
+    velmora::app::HeadlessGame game(ShippedLevelRun(12));
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
     auto& project = composition.root->Project();
@@ -63,7 +55,7 @@ TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndRaisesTheDifficulty) {
     platform::LogCapture log;
     // A run of its own: the first user properties of the run are written again.
     velmora::app::FirebaseUserPropertyMiddleMan::ForgetPropertiesSet();
-    velmora::app::HeadlessGame game(LevelRecordOptions(1));
+    velmora::app::HeadlessGame game(ShippedLevelRun(1));
     ASSERT_TRUE(game.Load()) << game.error();
     const auto result = game.Play();
     ASSERT_EQ(result.outcome, velmora::app::GameOutcome::Won);

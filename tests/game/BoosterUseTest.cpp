@@ -26,7 +26,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/Inventory.h"
 
 namespace velmora_test {

@@ -24,6 +24,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "store/campaigns/CampaignMapRows.h"
+#include "tests/game/MapPopups.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -62,20 +63,9 @@ struct MapMenuTest : ::testing::Test {
         ASSERT_TRUE(button);
         button->OnPointerClick({});
     }
-    std::string Top() {
-        const auto top = Popups()->ActivePopup();
-        return top ? top->name() : std::string();
-    }
-    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
-        return root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    }
-    platform::GameObject* InTop(const std::string& name) {
-        auto* window = Popups()->ActivePopupObjectInScene();
-        if (!window) return nullptr;
-        for (auto* rect : window->getComponentsInChildren<platform::RectTransform>(true))
-            if (rect->gameObject().name() == name) return &rect->gameObject();
-        return nullptr;
-    }
+    std::string Top() { return TopPopupName(root); }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() { return ScenePopups(root); }
+    platform::GameObject* InTop(const std::string& name) { return InTopPopup(root, name); }
 
     TempDataFolder data;
     platform::FrameLoop loop;

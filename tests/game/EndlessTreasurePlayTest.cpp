@@ -17,7 +17,7 @@
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
-#include "tests/app/FirstMap.h"
+#include "tests/game/FirstMap.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 

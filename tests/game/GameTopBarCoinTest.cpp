@@ -19,7 +19,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
-#include "tests/app/ShippedLevelGame.h"
+#include "tests/game/ShippedLevelGame.h"
 #include "tests/support/Inventory.h"
 #include "ui/popups/Popup.h"
 

@@ -3,8 +3,6 @@
 // and "pools N" reaching the scene's pool monitor only for a test user.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,26 +10,15 @@
 #include "devtools/console/ConsoleLines.h"
 #include "foundation/data/encryption/EncryptionTool.h"
 #include "platform/base/Log.h"
+#include "tests/game/CommandLineRun.h"
 #include "tests/support/ScopedSetting.h"
 
 namespace {
 
 using velmora::app::CommandLine;
-namespace fs = std::filesystem;
-
-const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunLine(std::vector<std::string> arguments) {
-    std::ostringstream out, err;
-    const int status = velmora::app::Run(CommandLine::Parse(arguments), out, err);
-    return {status, out.str(), err.str()};
-}
+using velmora_test::Outcome;
+using velmora_test::RunLine;
+using velmora_test::shippedAssets;
 
 std::vector<std::string> Level3(std::vector<std::string> more) {
     std::vector<std::string> line{"--headless",          "--level", "3", "--player", "moves", "--assets",

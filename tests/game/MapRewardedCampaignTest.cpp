@@ -30,6 +30,7 @@
 #include "store/campaigns/CampaignMapRows.h"
 #include "store/campaigns/RewardedCampaignDataModels.h"
 #include "store/campaigns/RewardedCampaignSystem.h"
+#include "tests/game/MapPopups.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
@@ -66,20 +67,9 @@ public:
         for (int i = 0; i < static_cast<int>(seconds / CampaignFrame); ++i) game->Frame();
     }
     platform::GameObject* Find(const std::string& name) { return game->root->Scenes().activeScene()->find(name); }
-    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
-        return game->root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    }
-    std::string Top() {
-        const auto top = Popups()->ActivePopup();
-        return top ? top->name() : std::string();
-    }
-    platform::GameObject* InTop(const std::string& name) {
-        auto* window = Popups()->ActivePopupObjectInScene();
-        if (!window) return nullptr;
-        for (auto* rect : window->getComponentsInChildren<platform::RectTransform>(true))
-            if (rect->gameObject().name() == name) return &rect->gameObject();
-        return nullptr;
-    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() { return ScenePopups(*game->root); }
+    std::string Top() { return TopPopupName(*game->root); }
+    platform::GameObject* InTop(const std::string& name) { return InTopPopup(*game->root, name); }
     static void Tap(platform::GameObject* object) {
         ASSERT_TRUE(object);
         auto* button = object->getComponent<platform::Button>();

@@ -3,34 +3,20 @@
 // that refuses the cheats without a password.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/composition/CommandLine.h"
 #include "foundation/data/encryption/EncryptionTool.h"
 #include "platform/base/Log.h"
+#include "tests/game/CommandLineRun.h"
 #include "tests/support/ScopedSetting.h"
 
 namespace {
 
-using velmora::app::CommandLine;
-namespace fs = std::filesystem;
-
-const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunLine(std::vector<std::string> arguments) {
-    std::ostringstream out, err;
-    const int status = velmora::app::Run(CommandLine::Parse(arguments), out, err);
-    return {status, out.str(), err.str()};
-}
+using velmora_test::Outcome;
+using velmora_test::RunLine;
+using velmora_test::shippedAssets;
 
 const std::vector<std::string> WinWithCoins{
     "--headless",           "--level", "3",           "--player", "moves",  "--assets",

@@ -12,7 +12,7 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "platform/base/Log.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "app/headless/HeadlessGame.h"
@@ -13,18 +12,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 namespace {
-
-velmora::app::GameOptions FallenLevel(int32_t level) {
-    velmora::app::GameOptions options;
-    options.level = level;
-    options.seed = 1;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    return options;
-}
 
 std::vector<ombrix::gameplay::match3::GravityHintUI*> ShownArrows(platform::Scene& scene) {
     std::vector<ombrix::gameplay::match3::GravityHintUI*> shown;
@@ -37,7 +29,7 @@ std::vector<ombrix::gameplay::match3::GravityHintUI*> ShownArrows(platform::Scen
 TEST(FallenLevel, EachBoardsArrowsTurnTheWayItsPiecesFallAndMoveOnceItPlays) {
     TempDataFolder data;
     platform::LogCapture log;
-    velmora::app::HeadlessGame game(FallenLevel(34));
+    velmora::app::HeadlessGame game(ShippedLevelRun(34));
     ASSERT_TRUE(game.Load()) << game.error();
     // Past the start delay of the arrows' waves.
     for (int i = 0; i < 90; ++i) game.composition().Frame();
@@ -62,7 +54,7 @@ TEST(FallenLevel, EachBoardsArrowsTurnTheWayItsPiecesFallAndMoveOnceItPlays) {
 
 TEST(FallenLevel, ABoardThatFallsDownShowsNoArrow) {
     TempDataFolder data;
-    velmora::app::HeadlessGame game(FallenLevel(1));
+    velmora::app::HeadlessGame game(ShippedLevelRun(1));
     ASSERT_TRUE(game.Load()) << game.error();
     for (int i = 0; i < 90; ++i) game.composition().Frame();
     EXPECT_TRUE(ShownArrows(*game.composition().scene).empty());

@@ -13,7 +13,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/NetTestSupport.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"

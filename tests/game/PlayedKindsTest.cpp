@@ -34,7 +34,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/json/Json.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {

@@ -15,7 +15,7 @@
 #include "match3/presentation/seams/OverlaySeams.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 
 namespace velmora_test {
 

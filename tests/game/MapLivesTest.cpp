@@ -36,7 +36,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/RewardedAds.h"
-#include "tests/app/FirstMap.h"
+#include "tests/game/FirstMap.h"
+#include "tests/game/MapPopups.h"
 #include "tests/support/Inventory.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
@@ -83,20 +84,9 @@ struct MapLivesTest : ::testing::Test {
         return (Device()->scheduled.at(id).fireTime.ticks() - Now()->utcNow().ticks()) /
                platform::TimeSpan::TicksPerSecond;
     }
-    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
-        return root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
-    }
-    std::string Top() {
-        const auto top = Popups()->ActivePopup();
-        return top ? top->name() : std::string();
-    }
-    platform::GameObject* InTop(const std::string& name) {
-        auto* window = Popups()->ActivePopupObjectInScene();
-        if (!window) return nullptr;
-        for (auto* rect : window->getComponentsInChildren<platform::RectTransform>(true))
-            if (rect->gameObject().name() == name) return &rect->gameObject();
-        return nullptr;
-    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() { return ScenePopups(root); }
+    std::string Top() { return TopPopupName(root); }
+    platform::GameObject* InTop(const std::string& name) { return InTopPopup(root, name); }
     void Tap(platform::GameObject* object) {
         ASSERT_TRUE(object);
         auto* button = object->getComponent<platform::Button>();

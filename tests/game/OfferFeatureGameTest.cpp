@@ -34,7 +34,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "platform/services/LocalNotifications.h"
-#include "tests/app/ShippedRun.h"
+#include "tests/game/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {

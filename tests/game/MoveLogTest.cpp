@@ -1,5 +1,5 @@
 // The seeded runs of the shipped levels, kept: levels 1 to 10, seeds 1 to 5, each run's result
-// lines and a digest of its move lines, compared with tests/app/fixtures/move_logs/. A change
+// lines and a digest of its move lines, compared with tests/game/fixtures/move_logs/. A change
 // meant to keep play as it is (a restructuring, a speed-up) must leave every run the same; a
 // change meant to alter play rewrites the file on purpose with VELMORA_WRITE_MOVE_LOGS=1 and
 // shows the difference in review.
@@ -26,7 +26,7 @@ namespace {
 using namespace velmora::app;
 namespace fs = std::filesystem;
 
-const fs::path keptLogs = fs::path(VELMORA_SOURCE_DIR) / "tests/app/fixtures/move_logs";
+const fs::path keptLogs = fs::path(VELMORA_SOURCE_DIR) / "tests/game/fixtures/move_logs";
 constexpr int64_t seeds = 5;
 
 // FNV-1a over the move lines: short to keep, and any changed, added or dropped drag changes it.
