@@ -644,6 +644,13 @@ private:
     bool QuickCellsHold() const;
     // Places the board's slots in the quick cells and codes the trial colours.
     void ReadQuickCells();
+    // What the grids would be read from now, on the board the search runs on.
+    MoveSearchScratch::KeptGrids KeptGridsNow(const Field* board) const;
+    // True when the grids the last search left were read from the board as it stands now: the
+    // search keeps them and reads none anew.
+    bool KeepsGrids(const Field* board);
+    // Noted as a search ends, while the grids still speak of the board; forgotten otherwise.
+    void NoteKeptGrids(const Field* board);
     // The chip of a quick cell, read at the first ask; none for a cell that is not told quickly.
     // `interactable` tells whether the player may act on a slot.
     const Chip* QuickChipOf(QuickCell& cell, const MoveSearchScratch::Interactable& interactable);
