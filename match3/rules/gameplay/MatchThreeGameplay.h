@@ -432,6 +432,9 @@ public:
     bool IsThereAnyPotentialTurns() override;
     // How many times the question above searched the board (not answered from the last search).
     uint64_t anyMoveSearches() const { return anyMoveSearches_; }
+    // How many searches read the board's colour grids and cells anew rather than keeping those
+    // the last search left (see MoveSearchScratch::KeptGrids).
+    uint64_t gridReads() const { return gridReads_; }
     // Whether the search turns away, by its colour grid alone, the pairs of two plain chips whose
     // swap lines up nothing (on unless switched off); off, every pair goes through the full trial,
     // which finds the same moves more slowly.
@@ -635,6 +638,7 @@ private:
     std::optional<AnyMoveKey> anyMoveKey_;
     bool anyMove_ = false;
     uint64_t anyMoveSearches_ = 0;
+    uint64_t gridReads_ = 0;
     // Sizes the cells for the board and forgets what they held.
     void ResetSearchCells();
     void LetGoSearchCells();

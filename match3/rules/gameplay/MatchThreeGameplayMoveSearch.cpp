@@ -107,6 +107,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     // The colours are read for the search up front: the quick pass tells most pairs from them.
     // A board that has not changed since the last search is told from the grids it left.
     if (!KeepsGrids(board.get())) {
+        ++gridReads_;
         FillTrialColours();
         ReadQuickCells();
     }

@@ -90,7 +90,6 @@ MoveSearchScratch::KeptGrids MatchThreeGameplay::KeptGridsNow(const Field* board
         now.slotPlaces = slots->all.end().slot();
     }
     now.board = board;
-    if (board) now.layer = board->interactionLayer;
     now.mixIds = search_.mixIdsGathered;
     now.preTest = plainPairPreTest_;
     now.noted = true;
@@ -100,12 +99,11 @@ MoveSearchScratch::KeptGrids MatchThreeGameplay::KeptGridsNow(const Field* board
 bool MatchThreeGameplay::KeepsGrids(const Field* board) {
     const MoveSearchScratch::KeptGrids& kept = search_.keptGrids;
     // Without a board count nothing tells that the board stood still.
-    if (!kept.noted || kept.counter == nullptr) return false;
+    if (!kept.noted || kept.counter == nullptr || (board != nullptr && board->interactionLayer)) return false;
     const MoveSearchScratch::KeptGrids now = KeptGridsNow(board);
-    const bool sameLayer = !kept.layer.owner_before(now.layer) && !now.layer.owner_before(kept.layer);
     if (now.counter != kept.counter || now.value != kept.value || now.dictionary != kept.dictionary ||
         now.cells != kept.cells || now.firstSlot != kept.firstSlot || now.slotCount != kept.slotCount ||
-        now.slotPlaces != kept.slotPlaces || now.board != kept.board || !sameLayer || now.mixIds != kept.mixIds ||
+        now.slotPlaces != kept.slotPlaces || now.board != kept.board || now.mixIds != kept.mixIds ||
         now.preTest != kept.preTest)
         return false;
     // The trial colours are of the dictionary as it stands, and the cells as the last search
@@ -117,7 +115,8 @@ bool MatchThreeGameplay::KeepsGrids(const Field* board) {
 }
 
 void MatchThreeGameplay::NoteKeptGrids(const Field* board) {
-    search_.keptGrids = QuickCellsHold() ? KeptGridsNow(board) : MoveSearchScratch::KeptGrids{};
+    const bool layered = board != nullptr && board->interactionLayer;
+    search_.keptGrids = QuickCellsHold() && !layered ? KeptGridsNow(board) : MoveSearchScratch::KeptGrids{};
 }
 
 const Chip* MatchThreeGameplay::QuickChipOf(QuickCell& cell, const MoveSearchScratch::Interactable& interactable) {

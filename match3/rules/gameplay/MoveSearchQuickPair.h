@@ -2,8 +2,8 @@
 // The quick pass's test of one pair, inline where the search walks the pairs: a search of a board
 // of 81 cells asks it 162 times (each cell toward each of two sides), and tells most pairs here
 // from the colour bytes alone, so what the test costs beyond its bytes (a call, the slot's
-// neighbour looked up by hashing its side) is much of the search. The cells' reading and the rating of a pair that may line up stay in the quick pass
-// (MatchThreeGameplayQuickPass.cpp).
+// neighbour looked up by hashing its side) is much of the search. The cells' reading and the rating of a pair that may
+// line up stay in the quick pass (MatchThreeGameplayQuickPass.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <memory>

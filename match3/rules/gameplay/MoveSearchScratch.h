@@ -179,10 +179,11 @@ public:
     // What the quick cells, their colour bytes and the trial colours were read from, noted as a
     // search that left them speaking of the board ends: the board's count (moved by every change
     // of what the cells hold, where things stand, their colours and links), the version of the
-    // frame's ready dictionary, the cells and where their slots are kept, the board and the layer
-    // that limits which cells are played, and the recipes' ids. While all of them stand, the next
-    // search reads the same grids, and keeps them instead (the cells not yet read by a pair are
-    // read when one asks, as before).
+    // frame's ready dictionary, the cells and where their slots are kept, the board and the
+    // recipes' ids. While all of them stand, the next search reads the same grids, and keeps them
+    // instead (the cells not yet read by a pair are read when one asks, as before). A board with a
+    // layer that limits which cells are played (a tutorial's, a booster's) reads them anew each
+    // time: a layer may be changed in place, which no count tells.
     struct KeptGrids {
         const void* counter = nullptr;
         uint64_t value = 0;
@@ -192,8 +193,6 @@ public:
         size_t slotCount = 0;
         size_t slotPlaces = 0;
         const void* board = nullptr;
-        // Held weakly, so that a layer made later at the same address is another layer.
-        std::weak_ptr<const void> layer;
         uint64_t mixIds = 0;
         bool preTest = false;
         bool noted = false;
