@@ -26,13 +26,14 @@ namespace move_search {
     return LinesUpHere(cell, away, across, squares, joins);
 }
 
-// The slot's link toward `side`, the entry `links.tryGet(side)` finds: a slot holds one link a
-// side (the eight and none), the straight ones first, so a walk over them meets it in a step or
-// three where the lookup hashes the side into its buckets.
+// The slot's link toward `side`, the entry `links.tryGet(side)` finds. The board links each slot
+// in the order of `Sides::all`, so the entry is first looked for where that order puts it, and
+// only a slot linked otherwise hashes the side into the lookup's buckets (a division a pair).
 [[gnu::always_inline]] inline const std::weak_ptr<Slot>* LinkToward(const Slot::SlotMap& links, Side side) {
-    for (const auto& [toward, near] : links)
-        if (toward == side) return &near;
-    return nullptr;
+    size_t expected = 0;
+    while (expected < Sides::all.size() && Sides::all[expected] != side) ++expected;
+    if (const auto* entry = links.atSlot(expected); entry != nullptr && entry->first == side) return &entry->second;
+    return links.tryGet(side);
 }
 
 }  // namespace move_search
@@ -43,8 +44,8 @@ inline bool MatchThreeGameplay::QuickCellsHold() const {
            search_.trialColoursVersion == now;
 }
 
-inline uint8_t MatchThreeGameplay::TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side,
-                                                 const MoveSearchScratch::Interactable& interactable) {
+[[gnu::always_inline]] inline uint8_t MatchThreeGameplay::TellQuickPair(
+    size_t order, const std::shared_ptr<Slot>& slot, Side side, const MoveSearchScratch::Interactable& interactable) {
     if (order >= search_.quickPlaces.size() || search_.quickPlaces[order] < 0) return QuickLeft;
     const auto place = static_cast<size_t>(search_.quickPlaces[order]);
     QuickCell* cells = &*search_.quickCells.begin();
