@@ -95,15 +95,21 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     search_.GatherMixIds(mixes);
     ResetSearchCells();
     // The pieces read are let go however the search ends; the grids are kept for the next
-    // search while they still speak of the board.
+    // search while they still speak of the board, which a visitor that changed it may leave
+    // them not to (its change moved the board's count: the grids' note would take it in).
+    bool visitorChanged = false;
     struct LetGo {
         MatchThreeGameplay& mode;
         const Field* board;
+        const bool& visitorChanged;
         ~LetGo() {
-            mode.NoteKeptGrids(board);
+            if (visitorChanged)
+                mode.search_.keptGrids = MoveSearchScratch::KeptGrids{};
+            else
+                mode.NoteKeptGrids(board);
             mode.LetGoSearchCells();
         }
-    } letGo{*this, board.get()};
+    } letGo{*this, board.get(), visitorChanged};
     // The colours are read for the search up front: the quick pass tells most pairs from them.
     // A board that has not changed since the last search is told from the grids it left.
     if (!KeepsGrids(board.get())) {
@@ -113,6 +119,12 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     }
     const auto owner = context();
     const BoardVersion* version = owner ? owner->version().get() : nullptr;
+    const auto told = [&](Move& move) {
+        const uint64_t before = version ? version->value() : 0;
+        const bool more = visit(move);
+        if (!version || version->value() != before) visitorChanged = true;
+        return more;
+    };
     // The move of a pair the quick pass settles, made in place for each.
     Move quick;
     // Whether the quick cells speak of the board: telling a pair changes nothing, so it is asked
@@ -130,7 +142,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
                 quickHold = QuickCellsHold();
                 if (!rated) continue;
                 const uint64_t held = version ? version->contents() : 0;
-                if (!visit(quick)) return false;
+                if (!told(quick)) return false;
                 // A solution the visitor did not keep serves the next move found.
                 RecycleSolution(std::move(quick.solution));
                 if (!version || version->contents() != held) ResetSearchCells();
@@ -158,7 +170,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
             }
             if (!found) continue;
             const uint64_t held = version ? version->contents() : 0;
-            if (!visit(*found)) return false;
+            if (!told(*found)) return false;
             if (!version || version->contents() != held) ResetSearchCells();
         }
     }

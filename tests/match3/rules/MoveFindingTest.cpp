@@ -666,6 +666,32 @@ TEST_P(KeptGrids, AreReadAnewAfterAChangeBetweenTwoSearches) {
     EXPECT_EQ(Described(All()), quick);
 }
 
+// A visitor that changes the board mid-search by a change that moves only the board's count (a
+// chip recoloured: no content leaves its cell) leaves the next search to read the grids anew,
+// whether it stopped the search or let it go on.
+TEST_F(MoveFinding, AVisitorThatChangesTheBoardLeavesNoGridsToKeep) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
+    const auto recoloured = ContentAt(1, 1);
+    const ItemColorInfo was = recoloured->colorInfo();
+    const ItemColorInfo other = ContentAt(0, 1)->colorInfo();
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped" : "went on");
+        recoloured->SetColorInfo(was);
+        ASSERT_FALSE(All().empty());
+        const uint64_t reads = gameplay->gridReads();
+        gameplay->FindMoves([&](const Move&) {
+            recoloured->SetColorInfo(other);
+            return !stop;
+        });
+        EXPECT_EQ(gameplay->gridReads(), reads) << "the board stood still until the visit";
+        const auto quick = Described(All());
+        EXPECT_EQ(gameplay->gridReads(), reads + 1);
+        gameplay->SetPlainPairPreTest(false);
+        EXPECT_EQ(Described(All()), quick);
+        gameplay->SetPlainPairPreTest(true);
+    }
+}
+
 // The ranking keeps the solutions of the moves it drops for its next search to fill again. The
 // moves it hands out stay the caller's, untouched by later searches, and what it keeps holds no
 // piece: the three the swap right makes is dropped for the four, and its reds are let go.
