@@ -7,6 +7,9 @@
 // squares and the combination table, and the rating of each move found. Each board's search is
 // timed in a frame of its own, so the frame's ready dictionary is filled anew as in play.
 //
+// The boards stand still between their searches in `FindAllMoves` (the search keeps the grids it
+// read), and are changed before each in `FindAllMovesChangedBoard` (it reads them anew).
+//
 // Counters: "us_per_board" for the board's search, "plain_us_per_board" for the plain scan (the
 // fastest of several timed batches, measured in the same run), "x_plain_scan" their ratio, and
 // the moves each finds per board.
@@ -28,6 +31,8 @@
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Level.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/support/AsciiLevel.h"
@@ -150,7 +155,9 @@ double PlainMicrosPerBoard(const std::vector<ColourGrid>& grids, size_t& swaps) 
     return best / (plainScansPerBatch * static_cast<double>(grids.size()));
 }
 
-void FindAllMoves(benchmark::State& state) {
+// Each board's search in a frame of its own; with `changed`, each board's count is moved before
+// its search, as any change of the board moves it, so that the search reads its grids anew.
+void SearchEachBoard(benchmark::State& state, bool changed) {
     platform::Log::setConsoleEnabled(false);
     const auto grids = Grids();
     Boards boards;
@@ -168,6 +175,8 @@ void FindAllMoves(benchmark::State& state) {
         moves = 0;
         for (const auto& mode : boards.modes) {
             frames.step(0.02f);
+            if (const auto owner = changed ? mode->context() : nullptr; owner && owner->version())
+                owner->version()->Bump();
             const auto begin = Clock::now();
             mode->FindMoves([&moves](const m3::Move&) {
                 ++moves;
@@ -185,7 +194,15 @@ void FindAllMoves(benchmark::State& state) {
     state.counters["moves_per_board"] = static_cast<double>(moves) / static_cast<double>(grids.size());
     state.counters["plain_swaps_per_board"] = static_cast<double>(plainSwaps) / static_cast<double>(grids.size());
 }
+
+// The boards stand still between their searches, as a board waiting for the player does while
+// the hints rank its moves: each search keeps the grids the last one read.
+void FindAllMoves(benchmark::State& state) { SearchEachBoard(state, false); }
 BENCHMARK(FindAllMoves)->Unit(benchmark::kMicrosecond);
+
+// Each search on a board changed since the last one, as the first search after a turn.
+void FindAllMovesChangedBoard(benchmark::State& state) { SearchEachBoard(state, true); }
+BENCHMARK(FindAllMovesChangedBoard)->Unit(benchmark::kMicrosecond);
 
 // The turn loop's question: the search stops at the first move, and a board that has not changed
 // since its last search is answered from it.

@@ -432,6 +432,9 @@ public:
     bool IsThereAnyPotentialTurns() override;
     // How many times the question above searched the board (not answered from the last search).
     uint64_t anyMoveSearches() const { return anyMoveSearches_; }
+    // How many searches read the board's colour grids and cells anew rather than keeping those
+    // the last search left (see MoveSearchScratch::KeptGrids).
+    uint64_t gridReads() const { return gridReads_; }
     // Whether the search turns away, by its colour grid alone, the pairs of two plain chips whose
     // swap lines up nothing (on unless switched off); off, every pair goes through the full trial,
     // which finds the same moves more slowly.
@@ -635,6 +638,7 @@ private:
     std::optional<AnyMoveKey> anyMoveKey_;
     bool anyMove_ = false;
     uint64_t anyMoveSearches_ = 0;
+    uint64_t gridReads_ = 0;
     // Sizes the cells for the board and forgets what they held.
     void ResetSearchCells();
     void LetGoSearchCells();
@@ -644,6 +648,13 @@ private:
     bool QuickCellsHold() const;
     // Places the board's slots in the quick cells and codes the trial colours.
     void ReadQuickCells();
+    // What the grids would be read from now, on the board the search runs on.
+    MoveSearchScratch::KeptGrids KeptGridsNow(const Field* board) const;
+    // True when the grids the last search left were read from the board as it stands now: the
+    // search keeps them and reads none anew.
+    bool KeepsGrids(const Field* board);
+    // Noted as a search ends, while the grids still speak of the board; forgotten otherwise.
+    void NoteKeptGrids(const Field* board);
     // The chip of a quick cell, read at the first ask; none for a cell that is not told quickly.
     // `interactable` tells whether the player may act on a slot.
     const Chip* QuickChipOf(QuickCell& cell, const MoveSearchScratch::Interactable& interactable);

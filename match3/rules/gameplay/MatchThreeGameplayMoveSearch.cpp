@@ -22,6 +22,7 @@
 #include "match3/rules/colors/ItemColorInfoExtensions.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "match3/rules/gameplay/MoveSearchParts.h"
+#include "match3/rules/gameplay/MoveSearchQuickPair.h"
 #include "match3/rules/hints/IContentRatingProvider.h"
 #include "match3/rules/ports/ChipMixPort.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
@@ -93,33 +94,67 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
     search_.GatherMixIds(mixes);
     ResetSearchCells();
-    // The pieces read are let go however the search ends.
+    // The pieces read are let go however the search ends; the grids are kept for the next
+    // search while they still speak of the board, which a visitor that changed it may leave
+    // them not to (its change moved the board's count: the grids' note would take it in).
+    bool visitorChanged = false;
     struct LetGo {
         MatchThreeGameplay& mode;
-        ~LetGo() { mode.LetGoSearchCells(); }
-    } letGo{*this};
+        const Field* board;
+        const bool& visitorChanged;
+        ~LetGo() {
+            if (visitorChanged)
+                mode.search_.keptGrids = MoveSearchScratch::KeptGrids{};
+            else
+                mode.NoteKeptGrids(board);
+            mode.LetGoSearchCells();
+        }
+    } letGo{*this, board.get(), visitorChanged};
     // The colours are read for the search up front: the quick pass tells most pairs from them.
-    FillTrialColours();
-    ReadQuickCells();
+    // A board that has not changed since the last search is told from the grids it left.
+    if (!KeepsGrids(board.get())) {
+        ++gridReads_;
+        FillTrialColours();
+        ReadQuickCells();
+    }
     const auto owner = context();
     const BoardVersion* version = owner ? owner->version().get() : nullptr;
+    const auto told = [&](Move& move) {
+        const uint64_t before = version ? version->value() : 0;
+        const bool more = visit(move);
+        if (!version || version->value() != before) visitorChanged = true;
+        return more;
+    };
     // The move of a pair the quick pass settles, made in place for each.
     Move quick;
+    // Whether the quick cells speak of the board: telling a pair changes nothing, so it is asked
+    // again only after a step that may (a rating, a full trial, a visit).
+    bool quickHold = QuickCellsHold();
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
         size_t order = 0;
         for (const auto& [coordinate, slot] : slots->all) {
             const size_t at = order++;
-            if (const uint8_t pair = QuickCellsHold() ? TellQuickPair(at, slot, side, interactable) : QuickLeft;
+            if (const uint8_t pair = quickHold ? TellQuickPair(at, slot, side, interactable) : QuickLeft;
                 pair != QuickLeft) {
-                if (pair == QuickNoMove || !RateQuickPair(at, slot, side, pair, quick)) continue;
+                if (pair == QuickNoMove) continue;
+                const bool rated = RateQuickPair(at, slot, side, pair, quick);
+                quickHold = QuickCellsHold();
+                if (!rated) continue;
                 const uint64_t held = version ? version->contents() : 0;
-                if (!visit(quick)) return false;
+                if (!told(quick)) return false;
                 // A solution the visitor did not keep serves the next move found.
                 RecycleSolution(std::move(quick.solution));
                 if (!version || version->contents() != held) ResetSearchCells();
+                quickHold = QuickCellsHold();
                 continue;
             }
+            // However the full trial ends, the quick cells are asked again at the next pair.
+            struct AskAgain {
+                const MatchThreeGameplay& mode;
+                bool& hold;
+                ~AskAgain() { hold = mode.QuickCellsHold(); }
+            } askAgain{*this, quickHold};
             if (!interactable(slot)) continue;
             const SearchCell& cell = SearchCellOf(*slot, search_.unheldCells[0]);
             const auto neighbour = (*slot)[side];
@@ -135,7 +170,7 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
             }
             if (!found) continue;
             const uint64_t held = version ? version->contents() : 0;
-            if (!visit(*found)) return false;
+            if (!told(*found)) return false;
             if (!version || version->contents() != held) ResetSearchCells();
         }
     }

@@ -20,6 +20,7 @@
 #include "match3/rules/colors/ItemColorInfoExtensions.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "match3/rules/gameplay/MoveSearchParts.h"
+#include "match3/rules/gameplay/MoveSearchQuickPair.h"
 #include "match3/rules/hints/IContentRatingProvider.h"
 #include "match3/rules/ports/ChipMixPort.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
@@ -29,24 +30,6 @@
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
-
-namespace {
-
-// `MayMatchHere` on the colour codes, for a piece of the non-universal `colour` whose partner is
-// of another colour: the count's own answer at the cell.
-[[gnu::always_inline]] inline bool CodeMatchesHere(const uint8_t* cell, uint8_t colour, int32_t away, int32_t across,
-                                                   bool squares) {
-    const auto joins = [colour](uint8_t other) { return other == colour || other == MoveSearchScratch::UniversalCode; };
-    return move_search::LinesUpHere(cell, away, across, squares, joins);
-}
-
-}  // namespace
-
-bool MatchThreeGameplay::QuickCellsHold() const {
-    const uint64_t now = _isReadyDict.version();
-    return search_.quickCellsRead && search_.searchDictVersion == now && search_.trialColoursFresh &&
-           search_.trialColoursVersion == now;
-}
 
 void MatchThreeGameplay::ReadQuickCells() {
     search_.quickCellsRead = false;
@@ -93,6 +76,49 @@ void MatchThreeGameplay::ReadQuickCells() {
     search_.quickCellsRead = true;
 }
 
+MoveSearchScratch::KeptGrids MatchThreeGameplay::KeptGridsNow(const Field* board) const {
+    MoveSearchScratch::KeptGrids now;
+    const auto owner = context();
+    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
+    now.counter = counter;
+    now.value = counter ? counter->value() : 0;
+    now.dictionary = _isReadyDict.version();
+    now.cells = slots.get();
+    if (slots) {
+        now.firstSlot = slots->all.empty() ? nullptr : &*slots->all.begin();
+        now.slotCount = slots->all.size();
+        now.slotPlaces = slots->all.end().slot();
+    }
+    now.board = board;
+    now.mixIds = search_.mixIdsGathered;
+    now.preTest = plainPairPreTest_;
+    now.noted = true;
+    return now;
+}
+
+bool MatchThreeGameplay::KeepsGrids(const Field* board) {
+    const MoveSearchScratch::KeptGrids& kept = search_.keptGrids;
+    // Without a board count nothing tells that the board stood still.
+    if (!kept.noted || kept.counter == nullptr || (board != nullptr && board->interactionLayer)) return false;
+    const MoveSearchScratch::KeptGrids now = KeptGridsNow(board);
+    if (now.counter != kept.counter || now.value != kept.value || now.dictionary != kept.dictionary ||
+        now.cells != kept.cells || now.firstSlot != kept.firstSlot || now.slotCount != kept.slotCount ||
+        now.slotPlaces != kept.slotPlaces || now.board != kept.board || now.mixIds != kept.mixIds ||
+        now.preTest != kept.preTest)
+        return false;
+    // The trial colours are of the dictionary as it stands, and the cells as the last search
+    // left them, each read by a pair or not yet.
+    search_.trialColoursVersion = now.dictionary;
+    search_.trialColoursFresh = true;
+    search_.quickCellsRead = true;
+    return true;
+}
+
+void MatchThreeGameplay::NoteKeptGrids(const Field* board) {
+    const bool layered = board != nullptr && board->interactionLayer;
+    search_.keptGrids = QuickCellsHold() && !layered ? KeptGridsNow(board) : MoveSearchScratch::KeptGrids{};
+}
+
 const Chip* MatchThreeGameplay::QuickChipOf(QuickCell& cell, const MoveSearchScratch::Interactable& interactable) {
     if (cell.read) return cell.chip;
     cell.read = true;
@@ -112,38 +138,6 @@ const Chip* MatchThreeGameplay::QuickChipOf(QuickCell& cell, const MoveSearchScr
     if (search_.NamesId(id)) return nullptr;
     cell.chip = kinds.chip;
     return cell.chip;
-}
-
-uint8_t MatchThreeGameplay::TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side,
-                                          const MoveSearchScratch::Interactable& interactable) {
-    if (order >= search_.quickPlaces.size() || search_.quickPlaces[order] < 0) return QuickLeft;
-    const auto place = static_cast<size_t>(search_.quickPlaces[order]);
-    QuickCell* cells = &*search_.quickCells.begin();
-    QuickCell& cell = cells[place];
-    if (cell.slot != &slot || QuickChipOf(cell, interactable) == nullptr) return QuickLeft;
-    // A quick cell lies inside the ring, so the cells the tests read around it are in the grid.
-    const int32_t stride = search_.quickCells.stride();
-    const int32_t along = side == Side::Right ? 1 : stride;
-    QuickCell& next = cells[place + static_cast<size_t>(along)];
-    // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
-    const auto* near = slot->nearSlot.tryGet(side);
-    // A plain chip with no neighbour that way (an edge of the board) is in no pair, and offers no
-    // tap where it ends both directions.
-    if (near == nullptr || near->expired()) return QuickNoMove;
-    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
-    if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickLeft;
-    // A plain chip offers no tap, so a pair that lines up nothing is no move whatever else the
-    // chips are.
-    const uint8_t* codeA = &search_.quickColours.AtIndex(place);
-    const uint8_t* codeB = codeA + along;
-    // Two pieces of one colour trade places and nothing changes.
-    if (*codeA == *codeB) return QuickNoMove;
-    // Neither colour joins the other, so each cell's test is the count's own answer there.
-    const int32_t across = side == Side::Right ? stride : 1;
-    const bool atSlot = CodeMatchesHere(codeA, *codeB, -along, across, squaresMatch);
-    const bool atNeighbour = CodeMatchesHere(codeB, *codeA, along, across, squaresMatch);
-    if (!atSlot && !atNeighbour) return QuickNoMove;
-    return static_cast<uint8_t>(QuickMayMatch | (atSlot ? QuickAtSlot : 0) | (atNeighbour ? QuickAtNeighbour : 0));
 }
 
 bool MatchThreeGameplay::RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair,

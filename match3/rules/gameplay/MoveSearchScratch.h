@@ -73,6 +73,7 @@ public:
             }))
             return;
         ClearMixIds();
+        ++mixIdsGathered;
         gatheredPairs.clear();
         for (const auto& row : recipes) {
             AddMixId(row.FirstChip);
@@ -172,6 +173,31 @@ public:
     // The recipes' pairs the ids above were gathered from, while nothing else changed them.
     std::vector<std::pair<std::string, std::string>> gatheredPairs;
     bool mixIdsOfRecipes = false;
+    // Moves each time the ids are gathered anew: what a cell's reading asked of them may differ.
+    uint64_t mixIdsGathered = 0;
+
+    // What the quick cells, their colour bytes and the trial colours were read from, noted as a
+    // search that left them speaking of the board ends: the board's count (moved by every change
+    // of what the cells hold, where things stand, their colours and links), the version of the
+    // frame's ready dictionary, the cells and where their slots are kept, the board and the
+    // recipes' ids. While all of them stand, the next search reads the same grids, and keeps them
+    // instead (the cells not yet read by a pair are read when one asks, as before). A board with a
+    // layer that limits which cells are played (a tutorial's, a booster's) reads them anew each
+    // time: a layer may be changed in place, which no count tells.
+    struct KeptGrids {
+        const void* counter = nullptr;
+        uint64_t value = 0;
+        uint64_t dictionary = 0;
+        const void* cells = nullptr;
+        const void* firstSlot = nullptr;
+        size_t slotCount = 0;
+        size_t slotPlaces = 0;
+        const void* board = nullptr;
+        uint64_t mixIds = 0;
+        bool preTest = false;
+        bool noted = false;
+    };
+    KeptGrids keptGrids;
 
     // The ranking's lists: the moves found, their places best first, and the moves met so far
     // (cleared with the found).

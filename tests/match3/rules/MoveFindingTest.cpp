@@ -19,6 +19,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/ICollectionGoal.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/colors/ItemColorInfoExtensions.h"
 #include "match3/rules/gameplay/MoveSearchScratch.h"
@@ -605,6 +606,90 @@ TEST_P(MoveFindingSeededBoards, RateTheSameMovesOnTheColourGridAsOnTheBoard) {
     ASSERT_NO_FATAL_FAILURE(Start(drawing));
     gameplay->squaresMatch = GetParam() % 3 != 0;
     ASSERT_NO_FATAL_FAILURE(ExpectSameOnColoursAsOnTheBoard(*this));
+}
+
+// The search keeps the colour grids and cells it read while the board stands, from one search
+// and one frame to the next, and reads them anew after any change between two searches: after
+// each change here the quick pass meets what the full trial of every pair meets on the board as
+// changed. Each change but the layer's alters the moves the board offers.
+struct GridChange {
+    const char* name;
+    void (*change)(MoveFinding& board);
+    bool altersMoves = true;
+};
+struct KeptGrids : PreTestCheck, ::testing::WithParamInterface<GridChange> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptGrids,
+    ::testing::Values(
+        GridChange{"TradedChips",
+                   [](MoveFinding& board) {
+                       const auto slotA = board.SlotAt(3, 3);
+                       const auto slotB = board.SlotAt(4, 3);
+                       const auto chipA = slotA->GetCurrentContent();
+                       const auto chipB = slotB->GetCurrentContent();
+                       slotA->RemoveContent(chipA, false);
+                       slotB->RemoveContent(chipB, false);
+                       slotA->AddContent(chipB, false);
+                       slotB->AddContent(chipA, false);
+                   }},
+        GridChange{"RecolouredChip",
+                   [](MoveFinding& board) { board.ContentAt(1, 1)->SetColorInfo(board.ContentAt(0, 1)->colorInfo()); }},
+        GridChange{"RemovedChip",
+                   [](MoveFinding& board) {
+                       const auto slot = board.SlotAt(1, 1);
+                       slot->RemoveContent(slot->GetCurrentContent(), false);
+                   }},
+        GridChange{"CutLink", [](MoveFinding& board) { board.SlotAt(0, 2)->SetNear(Side::Right, nullptr); }},
+        GridChange{"LayeredBoard",
+                   [](MoveFinding& board) {
+                       auto layer = std::make_shared<SlotLayer>();
+                       layer->Initialize(std::vector<std::shared_ptr<Slot>>{board.SlotAt(0, 0)});
+                       board.field->interactionLayer = layer;
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<GridChange>& tested) { return std::string(tested.param.name); });
+
+TEST_P(KeptGrids, AreReadAnewAfterAChangeBetweenTwoSearches) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
+    const auto first = Described(All());
+    ASSERT_FALSE(first.empty());
+    const uint64_t reads = gameplay->gridReads();
+    Frame();
+    EXPECT_EQ(Described(All()), first);
+    EXPECT_EQ(gameplay->gridReads(), reads) << "the grids of a board that stood still were read again";
+    GetParam().change(*this);
+    const auto quick = Described(All());
+    EXPECT_EQ(gameplay->gridReads(), reads + 1);
+    if (GetParam().altersMoves) EXPECT_NE(quick, first) << "the change leaves the moves as they were";
+    gameplay->SetPlainPairPreTest(false);
+    EXPECT_EQ(Described(All()), quick);
+}
+
+// A visitor that changes the board mid-search by a change that moves only the board's count (a
+// chip recoloured: no content leaves its cell) leaves the next search to read the grids anew,
+// whether it stopped the search or let it go on.
+TEST_F(MoveFinding, AVisitorThatChangesTheBoardLeavesNoGridsToKeep) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
+    const auto recoloured = ContentAt(1, 1);
+    const ItemColorInfo was = recoloured->colorInfo();
+    const ItemColorInfo other = ContentAt(0, 1)->colorInfo();
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped" : "went on");
+        recoloured->SetColorInfo(was);
+        ASSERT_FALSE(All().empty());
+        const uint64_t reads = gameplay->gridReads();
+        gameplay->FindMoves([&](const Move&) {
+            recoloured->SetColorInfo(other);
+            return !stop;
+        });
+        EXPECT_EQ(gameplay->gridReads(), reads) << "the board stood still until the visit";
+        const auto quick = Described(All());
+        EXPECT_EQ(gameplay->gridReads(), reads + 1);
+        gameplay->SetPlainPairPreTest(false);
+        EXPECT_EQ(Described(All()), quick);
+        gameplay->SetPlainPairPreTest(true);
+    }
 }
 
 // The ranking keeps the solutions of the moves it drops for its next search to fill again. The
