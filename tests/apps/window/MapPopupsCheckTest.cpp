@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "decoration/scene/DecorationHudRows.h"
+#include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -39,12 +40,15 @@ using ombrix::ui::popups::PopupManager;
 // A screen reached from the map: the offer kind made first, if any, then the buttons clicked in
 // turn, the first on the map and each later one on the popup the one before opened. A name
 // without a button of its own is clicked on the first button below it. A screen that is a canvas
-// of the map rather than a popup is named by `shows`, which covers the map once shown.
+// of the map rather than a popup is named by `shows`, which covers the map once shown. A popup the
+// map's run opens by itself on its day (`opens`) is opened from the map's popup list, as the run
+// opens it, before the clicks.
 struct MapScreen {
     const char* name;
     std::vector<const char*> clicks;
     const char* offer = nullptr;
     const char* shows = nullptr;
+    const char* opens = nullptr;
 };
 
 // The decoration view is the map's own, shown by its toggle: no popup opens.
@@ -58,6 +62,8 @@ const std::vector<MapScreen>& MapScreens() {
         {"battle_pass_info", {"BattlePassMapButton", "Info"}},
         {"piggy_bank", {"PiggyBankMapButton"}},
         {"piggy_bank_info", {"PiggyBankMapButton", "Info"}},
+        {"win_streak", {"WinStreakButton"}},
+        {"win_streak_info", {"WinStreakButton", "Info"}},
         {"endless_treasure", {"EndlessTreasureMapButton"}},
         {"daily_event", {"DailyEventBar"}},
         {"crown_info", {"CrownInfoButton"}},
@@ -71,6 +77,8 @@ const std::vector<MapScreen>& MapScreens() {
         {"offer_growing", {"offersMapButtonParent"}, ombrix::offers::GrowingController::OfferType},
         {"offer_buy_one_get_two", {"offersMapButtonParent"}, ombrix::offers::BuyOneGetTwoController::OfferType},
         {"offer_enchanted_path", {"offersMapButtonParent"}, ombrix::offers::EnchantedPathController::OfferType},
+        {"daily_reward", {}, nullptr, nullptr, "Popup_DailyReward"},
+        {"dialogue", {}, nullptr, nullptr, "Screen_Dialogue"},
         {"settings", {"MapSettingsButton"}},
         {"rooms", {"RoomListButton"}, nullptr, "RoomListCanvas"},
         {kDecoration, {ombrix::decoration::DecorationHud::ButtonName}},
@@ -166,6 +174,9 @@ TEST_P(MapPopupsCheck, EveryScreenOpenedFromTheMapKeepsItsTextsInTheirBoxesAndCo
                              "OffersMinLevel", "BattlePass", "Offers", "ShopRewards", "Endless"})
         project.resolve<ombrix::map::tutorials::TutorialDataModel>()->ShownTutorialsAdd(name);
     project.resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(27);
+    // A won level behind the player: the win streak counts it and shows on the map.
+    project.resolve<ombrix::features::liveevents::LevelResultDataModel>()->AddLevelResult(
+        ombrix::features::liveevents::LevelResult::Win, 26);
     project.resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
     for (int i = 0; i < 1500 && !Root().InMapScene(); ++i) Seconds(1.0f / 60);
     ASSERT_TRUE(Root().InMapScene());
@@ -183,6 +194,15 @@ TEST_P(MapPopupsCheck, EveryScreenOpenedFromTheMapKeepsItsTextsInTheirBoxesAndCo
         }
         auto& scene = *Root().Scenes().activeScene();
         platform::GameObject* popup = nullptr;
+        if (screen.opens) {
+            Popups().OpenPopup(screen.opens);
+            for (int i = 0; i < 180 && !Top(); ++i) Seconds(1.0f / 60);
+            popup = Top();
+            if (!popup || Popups().ActivePopup()->name() != screen.opens) {
+                ADD_FAILURE() << screen.opens << " did not open";
+                continue;
+            }
+        }
         bool reached = true;
         for (const char* click : screen.clicks) {
             platform::GameObject* named =
