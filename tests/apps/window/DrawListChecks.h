@@ -244,6 +244,27 @@ inline std::vector<std::string> OwnButtonOverlapFaults(const platform::CanvasDra
     return faults;
 }
 
+// The buttons below `buttons` that something seen below `over`, drawn after them, lies on: a bar
+// laid over a feature's button hides it and takes its presses.
+inline std::vector<std::string> CoveredButtonFaults(const platform::CanvasDrawList& list,
+                                                    const platform::GameObject& over,
+                                                    const platform::GameObject& buttons) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const platform::CanvasDrawItem& item = list[i];
+        if (!Seen(item) || !item.raycastTarget || !item.object || !Below(item.object, buttons)) continue;
+        const auto* button = item.object->getComponent<platform::Button>();
+        if (!button || !button->enabled()) continue;
+        const platform::Rect rect = DrawnRect(item);
+        for (size_t j = i + 1; j < list.size(); ++j)
+            if (Seen(list[j]) && Below(list[j].object, over) && Cover(rect, DrawnRect(list[j]))) {
+                faults.push_back(Where(list[j]) + " lies on the button " + Where(item));
+                break;
+            }
+    }
+    return faults;
+}
+
 inline std::string Listed(const std::vector<std::string>& faults) {
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;

@@ -8,10 +8,12 @@
 // an error. A picture of each screen is kept in "screens" beside the test binary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/map/MapLevelEntry.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
@@ -142,9 +144,13 @@ protected:
         if (shown)
             for (std::string& fault : drawn::OverPopupFaults(list, *shown, false, Window()))
                 faults.push_back(std::move(fault));
-        const platform::GameObject* own = popup   ? popup
-                                          : shown ? shown
-                                                  : scene.find(ombrix::decoration::DecorationHud::CanvasName);
+        const platform::GameObject* hud = scene.find(ombrix::decoration::DecorationHud::CanvasName);
+        const platform::GameObject* own = popup ? popup : shown ? shown : hud;
+        // The decoration view's bars leave the map's buttons in sight and in reach.
+        if (!popup && !shown && hud)
+            if (const auto* mapCanvas = scene.find(velmora::app::MapLevelEntry::CanvasName))
+                for (std::string& fault : drawn::CoveredButtonFaults(list, *hud, *mapCanvas))
+                    faults.push_back(std::move(fault));
         if (own)
             for (std::string& fault : drawn::OwnButtonOverlapFaults(list, *own)) faults.push_back(std::move(fault));
         return faults;
@@ -241,6 +247,12 @@ TEST_P(MapPopupsCheck, EveryScreenOpenedFromTheMapKeepsItsTextsInTheirBoxesAndCo
             if (auto* toggle = FindActiveNamedObject(scene, ombrix::decoration::DecorationHud::ButtonName)) {
                 ClickOn(*toggle);
                 Seconds(1.0f);
+                // The features' buttons, out of the view's way while it was open, are back.
+                const auto list = platform::CanvasSystem::BuildDrawList(scene);
+                EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const platform::CanvasDrawItem& item) {
+                    return drawn::Seen(item) && item.raycastTarget && item.object &&
+                           item.object->name() == "WinStreakButton";
+                })) << "the win streak's button is drawn again after the decoration view";
             }
     }
     // No screen of the walk logged an error (a sound it plays that no bank holds, say).
