@@ -29,6 +29,7 @@
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupContainer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/timers/TimerFormatter.h"
@@ -80,6 +81,7 @@ std::shared_ptr<GameObject> DailyPanelContent(const std::string& name, platform:
     auto content = GameObject::createDetached(name);
     content->addComponent<platform::RectTransform>().sizeDelta = size;
     content->addComponent<platform::Image>().setColor(DailyPanel);
+    content->addComponent<ui::popups::FitsAcrossWindow>();
     return content;
 }
 
