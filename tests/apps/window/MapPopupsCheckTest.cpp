@@ -68,6 +68,8 @@ const std::vector<MapScreen>& MapScreens() {
         {"win_streak_info", {"WinStreakButton", "Info"}},
         {"endless_treasure", {"EndlessTreasureMapButton"}},
         {"daily_event", {"DailyEventBar"}},
+        {"daily_event_steps", {}, nullptr, nullptr, "Popup_DailyEvent_Steps"},
+        {"daily_event_info", {"Info"}, nullptr, nullptr, "Popup_DailyEvent_Steps"},
         {"crown_info", {"CrownInfoButton"}},
         {"challenge", {"C7L1DMapButton"}},
         {"challenge_info", {"C7L1DMapButton", "Info"}},
