@@ -84,6 +84,7 @@ const std::vector<MapScreen>& MapScreens() {
         {"daily_reward", {}, nullptr, nullptr, "Popup_DailyReward"},
         {"dialogue", {}, nullptr, nullptr, "Screen_Dialogue"},
         {"settings", {"MapSettingsButton"}},
+        {"rate_us", {}, nullptr, nullptr, "Popup_RateUs"},
         {"rooms", {"RoomListButton"}, nullptr, "RoomListCanvas"},
         {kDecoration, {ombrix::decoration::DecorationHud::ButtonName}},
     };
