@@ -1,11 +1,14 @@
 #include "decoration/hud/DecorationHudButtons.h"
 
+#include <algorithm>
+
 #include "decoration/object/ConceptController.h"
 #include "decoration/object/IRoomOnScreen.h"
 #include "decoration/object/QuestVariationsController.h"
 #include "decoration/placement/StarBalance.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -115,9 +118,29 @@ void DecorationTopBarController::start() {
     _subscriptions.Add<Concept::DecorationInspectCompleted>(*_signalBus, [this] { CloseBar(); });
 }
 
-void DecorationTopBarController::OpenBar() { ShowHudPart(barParent, true); }
+void DecorationTopBarController::OpenBar() {
+    ShowHudPart(barParent, true);
+    ShowCovered(false);
+}
 
-void DecorationTopBarController::CloseBar() { ShowHudPart(barParent, false); }
+void DecorationTopBarController::CloseBar() {
+    ShowHudPart(barParent, false);
+    ShowCovered(true);
+}
+
+void DecorationTopBarController::ShowCovered(bool shown) {
+    auto* layer = coveredLayer.get();
+    if (!layer) return;
+    for (size_t i = 0; i < layer->childCount(); ++i) {
+        auto& child = layer->child(i);
+        if (std::find(coveredNames.begin(), coveredNames.end(), child.name()) == coveredNames.end()) continue;
+        auto* group = child.getComponent<platform::CanvasGroup>();
+        if (!group && shown) continue;
+        if (!group) group = &child.addComponent<platform::CanvasGroup>();
+        group->setAlpha(shown ? 1.0f : 0.0f);
+        group->blocksRaycasts = shown;
+    }
+}
 
 platform::Image* TouchBlocker::OwnImage() {
     if (!_image) _image = gameObject().getComponent<platform::Image>();

@@ -12,6 +12,8 @@
 // room than the current one, and another room follows it in the catalogue. It never hides the
 // button; the button's own click does.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "decoration/placement/ComponentSubscriptions.h"
 #include "platform/scene/Component.h"
@@ -87,7 +89,9 @@ private:
 };
 
 // Shown from an item's opening or the view's opening to the view's close. It subscribes when it
-// first starts and lets go when disabled, for good.
+// first starts and lets go when disabled, for good. While it shows, the widgets of the layer below
+// that hang where it stands (named in `coveredNames`, children of `coveredLayer`) are out of sight
+// and out of reach, and come back as it closes.
 class DecorationTopBarController final : public platform::Cloneable<DecorationTopBarController> {
 public:
     void Construct(platform::SignalBus* signalBus) { _signalBus = signalBus; }
@@ -96,12 +100,16 @@ public:
 
     // Set by the scene.
     platform::Ref<platform::GameObject> barParent;
+    platform::Ref<platform::GameObject> coveredLayer;
+    std::vector<std::string> coveredNames;
 
 protected:
     void start() override;
     void onDisable() override { _subscriptions.Clear(); }
 
 private:
+    void ShowCovered(bool shown);
+
     platform::SignalBus* _signalBus = nullptr;
     ComponentSubscriptions _subscriptions;
 };

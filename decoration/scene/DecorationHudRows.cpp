@@ -20,6 +20,7 @@
 #include "gameplay/integration/ports/RoomProgressPort.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "map/scene/MapRowInstaller.h"
 #include "map/scene/MapRows.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -33,6 +34,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "ui/layout/FeatureColumns.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
@@ -208,6 +210,11 @@ ombrix::gameplay::integration::DecorationLotusProgressBarUI* DecorationTopBarRow
     bar.getComponent<platform::Image>()->raycastTarget = false;
     auto& top = holder.addComponent<deco::DecorationTopBarController>();
     top.barParent = &bar;
+    // The feature columns and the daily event's bar hang from the map's top bar, where this bar
+    // stands: they step aside while the view is open.
+    top.coveredLayer = map::MapCanvas(rows);
+    top.coveredNames = {ui::layout::FeatureColumnNames::Left, ui::layout::FeatureColumnNames::Right,
+                        map::MapSceneNames::EventBarName};
     top.Construct(hud.bus);
     auto& track = HudPart(bar, "ProgressTrack", {0.25f, 0.25f}, {0.75f, 0.75f}, kHudBarColor);
     auto& fill = HudPart(track, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, kHudProgressColor);

@@ -53,6 +53,8 @@ namespace settings = ombrix::ui::settings;
 using Parts = MapSettingsParts;
 
 constexpr Color mapSettingsStarColour{0.45f, 0.42f, 0.38f, 1.0f};
+// The rating's stars are the game's star, as the top bar draws it.
+constexpr const char* kRateUsStar = "FlightStar";
 constexpr Color mapSettingsSocialStripColour{0.84f, 0.8f, 0.74f, 1.0f};
 constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
@@ -147,7 +149,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsMapPopup(
     return ombrix::ui::popups::PopupFrom(settings::SettingsScreenNames::SettingsMap, std::move(panel));
 }
 
-// Five stars side by side; star N lights the first N.
+// Five stars side by side, each the star's picture dimmed; star N lights the first N.
 std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
     const std::string name = settings::RateUsOpenShopButtonListener::PopupName;
     auto panel = MapPanel(name, {400, 240}, "Rate us");
@@ -156,11 +158,13 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
     for (int i = 0; i < Parts::StarCount; ++i) {
         GameObject& star = ScreenPart(*panel, std::string(Parts::Star) + std::to_string(i + 1),
                                       {70.0f * (static_cast<float>(i) - 2.0f), -20}, {60, 60});
-        star.addComponent<platform::Image>().setColor(mapSettingsStarColour);
+        auto& face = star.addComponent<platform::Image>();
+        face.sprite = platform::Sprite{kRateUsStar};
+        face.setColor(mapSettingsStarColour);
         star.addComponent<platform::Button>();
         GameObject& light = star.createChild(Parts::Lit);
-        AnchorScreenPart(light, {0.1f, 0.1f}, {0.9f, 0.9f});
-        light.addComponent<platform::Image>().setColor(palette::Lit);
+        AnchorScreenPart(light, {0.0f, 0.0f}, {1.0f, 1.0f});
+        light.addComponent<platform::Image>().sprite = platform::Sprite{kRateUsStar};
         light.setActive(false);
         lit.emplace_back(&light);
         auto& listener = star.addComponent<settings::RateUsOpenShopButtonListener>();

@@ -26,6 +26,8 @@ struct MapSceneNames {
     static constexpr const char* CoinCounterName = "CoinCounter";
     static constexpr const char* StarCounterName = "StarCounter";
     static constexpr const char* LivesName = "LivesWidget";
+    // The daily event's bar, hanging from the top bar on the map's canvas.
+    static constexpr const char* EventBarName = "DailyEventProgressBar";
     // The dialogue step's object, which the room's dialogue-and-reward list runs.
     static constexpr const char* DialogueStepName = "DialogueSequenceElement";
     // The update announcement's step, for the older lists that show it.

@@ -282,7 +282,8 @@ EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeFreeStep(platform::GameObject
     auto& view =
         PathStepParts<EnchantedPathFreeStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
     PathLockAndCover(view, view.gameObject(), true);
-    ui::ScreenLabel(*button, "Claim", kStepFont, palette::Label);
+    // The caption is a child of its own: the button's object already draws the button's face.
+    ui::steps::StepCaption(*button, "Claim", kStepFont);
     auto& listener = button->addComponent<EnchantedPathFreeButtonListener>();
     listener.ombrix::ui::AbstractButtonListener::Construct(services_.buttons.audioController);
     listener.Construct(services_.buttons);
@@ -298,7 +299,7 @@ EnchantedPathStepUIBase& EnchantedPathPopupUI::MakeIAPStep(platform::GameObject&
         PathStepParts<EnchantedPathIAPStepUI>(group, stepNumber, at, services_.buttons, services_.rewards, button);
     PathLockAndCover(view, view.gameObject(), false);
     if (auto* image = button->getComponent<platform::Image>()) image->setColor(PathBuy);
-    auto& price = ui::ScreenLabel(*button, "", kStepFont, palette::Label);
+    auto& price = ui::steps::StepCaption(*button, "", kStepFont);
     auto& listener = button->addComponent<EnchantedPathIAPButtonListener>();
     listener.priceText = &price;
     listener.Construct(services_.buttons);

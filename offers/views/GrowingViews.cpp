@@ -216,32 +216,33 @@ void GrowingAddStep(platform::GameObject& content, GrowingOfferUIManager& manage
     step.stepIndex = index;
     step.Construct(controller);
 
-    // Under everything: the step's background button (it takes taps only while locked) and the
-    // look of a bought step; the particle marks the step to buy next.
+    // Under everything: the step's background button (it takes taps only while locked), the card
+    // that holds the rest of the step, so its picture and its buy button are the card's own; over
+    // it the look of a bought step, and the particle that marks the step to buy next.
     auto& background = GrowingLabelButton(stepObject, GrowingNames::Background, "", {0, 0}, {1, 1}, GrowingkStep);
     step.backgroundButton = background.getComponent<platform::Button>();
     auto& claimedBackground =
-        GrowingPart(stepObject, GrowingNames::ClaimedBackground, {0, 0}, {1, 1}, GrowingkStepClaimed);
+        GrowingPart(background, GrowingNames::ClaimedBackground, {0, 0}, {1, 1}, GrowingkStepClaimed);
     step.claimedBackground = &claimedBackground;
     step.currentStepParticle =
-        &GrowingPart(stepObject, GrowingNames::Particle, {-0.04f, -0.03f}, {1.04f, 1.03f}, GrowingkParticle);
+        &GrowingPart(background, GrowingNames::Particle, {-0.04f, -0.03f}, {1.04f, 1.03f}, GrowingkParticle);
 
-    auto& icon = stepObject.createChild("Icon");
+    auto& icon = background.createChild("Icon");
     ombrix::ui::AnchorScreenPart(icon, {0.2f, 0.45f}, {0.8f, 0.9f});
     step.offerIcon = &icon.addComponent<platform::Image>();
-    auto& amount = stepObject.createChild("Amount");
+    auto& amount = background.createChild("Amount");
     ombrix::ui::AnchorScreenPart(amount, {0.0f, 0.3f}, {1.0f, 0.45f});
     step.offerAmount = &ombrix::ui::ScreenLabel(amount, "", 24.0f, palette::Ink);
-    step.tickObject = &GrowingPart(stepObject, GrowingNames::Tick, {0.7f, 0.8f}, {0.95f, 0.97f}, GrowingkTick);
+    step.tickObject = &GrowingPart(background, GrowingNames::Tick, {0.7f, 0.8f}, {0.95f, 0.97f}, GrowingkTick);
 
-    auto& buy = GrowingLabelButton(stepObject, GrowingNames::Buy, "Buy", {0.08f, 0.04f}, {0.92f, 0.26f}, palette::Go);
-    auto& claimed = GrowingLabelButton(stepObject, GrowingNames::Claimed, "Bought", {0.08f, 0.04f}, {0.92f, 0.26f},
+    auto& buy = GrowingLabelButton(background, GrowingNames::Buy, "Buy", {0.08f, 0.04f}, {0.92f, 0.26f}, palette::Go);
+    auto& claimed = GrowingLabelButton(background, GrowingNames::Claimed, "Bought", {0.08f, 0.04f}, {0.92f, 0.26f},
                                        GrowingkStepClaimed);
     step.buyButton = buy.getComponent<platform::Button>();
     step.claimedButton = claimed.getComponent<platform::Button>();
 
     // Over the step, under its buy button: the lock of a step not reached yet.
-    auto& lock = GrowingPart(stepObject, GrowingNames::Lock, {0.0f, 0.28f}, {1.0f, 1.0f}, GrowingkLock);
+    auto& lock = GrowingPart(background, GrowingNames::Lock, {0.0f, 0.28f}, {1.0f, 1.0f}, GrowingkLock);
     auto& lockCaption = lock.createChild("Label");
     ombrix::ui::AnchorScreenPart(lockCaption, {0, 0.3f}, {1, 0.7f});
     ombrix::ui::ScreenLabel(lockCaption, "Locked", 22.0f, palette::Label);

@@ -354,5 +354,39 @@ TEST_F(PopupStackTest, APopupIsDrawnOverTheBoardWithItsTextsAndClosesOnAClickOfI
     EXPECT_EQ(drawn, std::vector<std::string>{"Board"});
 }
 
+// A popup laid out in pixels that must fit across the window opens smaller, whole and centred, on
+// a layer narrower than it; one as wide as the layer or narrower, or one without the mark (its
+// backdrop meant to run past the edges), keeps its size.
+TEST_F(PopupStackTest, APopupMarkedToFitAcrossTheWindowOpensSmallerOnALayerNarrowerThanIt) {
+    const float across = layer.getComponent<platform::RectTransform>()->rect().width;
+    ASSERT_GT(across, 40.0f);
+    struct Case {
+        const char* name;
+        float width;
+        bool fits;
+        float scale;
+    };
+    const float wide = across + 80.0f;
+    for (const Case& c :
+         {Case{"Popup_Wide", wide, true, (across - 16.0f) / wide}, Case{"Popup_WideUnmarked", wide, false, 1.0f},
+          Case{"Popup_Exact", across, true, 1.0f}, Case{"Popup_Narrow", across - 20.0f, true, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        auto popup = std::make_shared<Popup>(c.name);
+        std::shared_ptr<platform::GameObject> content =
+            platform::GameObject::createDetached(std::string("Content_") + c.name);
+        content->addComponent<platform::RectTransform>().sizeDelta = {c.width, 200.0f};
+        if (c.fits) content->addComponent<FitsAcrossWindow>();
+        popup->SetContentTemplate(content);
+        catalog->Add(popup);
+        Settle(manager->OpenPopup(popup));
+        ASSERT_TRUE(popup->ObjectInScene);
+        const auto* holder = popup->ObjectInScene->getComponent<PopupContainer>();
+        ASSERT_TRUE(holder && holder->Popup);
+        EXPECT_NEAR(holder->Popup->transform().localScale().x, c.scale, 1e-4f);
+        EXPECT_NEAR(holder->Popup->transform().localScale().y, c.scale, 1e-4f);
+        Settle(manager->ClosePopup(popup));
+    }
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -48,8 +48,8 @@ BANKS = {
     "PlayOnSounds": ["PlayOnOpen", "PlayOnClose", "TapToSeeBoardOpen", "TapToSeeBoardClose"],
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
-    "BattlePassSounds": ["HomeItemInOutBarLoad", "BattlePassPurchase"],
-    "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock"],
+    "BattlePassSounds": ["HomeItemInOutBarLoad", "BattlePassPurchase", "BattlePassInfo"],
+    "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock", "Info"],
     "WinStreakSounds": [
         "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
         "WinStreakClaim", "WinStreakInfoPopup",

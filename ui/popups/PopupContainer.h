@@ -14,4 +14,9 @@ public:
     platform::Ref<platform::GameObject> SubContainer;
 };
 
+// On a popup's content laid out in pixels: opened on a layer narrower than it (a narrow window),
+// the popup is drawn smaller to fit across it, whole and centred, rather than cut at the window's
+// edges. A popup whose backdrop is meant to run past the edges goes without it.
+class FitsAcrossWindow final : public platform::Cloneable<FitsAcrossWindow> {};
+
 }  // namespace ombrix::ui::popups

@@ -143,6 +143,26 @@ bool PopupManager::AddPopupToStack(const PopupPtr& popup) {
     return true;
 }
 
+namespace {
+
+// What a popup that is too wide keeps clear of the window's edges each side.
+constexpr float kFitMargin = 8.0f;
+
+// A popup that fits across the window, laid out in pixels wider than the layer it opens on, is
+// drawn smaller, whole and centred; one that fits keeps its size.
+void FitAcross(platform::GameObject& popup, const platform::GameObject& layer) {
+    const auto* rect = popup.getComponent<platform::RectTransform>();
+    const auto* room = layer.getComponent<platform::RectTransform>();
+    if (!rect || !room) return;
+    const float width = rect->rect().width;
+    const float across = room->rect().width - 2.0f * kFitMargin;
+    if (width <= 0.0f || across <= 0.0f || width <= room->rect().width) return;
+    const float scale = across / width;
+    popup.transform().setLocalScale({scale, scale, 1.0f});
+}
+
+}  // namespace
+
 void PopupManager::GenerateWindow(const PopupPtr& popup) {
     if (popup->ObjectInScene) return;
     platform::Transform* parent = _popupParent.get();
@@ -166,6 +186,8 @@ void PopupManager::GenerateWindow(const PopupPtr& popup) {
         platform::Transform& instance = extentionsassembly::ContainerExtensions::InstantiatePrefab(
             *_container, content->transform(), scene, &window);
         holder.Popup = instance.gameObject();
+        if (instance.gameObject().getComponent<FitsAcrossWindow>())
+            FitAcross(instance.gameObject(), parent->gameObject());
         holder.SubContainer = FindChild(instance.gameObject(), kSubContainerName);
     } catch (...) {
         scene.destroyImmediate(window);

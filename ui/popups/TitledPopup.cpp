@@ -4,6 +4,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "ui/layout/ScreenParts.h"
+#include "ui/popups/PopupContainer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::ui::popups {
@@ -43,6 +44,7 @@ std::shared_ptr<Popup> MakeTitledPopup(const TitledPopupSpec& spec) {
     else
         PlaceScreenPart(*panel, {0, 0}, spec.panelSize);
     panel->addComponent<platform::Image>().setColor(spec.panelColour);
+    if (spec.fitsAcrossWindow) panel->addComponent<FitsAcrossWindow>();
     platform::GameObject& heading =
         TitledPopupPart(*panel, spec.titleName, spec.titleAt, spec.titleSize, spec.titleSpan);
     ScreenLabel(heading, spec.title, spec.titleFont, spec.titleColour);

@@ -69,6 +69,8 @@ struct TitledPopupSpec {
     // The stack the popup opens in: given it, a button named CloseButtonName closes the popup by
     // itself (TitledPopupCloseListener), and no caller wires it.
     std::weak_ptr<PopupManager> closesThrough;
+    // Drawn smaller on a window narrower than its panel (FitsAcrossWindow).
+    bool fitsAcrossWindow = false;
     static constexpr const char* CloseButtonName = "Close";
 };
 

@@ -30,6 +30,7 @@ std::shared_ptr<popups::Popup> MakeStepRowPopupTemplate(const std::string& name,
     spec.buttonAt = {width / 2.0f - 35.0f, 225.0f};
     spec.buttonSize = {52.0f, 52.0f};
     spec.buttonColour = palette::Muted;
+    spec.fitsAcrossWindow = true;
     return popups::MakeTitledPopup(spec);
 }
 

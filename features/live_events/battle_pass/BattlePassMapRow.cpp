@@ -33,13 +33,16 @@ constexpr platform::Color BattlePassKey{1.0f, 0.86f, 0.35f, 1.0f};
 struct BattlePassFrame {
     const char* name;
     const char* title;
+    // Where the Close stands across the frame, from its centre.
+    float closeX;
 };
 
-// The popups shown as a titled frame (the start popup gets its start button from the screens);
-// every other popup of the pass is a screen of its own.
+// The popups shown as a titled frame; every other popup of the pass is a screen of its own. The
+// start popup gets its start button, in the right half of its foot, from the screens: its Close
+// keeps to the left half.
 constexpr std::array<BattlePassFrame, 2> BattlePassFrames{{
-    {BattlePassPopupNames::Start, "A New Battle Pass"},
-    {BattlePassPopupNames::Finished, "Battle Pass Finished"},
+    {BattlePassPopupNames::Start, "A New Battle Pass", -95.0f},
+    {BattlePassPopupNames::Finished, "Battle Pass Finished", 0.0f},
 }};
 
 platform::GameObject* BattlePassChildNamed(platform::GameObject& window, const std::string& name) {
@@ -165,7 +168,7 @@ void AddBattlePassPopupFrames(ui::popups::PopupCatalog& catalog, platform::GameO
         spec.panelColour = palette::Panel;
         spec.buttonName = BattlePassMapNames::CloseButton;
         spec.buttonLabel = "Close";
-        spec.buttonAt = {0.0f, -60.0f};
+        spec.buttonAt = {frame.closeX, -60.0f};
         spec.buttonSize = {140.0f, 56.0f};
         spec.buttonColour = palette::Muted;
         spec.labelColour = platform::Color::white();

@@ -29,6 +29,7 @@
 #include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupContainer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/timers/TimerFormatter.h"
@@ -80,6 +81,7 @@ std::shared_ptr<GameObject> DailyPanelContent(const std::string& name, platform:
     auto content = GameObject::createDetached(name);
     content->addComponent<platform::RectTransform>().sizeDelta = size;
     content->addComponent<platform::Image>().setColor(DailyPanel);
+    content->addComponent<ui::popups::FitsAcrossWindow>();
     return content;
 }
 
@@ -542,7 +544,9 @@ DailyEventStageView& AddDailyEventStageRow(GameObject& list, float height) {
     GameObject& lockButton = ui::ScreenPart(lock, "LockButton", {0.0f, 0.0f}, {40.0f, height - 6.0f});
     lockButton.addComponent<platform::Image>().setColor(DailyRowLockIcon);
     view.lockButton = &lockButton.addComponent<platform::Button>();
-    view.texLock = painted(lockButton, "TexLock", {0.0f, 0.0f}, {16.0f, 16.0f}, Color::white());
+    // The lock button shows its padlock, a picture rather than a bare white square.
+    view.texLock = painted(lockButton, "TexLock", {0.0f, 0.0f}, {24.0f, 24.0f}, Color::white());
+    view.texLock->getComponent<platform::Image>()->sprite = platform::Sprite{"RoomPadlock"};
     auto& player = lockButton.addComponent<platform::Animation>();
     constexpr float shakeSeconds = 0.4f;
     auto shake = std::make_shared<platform::AnimationClip>(DailyEventStageView::ClickTrigger, shakeSeconds,

@@ -7,6 +7,7 @@
 //                                three popups in the map's catalogue and the bar with its button on
 //                                the map's canvas.
 // Both bind nothing in a run without the daily event's manager.
+#include "map/scene/MapRows.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/task/FrameTasks.h"
@@ -29,7 +30,7 @@ private:
 
 class DailyEventMapInstaller final : public platform::Installer {
 public:
-    static constexpr const char* BarName = "DailyEventProgressBar";
+    static constexpr const char* BarName = map::MapSceneNames::EventBarName;
 
     DailyEventMapInstaller(platform::DiContainer& project, platform::GameObject* canvas, platform::FrameTasks& tasks)
         : project_(project), canvas_(canvas), tasks_(tasks) {}

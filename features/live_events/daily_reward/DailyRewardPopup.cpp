@@ -29,6 +29,7 @@
 #include "ui/popovers/PopoverUI.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupContainer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::features::liveevents::dailyreward {
@@ -380,6 +381,7 @@ void DailyRewardClaimButtonListener::After(float seconds, std::function<void()> 
 std::shared_ptr<ui::popups::Popup> MakeDailyRewardPopup(std::shared_ptr<const DailyRewardPopupServices> services) {
     auto content = GameObject::createDetached(DailyRewardSequenceControllerNew::SequencePopup);
     content->addComponent<platform::RectTransform>().sizeDelta = {640.0f, 780.0f};
+    content->addComponent<ui::popups::FitsAcrossWindow>();
     Painted(*content, PanelColour);
     ui::ScreenLabel(ui::ScreenPart(*content, "Title", {0.0f, 345.0f}, {560.0f, 50.0f}), Localized(TitleKey), 36.0f,
                     ui::palette::Ink);

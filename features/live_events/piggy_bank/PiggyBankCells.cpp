@@ -207,33 +207,35 @@ PiggyBankScrollerController& AddPiggyBankLadder(platform::GameObject& parent, pl
 
     const float width = scroller._piggyBankCellViewWidth;
     auto& cell = ui::AnchoredScreenPart(ladder, "PiggyCell", {0.0f, 0.0f}, {0.0f, 1.0f});
+    // The cell's button is its face, and what the cell shows (its piggy, lock, tick and step)
+    // stands on the face, centred as on the cell, so the button carries its picture.
     auto& face = ui::AnchoredScreenPart(cell, "CellFace", {0.04f, 0.06f}, {0.96f, 0.94f});
     face.addComponent<platform::Image>().setColor(PiggyCellFace);
     auto& view = cell.addComponent<PiggyBankCellView>();
     view.cellIdentifier = "PiggyCell";
     view._cellButton = &face.addComponent<platform::Button>();
-    auto& glow = ui::ScreenPart(cell, "CellGlow", {0.0f, 6.0f}, {60.0f, 60.0f});
+    auto& glow = ui::ScreenPart(face, "CellGlow", {0.0f, 6.0f}, {60.0f, 60.0f});
     glow.addComponent<platform::Image>().setColor(PiggyCellGlow);
     glow.setActive(false);
-    auto& piggy = ui::ScreenPart(cell, "CellPiggy", {0.0f, 6.0f}, {44.0f, 44.0f});
+    auto& piggy = ui::ScreenPart(face, "CellPiggy", {0.0f, 6.0f}, {44.0f, 44.0f});
     view._piggy = &piggy.addComponent<platform::Image>();
     auto& visual = piggy.addComponent<PiggyBankVisualController>();
     visual._piggyMainImage = view._piggy;
     visual._glowGO = &glow;
     visual._piggyBankNormalMaterials = PiggyLooks("Normal", platform::Color::white());
     visual._piggyBankDarkMaterials = PiggyLooks("Dark", PiggyCellDark);
-    auto& cracked = ui::ScreenPart(cell, "CellCracked", {0.0f, 6.0f}, {44.0f, 44.0f});
+    auto& cracked = ui::ScreenPart(face, "CellCracked", {0.0f, 6.0f}, {44.0f, 44.0f});
     view._mainCrackedPiggyImage = &cracked.addComponent<platform::Image>();
-    auto& tick = ui::ScreenPart(cell, "CellTick", {24.0f, 22.0f}, {24.0f, 24.0f});
+    auto& tick = ui::ScreenPart(face, "CellTick", {24.0f, 22.0f}, {24.0f, 24.0f});
     tick.addComponent<platform::Image>().sprite.name = "CrownTick";
     view._tickObject = &tick;
-    auto& lock = ui::ScreenPart(cell, "CellLock", {0.0f, 6.0f}, {30.0f, 30.0f});
+    auto& lock = ui::ScreenPart(face, "CellLock", {0.0f, 6.0f}, {30.0f, 30.0f});
     lock.addComponent<platform::Image>().setColor(PiggyCellLock);
     view._lock = &lock;
     auto& arrow = ui::ScreenPart(cell, "CellArrow", {width / 2.0f, 0.0f}, {10.0f, 10.0f});
     arrow.addComponent<platform::Image>().setColor(PiggyCellArrow);
     view._arrowImages = &arrow;
-    auto& step = ui::ScreenPart(cell, "CellStep", {0.0f, -26.0f}, {60.0f, 20.0f});
+    auto& step = ui::ScreenPart(face, "CellStep", {0.0f, -26.0f}, {60.0f, 20.0f});
     view._piggyStepText = &ui::ScreenLabel(step, "", 16.0f, ui::palette::Ink);
     cell.setActive(false);
     scroller._piggyBankCellViewPrefab = &view;

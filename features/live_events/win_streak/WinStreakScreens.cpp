@@ -100,12 +100,14 @@ GameObject& WsRow(GameObject& column, const std::string& name) {
 
 WinStreakStepUI& WsTemple(GameObject& column, bool finalStep, platform::Ref<ui::popovers::PopoverUI> popover) {
     auto& row = WsRow(column, finalStep ? WinStreakScreenNames::FinalTemple : WinStreakScreenNames::Temple);
+    // The temple (its popover's button) keeps left of the reward's "?" in the row's top right
+    // corner, and its chest stays centred on it.
     auto& face = WsPicture(row, "Face", finalStep ? WinStreakSprites::FinalTemple : WinStreakSprites::Temple,
-                           {0.1f, 0.05f}, {0.9f, 0.95f});
+                           {0.08f, 0.05f}, {0.76f, 0.95f});
     face.raycastTarget = true;
     auto& temple = row.addComponent<WinStreakStepUI>();
     temple.catHomePopoverButton = &face.gameObject().addComponent<platform::Button>();
-    auto& home = AnchoredScreenPart(row, "CatHome", {0.3f, 0.2f}, {0.7f, 0.6f});
+    auto& home = AnchoredScreenPart(row, "CatHome", {0.22f, 0.2f}, {0.62f, 0.6f});
     temple.chestImage = &WsPicture(home, WinStreakScreenNames::Chest, "", {0, 0}, {1, 1});
     auto& info = WsButtonPart(row, "RewardInfo", "?", {0.78f, 0.75f}, {0.95f, 0.95f}, palette::Action);
     temple.popoverButton = info.getComponent<platform::Button>();

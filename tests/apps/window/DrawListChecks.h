@@ -219,6 +219,52 @@ inline std::vector<std::string> GroupOverlapFaults(const platform::CanvasDrawLis
     return faults;
 }
 
+// Every two interactive widgets (buttons seen) below `root` whose rectangles cover each other,
+// neither holding the other: a press on one would land on the other.
+inline std::vector<std::string> OwnButtonOverlapFaults(const platform::CanvasDrawList& list,
+                                                       const platform::GameObject& root) {
+    struct Widget {
+        const platform::GameObject* object;
+        platform::Rect rect;
+    };
+    std::vector<Widget> widgets;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || !item.raycastTarget || !item.object || !Below(item.object, root)) continue;
+        const auto* button = item.object->getComponent<platform::Button>();
+        if (!button || !button->enabled()) continue;
+        if (std::none_of(widgets.begin(), widgets.end(), [&](const Widget& w) { return w.object == item.object; }))
+            widgets.push_back({item.object, DrawnRect(item)});
+    }
+    std::vector<std::string> faults;
+    for (size_t a = 0; a < widgets.size(); ++a)
+        for (size_t b = a + 1; b < widgets.size(); ++b)
+            if (!Below(widgets[a].object, *widgets[b].object) && !Below(widgets[b].object, *widgets[a].object) &&
+                Cover(widgets[a].rect, widgets[b].rect))
+                faults.push_back(Where(widgets[a].object) + " covers " + Where(widgets[b].object));
+    return faults;
+}
+
+// The buttons below `buttons` that something seen below `over`, drawn after them, lies on: a bar
+// laid over a feature's button hides it and takes its presses.
+inline std::vector<std::string> CoveredButtonFaults(const platform::CanvasDrawList& list,
+                                                    const platform::GameObject& over,
+                                                    const platform::GameObject& buttons) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const platform::CanvasDrawItem& item = list[i];
+        if (!Seen(item) || !item.raycastTarget || !item.object || !Below(item.object, buttons)) continue;
+        const auto* button = item.object->getComponent<platform::Button>();
+        if (!button || !button->enabled()) continue;
+        const platform::Rect rect = DrawnRect(item);
+        for (size_t j = i + 1; j < list.size(); ++j)
+            if (Seen(list[j]) && Below(list[j].object, over) && Cover(rect, DrawnRect(list[j]))) {
+                faults.push_back(Where(list[j]) + " lies on the button " + Where(item));
+                break;
+            }
+    }
+    return faults;
+}
+
 inline std::string Listed(const std::vector<std::string>& faults) {
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;
