@@ -239,12 +239,17 @@ void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, Canva
     item.alignment = label.alignment;
     key.fontSize = item.fontSize;
     if (!(key == item.textKey)) {
-        TextLayoutResult laid = TextLayout::Lay(item.text, item.fontSize, box, key.wrap, key.overflow);
+        // Broken in the label's own units, where the size was fitted, and scaled to the screen:
+        // laid out afresh in screen pixels, a tight fit's rounding would differ by the scale and
+        // break the very word the size was shrunk to keep whole.
+        const float unit = scale > 0.0f ? scale : 1.0f;
+        TextLayoutResult laid = TextLayout::Lay(item.text, label.fontSize, box / unit, key.wrap, key.overflow);
         item.textKey = std::move(key);
         item.lines.clear();
         for (TextLine& line : laid.lines)
-            item.lines.push_back(
-                {std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width, laid.lineHeight}});
+            item.lines.push_back({std::move(line.text),
+                                  std::move(line.runs),
+                                  {0.0f, 0.0f, line.width * unit, laid.lineHeight * unit}});
     }
     // Placed afresh each time: a label that moves keeps its lines.
     const float left = std::min(item.corners[0].x, item.corners[1].x);
