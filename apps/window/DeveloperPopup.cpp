@@ -20,7 +20,7 @@ namespace velmora::window {
 namespace {
 
 // A light grey panel with a near-black title, unlike the game's warm panels, so the developer's
-// popup is never taken for one of the game's; a green Close with a white label.
+// popup is never taken for one of the game's; its Close is every popup's cross.
 ombrix::ui::popups::TitledPopupSpec DeveloperPopupSpec(DeveloperPopup::Place place) {
     ombrix::ui::popups::TitledPopupSpec spec;
     spec.name = DeveloperPopup::name;

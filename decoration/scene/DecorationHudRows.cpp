@@ -300,6 +300,7 @@ void ItemBarRow(map::MapRows& rows, GameObject& canvas, const HudServices& hud,
     controller._abortButton = &abortObject;
     auto& closeGroup = HudPart(bar, "CloseGroup", {0.93f, 0.88f}, {1.0f, 1.0f}, kHudClear);
     auto& closeObject = HudPart(closeGroup, "Close", {0.0f, 0.0f}, {1.0f, 1.0f}, kHudAbortColor);
+    ombrix::ui::CloseCross(closeObject);
     auto& close = HudButton<deco::ConceptVariationSelectAbortButtonListener>(closeObject, hud.audio);
     close.Construct(hud.loader);
     close._decorationCompleteSequenceController = &sequence;
@@ -358,7 +359,7 @@ void NotEnoughStarRow(map::MapRows& rows, GameObject& canvas, const HudServices&
                     Color::white());
         // The map menu's popups wiring gives the close button its popup when the window opens.
         auto& close = ScreenPart(*content, map::MapSceneNames::MenuCloseButtonName, {220.0f, 140.0f}, {60.0f, 60.0f});
-        close.addComponent<platform::Image>().sprite.name = ombrix::ui::palette::CloseCrossSprite;
+        ombrix::ui::CloseCross(close);
         close.addComponent<platform::Button>();
         catalog->Add(
             ombrix::ui::popups::PopupFrom(deco::NotEnoughContinueButtonListener::PopupName, std::move(content)));

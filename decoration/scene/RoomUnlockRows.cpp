@@ -131,6 +131,7 @@ void ProcessingScreenRow(const RoomUnlockParts& parts) {
     // The loader and the bar show once a tracked download has taken a moment.
     loaderObject.setActive(false);
     bar.setActive(false);
+    ombrix::ui::popups::CrossTheCloses(*panel);
     popup->SetContentTemplate(panel);
 }
 

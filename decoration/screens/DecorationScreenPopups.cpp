@@ -93,7 +93,7 @@ Listener& RoomScreenShareButton(GameObject& parent, Vector2 at, const Decoration
 template <class Listener>
 Listener& RoomScreenCloseListener(GameObject& button, const char* popupName, const DecorationScreenServices& services) {
     auto& listener = button.addComponent<Listener>();
-    listener.popup = ui::popups::PopupFrom(popupName, nullptr);
+    listener.popup = ui::popups::PopupFrom(popupName, std::shared_ptr<const platform::GameObject>());
     listener.systems::levels::CloseButtonListener::Construct(services.popupManager);
     listener.ui::AbstractButtonListener::Construct(services.audioController);
     return listener;

@@ -60,6 +60,11 @@ constexpr platform::Color ClearColor{0.0f, 0.0f, 0.0f, 0.0f};
 // Small enough that the banner and its two arrows fit a 480-pixel-wide window.
 constexpr float BannerScale = 0.34f;
 constexpr float BannerHeight = 300.0f;
+// The carousel's captions are set in its own units: at its scale these are read as about 28 and
+// 24 pixels, where the pages' own 26 would come out at 9.
+constexpr float BannerCaptionSize = 84.0f;
+constexpr float BannerArrowSize = 72.0f;
+constexpr float PagesCaptionSize = 26.0f;
 constexpr float RowHeight = 60.0f;
 constexpr int RoadAhead = 20;
 
@@ -152,10 +157,11 @@ T& AddSet(platform::GameObject& object, Set set) {
 }
 
 // A button of the pages, which shrinks a little while pressed.
-platform::Button& PagesButton(platform::GameObject& object, platform::Color colour, const std::string& caption) {
+platform::Button& PagesButton(platform::GameObject& object, platform::Color colour, const std::string& caption,
+                              float size = PagesCaptionSize) {
     object.addComponent<platform::Image>().setColor(colour);
     auto& button = object.addComponent<platform::Button>();
-    ScreenLabel(AnchoredScreenPart(object, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f,
+    ScreenLabel(AnchoredScreenPart(object, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, size,
                 platform::Color::white());
     auto& press = object.addComponent<ombrix::ui::layout::ButtonAnimationsController>();
     press.buttonBackground = &object.transform();
@@ -188,7 +194,7 @@ void Banner(platform::GameObject& templates, MapRows& rows,
     auto& banner = templates.createChild(name);
     banner.addComponent<platform::RectTransform>();
     auto& content = AnchoredScreenPart(banner, "Content", {0.0f, 0.0f}, {1.0f, 1.0f});
-    PagesButton(content, BannerColor, caption);
+    PagesButton(content, BannerColor, caption, BannerCaptionSize);
     // The page's own picture under its caption.
     if (auto* image = content.getComponent<platform::Image>()) {
         image->sprite.name = picture;
@@ -253,9 +259,9 @@ void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<
     carousel._scrollRect = &stripRect;
     carousel._waitDuration = MapPages::BannerWaitSeconds;
     auto& left = AnchoredScreenPart(area, "Left", {-0.12f, 0.3f}, {-0.02f, 0.7f});
-    carousel._leftNavigatorArrowButton = &PagesButton(left, BannerColor, "<");
+    carousel._leftNavigatorArrowButton = &PagesButton(left, BannerColor, "<", BannerArrowSize);
     auto& right = AnchoredScreenPart(area, "Right", {1.02f, 0.3f}, {1.12f, 0.7f});
-    carousel._rightNavigatorArrowButton = &PagesButton(right, BannerColor, ">");
+    carousel._rightNavigatorArrowButton = &PagesButton(right, BannerColor, ">", BannerArrowSize);
     carousel.Construct(nullptr, slider);
     area.setActive(true);
 }

@@ -42,15 +42,6 @@ constexpr platform::Color AccountPanelColor{0.9f, 0.91f, 0.95f, 1.0f};
 constexpr platform::Color AccountDimming{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr platform::Color AccountDarkText{0.1f, 0.1f, 0.16f, 1.0f};
 
-void AccountCaption(platform::GameObject& parent, const std::string& text, float size, platform::Color color) {
-    auto& caption = parent.createChild("Caption");
-    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& label = caption.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
-    label.setColor(color);
-}
-
 // A confirmation or notice: a panel with its message and, for a confirmation, one button.
 std::shared_ptr<ombrix::ui::popups::Popup> AccountPopup(const std::string& name, const std::string& message,
                                                         const std::string& confirm) {
@@ -191,7 +182,8 @@ void AccountArea::Build(platform::Scene& scene, platform::DiContainer& project, 
         AnchorScreenPart(object, {0.0f, top - rowStep * 0.9f}, {1.0f, top});
         object.addComponent<platform::Image>().setColor(AccountButtonColor);
         object.addComponent<platform::Button>();
-        AccountCaption(object, rows[i].caption, 22.0f, platform::Color::white());
+        // Wrapped and shrunk to the button: "Sign in with Google" is wider than a narrow window's.
+        ombrix::ui::ScreenCaption(object, rows[i].caption, 22.0f, platform::Color::white());
         made.push_back(&object);
     }
     made[0]->addComponent<nk::GoogleLoginButton>().Construct(services.google, services.popups, connection);

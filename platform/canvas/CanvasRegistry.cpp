@@ -208,6 +208,31 @@ const CanvasDrawList& CanvasRegistry::BuildDrawList() {
     return drawList_;
 }
 
+namespace {
+
+// Moves the corners (lower left, upper left, upper right, lower right) in to the largest
+// rectangle of the sprite's shape centred in theirs.
+void KeepAspect(Vector2 size, std::array<Vector2, 4>& corners) {
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const Vector2 across = corners[3] - corners[0];
+    const Vector2 up = corners[1] - corners[0];
+    const float width = across.magnitude();
+    const float height = up.magnitude();
+    if (width <= 0.0f || height <= 0.0f) return;
+    const float aspect = size.x / size.y;
+    const bool wide = width > height * aspect;
+    const Vector2 inset =
+        wide ? across * ((1.0f - height * aspect / width) * 0.5f) : up * ((1.0f - width / aspect / height) * 0.5f);
+    // A wide rectangle loses its sides (the right ones are 2 and 3), a tall one its top and
+    // bottom (the top ones are 1 and 2).
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const bool far = wide ? (i == 2 || i == 3) : (i == 1 || i == 2);
+        corners[i] = far ? corners[i] - inset : corners[i] + inset;
+    }
+}
+
+}  // namespace
+
 void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, CanvasDrawItem& item) {
     item.text = label.maxVisibleCharacters < 0 ? label.text : label.VisibleText();
     const float scale = object.transform().lossyScale().y;
@@ -239,12 +264,16 @@ void CanvasRegistry::DescribeText(UIText& label, const GameObject& object, Canva
     item.alignment = label.alignment;
     key.fontSize = item.fontSize;
     if (!(key == item.textKey)) {
-        TextLayoutResult laid = TextLayout::Lay(item.text, item.fontSize, box, key.wrap, key.overflow);
+        // Broken in the label's own units, where the size was fitted, and scaled to the screen:
+        // laid out afresh in screen pixels, a tight fit's rounding would differ by the scale and
+        // break the very word the size was shrunk to keep whole.
+        const float unit = scale > 0.0f ? scale : 1.0f;
+        TextLayoutResult laid = TextLayout::Lay(item.text, label.fontSize, box / unit, key.wrap, key.overflow);
         item.textKey = std::move(key);
         item.lines.clear();
         for (TextLine& line : laid.lines)
             item.lines.push_back(
-                {std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width, laid.lineHeight}});
+                {std::move(line.text), std::move(line.runs), {0.0f, 0.0f, line.width * unit, laid.lineHeight * unit}});
     }
     // Placed afresh each time: a label that moves keeps its lines.
     const float left = std::min(item.corners[0].x, item.corners[1].x);
@@ -282,6 +311,7 @@ void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawIt
         case CanvasDrawKind::Text: DescribeText(static_cast<UIText&>(graphic), *entry.object, item); break;
         case CanvasDrawKind::Image:
             item.sprite = entry.image->sprite;
+            if (entry.image->preserveAspect) KeepAspect(item.sprite.size, item.corners);
             if (entry.image->type == Image::Type::Filled) {
                 // A horizontal fill from the left: the right edge moves in to the filled share.
                 const float fill = entry.image->fillAmount();

@@ -12,11 +12,12 @@ namespace {
 // Halvings of the size range: far below a hundredth of a unit.
 constexpr int kFitSteps = 24;
 
-// The text's layout at `size` fits the room without breaking a word.
+// The text's layout at `size` fits the room without breaking a word: wholly inside it, without
+// the layout's rounding slack, so that the fit holds once the lines are scaled to the screen.
 bool FitsIn(const UIText& text, const std::string& shown, float size, Vector2 room) {
     const TextLayoutResult laid =
         TextLayout::Lay(shown, size, room, text.enableWordWrapping, TextOverflowModes::Overflow);
-    return !laid.brokeWord && laid.FitsIn(room);
+    return !laid.brokeWord && laid.width <= room.x && laid.height <= room.y;
 }
 
 Vector2 RoomOf(const UIText& text) {

@@ -73,6 +73,9 @@ public:
 
     Sprite sprite;
     Type type = Type::Simple;
+    // The sprite keeps its shape: drawn as large as it fits its rectangle, centred in it (the
+    // rectangle still takes the pointer's hits whole).
+    bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0 .. 1; a value that is no number is taken as 0.

@@ -29,6 +29,7 @@
 #include "platform/services/AnalyticsSdk.h"
 #include "tests/game/ShippedLevelGame.h"
 #include "tests/support/Inventory.h"
+#include "ui/layout/ScreenPalette.h"
 #include "ui/popups/Popup.h"
 
 namespace velmora_test {
@@ -128,12 +129,16 @@ TEST_F(PlayOnBarScene, TheBarShowsTheTablesTextsTheGrantedPowerUpsAndTheLevelsGo
     }
 }
 
-// The bar's own words (its title, Close, the free play-on's Next and the popover's three messages)
+// The bar's own words (its title, the free play-on's Next and the popover's three messages)
 // are the table's English texts, each written when its part first shows.
 TEST_F(PlayOnBarScene, TheBarsOwnWordsAreTheTablesEnglishTexts) {
     platform::GameObject& bar = OpenBar();
     EXPECT_EQ(PlayOnSceneText(bar, "Title"), "Out of moves!");
-    EXPECT_EQ(PlayOnSceneText(bar, "Close/Label"), "Close");
+    // Close is the cross, with no words of its own.
+    platform::GameObject* close = PlayOnSceneFind(bar, "Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->getComponent<platform::Image>()->sprite.name, ombrix::ui::palette::CloseCrossSprite);
+    EXPECT_FALSE(PlayOnSceneFind(bar, "Close/Label")->activeSelf());
     platform::GameObject* next = PlayOnSceneFind(bar, "Free/Section1/Next");
     ASSERT_NE(next, nullptr);
     next->parent()->setActive(true);

@@ -13,6 +13,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
 
 namespace ombrix::ui {
 
@@ -91,6 +92,30 @@ inline platform::GameObject& AnchoredScreenButton(platform::GameObject& parent, 
                                                   platform::Vector2 anchorMin, platform::Vector2 anchorMax,
                                                   platform::Color colour, const std::string& caption, float size) {
     return ScreenButton(AnchoredScreenPart(parent, name, anchorMin, anchorMax), colour, caption, size);
+}
+
+// A label over a part that draws its own picture or colour: a part of its own, filling it, since
+// an object draws one graphic and a label beside a picture on the same object is never seen.
+inline platform::UIText& ScreenCaption(platform::GameObject& part, const std::string& text, float size,
+                                       platform::Color colour) {
+    return ScreenLabel(AnchoredScreenPart(part, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), text, size, colour);
+}
+
+// A close drawn as the one close every screen shares: the cross, in its own shape wherever the
+// close stands and however it is sized. A caption on it would only repeat the cross, so it goes.
+inline platform::Image& CloseCross(platform::GameObject& close) {
+    auto* image = close.getComponent<platform::Image>();
+    if (!image) image = &close.addComponent<platform::Image>();
+    image->sprite.name = palette::CloseCrossSprite;
+    image->preserveAspect = true;
+    image->setColor(platform::Color::white());
+    for (platform::UIText* caption : close.getComponentsInChildren<platform::UIText>(true)) {
+        if (&caption->gameObject() == &close)
+            caption->setEnabled(false);
+        else
+            caption->gameObject().setActive(false);
+    }
+    return *image;
 }
 
 }  // namespace ombrix::ui

@@ -63,4 +63,18 @@ inline std::shared_ptr<Popup> PopupFrom(const std::string& name, std::shared_ptr
     return popup;
 }
 
+// Whether an object is a close: a button whose name says it closes ("Close", "CloseButton").
+bool IsCloseButton(const platform::GameObject& object);
+
+// Every close below `content` drawn as the cross (ui::CloseCross), so that every popup's close
+// looks the same whoever built the popup.
+void CrossTheCloses(platform::GameObject& content);
+
+// The same, from content still being made: its closes are crossed as it is handed over (a builder
+// that adds a close after this crosses it with CrossTheCloses).
+std::shared_ptr<Popup> PopupFrom(const std::string& name, std::shared_ptr<platform::GameObject> content);
+inline std::shared_ptr<Popup> PopupFrom(const std::string& name, std::unique_ptr<platform::GameObject> content) {
+    return PopupFrom(name, std::shared_ptr<platform::GameObject>(std::move(content)));
+}
+
 }  // namespace ombrix::ui::popups

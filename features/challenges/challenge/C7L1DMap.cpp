@@ -203,7 +203,7 @@ void BuildC7L1DMapParts(platform::GameObject& canvas, platform::DiContainer& pro
     fill.type = platform::Image::Type::Filled;
     auto& mark = ui::AnchoredScreenPart(object, C7L1DMapNames::Notification, {0.82f, 0.78f}, {1.02f, 1.04f});
     mark.addComponent<platform::Image>().setColor(ChallengeMark);
-    ui::ScreenLabel(mark, "!", 18.0f, palette::Label);
+    ui::ScreenCaption(mark, "!", 18.0f, palette::Label);
     mark.setActive(false);
     auto& timerGroup = ui::AnchoredScreenPart(object, C7L1DMapNames::TimerGroup, {0.05f, 0.02f}, {0.95f, 0.36f});
     auto& timerText = ui::ScreenLabel(timerGroup, "", 20.0f, palette::Label);

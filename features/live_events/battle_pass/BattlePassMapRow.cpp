@@ -114,7 +114,7 @@ BattlePassMapButtonController& BuildBattlePassMapButton(platform::GameObject& pa
     claimObject.setActive(false);
 
     auto& badge = BattlePassPart(object, BattlePassMapNames::Badge, {0.82f, 0.78f}, {1.02f, 1.04f}, BattlePassBadge);
-    auto& badgeText = ui::ScreenLabel(badge, "", 18.0f, palette::Label);
+    auto& badgeText = ui::ScreenCaption(badge, "", 18.0f, palette::Label);
     badge.setActive(false);
 
     // The key that pops into the button after a won level.

@@ -481,6 +481,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventTargetPopup(const DailyEventPop
     playListener.signalBus = services.signalBus;
     DailyCloseOn(DailyButtonPart(*content, "Close", {110.0f, -170.0f}, DailyCloseButton, DailyText("Button_Close")),
                  popup, services, false);
+    ui::popups::CrossTheCloses(*content);
     return popup;
 }
 
@@ -652,6 +653,7 @@ std::shared_ptr<ui::popups::Popup> MakeDailyEventStepsPopup(const DailyEventPopu
     info.addComponent<DailyEventInfoButtonListener>().popupManager = services.popups;
     DailyCloseOn(DailyButtonPart(*content, "Close", {110.0f, -270.0f}, DailyCloseButton, DailyText("Button_Close")),
                  popup, services, true);
+    ui::popups::CrossTheCloses(*content);
     return popup;
 }
 

@@ -50,7 +50,7 @@ EndlessTreasureMapButtonController& BuildEndlessTreasureMapRow(platform::GameObj
     auto& timerText = ui::ScreenLabel(timerObject, "", 20.0f, ui::palette::Label);
     auto& marker = ui::AnchoredScreenPart(object, EndlessTreasureMapNames::Marker, {0.82f, 0.78f}, {1.02f, 1.04f});
     marker.addComponent<platform::Image>().setColor(TreasureMarker);
-    ui::ScreenLabel(marker, "!", 18.0f, ui::palette::Label);
+    ui::ScreenCaption(marker, "!", 18.0f, ui::palette::Label);
     marker.setActive(false);
 
     auto& text = timerObject.addComponent<EndlessTreasureTimer>();

@@ -47,13 +47,13 @@ PiggyBankMapButtonController& BuildPiggyBankMapButton(platform::GameObject& pare
     auto& timerObject = ui::AnchoredScreenPart(object, PiggyBankMapNames::Timer, {0.05f, 0.02f}, {0.95f, 0.34f});
     auto& timerText = ui::ScreenLabel(timerObject, "", 20.0f, palette::Label);
     auto& claim = PiggyPart(object, PiggyBankMapNames::Claim, {0.05f, 0.02f}, {0.95f, 0.34f}, palette::Go);
-    ui::ScreenLabel(claim, "Claim!", 20.0f, palette::Label);
+    ui::ScreenCaption(claim, "Claim!", 20.0f, palette::Label);
     claim.setActive(false);
     auto& finished = PiggyPart(object, PiggyBankMapNames::Finished, {0.05f, 0.02f}, {0.95f, 0.34f}, palette::Muted);
-    ui::ScreenLabel(finished, "Completed", 20.0f, palette::Label);
+    ui::ScreenCaption(finished, "Completed", 20.0f, palette::Label);
     finished.setActive(false);
     auto& badge = PiggyPart(object, PiggyBankMapNames::Badge, {0.82f, 0.78f}, {1.02f, 1.04f}, PiggyBadge);
-    auto& badgeText = ui::ScreenLabel(badge, "", 18.0f, palette::Label);
+    auto& badgeText = ui::ScreenCaption(badge, "", 18.0f, palette::Label);
     badge.setActive(false);
 
     // The coin that pops into the button after a won level.

@@ -338,7 +338,7 @@ WinStreakMapButtonUI& BuildWinStreakMapButton(GameObject& parent, const WinStrea
 
     auto& badge = AnchoredScreenPart(object, WinStreakScreenNames::MapBadge, {0.82f, 0.78f}, {1.02f, 1.04f});
     WsFill(badge, WsBadge);
-    auto& badgeText = ui::ScreenLabel(badge, "", 18.0f, palette::Label);
+    auto& badgeText = ui::ScreenCaption(badge, "", 18.0f, palette::Label);
     badge.setActive(false);
 
     // The streak's mark that pops into the button after a won level.

@@ -43,7 +43,7 @@ constexpr const char* RunnerName = "Runner";
 constexpr const char* ChestName = "Chest";
 constexpr const char* PopoverTopName = "PopoverTop";
 constexpr const char* LevelUpName = "LevelUp";
-constexpr platform::Color ChestFace{0.55f, 0.35f, 0.15f, 1.0f};
+constexpr const char* ChestSprite = "TE1DChest_1";
 constexpr platform::Color LevelUpGlow{1.0f, 0.9f, 0.4f, 0.35f};
 constexpr float StrideSeconds = 0.4f;
 constexpr float StrideHeight = 3.0f;
@@ -492,9 +492,11 @@ std::shared_ptr<ui::popups::Popup> FifteenScreenPopup(const std::string& name) {
         for (int m = 0; m < 3; ++m)
             TournamentPart(row, "Medal" + std::to_string(m + 1), {0.6f, 0.5f}, {0.68f, 0.98f}, Medals[m])
                 .setActive(false);
-        auto& chest = TournamentPart(row, ChestName, {0.7f, 0.5f}, {0.78f, 0.98f}, ChestFace);
+        // The place's reward, a chest the player taps for what it holds.
+        auto& chest = TournamentPart(row, ChestName, {0.7f, 0.5f}, {0.78f, 0.98f}, platform::Color::white());
+        chest.getComponent<platform::Image>()->sprite.name = ChestSprite;
+        chest.getComponent<platform::Image>()->preserveAspect = true;
         chest.addComponent<platform::Button>();
-        TournamentPart(chest, "Band", {0.0f, 0.45f}, {1.0f, 0.6f}, Medals[0]);
         chest.setActive(false);
         ui::AnchoredScreenPart(row, PopoverTopName, {0.6f, 0.98f}, {0.88f, 1.0f});
         TournamentPart(row, LevelUpName, {0.5f, 0.0f}, {1.0f, 1.0f}, LevelUpGlow).setActive(false);

@@ -146,7 +146,8 @@ GameObject& MultiplierBar(GameObject& panel) {
         PlaceScreenPart(box, {left + width / 2, boxRowY}, {width - 2, 40});
         box.addComponent<platform::Image>().setColor(boxColours[i]);
         auto& container = box.addComponent<integration::RewardedMultiplierContainer>();
-        container._tmpText = platform::Ref<platform::UIText>(&ScreenLabel(box, "", 18.0f, winTitleColour));
+        container._tmpText =
+            platform::Ref<platform::UIText>(&ombrix::ui::ScreenCaption(box, "", 18.0f, winTitleColour));
         controller.RewardedMultiplierContainers.emplace_back(&container);
         left += width;
     }

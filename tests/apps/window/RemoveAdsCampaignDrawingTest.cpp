@@ -15,6 +15,7 @@
 #include "store/campaigns/RemoveAdsRows.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
+#include "ui/layout/ScreenPalette.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -84,7 +85,7 @@ TEST_F(RemoveAdsDrawing, TheOfferedCampaignsMapButtonCountdownAndPopupAreDrawn) 
     list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
     auto& window = *popups->ActivePopup()->ObjectInScene;
     EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "Remove Ads"));
-    EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "Close"));
+    EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Image, ombrix::ui::palette::CloseCrossSprite));
     EXPECT_TRUE(Drawn(window, platform::CanvasDrawKind::Text, "2.99 USD"))
         << "stage 0's catalogue price, as the shipped sandbox store answers it";
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "placeholder"), 0u);

@@ -14,6 +14,7 @@
 #include "decoration/scene/DecorationHudRows.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/settings/SettingsScreens.h"
+#include "map/menu/MapPages.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -67,9 +68,16 @@ protected:
         std::vector<std::string> faults = LabelFaults(list, Window());
         for (std::string& fault : ButtonFaults(list)) faults.push_back(std::move(fault));
         hudSeen = SeenBelow(list, ombrix::decoration::DecorationHud::CanvasName) + SeenBelow(list, "RoomListButton");
+        themeCaptions.clear();
+        for (const platform::CanvasDrawItem& item : list)
+            if (item.kind == platform::CanvasDrawKind::Text && Seen(item) && !item.text.empty() &&
+                drawn::Where(item).find(ombrix::map::menu::MapPages::ThemeBannerName) != std::string::npos)
+                themeCaptions.push_back(item);
         return faults;
     }
     size_t hudSeen = 0;
+    // The campaign theme's banner's captions as drawn on the last screen checked.
+    std::vector<platform::CanvasDrawItem> themeCaptions;
 };
 
 TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgetsOnlyOnTheMap) {
@@ -96,6 +104,14 @@ TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgets
         const auto faults = Check(name);
         EXPECT_TRUE(faults.empty()) << Listed(faults);
         EXPECT_EQ(hudSeen, 0u) << "the room's widgets show over the page";
+        if (page != 0) continue;
+        // The store page's carousel opens on the campaign theme's banner: its caption is read at
+        // a size a player reads, on lines inside its box (checked above with every label).
+        ASSERT_FALSE(themeCaptions.empty()) << "the store page shows the campaign theme's banner";
+        for (const platform::CanvasDrawItem& caption : themeCaptions) {
+            EXPECT_GE(caption.fontSize, 20.0f) << "\"" << caption.text << "\" drawn at " << caption.fontSize << " px";
+            EXPECT_FALSE(caption.lines.empty());
+        }
     }
     slider->SlideScreen(1);
     Seconds(1.0f);

@@ -4,6 +4,7 @@
 // text from the shipped table, the prices being the store's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/tutorials/TutorialDataModel.h"
+#include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasDrawList.h"
@@ -22,9 +24,11 @@
 #include "store/shop_rewards/ShopRewardsRows.h"
 #include "store/shop_rewards/ShopRewardsTutorialPopups.h"
 #include "store/shop_rewards/ShopRewardsViews.h"
+#include "tests/apps/window/DrawListChecks.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
+#include "tests/support/TempDataFolder.h"
 #include "ui/popups/Popup.h"
 #include "ui/slider/ISliderMenuController.h"
 
@@ -312,6 +316,77 @@ TEST_F(StoreDrawing, FromItsLevelTheMapWalksThePlayerToTheDailyRewardsRowAndItsF
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
     EXPECT_EQ(log.countAny(shop::ShopRewardStepView::NoFlightLog), 0u) << "the map's flight carries it";
 }
+
+// A returning player past the daily rewards' level, who has had its walk-through, on a day the
+// row shows: the store page draws the row below the list, and none of the row covers a button of
+// the list's cards as they show in the list's view (the Starter Pack's price the first of them),
+// at 640 and at 480 pixels wide.
+class StoreRowCheck : public OffScreenWidthCheck {
+protected:
+    void BeforeGame(velmora::app::GameOptions& options) override {
+        UseTemporaryDataFolder();
+        StartAsNewPlayer();
+        options.level = 12;
+        const auto shown = ombrix::map::tutorials::TutorialDataProvider().Model;
+        shown->ShownTutorialsAdd("Level1");
+        shown->ShownTutorialsAdd(ombrix::map::tutorials::TutorialStepShowShopRewardsTutorial::ShownKey);
+    }
+    bool LoadsToMap() const override { return true; }
+};
+
+TEST_P(StoreRowCheck, TheDailyRewardsRowCoversNoButtonOfTheStoresList) {
+    ASSERT_TRUE(Root().InMapScene());
+    // The map's run opens its popups one after another (the room's dialogue first).
+    Seconds(2.0f);
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    for (int i = 0; i < 100 && !popups->PopupStack().empty(); ++i) {
+        popups->CloseAllPopups();
+        Seconds(0.5f);
+    }
+    ASSERT_TRUE(popups->PopupStack().empty());
+    const auto slider = Root().SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
+    slider->SlideScreen(0);
+    Seconds(1.5f);
+    ASSERT_EQ(slider->CurrentPage(), 0);
+    platform::Scene& scene = *Root().Scenes().activeScene();
+    platform::GameObject* page = FindNamedObject(scene, "StorePage");
+    ASSERT_TRUE(page);
+    auto* screen = page->getComponentInChildren<store::InAppScreenUI>();
+    platform::GameObject* banner = FindActiveNamedObject(*page, "ShopRewardsBanner");
+    ASSERT_TRUE(screen && screen->instantiateTarget.get());
+    ASSERT_TRUE(banner && banner->getComponent<shop::ShopRewardsBanner>()) << "the row shows for this player";
+    game->Render();
+    KeepPicture("store_page_daily_rewards");
+    const platform::CanvasDrawList list = platform::CanvasSystem::BuildDrawList(scene);
+    std::vector<platform::Rect> row;
+    for (const auto& item : list)
+        if (drawn::Seen(item) && drawn::Below(item.object, *banner)) row.push_back(drawn::DrawnRect(item));
+    ASSERT_FALSE(row.empty()) << "the row is drawn";
+    EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&](const platform::Rect& part) {
+        return drawn::Cover(part, Window());
+    })) << "the row is in sight";
+    size_t buttons = 0;
+    std::vector<std::string> covered;
+    for (const auto& item : list) {
+        if (!drawn::Seen(item) || !item.object || !drawn::Below(item.object, *screen->instantiateTarget)) continue;
+        if (!item.object->getComponent<platform::Button>()) continue;
+        const platform::Rect rect = drawn::DrawnRect(item);
+        if (!drawn::Cover(rect, Window())) continue;
+        ++buttons;
+        for (const platform::Rect& part : row)
+            if (drawn::Cover(rect, part)) {
+                covered.push_back(drawn::Where(item));
+                break;
+            }
+    }
+    EXPECT_GT(buttons, 0u) << "the list shows its cards' buttons";
+    EXPECT_TRUE(covered.empty()) << "the daily rewards row covers:" << drawn::Listed(covered);
+    const auto faults = drawn::LabelFaults(list, Window());
+    EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, StoreRowCheck, ::testing::Values(640, 480),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
 }  // namespace velmora_test

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/tournaments/common/TournamentMapRow.h"
 #include "features/tournaments/fifteen_level/Tournament15LevelUnlimitedController.h"
@@ -18,6 +19,7 @@
 #include "platform/canvas/CanvasDrawList.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/apps/window/DrawListChecks.h"
 #include "tests/apps/window/OffScreenGame.h"
 #include "tests/support/NamedObject.h"
 #include "tests/support/ScopedSetting.h"
@@ -61,6 +63,16 @@ struct TournamentsDrawing : OffScreenGameTest {
     void TearDown() override {
         OffScreenGameTest::TearDown();
         platform::PlayerPrefs::DeleteAll();
+    }
+    // The screen on top as drawn: every label inside its box and the window, a caption or a
+    // picture on every button.
+    std::vector<std::string> DrawnFaults() {
+        const auto list = platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene());
+        const platform::Rect window{0.0f, 0.0f, static_cast<float>(game->display().width()),
+                                    static_cast<float>(game->display().height())};
+        std::vector<std::string> faults = drawn::LabelFaults(list, window);
+        for (std::string& fault : drawn::ButtonFaults(list)) faults.push_back(std::move(fault));
+        return faults;
     }
     bool Drawn(const std::string& name, platform::CanvasDrawKind kind, const std::string& text = {}) {
         for (const auto& item : platform::CanvasSystem::BuildDrawList(*Root().Scenes().activeScene()))
@@ -157,6 +169,8 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
     EXPECT_TRUE(Drawn("Name", platform::CanvasDrawKind::Text, own));
     EXPECT_TRUE(Drawn("PlayerRow", platform::CanvasDrawKind::Image));
     EXPECT_TRUE(Drawn("Runner", platform::CanvasDrawKind::Image));
+    const auto mainFaults = DrawnFaults();
+    EXPECT_TRUE(mainFaults.empty()) << drawn::Listed(mainFaults);
     // The race's rules open above the main screen from its info button and close back to it.
     auto* infoButton = FindActiveNamedObject(*screen->ObjectInScene, "Info");
     ASSERT_TRUE(infoButton);
@@ -170,6 +184,8 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
     Seconds(0.5f);
     EXPECT_TRUE(Drawn("Title", platform::CanvasDrawKind::Text, "How the race works"));
     EXPECT_TRUE(Drawn("Rule", platform::CanvasDrawKind::Text));
+    const auto rulesFaults = DrawnFaults();
+    EXPECT_TRUE(rulesFaults.empty()) << drawn::Listed(rulesFaults);
     auto* rulesClose = FindActiveNamedObject(*rulesScreen->ObjectInScene, "Close");
     ASSERT_TRUE(rulesClose);
     ClickAt(CentreOf(*rulesClose));

@@ -954,9 +954,17 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
             if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
     EXPECT_GT(dark, 150) << "no title text on the panel";
     constexpr Rgba developerPanel{230, 230, 230, 255};
-    constexpr Rgba developerButton{41, 171, 89, 255};
     EXPECT_TRUE(NearColour(frame.at(panelArea.x + 4, panelArea.y + 4), developerPanel)) << "no panel";
-    EXPECT_TRUE(NearColour(frame.at(button.x + 4, button.y + 4), developerButton)) << "no button";
+    // Close is the cross: a red disc with a white cross on it, in the button's middle.
+    const auto crossRed = [&button](const auto& picture) {
+        int red = 0;
+        for (int y = button.y; y < button.y + button.height; ++y)
+            for (int x = button.x; x < button.x + button.width; ++x)
+                if (picture.at(x, y).r > 180 && picture.at(x, y).g < 110 && picture.at(x, y).b < 110) ++red;
+        return red;
+    };
+    const int shownRed = crossRed(frame);
+    EXPECT_GT(shownRed, button.height * button.height / 4) << "no close cross";
     EXPECT_FALSE(NearColour(frame.at(1, 1), backdrop)) << "the board is not dimmed";
 
     pressKey();
@@ -969,7 +977,8 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     Frame();
     frame = game_->display().ReadBack();
     EXPECT_EQ(frame.at(1, 1), backdrop);
-    EXPECT_FALSE(NearColour(frame.at(button.x + 4, button.y + 4), developerButton)) << "the button is still drawn";
+    // The board's own red pieces may lie there; the disc's red is gone.
+    EXPECT_LT(crossRed(frame), shownRed / 2) << "the button is still drawn";
 }
 
 // A level lost in the window: the last move runs out and the play-on bar shows over the dimmed

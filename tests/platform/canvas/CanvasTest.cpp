@@ -185,6 +185,33 @@ TEST_F(CanvasDrawTest, MasksClipTheirDescendantsToTheOverlap) {
     EXPECT_EQ(items[2].clip, Rect(100, 100, 100, 100));
 }
 
+TEST_F(CanvasDrawTest, AnImageThatKeepsItsSpritesShapeIsDrawnCentredAsLargeAsItFits) {
+    // A square sprite in a wide rectangle and a tall one (centred on 400, 300), and a sprite twice
+    // as wide as high in a square: each drawn in the sprite's shape, the rectangle still the hit.
+    struct Case {
+        Vector2 rect;
+        Vector2 sprite;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        {{200, 50}, {1, 1}, {375, 275, 50, 50}},
+        {{40, 100}, {1, 1}, {380, 280, 40, 40}},
+        {{100, 100}, {2, 1}, {350, 275, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        GameObject& object = AddImage(canvasObject, "cross", {0.5f, 0.5f}, {0.5f, 0.5f}, c.rect);
+        auto* image = object.getComponent<Image>();
+        image->sprite.size = c.sprite;
+        image->preserveAspect = true;
+        const CanvasDrawList items = CanvasSystem::BuildDrawList(scene);
+        ASSERT_EQ(items.size(), 1u);
+        const auto& corners = items[0].corners;
+        EXPECT_EQ(Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y), c.drawn);
+        EXPECT_EQ(CanvasSystem::Raycast(scene, {400 + c.rect.x / 2 - 1, 300}), &object);
+        object.setActive(false);
+    }
+}
+
 using CanvasPointerTest = CanvasFixture;
 
 TEST_F(CanvasPointerTest, RaycastFindsTheTopmostTargetAndSkipsNonTargetsAndMaskedParts) {

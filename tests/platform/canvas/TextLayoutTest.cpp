@@ -147,6 +147,46 @@ TEST_F(TextLayoutFixture, AnAutoSizedLabelShrinksUntilItsWrappedLinesFit) {
     EXPECT_FLOAT_EQ(label.fontSize, 72.0f);
 }
 
+TEST_F(TextLayoutFixture, AWrappedAutoSizedLabelShrinksBeforeItBreaksAWord) {
+    // A booster's name in its box, drawn under scales that make the label's units and the
+    // screen's differ: the size shrinks until the one word fits its line, and a word is broken
+    // only when even the smallest size cannot hold it.
+    struct Case {
+        std::string text;
+        Vector2 box;
+        float scale;
+        float smallest;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"Hammer", {60, 60}, 1.0f, 8.0f, "Hammer"},
+        {"Hammer", {60, 60}, 1.37f, 8.0f, "Hammer"},
+        {"Hammer", {61, 61}, 0.73f, 8.0f, "Hammer"},
+        {"Hammer", {47, 80}, 2.5f, 8.0f, "Hammer"},
+        {"Super Hammer", {60, 60}, 1.37f, 8.0f, "Super|Hammer"},
+        // Even at 15 a character is 7.5 wide: six do not fit 40, so the word is broken.
+        {"Hammer", {40, 60}, 1.0f, 15.0f, "Hamme|r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " at scale " + std::to_string(c.scale));
+        GameObject& holder = scene.createGameObject("Holder", &canvasObject);
+        holder.addComponent<RectTransform>();
+        holder.transform().setLocalScale({c.scale, c.scale, 1.0f});
+        GameObject& object = scene.createGameObject("Name", &holder);
+        object.addComponent<RectTransform>().sizeDelta = c.box;
+        auto& label = object.addComponent<UIText>();
+        label.text = c.text;
+        label.enableWordWrapping = true;
+        label.enableAutoSizing = true;
+        label.fontSizeMin = c.smallest;
+        label.fontSizeMax = 40.0f;
+        const CanvasDrawItem& item = Drawn(label);
+        EXPECT_EQ(Joined(item), c.lines);
+        ExpectInside(item);
+        holder.setActive(false);
+    }
+}
+
 TEST_F(TextLayoutFixture, OneLineLabelsAreCutOrEndWithAnEllipsisInsideTheirBox) {
     struct Case {
         TextOverflowModes mode;
