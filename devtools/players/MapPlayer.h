@@ -123,8 +123,8 @@ public:
     static constexpr int64_t QuietFrames = 50;
     // Answers (each AnswerAgainFrames apart) a screen waits for its claims to take taps.
     static constexpr int MaxClaimWaits = 8;
-    // Answers a finished tournament's screen waits for the server's result.
-    static constexpr int MaxResultWaits = 40;
+    // Answers a finished tournament's screen waits for its buttons once its result is laid out.
+    static constexpr int MaxResultWaits = 8;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
@@ -228,9 +228,9 @@ private:
     // In the enchanted path popup: presses the current free step's claim once per window; true
     // when it pressed or waits for the button to take taps.
     bool ClaimOfferPathStep(platform::GameObject& window);
-    // On a finished one-day tournament's screen: true while its result loads (at most
-    // MaxResultWaits answers) and its buttons are wired, and once it has pressed Claim or
-    // Continue (once a window).
+    // On a finished one-day tournament's screen: true while its result loads, while its buttons
+    // are wired (at most MaxResultWaits answers), and once it has pressed Claim or Continue (once
+    // a window).
     bool AnswerOneDayResult(Announced& seen);
 
     IGameRun& root_;
