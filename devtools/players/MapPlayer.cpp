@@ -420,8 +420,8 @@ bool MapPlayer::AnswerOneDayResult(Announced& seen) {
     std::string rank;
     for (auto* part : window.getComponentsInChildren<platform::RectTransform>(true)) {
         const std::string& name = part->gameObject().name();
-        // Until the result has arrived only its loading shows
-        // (the server's answer: as long as the map's own bound of frames lets it take).
+        // Until the server's result has arrived only its loading shows; the wait is bounded by
+        // the map's own bound of frames.
         if (name == oneday::TE1DScreenNames::Waiting && part->gameObject().activeInHierarchy()) return true;
         if (name == oneday::TE1DScreenNames::Claim) claim = part->gameObject().getComponent<platform::Button>();
         if (name == oneday::TE1DScreenNames::Continue) next = part->gameObject().getComponent<platform::Button>();
