@@ -374,6 +374,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     game.OnEndlessTreasureClaim(
         [&out](int32_t step) { out << "endless treasure: step " << step << " claimed" << '\n'; });
     game.OnBattlePassClaim([&out](int32_t row) { out << "battle pass claim: row " << row << '\n'; });
+    game.OnTournamentResult([&out](const std::string& result) { out << result << '\n'; });
     game.OnCampaignGrant([&out](const std::string& grant) { out << grant << '\n'; });
     game.OnOfferPurchase([&out](const std::string& bought) { out << bought << '\n'; });
     game.OnOfferStepClaim([&out](const std::string& claimed) { out << claimed << '\n'; });

@@ -693,6 +693,7 @@ bool HeadlessGame::Compose() {
     game_->mapPlayer.OnWinStreakClaim(onWinStreakClaim_);
     game_->mapPlayer.OnEndlessTreasureClaim(onEndlessTreasureClaim_);
     game_->mapPlayer.OnBattlePassClaim(onBattlePassClaim_);
+    game_->mapPlayer.OnTournamentResult(onTournamentResult_);
     game_->mapPlayer.OnProfileName(onProfileName_);
     if (onPowerUpChosen_)
         game_->mapPlayer.OnPowerUpChosen(

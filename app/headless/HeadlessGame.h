@@ -165,6 +165,9 @@ public:
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { onWinStreakClaim_ = std::move(heard); }
     // Each free battle-pass row the headless player claims on the pass's screen, by its index.
     void OnBattlePassClaim(std::function<void(int32_t)> heard) { onBattlePassClaim_ = std::move(heard); }
+    // The result of each finished one-day tournament the headless player claims or continues
+    // past on the map (MapPlayer::OnTournamentResult).
+    void OnTournamentResult(std::function<void(const std::string&)> heard) { onTournamentResult_ = std::move(heard); }
     // Each endless-treasure step the headless player claims: the step's number from 1.
     void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { onEndlessTreasureClaim_ = std::move(heard); }
     // Runs after each frame of the boot, until the map; set before loading.
@@ -366,6 +369,7 @@ private:
     std::function<void(int32_t)> onWinStreakClaim_;
     std::function<void(int32_t)> onEndlessTreasureClaim_;
     std::function<void(int32_t)> onBattlePassClaim_;
+    std::function<void(const std::string&)> onTournamentResult_;
     std::function<void(const std::string&)> onCampaignGrant_;
     std::function<void(const std::string&)> onOfferPurchase_;
     std::function<void(const std::string&)> onOfferStepClaim_;

@@ -11,6 +11,7 @@
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/scene/DecorationHudRows.h"
 #include "decoration/scene/RoomCompletionRows.h"
+#include "decoration/scene/RoomPhotoRows.h"
 #include "devtools/players/IGameRun.h"
 #include "economy/flights/InOutController.h"
 #include "economy/lives/LifeShopRows.h"
@@ -23,6 +24,9 @@
 #include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
 #include "features/live_events/win_streak/WinStreakTower.h"
+#include "features/tournaments/one_day/TE1DController.h"
+#include "features/tournaments/one_day/TE1DMapButton.h"
+#include "features/tournaments/one_day/TE1DScreenRow.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -288,6 +292,11 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (active->name() == ombrix::features::tournaments::endless1d::TE1DController::FinishedScreen &&
+        AnswerOneDayResult(*seen)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     auto buttons = AnswerButtons(*window);
     if (watchCampaign_ && active->name() == CampaignPopup)
         for (auto* button : window->getComponentsInChildren<platform::Button>(true))
@@ -402,6 +411,54 @@ bool MapPlayer::ClaimEndlessTreasureStep(platform::GameObject& window) {
     return true;
 }
 
+bool MapPlayer::AnswerOneDayResult(Announced& seen) {
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    platform::GameObject& window = *seen.window;
+    if (resultAnsweredIn_.get() == &window || seen.waits >= MaxResultWaits) return false;
+    platform::Button* claim = nullptr;
+    platform::Button* next = nullptr;
+    std::string rank;
+    for (auto* part : window.getComponentsInChildren<platform::RectTransform>(true)) {
+        const std::string& name = part->gameObject().name();
+        // Until the server's result has arrived only its loading shows; the wait is bounded by
+        // the map's own bound of frames.
+        if (name == oneday::TE1DScreenNames::Waiting && part->gameObject().activeInHierarchy()) return true;
+        if (name == oneday::TE1DScreenNames::Claim) claim = part->gameObject().getComponent<platform::Button>();
+        if (name == oneday::TE1DScreenNames::Continue) next = part->gameObject().getComponent<platform::Button>();
+        if (auto* text = part->gameObject().getComponent<platform::UIText>();
+            text && name == oneday::TE1DScreenNames::FinishedRank)
+            rank = text->text;
+    }
+    const std::string line = "one-day tournament result: rank " + rank;
+    if (Pressable(claim)) {
+        resultAnsweredIn_ = &window;
+        if (const auto tournament = root_.Project().tryResolve<oneday::TE1DController>()) {
+            resultReward_ = tournament->OnGiveReward.connect([this, line](const std::string&,
+                                                                          const ombrix::data::ConsumableData& credited,
+                                                                          const ombrix::signals::EventListsDataPtr&) {
+                std::string items;
+                for (const auto& item : credited.ConsumableItems)
+                    items += (items.empty() ? "" : " + ") + item->name() + " " + std::to_string(item->amount());
+                resultReward_.disconnect();
+                if (resultHeard_) resultHeard_(line + ", claimed " + (items.empty() ? "nothing" : items));
+            });
+        }
+        claim->OnPointerClick({});
+        return true;
+    }
+    if (Pressable(next)) {
+        resultAnsweredIn_ = &window;
+        next->OnPointerClick({});
+        if (resultHeard_) resultHeard_(line + ", no reward");
+        return true;
+    }
+    // The buttons take taps from the frame after the result was laid out.
+    const auto shown = [](const platform::Button* button) {
+        return button && button->gameObject().activeInHierarchy();
+    };
+    return (shown(claim) || shown(next)) && ++seen.waits < MaxResultWaits;
+}
+
 bool MapPlayer::ClaimOfferPathStep(platform::GameObject& window) {
     if (offerStepClaimedIn_.get() == &window) return false;
     platform::Button* claim = nullptr;
@@ -471,6 +528,13 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
     bool ended = false;
     const auto inspected =
         root_.Bus().Subscribe<ombrix::signals::IConceptEvents::QuestInspectCompleted>([&ended] { ended = true; });
+    // A finished room schedules its rating offer a moment later: the player waits that long
+    // too, so that the offer opens while the rule answers it, not over the level-play popup.
+    bool finished = false;
+    const auto roomDone =
+        root_.Bus().Subscribe<ombrix::signals::IConceptEvents::ConceptFinished>([&finished] { finished = true; });
+    const int64_t ratingFrames =
+        static_cast<int64_t>(ombrix::decoration::RoomPhotoRowNames::RateUsDelay * 2 * AnswerAgainFrames) + 1;
     int64_t quiet = 0;
     // The finished room is reloaded on the way: the loop holds to the map, not to the room.
     for (int64_t i = 0; i < maxFrames && root_.InMapScene(); ++i) {
@@ -484,7 +548,7 @@ bool MapPlayer::Decorate(const std::function<void()>& frame, int64_t maxFrames) 
             const auto popups = followed_.lock();
             const bool busy = (popups && popups->ActivePopup()) || RoomListsPlaying(*root_.Scenes().activeScene());
             quiet = busy ? 0 : quiet + 1;
-            if (quiet >= QuietFrames) break;
+            if (quiet >= (finished ? std::max(QuietFrames, ratingFrames) : QuietFrames)) break;
         }
         step();
     }
@@ -601,6 +665,16 @@ bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
     const auto shown = [](const platform::Ref<platform::GameObject>& part) {
         return part && part->activeInHierarchy();
     };
+    // The one-day tournament's button once the joined tournament has ended: its result waits.
+    namespace oneday = ombrix::features::tournaments::endless1d;
+    if (const auto tournament = root_.Project().tryResolve<oneday::TE1DController>();
+        tournament && tournament->IsJoinedTournament() && tournament->IsJoinedTournamentFinished())
+        if (auto* button = WiredButtonInScene<oneday::TE1DMapButtonListener>(scene);
+            Pressable(button) && std::find(claimTapped_.begin(), claimTapped_.end(), button) == claimTapped_.end()) {
+            claimTapped_.push_back(button);
+            button->OnPointerClick({});
+            return true;
+        }
     const auto streakData = root_.Project().tryResolve<live::WinStreakDataController>();
     // Tapped again only once more rewards are due than at the last tap: a reward the popup does
     // not let the player claim brings no visit after visit.

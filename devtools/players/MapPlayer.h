@@ -108,6 +108,12 @@ public:
     // Hears each endless-treasure step the player claims in the chain popup: the progress after
     // the claim. The player claims the current step when it is free, once per opening.
     void OnEndlessTreasureClaim(std::function<void(int32_t)> heard) { treasureClaimed_ = std::move(heard); }
+    // Hears the result of each finished one-day tournament the player meets: the player taps the
+    // tournament's map button once its joined tournament has ended, waits on "Screen_TE1D_Finished"
+    // for the result and presses its Claim (or, for a rank that pays nothing, its Continue). The
+    // line is "one-day tournament result: rank #N, claimed <items>" once the reward is credited,
+    // or "one-day tournament result: rank #N, no reward".
+    void OnTournamentResult(std::function<void(const std::string&)> heard) { resultHeard_ = std::move(heard); }
     // Hears each item the player places.
     void OnPlacement(std::function<void(const MapPlacement&)> heard) { placed_ = std::move(heard); }
     const std::vector<MapPlacement>& placements() const { return placements_; }
@@ -117,6 +123,8 @@ public:
     static constexpr int64_t QuietFrames = 50;
     // Answers (each AnswerAgainFrames apart) a screen waits for its claims to take taps.
     static constexpr int MaxClaimWaits = 8;
+    // Answers a finished tournament's screen waits for its buttons once its result is laid out.
+    static constexpr int MaxResultWaits = 8;
 
     // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
     // within `maxFrames`.
@@ -220,6 +228,10 @@ private:
     // In the enchanted path popup: presses the current free step's claim once per window; true
     // when it pressed or waits for the button to take taps.
     bool ClaimOfferPathStep(platform::GameObject& window);
+    // On a finished one-day tournament's screen: true while its result loads, while its buttons
+    // are wired (at most MaxResultWaits answers), and once it has pressed Claim or Continue (once
+    // a window).
+    bool AnswerOneDayResult(Announced& seen);
 
     IGameRun& root_;
     std::function<void(const MapPopup&)> heard_;
@@ -255,6 +267,10 @@ private:
     int32_t passDueAtTap_ = 0;
     std::function<void(int32_t)> passClaimed_;
     std::function<void(const std::string&)> livesRefilled_;
+    std::function<void(const std::string&)> resultHeard_;
+    platform::Ref<platform::GameObject> resultAnsweredIn_;
+    // The reward a claimed result credits, heard once.
+    platform::Connection resultReward_;
     std::function<void(const std::string&)> powerUpChosen_;
     // The booster-box buttons tapped on this road to a level, each once.
     std::vector<const void*> tappedBoxes_;

@@ -30,6 +30,7 @@ bool ConnectionProbe::CanConnect() {
 }
 
 void ConnectionProbe::SetCanConnect(bool value) {
+    answered_ = true;
     if (_currentReachability == NetworkReachability::NotReachable)
         _connectionStatus = ConnectionStatus::Offline;
     else

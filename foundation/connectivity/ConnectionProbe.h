@@ -26,6 +26,7 @@ public:
     platform::Event<bool>& CanConnectChanged() override { return canConnectChanged_; }
     bool CanConnect() override;
     ConnectionStatus connectionStatus() const override { return _connectionStatus; }
+    bool FirstCheckPending() const override { return !answered_; }
     // Test-panel switch: while set, CanConnect reads false.
     void SetDisableConnection(bool value) { _disableConnection = value; }
 
@@ -46,6 +47,8 @@ private:
     platform::Event<bool> canConnectChanged_;
     bool _disableConnection = false;
     bool _canConnect = false;
+    // A check has set a result (or found no network, or no endpoint to probe).
+    bool answered_ = false;
 };
 
 }  // namespace ombrix::utilities::connectivity

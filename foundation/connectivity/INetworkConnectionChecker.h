@@ -24,6 +24,9 @@ public:
     // Reading may notice a network that just vanished and report it at once (raising the change).
     virtual bool CanConnect() = 0;
     virtual ConnectionStatus connectionStatus() const = 0;
+    // True while the checker's first look at the internet has not answered yet: until then
+    // CanConnect's false means "not known yet", not "offline".
+    virtual bool FirstCheckPending() const { return false; }
 
 private:
     std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);

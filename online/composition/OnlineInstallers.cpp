@@ -128,12 +128,23 @@ void NakamaInstaller::BindNakamaSystem(DiContainer& container) {
         DiContainer* sessionContainer = &owner;
         // The container owns the session: once the session is gone, so is the container.
         const std::weak_ptr<NakamaSystem> alive = system;
-        run.onCompleted([steps, afterSignIn, sessionContainer, alive] {
+        const auto runSteps = [steps, afterSignIn, sessionContainer, alive] {
             if (alive.expired()) return;
             steps->push_back("AfterSignIn");
             for (const auto& step : afterSignIn)
                 if (step) step(*sessionContainer);
+        };
+        // A run that ends at once (the connection checker says there is no network to try) ends
+        // while the session is still being made, and the steps resolve it: they wait for the next
+        // frame, when the container holds it.
+        const auto made = std::make_shared<bool>(false);
+        run.onCompleted([&timers, made, runSteps] {
+            if (*made)
+                runSteps();
+            else
+                timers.schedule(0.0, platform::DelayType::DeltaTime, runSteps).release();
         });
+        *made = true;
         return system;
     });
     container.bindFactory<utilities::common::IInitializeAsync>(

@@ -87,13 +87,26 @@ platform::Task<> NakamaSystem::ForceInitialize() {
 }
 
 void NakamaSystem::InternetStateChanged(bool canConnect) {
-    if (!canConnect || IsInitialized()) return;
+    if (!canConnect || IsInitialized() || _awaitingFirstProbe) return;
     ClearInitializeTask();
     utilities::common::extensions::async::TaskExtensions::FireAndForget(InitializeAsync());
 }
 
 platform::Task<> NakamaSystem::Run(uint64_t run) {
     auto alive = _alive;
+    // A checker whose first look at the internet is still on its way has not found the device
+    // offline: the first run waits for that answer (a bound of wall time), so that a game started
+    // online signs in at its start.
+    if (run == 1 && _networkConnectionChecker && _networkConnectionChecker->FirstCheckPending()) {
+        _awaitingFirstProbe = true;
+        const int64_t due = _realTime.monotonicMicros() + static_cast<int64_t>(FirstProbeWaitSeconds * 1e6);
+        while (_networkConnectionChecker->FirstCheckPending() && _realTime.monotonicMicros() < due) {
+            auto frame = _timers.nextFrame();
+            co_await frame;
+            if (!*alive) co_return;
+        }
+        _awaitingFirstProbe = false;
+    }
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (_networkConnectionChecker && !_networkConnectionChecker->CanConnect()) {
             platform::Log::info("NakamaSystem | internet not reachable failed to initialize.");

@@ -35,6 +35,10 @@ class NakamaSystem : public utilities::common::InitializeSystemAsync {
 public:
     static constexpr double AuthorizeTimeoutSeconds = 5.0;
     static constexpr int Attempts = 2;
+    // The connection checker's first probe may still be on its way when the first sign-in run
+    // starts: that run waits this long (wall time) for it to say the network is there before it
+    // calls the device offline.
+    static constexpr double FirstProbeWaitSeconds = 3.0;
     static constexpr const char* GoogleLoggedInKey = "GoogleLoggedIn";
     static constexpr const char* AppleUserIdKey = "AppleUserId";
 
@@ -90,6 +94,8 @@ private:
     bool _isInitialized = false;
     bool _isAuthenticated = false;
     uint64_t _runs = 0;
+    // The first run waits for the checker's first answer: a change it hears starts no run of its own.
+    bool _awaitingFirstProbe = false;
     platform::Event<::nakama::SessionPtr> _onInitialized;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -386,7 +386,18 @@ platform::Task<> SetProfilePicturePopupUI::Save() {
     }
     if (failure) platform::Log::error("Error saving avatar selection: " + platform::describeError(failure));
     if (!self) co_return;
-    if (const auto popups = Popups()) popups->ClosePopup(Names::SetProfilePicturePopup);
+    const auto popups = Popups();
+    if (!popups) co_return;
+    const auto top = popups->ActivePopup();
+    if (top && top->name() == Names::SetProfilePicturePopup) {
+        popups->ClosePopup(Names::SetProfilePicturePopup);
+        co_return;
+    }
+    // Another popup opened over this one while the choice was being saved, and only the top one
+    // closes: the popup stays, with its Save given back, for the player to press once it is on top
+    // again (a Save left disabled would hold the player on it for good).
+    loading_.Stop();
+    if (auto* button = saveButton.get()) button->interactable = true;
 }
 
 void EditProfileButtonListener::OnClickListener() {

@@ -19,6 +19,7 @@
 #include "online/profile/AvatarSelectionController.h"
 #include "online/profile/NakamaProfileConfig.h"
 #include "online/profile/NakamaProfileController.h"
+#include "online/profile/ProfilePopups.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -198,6 +199,58 @@ TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstN
     ASSERT_EQ(named.size(), 1u);
     EXPECT_TRUE(named.front().starts_with("Player"));
     EXPECT_EQ(server.displayName(system->Session()->UserId), named.front());
+    EXPECT_EQ(server.avatarUrl(system->Session()->UserId), "0");
+    platform::PlayerPrefs::DeleteAll();
+}
+
+// The first-picture popup whose Save is still with the server when another popup opens over it
+// (the map's run goes on meanwhile): only the top popup closes, so the picture's stays, and its
+// Save is given back, so that once it is on top again a second Save closes it.
+TEST(OnlineCompositionTest, APicturePopupCoveredWhileItsSaveRunsTakesASecondSave) {
+    TempDataFolder data;
+    platform::PlayerPrefs::DeleteAll();
+    OnlineServer online("online-composition-device-03");
+    auto& server = online.server;
+    GameComposition game(OnlineAssets, 1);
+    auto& project = game.root->Project();
+    game.root->StartBoot();
+    const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
+    ASSERT_TRUE(system && stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
+    ASSERT_TRUE(OnlineReachMap(game));
+    ASSERT_TRUE(game.mapPlayer.PassMap([&] { game.Frame(); }, 3000));
+    const auto profile = project.tryResolve<ombrix::nakama::NakamaProfileController>();
+    ASSERT_TRUE(profile && stepUntilNetwork(game.loop, [&] { return profile->IsInitialized(); }));
+    const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    using Names = ombrix::nakama::NakamaProfilePopupNames;
+    popups->OpenPopup(Names::SetProfilePicturePopup);
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    ASSERT_TRUE(popups->ActivePopup());
+    ASSERT_EQ(popups->ActivePopup()->name(), Names::SetProfilePicturePopup);
+    auto* window = popups->ActivePopup()->ObjectInScene.get();
+    auto* picture = window->getComponentInChildren<ombrix::nakama::SetProfilePicturePopupUI>();
+    ASSERT_TRUE(picture && picture->saveButton);
+    auto cells = window->getComponentsInChildren<ombrix::nakama::AvatarCellView>(false);
+    ASSERT_FALSE(cells.empty());
+    cells[0]->OnAvatarClicked();
+    auto* save = picture->saveButton.get();
+
+    server.setReply("PUT /v2/account", velmora::tools::GameServerReply::Hold);
+    save->OnPointerClick({});
+    EXPECT_FALSE(save->interactable) << "one save at a time";
+    popups->OpenPopup(Names::ProfilePopup);
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    server.clearReplies();
+    server.release();
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return save->interactable; })) << "the Save is given back";
+    EXPECT_TRUE(popups->IsPopupInStack(popups->GetPopupWithGiveName(Names::SetProfilePicturePopup)));
+    popups->ClosePopup(Names::ProfilePopup);
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    ASSERT_EQ(popups->ActivePopup()->name(), Names::SetProfilePicturePopup);
+    save->OnPointerClick({});
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] {
+        const auto top = popups->ActivePopup();
+        return !top || top->name() != Names::SetProfilePicturePopup;
+    }));
     EXPECT_EQ(server.avatarUrl(system->Session()->UserId), "0");
     platform::PlayerPrefs::DeleteAll();
 }

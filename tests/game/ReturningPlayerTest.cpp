@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <regex>
 #include <signal.h>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -24,6 +27,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 
+#include "app/composition/GameClockRecord.h"
 #include "platform/files/DataFolder.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -32,6 +36,9 @@
 #include "tests/support/ModelFileText.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/content_server/ContentServer.h"
+#include "tools/game_server/GameServer.h"
+#include "tools/game_server/TournamentProcedures.h"
 
 namespace {
 
@@ -69,6 +76,76 @@ std::vector<std::string> Matching(const GameRun& run, const std::string& pattern
         if (std::regex_search(line, expression)) found.push_back(line);
     return found;
 }
+
+std::string SourceText(const std::string& path) {
+    std::ifstream in(fs::path(VELMORA_SOURCE_DIR) / path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The content and game servers the play command starts, as it starts them (the shipped levels
+// and rooms, the local play's remote configuration, the tournament schedule), served from this
+// process on free ports of 127.0.0.1 while the rig lives, with the settings that point a child
+// game at them. The game server keeps the game's time: a tournament's cycle is judged by the
+// later of the clock the test sets (a run's --utc-now) and the clock the data folder keeps, so a
+// run whose clock runs ahead with its frames, or moves on hours while it waits for a life, is
+// answered by the cycle its own clock is in.
+class LoopbackServers {
+public:
+    // `schedule` is the tournament schedule's text (the play command's when empty).
+    explicit LoopbackServers(int64_t clock, std::string schedule = {}) : clock_(clock) {
+        const auto build = platform::parseJson(SourceText("assets/settings/build.json"));
+        content_ = std::make_unique<velmora::tools::ContentServer>(
+            "Android", build && build->is_object() ? build->value("version", "") : "");
+        for (const char* folder : {"assets/levels", "assets/content/rooms"})
+            if (!content_->addAssetFolder(fs::path(VELMORA_SOURCE_DIR) / folder)) return;
+        content_->setConfigText(SourceText("tools/content_server/local_play_config.json"));
+        std::string why;
+        velmora::tools::GameServerOptions options;
+        if (schedule.empty()) schedule = SourceText(ShippedSchedule);
+        options.tournaments = velmora::tools::TournamentSchedule::Parse(schedule, &why);
+        if (!options.tournaments) return;
+        options.now = [this] {
+            const auto kept = velmora::app::GameClockRecord::Read(velmora::app::GameClockRecord::DefaultFile());
+            return std::max(clock_.load(), kept.value_or(0));
+        };
+        game_ = std::make_unique<velmora::tools::GameServer>(std::move(options));
+        const int contentPort = content_->start();
+        const int gamePort = game_->ready() ? game_->start() : 0;
+        if (contentPort <= 0 || gamePort <= 0) return;
+        const std::string content = "http://127.0.0.1:" + std::to_string(contentPort);
+        const std::string port = std::to_string(gamePort);
+        for (const auto& [variable, value] : std::vector<std::pair<const char*, std::string>>{
+                 {"VELMORA_CONTENT_SERVERURL", content},
+                 {"VELMORA_CONTENT_REMOTECONFIGURL", content + velmora::tools::ContentServer::ConfigPath},
+                 {"VELMORA_NETWORK_PROBEURLS", "[\"" + content + velmora::tools::ContentServer::ConfigPath + "\"]"},
+                 {"VELMORA_GAMESERVER_ENABLED", "true"},
+                 {"VELMORA_GAMESERVER_TESTPORT", port},
+                 {"VELMORA_GAMESERVER_PRODUCTIONPORT", port}})
+            settings_.push_back(std::make_unique<velmora_test::ScopedSetting>(variable, value));
+    }
+    ~LoopbackServers() {
+        settings_.clear();
+        if (game_) game_->stop();
+        if (content_) content_->stop();
+    }
+    LoopbackServers(const LoopbackServers&) = delete;
+    LoopbackServers& operator=(const LoopbackServers&) = delete;
+
+    static constexpr const char* ShippedSchedule = "tools/game_server/tournament_schedule.json";
+
+    bool ready() const { return !settings_.empty(); }
+    // The clock of the next run, its --utc-now.
+    void SetClock(int64_t unixSeconds) { clock_ = unixSeconds; }
+    size_t Requests(const std::string& route) const { return game_ ? game_->countRequests(route) : 0; }
+
+private:
+    std::atomic<int64_t> clock_;
+    std::unique_ptr<velmora::tools::ContentServer> content_;
+    std::unique_ptr<velmora::tools::GameServer> game_;
+    std::vector<std::unique_ptr<velmora_test::ScopedSetting>> settings_;
+};
 
 // The inventory a "level N: won|lost" line ends with: coins, stars, lives.
 std::vector<int> Inventory(const std::string& line) {
@@ -578,4 +655,103 @@ TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
         ::kill(games[0], SIGKILL);
         EndsBefore(games[0], deadline);
     }
+}
+
+namespace {
+
+// 2026-01-01T00:00:00Z, where a new data folder's game clock starts and where every cycle of the
+// play command's tournament schedule begins; the one-day cycle ends a day later.
+constexpr int64_t ScheduleStart = 1'767'225'600;
+constexpr int64_t NextDay = ScheduleStart + 86'400 + 3'600;
+constexpr const char* NextDayText = "2026-01-02T01:00:00Z";
+constexpr const char* LevelUpRoute = "POST /v2/rpc/tournament:level_up";
+
+// What a run with the servers shows of the three tournaments: each joined and scored, and the
+// one-day board read from the server.
+void ExpectTheTournamentsJoinedAndScored(const GameRun& run) {
+    for (const char* line : {"^one-day tournament: joined, points [1-9]\\d*, ", "^one-day board: rank \\d+ of \\d+, ",
+                             "^fifteen-level tournament: joined, score [1-9]\\d*, ",
+                             "^two-dimensional tournament: joined, score [1-9]\\d*, "})
+        EXPECT_FALSE(Matching(run, line).empty()) << line;
+}
+
+// The schedule of the play command with no bots in the one-day tournament's groups.
+std::string OneDayWithoutBots() {
+    auto schedule = platform::parseJson(SourceText(LoopbackServers::ShippedSchedule));
+    if (!schedule || !schedule->contains("tournaments")) return {};
+    for (auto& kind : (*schedule)["tournaments"])
+        if (kind.value("id", "") == "tournament-time-one-day") kind["bots"] = 0;
+    return schedule->dump();
+}
+
+}  // namespace
+
+// A new player with the play command's servers: the first run joins the three tournaments, and
+// every won level scores and is sent to the server. The next day, as a returning player, the
+// game's next session opens the daily reward (its step belongs to the session's start, so a
+// single run never meets it past its gate), and the one-day tournament has ended: the player
+// taps its map button, meets its result and claims what the rank pays. Among the shipped bots
+// the player's rank pays nothing; alone in the group it is first, which pays 300 coins.
+TEST(FeatureRuns, WithTheServersATournamentIsJoinedScoredAndItsResultMetTheNextDay) {
+    struct Case {
+        const char* group;
+        bool bots;
+        const char* result;
+    };
+    for (const auto& [group, bots, result] :
+         {Case{"with the shipped bots", true, "^one-day tournament result: rank #\\d+, no reward$"},
+          Case{"alone", false, "^one-day tournament result: rank #1, claimed VirtualCurrency 300$"}}) {
+        SCOPED_TRACE(group);
+        velmora_test::StartAsNewPlayer();
+        LoopbackServers servers(ScheduleStart, bots ? std::string() : OneDayWithoutBots());
+        ASSERT_TRUE(servers.ready());
+        const GameRun first = Play({"--levels", "8"});
+        ASSERT_EQ(first.status, 0);
+        ExpectTheTournamentsJoinedAndScored(first);
+        EXPECT_GT(servers.Requests(LevelUpRoute), 0u) << "the scores went to the server";
+        EXPECT_TRUE(Matching(first, "^one-day tournament result: ").empty()) << "the day is not over";
+
+        servers.SetClock(NextDay);
+        const GameRun next = Play({"--utc-now", NextDayText, "--levels", "2"});
+        ASSERT_EQ(next.status, 0);
+        EXPECT_EQ(Matching(next, "^map popup: Popup_DailyReward "),
+                  std::vector<std::string>{"map popup: Popup_DailyReward (DailyReward)"});
+        EXPECT_EQ(Matching(next, "^map popup: Screen_TE1D_Finished "),
+                  std::vector<std::string>{"map popup: Screen_TE1D_Finished (map)"});
+        EXPECT_EQ(Matching(next, result).size(), 1u) << ::testing::PrintToString(Matching(next, "result: "));
+    }
+}
+
+// Seed 1 from a new player to the end of the content with the play command's servers: the first
+// twenty levels join and score the tournaments; the next day the run goes on to the end of the
+// content, and the ended one-day tournament's result is met on the way.
+TEST(WholeGame, SeedOneWithTheServersPlaysToTheEndAndMeetsATournamentsResult) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool shortRun = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr bool shortRun = true;
+#else
+    constexpr bool shortRun = false;
+#endif
+#else
+    constexpr bool shortRun = false;
+#endif
+    velmora_test::StartAsNewPlayer();
+    LoopbackServers servers(ScheduleStart);
+    ASSERT_TRUE(servers.ready());
+    const GameRun first = Play({"--levels", "20"});
+    ASSERT_EQ(first.status, 0);
+    ExpectTheTournamentsJoinedAndScored(first);
+    EXPECT_GT(servers.Requests(LevelUpRoute), 0u);
+
+    servers.SetClock(NextDay);
+    const GameRun rest = Play({"--utc-now", NextDayText, "--levels", shortRun ? "20" : "200"});
+    ASSERT_EQ(rest.status, 0);
+    EXPECT_EQ(Matching(rest, "^one-day tournament result: rank #\\d+, ").size(), 1u);
+    EXPECT_FALSE(Matching(rest, "^one-day tournament: joined, points [1-9]").empty()) << "the new day's joined";
+    EXPECT_TRUE(Matching(rest, "^no lives left").empty());
+    if (shortRun) return;
+    EXPECT_EQ(Matching(rest, "^the shipped levels are done").size(), 1u);
+    EXPECT_FALSE(Matching(rest, "^level 34: won").empty());
 }

@@ -31,11 +31,15 @@ public:
         return online ? ombrix::utilities::connectivity::ConnectionStatus::Connected
                       : ombrix::utilities::connectivity::ConnectionStatus::Offline;
     }
+    bool FirstCheckPending() const override { return pending; }
     void set(bool value) {
+        pending = false;
         online = value;
         changed.raise(value);
     }
     bool online = true;
+    // The first look at the internet has not answered yet.
+    bool pending = false;
     platform::Event<bool> changed;
 };
 

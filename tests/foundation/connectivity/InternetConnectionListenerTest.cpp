@@ -60,6 +60,7 @@ bool waitForVerdict(ListenerRig& rig, bool expected) {
 TEST(InternetConnectionListener, DeviceWithoutNetworkIsOfflineAndSendsNothing) {
     ProbeServer server;
     ListenerRig rig(NetworkReachability::NotReachable, {server.url("/204")});
+    EXPECT_FALSE(rig.listener->FirstCheckPending()) << "no network is an answer";
     rig.stepSeconds(3);
     EXPECT_FALSE(rig.listener->CanConnect());
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Offline);
@@ -72,7 +73,9 @@ TEST(InternetConnectionListener, OneSuccessfulProbeConnectsAndSlowsTheChecks) {
     ProbeServer server;
     ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), server.url("/204")});
     EXPECT_EQ(rig.http->requestCount(), 2u) << "every endpoint is probed at once";
+    EXPECT_TRUE(rig.listener->FirstCheckPending()) << "until the probes answer, offline is not known";
     ASSERT_TRUE(waitForVerdict(rig, true));
+    EXPECT_FALSE(rig.listener->FirstCheckPending());
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Connected);
     EXPECT_EQ(rig.seen, (std::vector<bool>{true}));
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Internet connection status changed to: True"), 1u);
@@ -99,6 +102,7 @@ TEST(InternetConnectionListener, NotModifiedCountsAsReached) {
 TEST(InternetConnectionListener, WithoutEndpointsItReportsNoInternetAndSendsNothing) {
     platform::LogCapture log;
     ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {});
+    EXPECT_FALSE(rig.listener->FirstCheckPending()) << "with nothing to probe the answer is given at once";
     rig.stepSeconds(12.0);
     EXPECT_FALSE(rig.listener->CanConnect());
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Disconnected);
@@ -113,6 +117,7 @@ TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutIntern
     ASSERT_TRUE(velmora_test::stepUntilNetwork(
         rig.loop, [&] { return log.count(platform::LogLevel::Error, "Check connection failed.") == 1; }));
     EXPECT_FALSE(rig.listener->CanConnect());
+    EXPECT_FALSE(rig.listener->FirstCheckPending()) << "a failed probe answers too";
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Disconnected);
     EXPECT_TRUE(rig.seen.empty()) << "false was already the stored value";
 

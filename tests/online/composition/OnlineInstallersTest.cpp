@@ -114,6 +114,44 @@ TEST(OnlineInstallersTest, TheGameServersStepsAndTheInstallersAfterTheFirstSignI
     }
 }
 
+// With the connection checker saying there is no network, the first sign-in run ends as the
+// session is made; the steps after it resolve the session (as the profile's installer does), so
+// they run on the next frame, once the container holds it, and not inside its making.
+TEST(OnlineInstallersTest, AFirstSignInRunThatEndsAtOnceRunsTheStepsAfterItOnTheNextFrame) {
+    velmora_test::TempDataFolder folder;
+    OnlineRig rig;
+    rig.connectivity->online = false;
+    platform::DiContainer container;
+    container.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+    container.bindInstance(std::make_shared<ombrix::data::PlayerData>());
+    container.bindInstance(std::make_shared<ombrix::decoration::ConceptDataModel>(1));
+    container.bindInstance(std::make_shared<ombrix::map::tutorials::TutorialDataModel>());
+    auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<ombrix::signals::IUpdateNakamaUserData::UpdataNakamaUserData>();
+    container.bindInstance(bus);
+    container.bindInstance<ombrix::utilities::connectivity::INetworkConnectionChecker>(rig.connectivity);
+    nk::NakamaModuleData data;
+    data.host = "127.0.0.1";
+    data.port = rig.production->port();
+    data.serverKey = "defaultkey";
+    std::vector<std::shared_ptr<nk::NakamaSystem>> found;
+    nk::NakamaInstaller installer(
+        {data, data, rig.tokens(), [] { return std::string(velmora_test::OnlineRigDeviceId); }}, rig.timers, rig.http,
+        rig.clock, rig.realTime, {},
+        {[&](platform::DiContainer& owner) { found.push_back(owner.resolve<nk::NakamaSystem>()); }});
+    installer.InstallBindings(container);
+    ASSERT_NO_THROW(container.start());
+    const auto system = container.resolve<nk::NakamaSystem>();
+    EXPECT_TRUE(found.empty()) << "not inside the session's making";
+    rig.loop.step(0.0f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], system);
+    EXPECT_EQ(installer.StepsRun()->back(), "AfterSignIn");
+    rig.loop.step(0.0f);
+    EXPECT_EQ(found.size(), 1u) << "once";
+    container.dispose();
+}
+
 TEST(OnlineInstallersTest, TheTwoRepairsAreMadeAtOnceAmongTheStartUpServices) {
     velmora_test::TempDataFolder folder;
     platform::PlayerPrefs::DeleteAll();

@@ -148,6 +148,35 @@ TEST(NakamaSystemTest, AnOfflineStartEndsAtOnceAndSignsInWhenTheDeviceReconnects
     EXPECT_EQ(initialized, 1);
 }
 
+// A start whose connection checker has not had its first answer yet waits for it (a bound of
+// wall time): an answer "online" signs in within that first run, one "offline" or no answer in
+// time ends it as an offline start does.
+TEST(NakamaSystemTest, AFirstRunWaitsForTheCheckersFirstAnswer) {
+    for (const char* answer : {"online", "offline", "none"}) {
+        SCOPED_TRACE(answer);
+        OnlineRig rig;
+        rig.connectivity->online = false;
+        rig.connectivity->pending = true;
+        platform::LogCapture log;
+        auto& system = rig.makeSystem();
+        int initialized = 0;
+        auto handler = system.OnInitialized().connect([&](nakama::SessionPtr) { ++initialized; });
+        auto run = system.InitializeAsync();
+        for (int frame = 0; frame < 3; ++frame) rig.loop.step(0.0f);
+        EXPECT_FALSE(run.isCompleted()) << "the first answer is awaited";
+        if (std::string(answer) == "online") rig.connectivity->set(true);
+        if (std::string(answer) == "offline") rig.connectivity->pending = false;
+        if (std::string(answer) == "none")
+            rig.realTime.advanceSeconds(ombrix::nakama::NakamaSystem::FirstProbeWaitSeconds);
+        ASSERT_TRUE(rig.finish(run));
+        const bool online = std::string(answer) == "online";
+        EXPECT_EQ(system.IsInitialized(), online);
+        EXPECT_EQ(initialized, online ? 1 : 0) << "one sign-in, by the first run";
+        EXPECT_EQ(log.count(LogLevel::Info, "NakamaSystem | internet not reachable failed to initialize."),
+                  online ? 0u : 1u);
+    }
+}
+
 TEST(NakamaSystemTest, HeldRepliesTimeOutBothAttemptsAndTheLateTokensAreStillStored) {
     OnlineRig rig;
     rig.production->setReply("*", velmora::tools::GameServerReply::Hold);
