@@ -680,10 +680,7 @@ bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
     // not let the player claim brings no visit after visit.
     const int32_t due =
         streakData && streakData->CanWinStreakSystemActive() ? streakData->GetAllUnclaimedRewardsCount() : 0;
-    if (due <= 0 || due <= streakDueAtTap_) {
-        if (due < streakDueAtTap_) streakDueAtTap_ = due;
-        return false;
-    }
+    if (due < streakDueAtTap_) streakDueAtTap_ = due;
     // The battle pass's button, while the running pass has free rewards to claim.
     const auto pass = root_.Project().tryResolve<live::BattlePassController>();
     const int32_t passDue =
@@ -695,6 +692,7 @@ bool MapPlayer::TapClaimDueButton(platform::Scene& scene) {
             button->OnPointerClick({});
             return true;
         }
+    if (due <= streakDueAtTap_) return false;
     for (size_t i = 0; i < scene.rootCount(); ++i)
         for (auto* streak : scene.root(i).getComponentsInChildren<live::WinStreakMapButtonUI>()) {
             auto* button = streak->gameObject().getComponent<platform::Button>();

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassMapRow.h"
 #include "features/live_events/battle_pass/BattlePassTutorialAnimation.h"
+#include "features/live_events/win_streak/WinStreakDataController.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
@@ -64,6 +66,33 @@ TEST(BattlePassPlay, AWonLevelAddsItsKeyOnlyWhileThePassRuns) {
         ASSERT_TRUE(game.PassMap(30000)) << game.error();
         EXPECT_EQ(keysWon->Data, 0) << "the map's pop-in took them";
     }
+}
+
+// The headless player taps the pass's map button when free rewards are due, also while the win
+// streak has none of its own to claim.
+TEST(BattlePassPlay, TheHeadlessPlayerClaimsTheDuePassWhileTheWinStreakHasNothingDue) {
+    TempDataFolder newPlayer;
+    platform::PlayerPrefs::DeleteAll();
+    velmora::app::HeadlessGame game(BattlePassWonLevel());
+    std::vector<int32_t> claimed;
+    game.OnBattlePassClaim([&claimed](int32_t row) { claimed.push_back(row); });
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto pass = project.resolve<live::BattlePassController>();
+    const auto model = project.resolve<live::BattlePassDataModel>();
+    pass->StartBattlePass();
+    model->SetKeyCount(20);
+    model->SetTempKeyCount(20);
+    ASSERT_GT(pass->UnclaimedRewardCount(), 0);
+    const auto result = game.Play();
+    ASSERT_EQ(result.outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.PlayWinToMap(30000)) << game.error();
+    const auto streak = project.tryResolve<live::WinStreakDataController>();
+    ASSERT_TRUE(!streak || !streak->CanWinStreakSystemActive() || streak->GetAllUnclaimedRewardsCount() == 0);
+    ASSERT_TRUE(game.PassMap(30000)) << game.error();
+    // Before the level button the player taps the buttons that say a claim is due.
+    ASSERT_TRUE(game.EnterLevel()) << game.error();
+    EXPECT_FALSE(claimed.empty()) << "the pass's due rewards were never claimed";
 }
 
 // A player whose November pass ended with step 0's free reward unclaimed: the map's step, at the
