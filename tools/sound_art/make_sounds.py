@@ -42,13 +42,16 @@ BANKS = {
     ],
     "UISounds": [
         "buttonSound", "click", "notice", "boom", "multiplierArrowTick", "mapSliderSlideSound", "cameraSound",
-        "tapeStickSound", "adLoop",
+        "tapeStickSound", "adLoop", "prePlayAdsBeforeAds",
     ],
     "WinScreenSounds": ["Win", "WellDoneScreen", "PowerUpSpawn", "MovesParticle"],
     "PlayOnSounds": ["PlayOnOpen", "PlayOnClose", "TapToSeeBoardOpen", "TapToSeeBoardClose"],
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
-    "BattlePassSounds": ["HomeItemInOutBarLoad", "BattlePassPurchase", "BattlePassInfo"],
+    "BattlePassSounds": [
+        "HomeItemInOutBarLoad", "BattlePassPurchase", "BattlePassInfo", "StepDonusum", "InOutAndTick", "PadlockWobble",
+        "PadlockUnlock",
+    ],
     "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock", "Info"],
     "WinStreakSounds": [
         "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
