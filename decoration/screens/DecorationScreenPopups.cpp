@@ -274,9 +274,9 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const Decoration
     RoomScreenImage(panel, kRoomScreenPanel, true);
     RoomScreenKeyedLine(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, 40.0f, 90.0f,
                         20.0f, 28.0f, kRoomScreenInk);
-    GameObject& select = RoomScreenButton(panel, DecorationScreenParts::SelectQuest,
-                                          DecorationScreenTexts::DecorationTutorialButton, {0.0f, -50.0f},
-                                          {260.0f, 70.0f});
+    GameObject& select =
+        RoomScreenButton(panel, DecorationScreenParts::SelectQuest, DecorationScreenTexts::DecorationTutorialButton,
+                         {0.0f, -50.0f}, {260.0f, 70.0f});
     auto& button = *select.getComponent<platform::Button>();
     auto& screen = content->addComponent<DecorationTutorialScreenUI>();
     screen.questName = std::move(questName);

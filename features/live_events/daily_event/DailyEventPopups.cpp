@@ -584,8 +584,7 @@ DailyEventStageView& AddDailyEventStageRow(GameObject& list, float height) {
     open.addComponent<platform::Image>().setColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
     view.popoverButton = &open.addComponent<platform::Button>();
     view.rewardPopoverSpawn = &ui::ScreenPart(chest, "RewardPopoverSpawn", {0.0f, 40.0f}, {10.0f, 10.0f}).transform();
-    view.currentStepParticle =
-        pictured("CurrentStepParticle", {205.0f, 0.0f}, {24.0f, 24.0f}, "DailyEventStepSparkle");
+    view.currentStepParticle = pictured("CurrentStepParticle", {205.0f, 0.0f}, {24.0f, 24.0f}, "DailyEventStepSparkle");
     view.animationTextPosition = &row.transform();
     const auto look = [](const char* name, Color colour) {
         auto material = std::make_shared<platform::Material>("UI/TextOutline", name);

@@ -274,7 +274,8 @@ inline std::vector<std::string> CutFaults(const platform::CanvasDrawList& list, 
         if (!Seen(item) || !item.object || item.object->name() != name || !Below(item.object, root)) continue;
         platform::CanvasDrawItem whole = item;
         whole.clipped = false;
-        if (item.clipped && !Inside(DrawnRect(whole), item.clip)) faults.push_back("cut at its mask's edge: " + Where(item));
+        if (item.clipped && !Inside(DrawnRect(whole), item.clip))
+            faults.push_back("cut at its mask's edge: " + Where(item));
     }
     return faults;
 }

@@ -109,7 +109,8 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
         // A bar that leaves the level in sight covers the booster bar whole where it covers it.
         if (!dims)
             if (const auto* boosters = scene->find(BoosterBar::BarName))
-                for (std::string& fault : drawn::PeekingFaults(list, layer, *boosters)) faults.push_back(std::move(fault));
+                for (std::string& fault : drawn::PeekingFaults(list, layer, *boosters))
+                    faults.push_back(std::move(fault));
         for (std::string& fault : drawn::LabelFaults(list, window)) faults.push_back(std::move(fault));
         for (std::string& fault : drawn::ButtonFaults(list)) faults.push_back(std::move(fault));
         EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);

@@ -2,10 +2,10 @@
 // for a level-27 player on a day the traditional offer runs: each popup the map's opening run
 // brings, then each screen a player opens from the map by its button (the live events, the
 // challenge, every kind of offer by its badge, the settings, the shops, the room list and the
-// decoration view; the decoration tutorial and a finished room's screens, opened as their steps open them) and the screens their own buttons open in turn. Each keeps its labels in their
-// boxes and the window, has a caption or a picture on every button, shows none of the map's
-// widgets over what it covers and lays no two of its own buttons over each other, and none logs
-// an error. A picture of each screen is kept in "screens" beside the test binary.
+// decoration view; the decoration tutorial and a finished room's screens, opened as their steps open them) and the
+// screens their own buttons open in turn. Each keeps its labels in their boxes and the window, has a caption or a
+// picture on every button, shows none of the map's widgets over what it covers and lays no two of its own buttons over
+// each other, and none logs an error. A picture of each screen is kept in "screens" beside the test binary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
