@@ -45,10 +45,29 @@ platform::Image& RoomScreenImage(GameObject& object, Color colour, bool catchesT
     return image;
 }
 
+// A part spanning the width of its parent less `margin` each side, at `y` from the parent's centre
+// and `height` tall: a panel or a line that keeps inside a window narrower than its art's width.
+GameObject& RoomScreenBand(GameObject& parent, const char* name, float y, float height, float margin) {
+    GameObject& band = ui::ScreenPart(parent, name, {0.0f, y}, {-2.0f * margin, height});
+    auto& rect = *band.getComponent<platform::RectTransform>();
+    rect.anchorMin = {0.0f, 0.5f};
+    rect.anchorMax = {1.0f, 0.5f};
+    return band;
+}
+
 // A label that shows the text of a key when it is first enabled.
 platform::UIText& RoomScreenKeyedLabel(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size,
                                        float fontSize, Color colour) {
     GameObject& object = ui::ScreenPart(parent, name, at, size);
+    auto& label = ui::ScreenLabel(object, key, fontSize, colour);
+    object.addComponent<localization::Localization>().SetLocalizedTextKey(key);
+    return label;
+}
+
+// A keyed label across its parent less `margin` each side.
+platform::UIText& RoomScreenKeyedLine(GameObject& parent, const char* name, const char* key, float y, float height,
+                                      float margin, float fontSize, Color colour) {
+    GameObject& object = RoomScreenBand(parent, name, y, height, margin);
     auto& label = ui::ScreenLabel(object, key, fontSize, colour);
     object.addComponent<localization::Localization>().SetLocalizedTextKey(key);
     return label;
@@ -115,25 +134,26 @@ std::shared_ptr<platform::AnimationClip> RoomScreenClip(const char* name, float 
 
 std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::AreaCompleted);
+    // The whole screen is the tap that closes it, and "Tap to continue" is its caption.
     GameObject& tap = RoomScreenShade(*content);
     tap.addComponent<platform::Button>();
     RoomScreenCloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
-    GameObject& banner = ui::ScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
+    RoomScreenKeyedLine(tap, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue, -180.0f,
+                        50.0f, 70.0f, 26.0f, Color::white());
+    GameObject& banner = RoomScreenBand(*content, "Banner", 60.0f, 200.0f, 10.0f);
     RoomScreenImage(banner, kRoomScreenGold);
-    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::AreaCompletedTitle, {0.0f, 0.0f},
-                         {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
-    RoomScreenKeyedLabel(*content, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
-                         {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f, Color::white());
+    RoomScreenKeyedLine(banner, DecorationScreenParts::Title, DecorationScreenTexts::AreaCompletedTitle, 0.0f, 120.0f,
+                        20.0f, 48.0f, kRoomScreenInk);
     return ui::popups::PopupFrom(DecorationScreenNames::AreaCompleted, std::move(content));
 }
 
 std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::Motto);
-    GameObject& panel = ui::ScreenPart(*content, "MottoPanel", {0.0f, 40.0f}, {640.0f, 300.0f});
+    GameObject& panel = RoomScreenBand(*content, "MottoPanel", 40.0f, 300.0f, 0.0f);
     RoomScreenImage(panel, kRoomScreenPanel, true);
     auto& motto = content->addComponent<DecorationMottoScreenUI>();
-    motto._descriptionText = &RoomScreenPlainLabel(panel, DecorationScreenParts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f},
-                                                   34.0f, kRoomScreenInk);
+    motto._descriptionText = &ui::ScreenLabel(RoomScreenBand(panel, DecorationScreenParts::Motto, 20.0f, 220.0f, 30.0f),
+                                              "", 34.0f, kRoomScreenInk);
     motto.Construct(services.conceptDataModel, services.conceptReferenceHolder);
 
     GameObject& takePhoto = RoomScreenButton(*content, DecorationScreenParts::TakePhoto,
@@ -217,13 +237,13 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
 std::shared_ptr<ui::popups::Popup> MakeNewRoomUnlockedScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::NewRoomUnlocked);
     RoomScreenShade(*content);
-    GameObject& banner = ui::ScreenPart(*content, "Banner", {0.0f, 40.0f}, {620.0f, 240.0f});
+    GameObject& banner = RoomScreenBand(*content, "Banner", 40.0f, 240.0f, 10.0f);
     RoomScreenImage(banner, kRoomScreenGold);
-    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::NewRoomUnlockedTitle,
-                         {0.0f, 60.0f}, {580.0f, 70.0f}, 40.0f, kRoomScreenInk);
+    RoomScreenKeyedLine(banner, DecorationScreenParts::Title, DecorationScreenTexts::NewRoomUnlockedTitle, 60.0f, 70.0f,
+                        20.0f, 40.0f, kRoomScreenInk);
     auto& screen = content->addComponent<DecorationNewRoomUnlockedScreenUI>();
-    screen._roomTitle = &RoomScreenPlainLabel(banner, DecorationScreenParts::RoomTitle, {0.0f, -30.0f}, {580.0f, 90.0f},
-                                              46.0f, kRoomScreenInk);
+    screen._roomTitle = &ui::ScreenLabel(RoomScreenBand(banner, DecorationScreenParts::RoomTitle, -30.0f, 90.0f, 20.0f),
+                                         "", 46.0f, kRoomScreenInk);
     screen.waitAndCloseDuration = DecorationScreenParts::NewRoomUnlockedSeconds;
     screen.Construct(services.popupManager, services.slideListedItems, services.conceptDataModel,
                      services.conceptReferenceHolder);
@@ -250,13 +270,14 @@ std::shared_ptr<ui::popups::Popup> MakeNewStoriesComingSoonPopup(const Decoratio
 std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const DecorationScreenServices& services,
                                                                 std::string questName) {
     auto content = RoomScreenRoot(DecorationScreenNames::DecorationTutorial);
-    GameObject& panel = ui::ScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
+    GameObject& panel = RoomScreenBand(*content, "Panel", -200.0f, 200.0f, 20.0f);
     RoomScreenImage(panel, kRoomScreenPanel, true);
-    RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, {0.0f, 40.0f},
-                         {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
-    GameObject& select = ui::ScreenPart(panel, DecorationScreenParts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
-    RoomScreenImage(select, kRoomScreenButton, true);
-    auto& button = select.addComponent<platform::Button>();
+    RoomScreenKeyedLine(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, 40.0f, 90.0f,
+                        20.0f, 28.0f, kRoomScreenInk);
+    GameObject& select =
+        RoomScreenButton(panel, DecorationScreenParts::SelectQuest, DecorationScreenTexts::DecorationTutorialButton,
+                         {0.0f, -50.0f}, {260.0f, 70.0f});
+    auto& button = *select.getComponent<platform::Button>();
     auto& screen = content->addComponent<DecorationTutorialScreenUI>();
     screen.questName = std::move(questName);
     screen.questSelectButton = &button;

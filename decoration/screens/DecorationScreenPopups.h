@@ -40,7 +40,8 @@ struct DecorationScreenNames {
 
 // Names of the parts tests and the window's checks look for.
 struct DecorationScreenParts {
-    // The full-screen dimming; on "Screen_AreaCompleted" it is the tap that closes the screen.
+    // The full-screen dimming; on "Screen_AreaCompleted" it is the tap that closes the screen, with
+    // "Tap to continue" on it for its caption.
     static constexpr const char* Shade = "Shade";
     static constexpr const char* Title = "Title";
     static constexpr const char* RoomTitle = "RoomTitle";
@@ -74,6 +75,7 @@ struct DecorationScreenTexts {
     static constexpr const char* NewStoriesComingSoon = "Description_NewStoriesComingSoon";
     static constexpr const char* Close = "Button_Close";
     static constexpr const char* DecorationTutorial = "Description_Tutorial_Decoration";
+    static constexpr const char* DecorationTutorialButton = "Button_Decorate";
 };
 
 struct DecorationScreenServices {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/boosters/BoosterBar.h"
 #include "economy/flights/InOutAssets.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
@@ -478,6 +479,8 @@ constexpr float CarouselHeight = 400.0f;
 constexpr platform::Color GamePacksFace{0.3f, 0.75f, 0.5f, 1.0f};
 constexpr platform::Color GameBattlePassFace{0.35f, 0.55f, 0.95f, 1.0f};
 constexpr platform::Color CarouselArrowColour{0.95f, 0.66f, 0.18f, 1.0f};
+// The strip under the carousel over the level's booster bar, in the level's own dark.
+constexpr platform::Color BoosterBarCoverColour{0.1f, 0.11f, 0.17f, 1.0f};
 
 // A banner of one forced kind for the testers' swapper, at its carousel page's scale.
 std::shared_ptr<const platform::GameObject> PlayOnBannerOfKind(const PlayOnBannerServices& services,
@@ -575,6 +578,11 @@ std::shared_ptr<const platform::GameObject> MakePlayOnBarBanner(const PlayOnBann
     kept.templates = {PlayOnBannerPage(services), PlayOnPacksPage(services)};
     if (services.battlePassPage && services.battlePass) kept.templates.push_back(BattlePassPage(services));
 
+    // The carousel covers the booster bar's buttons; the strip beneath it covers the rest of the
+    // bar, its names among them, which would read as the carousel's otherwise.
+    auto& cover = ui::AnchoredScreenPart(*part, PlayOnBannerNames::BoosterBarCover, {0.0f, 0.0f},
+                                         {1.0f, economy::boosters::BoosterBar::barShare});
+    cover.addComponent<platform::Image>().setColor(BoosterBarCoverColour);
     auto& area = ui::ScreenPart(*part, PlayOnBannerNames::Carousel, BarBannerAt,
                                 {ui::banner::ScrollViewBannerController::PageWidth, CarouselHeight});
     area.transform().setLocalScale({CarouselScale, CarouselScale, 1.0f});

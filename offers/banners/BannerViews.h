@@ -373,6 +373,8 @@ struct PlayOnBannerNames {
     static constexpr const char* Pack = "BannerPack";
     // The game scene's carousel over the play-on bar and its two pages.
     static constexpr const char* Carousel = "GameBannerCarousel";
+    // The strip under the carousel over the rest of the level's booster bar.
+    static constexpr const char* BoosterBarCover = "BoosterBarCover";
     static constexpr const char* Page = "PlayOnBannerPage";
     static constexpr const char* PacksPage = "PlayOnPacksPage";
     static constexpr const char* BattlePassPage = "BattlePassPage";

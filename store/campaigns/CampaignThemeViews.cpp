@@ -130,12 +130,21 @@ void CampaignThemeBuyButtonListener::onCloned(const platform::CloneMap& map) {
 void CampaignThemeBuyButtonListener::onEnable() {
     const auto* campaign = s_.ActiveCampaign();
     SO = CurrentProduct();
-    if (!campaign || !SO) return;
+    if (!campaign || !SO) {
+        // No package to sell: the button reads as the store's buttons of an unknown product do.
+        if (auto* label = priceText.get()) label->text = UnknownProductText;
+        return;
+    }
     discountPercentage = static_cast<float>(s_.Discount(*campaign));
     SetProduct(SO, SO->DefaultPrice);
 }
 
 void CampaignThemeBuyButtonListener::SetPriceTextViaLocalizedPrice() {
+    // A store that is up but knows no price for the package: the catalogue's default price.
+    if (IAPController && _product && IAPController->GetProductPriceString(*_product).empty()) {
+        SetPriceTextViaDefaultPrice();
+        return;
+    }
     InAppBuyButtonListener::SetPriceTextViaLocalizedPrice();
     if (!IAPController || !_product) return;
     float amount = 0.0f;

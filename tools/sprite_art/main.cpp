@@ -1442,6 +1442,34 @@ int main(int argc, char** argv) {
                            t.Paint(Box(0, 0, 0.5f, 0.1f, 0.05f), Rgba{255, 255, 255, 255});
                            return t;
                        }});
+    // The daily event's steps: the tick beside a passed step's number, the badge of the big
+    // prize's step and the sparkle that marks the step being played.
+    sprites.push_back({"DailyEventStepTick", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{60, 150, 80, 255});
+                           t.Paint(Box(-0.2f, -0.1f, 0.09f, 0.28f, 0.04f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0.14f, 0.06f, 0.09f, 0.48f, 0.04f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"DailyEventBigPrizeBadge", [] {
+                           const auto star = [](float x, float y) {
+                               const float angle = std::atan2(y, x) - pi / 2.0f;
+                               return (0.42f + 0.45f * (std::cos(5.0f * angle) * 0.5f + 0.5f)) - std::hypot(x, y);
+                           };
+                           Tile t = Chip(Circle(0, 0, 0.92f), Rgba{230, 115, 25, 255});
+                           t.Paint(star, Rgba{255, 225, 90, 255});
+                           return t;
+                       }});
+    sprites.push_back({"DailyEventStepSparkle", [] {
+                           // Four thin points about a bright centre.
+                           const auto sparkle = [](float x, float y) {
+                               const float ax = std::abs(x), ay = std::abs(y);
+                               return 0.9f - (std::sqrt(ax) + std::sqrt(ay)) * 0.95f;
+                           };
+                           Tile t;
+                           t.Paint(sparkle, Rgba{255, 240, 160, 255});
+                           t.Paint(Circle(0, 0, 0.22f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
     // The one-day reward steps: the green tick of a passed step and the padlock of a later one.
     sprites.push_back({"TE1DStepTick", [] {
                            Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 170, 90, 255});

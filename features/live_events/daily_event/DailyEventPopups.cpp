@@ -52,7 +52,6 @@ constexpr Color DailyRowDoneMark{0.2f, 0.55f, 0.3f, 1.0f};
 constexpr Color DailyRowDoneText{0.15f, 0.4f, 0.2f, 1.0f};
 constexpr Color DailyRowBigPrize{0.99f, 0.78f, 0.35f, 1.0f};
 constexpr Color DailyRowBigPrizeText{0.6f, 0.25f, 0.05f, 1.0f};
-constexpr Color DailyRowBadge{0.9f, 0.45f, 0.1f, 1.0f};
 constexpr float DailyRowHeight = 44.0f;
 // The chest popover's gift slots: no step of the shipped schedule holds more.
 constexpr int DailyEventChestSlots = 3;
@@ -563,8 +562,16 @@ DailyEventStageView& AddDailyEventStageRow(GameObject& list, float height) {
     animator.addTrigger(DailyEventStageView::ClickTrigger, shake->name);
     view.lockAnimator = &animator;
     view.step = &DailyLabel(row, "StepNumber", {-120.0f, 0.0f}, {80.0f, height - 6.0f}, "", 24.0f);
-    view.texTick = painted(row, "TexTick", {-70.0f, 0.0f}, {18.0f, 18.0f}, DailyRowDoneMark);
-    view.bigPrizeBadge = painted(row, "BigPrizeBadge", {-160.0f, 0.0f}, {22.0f, 22.0f}, DailyRowBadge);
+    // The tick, the big prize's badge and the current step's sparkle are pictures of their own.
+    const auto pictured = [&](const char* name, platform::Vector2 at, platform::Vector2 size, const char* sprite) {
+        GameObject* part = painted(row, name, at, size, Color::white());
+        auto& image = *part->getComponent<platform::Image>();
+        image.sprite = platform::Sprite{sprite};
+        image.preserveAspect = true;
+        return part;
+    };
+    view.texTick = pictured("TexTick", {-70.0f, 0.0f}, {22.0f, 22.0f}, "DailyEventStepTick");
+    view.bigPrizeBadge = pictured("BigPrizeBadge", {-160.0f, 0.0f}, {26.0f, 26.0f}, "DailyEventBigPrizeBadge");
     GameObject& reward = ui::ScreenPart(row, "RewardParents", {110.0f, 0.0f}, {160.0f, height - 6.0f});
     view.rewardParents = &reward;
     GameObject& picture = ui::ScreenPart(reward, "RewardSprite", {-30.0f, 0.0f}, {36.0f, 36.0f});
@@ -577,7 +584,7 @@ DailyEventStageView& AddDailyEventStageRow(GameObject& list, float height) {
     open.addComponent<platform::Image>().setColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
     view.popoverButton = &open.addComponent<platform::Button>();
     view.rewardPopoverSpawn = &ui::ScreenPart(chest, "RewardPopoverSpawn", {0.0f, 40.0f}, {10.0f, 10.0f}).transform();
-    view.currentStepParticle = painted(row, "CurrentStepParticle", {205.0f, 0.0f}, {20.0f, 20.0f}, Color::white());
+    view.currentStepParticle = pictured("CurrentStepParticle", {205.0f, 0.0f}, {24.0f, 24.0f}, "DailyEventStepSparkle");
     view.animationTextPosition = &row.transform();
     const auto look = [](const char* name, Color colour) {
         auto material = std::make_shared<platform::Material>("UI/TextOutline", name);

@@ -236,11 +236,16 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     tower._claimAllButton = &claimAll;
     tower._claimAllButtonBackground = &background;
 
-    // The cat climbs the bars; the opening moves it under the bar it stands on.
+    // The cat climbs the bars; the opening moves it under the bar it stands on. It stands in the
+    // bar's column right of the track, no wider than that leaves and drawn in its own shape, so
+    // that a narrow window does not push it past the panel's edge.
     auto& cat = content.createChild(WinStreakScreenNames::Cat);
-    ui::PinScreenPart(cat, {0.5f, 0.0f}, {0.0f, 0.0f}, {90.0f, 110.0f});
+    auto& catRect = ui::PinScreenPart(cat, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 110.0f});
+    catRect.anchorMin = {0.62f, 0.0f};
+    catRect.anchorMax = {1.0f, 0.0f};
     auto& catImage = WsFill(cat, platform::Color::white());
     catImage.sprite = platform::Sprite{WinStreakSprites::Cats[2]};
+    catImage.preserveAspect = true;
     auto& catPlayer = cat.addComponent<platform::NamedAnimationPlayer>();
     auto& animation = panel->addComponent<WinStreakMainPopupAnimationController>();
     animation.Construct(services);
@@ -248,8 +253,8 @@ std::shared_ptr<ui::popups::Popup> MakeWinStreakPopup(const WinStreakScreenServi
     animation._animationCatSkeletonGraphic = &catPlayer;
     animation.characterRectTransform = cat.getComponent<platform::RectTransform>();
     animation.progressText = &numberText;
-    // Beside the track, not on it.
-    animation.catAnchoredX = 70.0f;
+    // Centred in its place beside the track.
+    animation.catAnchoredX = 0.0f;
 
     // Moved last, the popover template is drawn above the rows it explains.
     popover.gameObject().setSiblingIndex(panel->childCount() - 1);

@@ -265,6 +265,60 @@ inline std::vector<std::string> CoveredButtonFaults(const platform::CanvasDrawLi
     return faults;
 }
 
+// The items seen below `root` drawn by an object named `name` that a mask above them cuts: a
+// part meant to be seen whole (a character, a badge) pushed past the edge of what holds it.
+inline std::vector<std::string> CutFaults(const platform::CanvasDrawList& list, const platform::GameObject& root,
+                                          const std::string& name) {
+    std::vector<std::string> faults;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || !item.object || item.object->name() != name || !Below(item.object, root)) continue;
+        platform::CanvasDrawItem whole = item;
+        whole.clipped = false;
+        if (item.clipped && !Inside(DrawnRect(whole), item.clip))
+            faults.push_back("cut at its mask's edge: " + Where(item));
+    }
+    return faults;
+}
+
+// The items seen below `root` drawn by an object of one of `names` as a plain coloured quad: a
+// mark or a badge the screen shows wants its picture, not a flat square.
+inline std::vector<std::string> UnpicturedFaults(const platform::CanvasDrawList& list, const platform::GameObject& root,
+                                                 const std::vector<std::string>& names) {
+    std::vector<std::string> faults;
+    for (const platform::CanvasDrawItem& item : list) {
+        if (!Seen(item) || item.kind != platform::CanvasDrawKind::Image || !item.object || !Below(item.object, root))
+            continue;
+        if (std::find(names.begin(), names.end(), item.object->name()) == names.end()) continue;
+        if (item.sprite.name.empty()) faults.push_back("a flat square where a picture belongs: " + Where(item));
+    }
+    return faults;
+}
+
+// The labels below `widgets` (a bar of the screen below) that something of the popup's `layer`,
+// drawn after them, covers in part: what the popup covers it covers whole, so that no word peeks
+// out from under it.
+inline std::vector<std::string> PeekingFaults(const platform::CanvasDrawList& list, const platform::GameObject& layer,
+                                              const platform::GameObject& widgets) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const platform::CanvasDrawItem& item = list[i];
+        if (!Seen(item) || item.kind != platform::CanvasDrawKind::Text || item.text.empty() ||
+            !Below(item.object, widgets))
+            continue;
+        const platform::Rect rect = DrawnRect(item);
+        bool under = false, whole = false;
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            if (!Seen(list[j]) || !Below(list[j].object, layer)) continue;
+            const platform::Rect over = DrawnRect(list[j]);
+            if (!Cover(rect, over)) continue;
+            under = true;
+            whole = whole || Inside(rect, over);
+        }
+        if (under && !whole) faults.push_back("\"" + item.text + "\" peeks out from under the popup: " + Where(item));
+    }
+    return faults;
+}
+
 inline std::string Listed(const std::vector<std::string>& faults) {
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;

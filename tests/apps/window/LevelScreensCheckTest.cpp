@@ -2,7 +2,8 @@
 // game scene opened over level 1 (the win screens, "Tap to skip", the play-on bars, the retry and
 // buy popups, the in-level store, the challenge's screens) shows nothing of the level's widgets
 // (the booster bar, the top bar, the pause button, a banner) over what it covers, keeps its
-// labels in their boxes and the window and has a caption or a picture on every button. A picture
+// labels in their boxes and the window and has a caption or a picture on every button; a bar that
+// leaves the level in sight covers the booster bar's names whole where it covers the bar. A picture
 // of each screen is kept in "screens" beside the test binary.
 #include <gtest/gtest.h>
 
@@ -105,6 +106,11 @@ TEST_P(LevelScreensCheck, EveryPopupOfTheLevelCoversTheLevelsWidgetsAndKeepsItsT
             settingsButton};
         for (std::string& fault : drawn::OnTheScreenBelowFaults(list, layer, dimming, widgets, kept))
             faults.push_back(std::move(fault));
+        // A bar that leaves the level in sight covers the booster bar whole where it covers it.
+        if (!dims)
+            if (const auto* boosters = scene->find(BoosterBar::BarName))
+                for (std::string& fault : drawn::PeekingFaults(list, layer, *boosters))
+                    faults.push_back(std::move(fault));
         for (std::string& fault : drawn::LabelFaults(list, window)) faults.push_back(std::move(fault));
         for (std::string& fault : drawn::ButtonFaults(list)) faults.push_back(std::move(fault));
         EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);

@@ -2,10 +2,10 @@
 // for a level-27 player on a day the traditional offer runs: each popup the map's opening run
 // brings, then each screen a player opens from the map by its button (the live events, the
 // challenge, every kind of offer by its badge, the settings, the shops, the room list and the
-// decoration view) and the screens their own buttons open in turn. Each keeps its labels in their
-// boxes and the window, has a caption or a picture on every button, shows none of the map's
-// widgets over what it covers and lays no two of its own buttons over each other, and none logs
-// an error. A picture of each screen is kept in "screens" beside the test binary.
+// decoration view; the decoration tutorial and a finished room's screens, opened as their steps open them) and the
+// screens their own buttons open in turn. Each keeps its labels in their boxes and the window, has a caption or a
+// picture on every button, shows none of the map's widgets over what it covers and lays no two of its own buttons over
+// each other, and none logs an error. A picture of each screen is kept in "screens" beside the test binary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "app/map/MapLevelEntry.h"
 #include "decoration/scene/DecorationHudRows.h"
+#include "decoration/screens/DecorationScreenPopups.h"
 #include "features/live_events/level_results/LevelResultDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -51,6 +52,10 @@ struct MapScreen {
     const char* offer = nullptr;
     const char* shows = nullptr;
     const char* opens = nullptr;
+    // A part of the screen meant to be seen whole, not cut at the edge of what holds it.
+    const char* whole = nullptr;
+    // Parts of the screen that show a picture of their own, never a flat square.
+    std::vector<std::string> pictured = {};
 };
 
 // The decoration view is the map's own, shown by its toggle: no popup opens.
@@ -64,11 +69,17 @@ const std::vector<MapScreen>& MapScreens() {
         {"battle_pass_info", {"BattlePassMapButton", "Info"}},
         {"piggy_bank", {"PiggyBankMapButton"}},
         {"piggy_bank_info", {"PiggyBankMapButton", "Info"}},
-        {"win_streak", {"WinStreakButton"}},
+        {"win_streak", {"WinStreakButton"}, nullptr, nullptr, nullptr, "Cat"},
         {"win_streak_info", {"WinStreakButton", "Info"}},
         {"endless_treasure", {"EndlessTreasureMapButton"}},
         {"daily_event", {"DailyEventBar"}},
-        {"daily_event_steps", {}, nullptr, nullptr, "Popup_DailyEvent_Steps"},
+        {"daily_event_steps",
+         {},
+         nullptr,
+         nullptr,
+         "Popup_DailyEvent_Steps",
+         nullptr,
+         {"TexTick", "BigPrizeBadge", "CurrentStepParticle"}},
         {"daily_event_info", {"Info"}, nullptr, nullptr, "Popup_DailyEvent_Steps"},
         {"crown_info", {"CrownInfoButton"}},
         {"challenge", {"C7L1DMapButton"}},
@@ -83,9 +94,13 @@ const std::vector<MapScreen>& MapScreens() {
         {"offer_enchanted_path", {"offersMapButtonParent"}, ombrix::offers::EnchantedPathController::OfferType},
         {"daily_reward", {}, nullptr, nullptr, "Popup_DailyReward"},
         {"dialogue", {}, nullptr, nullptr, "Screen_Dialogue"},
+        {"campaign_theme", {}, nullptr, nullptr, "Popup_CampaignTheme"},
         {"settings", {"MapSettingsButton"}},
         {"rate_us", {}, nullptr, nullptr, "Popup_RateUs"},
         {"rooms", {"RoomListButton"}, nullptr, "RoomListCanvas"},
+        {"decoration_tutorial", {}, nullptr, nullptr, ombrix::decoration::DecorationScreenNames::DecorationTutorial},
+        {"room_completed", {}, nullptr, nullptr, ombrix::decoration::DecorationScreenNames::AreaCompleted},
+        {"room_motto", {}, nullptr, nullptr, ombrix::decoration::DecorationScreenNames::Motto},
         {kDecoration, {ombrix::decoration::DecorationHud::ButtonName}},
     };
     return screens;
@@ -126,7 +141,7 @@ protected:
     // The screen as drawn now: its faults, with its picture kept. `popup` is the popup on top, if
     // any, which covers the map below it.
     std::vector<std::string> Check(const std::string& name, platform::GameObject* popup,
-                                   const platform::GameObject* shown = nullptr) {
+                                   const platform::GameObject* shown = nullptr, const MapScreen* screen = nullptr) {
         game->Render();
         KeepPicture("map_" + name);
         auto& scene = *Root().Scenes().activeScene();
@@ -156,6 +171,11 @@ protected:
                     faults.push_back(std::move(fault));
         if (own)
             for (std::string& fault : drawn::OwnButtonOverlapFaults(list, *own)) faults.push_back(std::move(fault));
+        if (own && screen && screen->whole)
+            for (std::string& fault : drawn::CutFaults(list, *own, screen->whole)) faults.push_back(std::move(fault));
+        if (own && screen)
+            for (std::string& fault : drawn::UnpicturedFaults(list, *own, screen->pictured))
+                faults.push_back(std::move(fault));
         return faults;
     }
     // Closes the popups over the map, half a second apart, until none has come back for two
@@ -242,7 +262,7 @@ TEST_P(MapPopupsCheck, EveryScreenOpenedFromTheMapKeepsItsTextsInTheirBoxesAndCo
         if (!reached) continue;
         Seconds(1.0f);
         platform::GameObject* shown = screen.shows ? FindActiveNamedObject(scene, screen.shows) : nullptr;
-        const auto faults = Check(screen.name, shown ? nullptr : Top(), shown);
+        const auto faults = Check(screen.name, shown ? nullptr : Top(), shown, &screen);
         EXPECT_TRUE(faults.empty()) << drawn::Listed(faults);
         // Out of the decoration view and the room list again, as a player leaves them.
         if (shown) shown->setActive(false);

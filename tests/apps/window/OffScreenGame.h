@@ -59,21 +59,23 @@ inline std::unique_ptr<velmora::window::WindowGame> LoadedGame(std::unique_ptr<p
     return game;
 }
 
-// A game drawn off-screen at the window's size, loaded into its level or onto the map.
+// A game drawn off-screen at the window's height and `width` (the window's own unless given),
+// loaded into its level or onto the map.
 inline std::unique_ptr<velmora::window::WindowGame> OffScreenGameOf(velmora::window::WindowGame::Player player,
                                                                     velmora::app::GameOptions options, bool toMap,
-                                                                    std::string& reason) {
-    return LoadedGame(
-        platform::sdl::Display::OffScreen(velmora::window::windowWidth, velmora::window::windowHeight, reason), player,
-        std::move(options), toMap, reason);
+                                                                    std::string& reason,
+                                                                    int width = velmora::window::windowWidth) {
+    return LoadedGame(platform::sdl::Display::OffScreen(width, velmora::window::windowHeight, reason), player,
+                      std::move(options), toMap, reason);
 }
 
 inline std::unique_ptr<velmora::window::WindowGame> OffScreenGame(velmora::window::WindowGame::Player player,
                                                                   velmora::app::GameOptions options,
-                                                                  std::string& reason) {
+                                                                  std::string& reason,
+                                                                  int width = velmora::window::windowWidth) {
     options.level = 1;
     options.seed = 1;
-    return OffScreenGameOf(player, std::move(options), false, reason);
+    return OffScreenGameOf(player, std::move(options), false, reason, width);
 }
 
 // A canvas object's rectangle's centre in renderer pixels (top-left origin) on the game's display.
@@ -120,12 +122,15 @@ protected:
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        game = OffScreenGame(velmora::window::WindowGame::Player::Person, options, reason);
+        game = OffScreenGame(velmora::window::WindowGame::Player::Person, options, reason, width);
         ASSERT_TRUE(game) << reason;
     }
     // What a test sets before its game is built (its clock's start, say); the level, seed and
     // assets are the off-screen game's own.
     velmora::app::GameOptions options;
+    // The width of the display its games are drawn on, set before they are built: a narrow
+    // window's layout is checked at 480.
+    int width = velmora::window::windowWidth;
     // 2026-06-15 12:00 UTC: the shipped records leave June 2026 to the traditional offer alone (the
     // newer offer kinds and the enchanted path take the other months in turn).
     static constexpr int64_t TraditionalOfferMonthDay = 1781524800;
@@ -192,7 +197,7 @@ protected:
         velmora::app::GameOptions atLevel = options;
         atLevel.atCurrentLevel = true;
         std::string reason;
-        game = OffScreenGameOf(velmora::window::WindowGame::Player::Person, atLevel, true, reason);
+        game = OffScreenGameOf(velmora::window::WindowGame::Player::Person, atLevel, true, reason, width);
         ASSERT_TRUE(game) << reason;
     }
     void CloseMapPopupsUntilQuiet() {

@@ -3,7 +3,8 @@
 // map shows both buttons with their countdowns and the fifteen-level step offers its start
 // popup, whose Start joins and opens the main screen with the player's own row first. A click on
 // the two-dimensional button opens its start popup, whose Play arms the join at the next win and
-// opens level play.
+// opens level play. The main and the rules screens keep their texts in their boxes and the window
+// at 640 and at 480 pixels wide.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,8 +52,9 @@ velmora::tools::GameServerOptions TournamentsServerOptions() {
     return options;
 }
 
-struct TournamentsDrawing : OffScreenGameTest {
+struct TournamentsDrawing : OffScreenGameTest, ::testing::WithParamInterface<int> {
     void SetUp() override {
+        width = GetParam();
         platform::PlayerPrefs::DeleteAll();
         // The announcement is refused while the game boots, so the map's first run, which the
         // headless map player answers, meets no tournament; the test starts them itself.
@@ -90,7 +92,7 @@ struct TournamentsDrawing : OffScreenGameTest {
     ScopedSetting device{"VELMORA_GAMESERVER_DEVICEID", "tournaments-drawing-device-01"};
 };
 
-TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay) {
+TEST_P(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay) {
     ASSERT_GT(server.port(), 0);
     ASSERT_TRUE(WaitForMap());
     std::shared_ptr<tnmt::Tournament15LevelUnlimitedController> fifteen;
@@ -228,6 +230,9 @@ TEST_F(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
     EXPECT_EQ(log.countAny("drawn as a placeholder"), 0u);
     EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, TournamentsDrawing, ::testing::Values(640, 480),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace tournaments_drawing
 }  // namespace

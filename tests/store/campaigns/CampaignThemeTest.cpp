@@ -28,7 +28,7 @@ class ThemeStore final : public ombrix::store::IAPStore {
 public:
     bool IsInitialized() const override { return initialized; }
     std::string GetProductPriceString(const ombrix::store::IAPProduct&) const override {
-        return ombrix::store::FormatProductPrice(price, iso);
+        return known ? ombrix::store::FormatProductPrice(price, iso) : std::string();
     }
     bool GetProductDefaultPrice(const std::string&, float& out) const override {
         out = defaultPrice;
@@ -45,6 +45,8 @@ public:
     }
 
     bool initialized = false;
+    // Whether the store has a price for the product.
+    bool known = true;
     double price = 5.0;
     std::string iso = "USD";
     float defaultPrice = 10.0f;
@@ -254,6 +256,38 @@ TEST_F(ThemeViewsRig, BuyButtonShowsThePriceBeforeTheDiscount) {
     object.setActive(true);
     EXPECT_EQ(price.text, "5 USD");
     EXPECT_EQ(before.text, "20USD");
+}
+
+// The Buy button always says what it does: the catalogue's price when the store that is up has
+// none for the package, the store's text of an unknown product when there is no package to sell.
+TEST_F(ThemeViewsRig, BuyButtonHasACaptionWithoutAStorePriceAndWithoutASale) {
+    auto& object = scene.createGameObject("Buy");
+    object.setActive(false);
+    auto& price = object.createChild("Price").addComponent<platform::UIText>();
+    auto& before = object.createChild("Before").addComponent<platform::UIText>();
+    auto& buy = object.addComponent<CampaignThemeBuyButtonListener>();
+    buy.Construct(nullptr, store);
+    buy.ConstructTheme(Services());
+    buy.priceText = platform::Ref<platform::UIText>(&price);
+    buy.beforeDiscountPriceText = platform::Ref<platform::UIText>(&before);
+    store->initialized = true;
+    store->known = false;
+    object.setActive(true);
+    EXPECT_EQ(price.text, "$10");
+    EXPECT_EQ(before.text, "$20");
+
+    // A catalogue without the sale's package: nothing to price.
+    auto& other = scene.createGameObject("OtherBuy");
+    other.setActive(false);
+    auto& otherPrice = other.createChild("Price").addComponent<platform::UIText>();
+    auto& unknown = other.addComponent<CampaignThemeBuyButtonListener>();
+    auto services = Services();
+    services.catalog = std::make_shared<ombrix::store::IAPProductCatalog>();
+    unknown.Construct(nullptr, store);
+    unknown.ConstructTheme(services);
+    unknown.priceText = platform::Ref<platform::UIText>(&otherPrice);
+    other.setActive(true);
+    EXPECT_EQ(otherPrice.text, ombrix::store::InAppBuyButtonListener::UnknownProductText);
 }
 
 TEST_F(ThemeViewsRig, ButtonShowsFromItsLevelAndHidesOnAPurchaseOfEitherPackage) {
