@@ -69,6 +69,14 @@ GameRun Play(const std::vector<std::string>& arguments, const std::optional<std:
     return run;
 }
 
+// The run's last lines, for a failure's message.
+std::string Tail(const GameRun& run, size_t count = 12) {
+    std::string text;
+    for (size_t i = run.lines.size() > count ? run.lines.size() - count : 0; i < run.lines.size(); ++i)
+        text += run.lines[i] + '\n';
+    return text;
+}
+
 std::vector<std::string> Matching(const GameRun& run, const std::string& pattern) {
     const std::regex expression(pattern);
     std::vector<std::string> found;
@@ -181,7 +189,7 @@ std::vector<int> SavedInventory() {
 
 TEST(ReturningPlayer, TheSecondRunGoesOnFromTheFirstRunsFiles) {
     const GameRun first = Play({"--levels", "3"});
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << Tail(first);
     const auto results = Matching(first, "^level \\d+: won");
     ASSERT_EQ(results.size(), 3u) << "the seeded player wins the first three levels";
     EXPECT_EQ(SavedInventory(), Inventory(results.back())) << "the inventory the run ended with is the saved one";
@@ -237,7 +245,7 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     }
 
     const GameRun next = Play({"--levels", "1"});
-    ASSERT_EQ(next.status, 0);
+    ASSERT_EQ(next.status, 0) << Tail(next);
     ASSERT_FALSE(next.lines.empty());
     // Past the daily reward's level, the returning player meets its popup before the level.
     EXPECT_EQ(next.lines.front(), "map popup: Popup_DailyReward (DailyReward)");
@@ -258,7 +266,7 @@ constexpr const char* TraditionalMonth = "2026-06-15T12:00:00Z";
 // from a level, and no more in that game session; the same seed prints the same lines.
 TEST(ReturningPlayer, TheOfferPopupOpensOnceAGameSessionAtTheReturnFromALevel) {
     const GameRun first = Play({"--level", "13", "--utc-now", TraditionalMonth, "--levels", "3"});
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << Tail(first);
     const auto shown = Matching(first, "^map popup: Popup_LiveOpsOffers_Traditional");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "map popup: Popup_LiveOpsOffers_Traditional (OffersMapSequence)");
@@ -329,7 +337,7 @@ TEST(ReturningPlayer, TheRewardedCampaignOpensFromTheMapsListsAndItsWatchGrantsI
 
     fourthStart();
     const GameRun first = Play({"--levels", "2", "--watch-campaign"});
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << Tail(first);
     const auto mapShown = Matching(first, opened);
     ASSERT_EQ(mapShown.size(), 1u) << "not at level 1; once after it, then watched";
     EXPECT_EQ(mapShown[0], "map popup: Popup_RewardedCampaign (RewardedCampaignMapSequence)");
@@ -706,14 +714,14 @@ TEST(FeatureRuns, WithTheServersATournamentIsJoinedScoredAndItsResultMetTheNextD
         LoopbackServers servers(ScheduleStart, bots ? std::string() : OneDayWithoutBots());
         ASSERT_TRUE(servers.ready());
         const GameRun first = Play({"--levels", "8"});
-        ASSERT_EQ(first.status, 0);
+        ASSERT_EQ(first.status, 0) << Tail(first);
         ExpectTheTournamentsJoinedAndScored(first);
         EXPECT_GT(servers.Requests(LevelUpRoute), 0u) << "the scores went to the server";
         EXPECT_TRUE(Matching(first, "^one-day tournament result: ").empty()) << "the day is not over";
 
         servers.SetClock(NextDay);
         const GameRun next = Play({"--utc-now", NextDayText, "--levels", "2"});
-        ASSERT_EQ(next.status, 0);
+        ASSERT_EQ(next.status, 0) << Tail(next);
         EXPECT_EQ(Matching(next, "^map popup: Popup_DailyReward "),
                   std::vector<std::string>{"map popup: Popup_DailyReward (DailyReward)"});
         EXPECT_EQ(Matching(next, "^map popup: Screen_TE1D_Finished "),
@@ -741,7 +749,7 @@ TEST(WholeGame, SeedOneWithTheServersPlaysToTheEndAndMeetsATournamentsResult) {
     LoopbackServers servers(ScheduleStart);
     ASSERT_TRUE(servers.ready());
     const GameRun first = Play({"--levels", "20"});
-    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.status, 0) << Tail(first);
     ExpectTheTournamentsJoinedAndScored(first);
     EXPECT_GT(servers.Requests(LevelUpRoute), 0u);
 

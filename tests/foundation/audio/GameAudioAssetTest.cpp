@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "foundation/audio/GameAudioAsset.h"
 #include "platform/base/Log.h"
@@ -49,6 +55,60 @@ TEST(GameAudioAsset, TheShippedBanksHoldEverySoundWithAFileOfItsOwn) {
     }
     EXPECT_EQ(withFiles, events) << "every sound has its file and every file its sound";
     EXPECT_EQ(files.size(), asset.files.size()) << "no two sounds share a file";
+}
+
+// Every sound the code names is in the bank it is played from: a named constant of a sound
+// (`ClaimSound = "InOutAndTick"`) is looked up in its file's bank constant (`SoundBank =
+// "BattlePassSounds"`), else in its folder's when the folder names one bank, else in any bank. A
+// sound missing from its bank is an error line each time it would play.
+TEST(GameAudioAsset, EverySoundTheCodeNamesIsInTheBankItIsPlayedFrom) {
+    namespace fs = std::filesystem;
+    platform::LogCapture quiet;
+    const fs::path root(VELMORA_SOURCE_DIR);
+    const platform::ContentStore shipped({root / "assets"});
+    const GameAudioAsset asset = GameAudioAsset::Read(shipped);
+    const std::regex constant(R"re(constexpr const char\*\s+(\w+)\s*=\s*"([^"]*)")re");
+    struct Named {
+        fs::path file;
+        std::string name, value;
+    };
+    std::vector<Named> sounds;
+    std::map<fs::path, std::set<std::string>> fileBanks, folderBanks;
+    for (const char* folder : {"core", "decoration", "economy", "features", "foundation", "gameplay", "level_entry",
+                               "map", "match3", "offers", "online", "store", "ui"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string code = text.str();
+            for (std::sregex_iterator it(code.begin(), code.end(), constant), end; it != end; ++it) {
+                const std::string name = (*it)[1], value = (*it)[2];
+                const bool bank = name.ends_with("Bank") && asset.audio->GetAudioDictionary(value) != nullptr;
+                if (bank) {
+                    fileBanks[entry.path()].insert(value);
+                    folderBanks[entry.path().parent_path()].insert(value);
+                } else if (name.size() > 5 && name.ends_with("Sound") && value.find('/') == std::string::npos &&
+                           !value.empty()) {
+                    sounds.push_back({entry.path(), name, value});
+                }
+            }
+        }
+    ASSERT_GT(sounds.size(), 30u) << "the features' sounds are found";
+    for (const auto& sound : sounds) {
+        const auto& own = fileBanks[sound.file];
+        const auto& near = own.empty() ? folderBanks[sound.file.parent_path()] : own;
+        bool held = false;
+        if (near.size() == 1) {
+            held = !SoundOf(asset, *near.begin(), sound.value).IsNull();
+        } else {
+            for (const auto& bank : asset.audio->audioListDictionary)
+                held = held || !SoundOf(asset, bank.first, sound.value).IsNull();
+        }
+        EXPECT_TRUE(held) << sound.file.lexically_relative(root) << ": " << sound.name << " = \"" << sound.value
+                          << "\" in " << (near.size() == 1 ? *near.begin() : std::string("any bank"));
+    }
 }
 
 TEST(GameAudioAsset, DamagedEntriesAreLeftOutWithALineEach) {
