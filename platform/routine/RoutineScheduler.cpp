@@ -32,7 +32,14 @@ RoutineScheduler::RoutineScheduler(FrameLoop& loop) : loop_(loop) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (const auto& coroutine : running_) coroutine->scheduler_ = nullptr;
+    // A routine still waiting here never goes on: its body goes now, so what it holds (often the
+    // object that keeps its handle) is freed with the scheduler instead of keeping itself alive.
+    auto running = std::move(running_);
+    running_.clear();
+    for (const auto& coroutine : running) {
+        coroutine->scheduler_ = nullptr;
+        finish(*coroutine);
+    }
 }
 
 void WakeSignal::wake() {

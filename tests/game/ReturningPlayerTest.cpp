@@ -667,18 +667,6 @@ TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-
 // 2026-01-01T00:00:00Z, where a new data folder's game clock starts and where every cycle of the
 // play command's tournament schedule begins; the one-day cycle ends a day later.
 constexpr int64_t ScheduleStart = 1'767'225'600;
@@ -722,13 +710,6 @@ TEST(FeatureRuns, WithTheServersATournamentIsJoinedScoredAndItsResultMetTheNextD
          {Case{"with the shipped bots", true, "^one-day tournament result: rank #\\d+, no reward$"},
           Case{"alone", false, "^one-day tournament result: rank #1, claimed VirtualCurrency 300$"}}) {
         SCOPED_TRACE(group);
-        // The coins' flight the claim starts on the map just before the next level is never freed
-        // once its map is gone (a leak at the game's end, not traced yet): the sanitizer's leak
-        // report of the child game is left out for the paying case, so its other checks still run.
-        const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        if (UnderAddressSanitizer && !bots) ::setenv("ASAN_OPTIONS", (sanitizer + ":detect_leaks=0").c_str(), 1);
-        const auto restore =
-            std::shared_ptr<void>(nullptr, [&](void*) { ::setenv("ASAN_OPTIONS", sanitizer.c_str(), 1); });
         velmora_test::StartAsNewPlayer();
         LoopbackServers servers(ScheduleStart, bots ? std::string() : OneDayWithoutBots());
         ASSERT_TRUE(servers.ready());

@@ -42,6 +42,33 @@ Routine note(std::vector<std::string>& journal, std::shared_ptr<platform::IEnume
     journal.push_back(name + " resumes");
 }
 
+// A routine still waiting when its scheduler goes is let go with it: an owner that keeps the
+// routine's handle while the routine keeps the owner is freed, not kept alive by the pair.
+TEST(RoutineSchedulerEnd, ARoutineStillWaitingIsLetGoWithItsScheduler) {
+    struct Owner {
+        std::shared_ptr<platform::Coroutine> running;
+    };
+    auto keepOwner = [](std::shared_ptr<Owner> owner) -> Routine {
+        while (owner) co_yield nullptr;
+    };
+    FrameLoop loop;
+    std::weak_ptr<Owner> watched;
+    std::shared_ptr<platform::Coroutine> handle;
+    {
+        RoutineScheduler scheduler(loop);
+        auto owner = std::make_shared<Owner>();
+        watched = owner;
+        owner->running = scheduler.Start(keepOwner(owner));
+        handle = owner->running;
+        owner.reset();
+        loop.step(0.1f);
+        EXPECT_FALSE(watched.expired()) << "the waiting routine keeps its owner";
+    }
+    EXPECT_TRUE(watched.expired()) << "the owner and the routine kept each other after the scheduler went";
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->done());
+}
+
 TEST_F(RoutineSchedulerTest, FirstStepRunsInsideTheStartAndTheNextInTheNextFrame) {
     auto handle = scheduler.Start(note(journal, nullptr, "r"));
     EXPECT_EQ(journal, std::vector<std::string>{"r begins"});
