@@ -24,6 +24,7 @@
 #include "features/live_events/win_streak/WinStreakMapButton.h"
 #include "features/live_events/win_streak/WinStreakPopupAnimation.h"
 #include "features/live_events/win_streak/WinStreakTower.h"
+#include "features/live_events/win_streak/WinStreakViews.h"
 #include "features/tournaments/one_day/TE1DController.h"
 #include "features/tournaments/one_day/TE1DMapButton.h"
 #include "features/tournaments/one_day/TE1DScreenRow.h"
@@ -280,6 +281,10 @@ void MapPlayer::Answer() {
         seen->answeredAt = frame_;
         return;
     }
+    if (active->name() == WinStreakUnclaimedScreen && ClaimAllWinStreakRewards(*window)) {
+        seen->answeredAt = frame_;
+        return;
+    }
     if (active->name() == ombrix::features::liveevents::BattlePassPopupNames::Screen && ClaimBattlePassRow(*seen)) {
         seen->answeredAt = frame_;
         return;
@@ -369,6 +374,33 @@ bool MapPlayer::ClaimWinStreakSteps(platform::GameObject& window) {
         if (!Pressable(button)) continue;
         button->OnPointerClick({});
         if (claim->claimed() && claimed_) claimed_(claim->stepIndex());
+        return true;
+    }
+    // An ended streak's rewards left on no bar of their own: the claim-all leads to the screen
+    // that claims them together.
+    for (auto* claimAll : window.getComponentsInChildren<live::WinStreakClaimAllButtonListener>()) {
+        auto* button = claimAll->gameObject().getComponent<platform::Button>();
+        if (!Pressable(button)) continue;
+        button->OnPointerClick({});
+        levelButtonFrom_ = frame_ + CloseThenOpenFrames;
+        return true;
+    }
+    return false;
+}
+
+bool MapPlayer::ClaimAllWinStreakRewards(platform::GameObject& window) {
+    namespace live = ombrix::features::liveevents;
+    const auto data = root_.Project().tryResolve<live::WinStreakDataController>();
+    for (auto* claim : window.getComponentsInChildren<live::WinStreakUnclaimedRewardButtonListener>()) {
+        auto* button = claim->gameObject().getComponent<platform::Button>();
+        if (!Pressable(button)) continue;
+        std::vector<int32_t> due;
+        const int32_t reached = data && data->Model() ? data->GetPreviousClaimStepIndex(data->Model()->Progress()) : 0;
+        for (int32_t step = 0; step < reached; ++step)
+            if (!data->IsClaimed(static_cast<size_t>(step))) due.push_back(step);
+        button->OnPointerClick({});
+        for (const int32_t step : due)
+            if (data->IsClaimed(static_cast<size_t>(step)) && claimed_) claimed_(step);
         return true;
     }
     return false;
@@ -624,7 +656,8 @@ bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames
                 continue;
             }
             if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene);
-                Pressable(button) && !(popups && popups->ActivePopup()) && !ProfileStepPending()) {
+                Pressable(button) && !(popups && popups->ActivePopup()) && !ProfileStepPending() &&
+                frame_ >= levelButtonFrom_) {
                 entering_ = true;
                 button->OnPointerClick({});
             }

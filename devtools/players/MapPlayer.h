@@ -89,6 +89,7 @@ public:
     static constexpr const char* MapSource = "map";
     // Frames (of 20 ms) before a popup still on top is answered again.
     static constexpr int64_t AnswerAgainFrames = 25;
+    static constexpr int64_t CloseThenOpenFrames = 120;
 
     explicit MapPlayer(IGameRun& root) : root_(root) {}
     MapPlayer(const MapPlayer&) = delete;
@@ -101,6 +102,7 @@ public:
     // Hears each win-streak step the player claims in the streak's popup.
     void OnWinStreakClaim(std::function<void(int32_t)> heard) { claimed_ = std::move(heard); }
     static constexpr const char* WinStreakPopup = "Popup_WinStreak";
+    static constexpr const char* WinStreakUnclaimedScreen = "Screen_WinStreak_UnclaimedRewards";
     // Hears each free battle-pass row the player claims on the pass's screen, by its index. The
     // player taps the pass's map button when the running pass has more free rewards due than at
     // its last tap, and presses each free row's claim once.
@@ -218,6 +220,7 @@ private:
     // In the win streak's popup: true while the player waits for its opening or has pressed a
     // claim button, which it does once each is interactable, before it closes the popup.
     bool ClaimWinStreakSteps(platform::GameObject& window);
+    bool ClaimAllWinStreakRewards(platform::GameObject& window);
     // In an endless-treasure chain popup: presses the current free step's claim once per window;
     // true when it pressed.
     bool ClaimEndlessTreasureStep(platform::GameObject& window);
@@ -281,6 +284,9 @@ private:
     // The chest screens tapped open (a handle reads null once its screen is gone).
     std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;
     int64_t frame_ = 0;
+    // A popup closed to open another leaves the map bare for the close's frames: the level button
+    // waits until this frame, so the next popup does not open over the level-play popup.
+    int64_t levelButtonFrom_ = 0;
     std::string profileName_;
     bool profileNameTold_ = false;
     bool profileStepPending_ = false;

@@ -470,6 +470,12 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
     const std::vector<std::string> kinds = {"^win streak claim: step \\d+$", "^battle pass claim: row \\d+$",
                                             "^level \\d+: a hard level$", "^level \\d+: a super-hard level$"};
     for (const auto& line : kinds) EXPECT_FALSE(Matching(run, line).empty()) << line;
+    // The completed streak's last reward is on no bar of its own: the claim-all screen takes it,
+    // and the ended streak leaves the map.
+    EXPECT_EQ(Matching(run, "^win streak claim: step 2$").size(), 1u) << "the ladder's last step claimed once";
+    const auto streak = Matching(run, "^win streak: progress ");
+    EXPECT_LT(std::count(streak.begin(), streak.end(), "win streak: progress 10, lives 3"), 5)
+        << "the completed streak does not stand until the end of the content";
     // Seed 1 wins the light level at once: seed 2 from level 12 loses it, then wins it.
     velmora_test::StartAsNewPlayer();
     const GameRun lite = Play({"--seed", "2", "--level", "12", "--levels", "2"});

@@ -82,11 +82,12 @@ public:
     bool IsProgressClaimStep(int32_t progress) const;
 
     const std::shared_ptr<WinStreakDataModel>& Model() const { return _winStreakDataModel; }
+    // Whether the step's reward is claimed (a step beyond the flags counts as claimed).
+    bool IsClaimed(size_t step) const;
 
 private:
     void SetUpStreak(int64_t end, const std::string& name, bool reset);
     void RebuildActiveLadder();
-    bool IsClaimed(size_t step) const;
 
     RecordSource _winStreakInitializer;
     // The full ladder of the record taken at creation: the ladder used when the loader's current
