@@ -48,7 +48,9 @@ BANKS = {
     "PlayOnSounds": ["PlayOnOpen", "PlayOnClose", "TapToSeeBoardOpen", "TapToSeeBoardClose"],
     "ConceptSounds": ["conceptCharacterAppearSound"],
     "BackgroundSounds": ["mapBackgroundDefaultMusic", "gamePlayBackgroundMusic"],
-    "BattlePassSounds": ["HomeItemInOutBarLoad", "BattlePassPurchase", "BattlePassInfo"],
+    "BattlePassSounds": [
+        "HomeItemInOutBarLoad", "BattlePassPurchase", "BattlePassInfo", "StepDonusum", "InOutAndTick",
+    ],
     "PiggyBankSounds": ["Break", "ProgressFull", "CoinIntoPiggy", "Swoosh", "PadlockUnlock", "Info"],
     "WinStreakSounds": [
         "WinStreakAmbiance", "CameraMovesDown", "CharacterRise", "WinStreakCharacterLanding", "WinStreakLoseLife",
