@@ -48,6 +48,23 @@ public:
         }
     }
 
+    // Paints another tile over this one, shrunk by `scale` about the point (cx, cy) of this
+    // tile (-1..1, y up), each pixel taken from the nearest pixel of the other.
+    void Stamp(const Tile& other, float cx, float cy, float scale) {
+        const float pixel = 2.0f / tileSize;
+        for (int py = 0; py < tileSize; ++py) {
+            for (int px = 0; px < tileSize; ++px) {
+                const float x = ((static_cast<float>(px) + 0.5f) * pixel - 1.0f - cx) / scale;
+                const float y = (1.0f - (static_cast<float>(py) + 0.5f) * pixel - cy) / scale;
+                const int sx = static_cast<int>(std::floor((x + 1.0f) / pixel));
+                const int sy = static_cast<int>(std::floor((1.0f - y) / pixel));
+                if (sx < 0 || sy < 0 || sx >= tileSize || sy >= tileSize) continue;
+                const Rgba over = other.pixels_[static_cast<size_t>(sy * tileSize + sx)];
+                if (over.a > 0) Blend(pixels_[static_cast<size_t>(py * tileSize + px)], over, 1.0f);
+            }
+        }
+    }
+
     bool Save(const std::string& file) const {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), tileSize, tileSize,
                                                                   32, tileSize * 4, SDL_PIXELFORMAT_RGBA32);
@@ -779,6 +796,46 @@ std::vector<Sprite> UnlimitedAndAdSprites(const std::vector<Sprite>& pieces) {
 }
 }  // namespace
 
+// A combination of two power-ups as it plays on the board: the two pieces drawn into each other
+// over a burst of light, the first at the back on the left, so each combination reads as its pair.
+std::vector<Sprite> MixSprites(const std::vector<Sprite>& pieces) {
+    const std::vector<std::pair<const char*, std::pair<const char*, const char*>>> mixes = {
+        {"BombBombMix", {"Bomb", "Bomb"}},
+        {"LineExplosionMix", {"RocketH", "RocketV"}},
+        {"RocketBombMix", {"RocketH", "Bomb"}},
+        {"JumpingMix", {"Propeller", "Propeller"}},
+        {"PropellerBoosterMix", {"Propeller", "RocketV"}},
+        {"DiscoBombMix", {"Disco", "Bomb"}},
+        {"DiscoRocketMix", {"Disco", "RocketH"}},
+        {"DiscoPropellerMix", {"Disco", "Propeller"}},
+        {"DiscoDiscoMix", {"Disco", "Disco"}}};
+    const auto drawOf = [&pieces](const char* name) {
+        for (const Sprite& sprite : pieces)
+            if (sprite.name == name) return sprite.draw;
+        return std::function<Tile()>();
+    };
+    std::vector<Sprite> sprites;
+    for (const auto& [name, pair] : mixes) {
+        const auto back = drawOf(pair.first);
+        const auto front = drawOf(pair.second);
+        if (!back || !front) continue;
+        sprites.push_back(
+            {name, [back, front] {
+                 Tile t;
+                 // The burst: eight rays and a warm glow behind the pair.
+                 for (int i = 0; i < 8; ++i) {
+                     const float a = static_cast<float>(i) * pi / 4.0f;
+                     t.Paint(Circle(0.72f * std::cos(a), 0.72f * std::sin(a), 0.16f), Rgba{255, 230, 120, 200});
+                 }
+                 t.Paint(Circle(0, 0, 0.7f), Rgba{255, 245, 190, 170});
+                 t.Stamp(back(), -0.26f, 0.18f, 0.62f);
+                 t.Stamp(front(), 0.26f, -0.18f, 0.62f);
+                 return t;
+             }});
+    }
+    return sprites;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: sprite_art <folder>\n");
@@ -808,6 +865,7 @@ int main(int argc, char** argv) {
                                        t.Paint(Ring(0.92f, 0.1f), ring);
                                        return t;
                                    }});
+    for (Sprite& mix : MixSprites(Sprites())) sprites.push_back(std::move(mix));
     for (Sprite& booster : BoosterSprites()) sprites.push_back(std::move(booster));
     for (Sprite& booster : UnlimitedAndAdSprites(sprites)) sprites.push_back(std::move(booster));
     for (Sprite& icon : PieceIconSprites()) sprites.push_back(std::move(icon));
