@@ -221,7 +221,14 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
 
     EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "0"}).error,
               "--levels takes a whole number of at least 1, not \"0\"");
-    EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "2", "--window"}).error, "--levels is played headless");
+    // The window plays a run of levels too, with the seeded player; a screenshot is one level's.
+    const auto windowRun = CommandLine::Parse({"--level", "1", "--levels", "2", "--window"});
+    EXPECT_EQ(windowRun.error, "");
+    EXPECT_TRUE(windowRun.seededRun);
+    EXPECT_TRUE(CommandLine::Parse({"--window", "--player", "moves"}).seededRun);
+    EXPECT_FALSE(CommandLine::Parse({"--window", "--seed", "3"}).seededRun) << "a person plays the window";
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2", "--screenshot", "shot.png", "--frames", "3"}).error,
+              "--levels goes with the window or --headless, not a screenshot");
     EXPECT_EQ(CommandLine::Parse({"--level", "2147483647", "--levels", "2"}).error,
               "--levels goes past the last level number");
 }
