@@ -693,16 +693,19 @@ std::vector<Sprite> BoosterSprites() {
 std::vector<Sprite> PieceIconSprites() {
     const Rgba white{255, 255, 255, 255};
     std::vector<Sprite> sprites;
-    sprites.push_back({"ChocolateIcon", [] {
-                           Tile t;
-                           t.Paint(Box(0, 0, 0.8f, 0.8f, 0.12f), Rgba{90, 50, 30, 255});
-                           for (int row = 0; row < 2; ++row)
-                               for (int col = 0; col < 2; ++col)
-                                   t.Paint(Box(-0.36f + 0.72f * static_cast<float>(col),
-                                               -0.36f + 0.72f * static_cast<float>(row), 0.3f, 0.3f, 0.06f),
-                                           Rgba{130, 80, 50, 255});
-                           return t;
-                       }});
+    // The chocolate the generator throws onto the board, and its goal icon, are one bar.
+    const auto chocolate = [] {
+        Tile t;
+        t.Paint(Box(0, 0, 0.8f, 0.8f, 0.12f), Rgba{90, 50, 30, 255});
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col)
+                t.Paint(Box(-0.36f + 0.72f * static_cast<float>(col), -0.36f + 0.72f * static_cast<float>(row), 0.3f,
+                            0.3f, 0.06f),
+                        Rgba{130, 80, 50, 255});
+        return t;
+    };
+    sprites.push_back({"ChocolateIcon", chocolate});
+    sprites.push_back({"Chocolate", chocolate});
     sprites.push_back({"SlotTagIcon", [=] {
                            Tile t;
                            t.Paint(Box(0.1f, 0, 0.66f, 0.46f, 0.1f), Rgba{240, 200, 80, 255});
