@@ -2,7 +2,9 @@
 // the headless run plays it, with every frame drawn: the run reaches the end of the content (or
 // its count of levels), and the session's log names no sprite drawn as a placeholder and holds
 // no error or exception line. The real program in a child process, on the test's fresh data
-// folder, read line by line as it prints.
+// folder, read line by line as it prints. The window is small: what is drawn, and which sprite
+// each frame asks for, is the same at any size, and the software renderer's cost grows with the
+// pixels (the whole run draws some 80 000 frames).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,7 +29,7 @@ struct WindowRun {
 };
 
 WindowRun PlayInWindow(const std::vector<std::string>& arguments) {
-    std::vector<std::string> line{VELMORA_GAME_BINARY, "--window"};
+    std::vector<std::string> line{VELMORA_GAME_BINARY, "--window", "--window-size", "240x300"};
     line.insert(line.end(), arguments.begin(), arguments.end());
     // A hang guard only: a run that has not ended by then fails the test instead of stalling CI.
     const auto deadline = ChildProcess::Clock::now() + std::chrono::minutes(15);
