@@ -4,7 +4,7 @@
 // no error or exception line. The real program in a child process, on the test's fresh data
 // folder, read line by line as it prints. The window is small: what is drawn, and which sprite
 // each frame asks for, is the same at any size, and the software renderer's cost grows with the
-// pixels (the whole run draws some 80 000 frames).
+// pixels (the whole run steps some 290 000 frames).
 #include <gtest/gtest.h>
 
 #include <chrono>
