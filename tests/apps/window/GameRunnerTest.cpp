@@ -19,6 +19,7 @@
 #include "apps/window/GameRunner.h"
 #include "economy/lives/LifeController.h"
 #include "platform/base/Log.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -83,6 +84,28 @@ TEST(GameRunner, AHeadlessLinePlaysHeadlessAndABadLineIsRefused) {
     const auto refused = RunLine({"--level", "1", "--window", "--headless"});
     EXPECT_EQ(refused.status, velmora::app::BadCommandLine);
     EXPECT_NE(refused.err.find("--window and --headless exclude each other"), std::string::npos);
+}
+
+// The window plays the seeded run of levels through the headless run's own loop and players:
+// the same line prints the same lines and ends with the same status, drawn or not.
+TEST(GameRunner, TheWindowPlaysTheSeededRunOfLevelsAsTheHeadlessRunDoes) {
+    if (!velmora::window::HasDisplay()) GTEST_SKIP() << "no display to open the window on";
+    const std::vector<std::string> run = {"--player",  "moves",
+                                          "--seed",    "3",
+                                          "--levels",  "2",
+                                          "--utc-now", "2027-01-06T12:00:00Z",
+                                          "--assets",  shippedAssets.string()};
+    std::vector<std::string> line = {"--headless"};
+    line.insert(line.end(), run.begin(), run.end());
+    const auto headless = RunLine(line);
+    ASSERT_EQ(headless.status, velmora::app::PlayedToEnd) << headless.err;
+    StartAsNewPlayer();
+    line = {"--window", "--window-size", "240x300"};
+    line.insert(line.end(), run.begin(), run.end());
+    const auto window = RunLine(line);
+    EXPECT_EQ(window.status, headless.status) << window.err;
+    EXPECT_EQ(window.out, headless.out);
+    EXPECT_NE(window.out.find("game scenes: 2 built, 2 disposed"), std::string::npos) << window.out;
 }
 
 }  // namespace
