@@ -598,8 +598,8 @@ int WindowGame::PlaySeededRun(const velmora::app::CommandLine& line, std::ostrea
 }
 
 void WindowGame::ShowSteppedFrame() {
-    if (closed_) return;
-    PollEvents();
+    // Closed at any time, its boot among it: nothing more is drawn, and the run ends.
+    if (!closed_) PollEvents();
     if (closed_) {
         // The run hears it between two levels; the window draws no more meanwhile.
         platform::QuitRequest::Request();
