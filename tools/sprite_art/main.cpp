@@ -658,6 +658,34 @@ std::vector<Sprite> BoosterSprites() {
              t.Paint(Circle(0, 0.25f, 0.12f), Rgba{255, 200, 220, 255});
              return t;
          }});
+    // The rake and the brick as they sweep the board, and the shuffle's bucket as it shakes: each
+    // its tool without the plate, tilted to the work.
+    sprites.push_back({"HorizontalBooster", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0.1f, 0.86f, 0.1f, 0.04f), wood);
+                           for (int i = 0; i < 7; ++i)
+                               t.Paint(Box(-0.72f + 0.24f * static_cast<float>(i), -0.16f, 0.05f, 0.2f, 0.02f), steel);
+                           t.Paint(Box(0, 0.5f, 0.07f, 0.34f, 0.02f), wood);
+                           return t;
+                       }});
+    sprites.push_back(
+        {"VerticalBooster", [=] {
+             Tile t;
+             for (int i = 0; i < 4; ++i)
+                 t.Paint(Box(0, -0.66f + 0.44f * static_cast<float>(i), 0.3f, 0.19f, 0.04f), Rgba{200, 80, 50, 255});
+             return t;
+         }});
+    sprites.push_back(
+        {"Shaker", [=] {
+             Tile t;
+             t.Paint(Ring(0.5f, 0.08f), steel);
+             t.Paint(Box(0, -0.25f, 0.56f, 0.5f, 0.1f), Rgba{70, 150, 220, 255});
+             for (int i = 0; i < 3; ++i)
+                 t.Paint(Circle(-0.3f + 0.3f * static_cast<float>(i), 0.22f + 0.1f * static_cast<float>(i % 2), 0.15f),
+                         palette[static_cast<size_t>(i * 2)]);
+             t.Paint(Box(0, -0.25f, 0.56f, 0.06f, 0.02f), white);
+             return t;
+         }});
     sprites.push_back({"GPBooster2", [=] {
                            // The rake: a row of teeth on a crossbar, clearing a row.
                            Tile t = Plate(Rgba{90, 190, 110, 255});
@@ -873,7 +901,10 @@ int main(int argc, char** argv) {
     for (Sprite& booster : UnlimitedAndAdSprites(sprites)) sprites.push_back(std::move(booster));
     for (Sprite& icon : PieceIconSprites()) sprites.push_back(std::move(icon));
     for (Sprite& icon : DecorationSprites()) sprites.push_back(std::move(icon));
-    sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    // A chip before its colour's icon is set, and the goal icon of any chip: a white chip.
+    const auto whiteChip = [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); };
+    sprites.push_back({"ChipIcon", whiteChip});
+    sprites.push_back({"Chip", whiteChip});
     for (const LaterKind& kind : LaterKinds()) {
         sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});
         sprites.push_back({std::string(kind.name) + "Icon", [kind] { return DrawLater(kind); }});
