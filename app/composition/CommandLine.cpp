@@ -55,6 +55,7 @@ const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--verbose] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels "
            "K]\n"
+           "               [--window-size WxH]\n"
            "               [--pause-on-map] [--play-on-rewarded] [--utc-now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--claim-shop-reward] [--buy-offer] [--claim-offer-step]\n"
            "               [--cheat NAME[=VALUE]]... [--console LINE]...\n"
@@ -74,20 +75,24 @@ const char* CommandLine::Usage() {
            "                  the game's own lines, its warnings and errors, and the info lines go\n"
            "                  only to the session's log file\n"
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
+           "  --window-size WxH  the window's first size (default 640x800), each side from 120 to 8192\n"
            "  --assets DIR    the assets folder to play from\n"
-           "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
+           "  --player P      the seeded player: drag (the default) drags any cell to any neighbour,\n"
            "                  moves plays the offered swap the board rates best (a mix, then a power-up\n"
            "                  made or set off, then the larger match); a retried level is a new game, and\n"
            "                  from a level's third attempt it chooses its held pre-level power-ups and\n"
            "                  uses its boosters; before the level button it taps the win streak's map\n"
            "                  button when rewards are due (\"win streak claim: step N\")\n"
-           "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
+           "  --levels K      play K levels in a row from --level (default 1), each in a new\n"
            "                  game scene reached from the map as a player reaches it: a won level\n"
            "                  goes on to the next, a lost one is played again; out of lives the player\n"
            "                  buys the life shop's refill when the coins cover it, else watches its\n"
            "                  rewarded ad for a life, else the game clock moves on to the next life\n"
            "                  (\"waiting N s for a life\"); without --level the run starts at the player's\n"
            "                  current level; the run names light, hard and super-hard levels\n"
+           "                  in the window, --player or --levels plays the seeded run as headless\n"
+           "                  (the same lines and exit status) with every frame drawn as fast as it\n"
+           "                  goes; closing the window ends the run once the level in play has ended\n"
            "  --pause-on-map  headless: each time the map's steps have ended, the game goes to the\n"
            "                  background and comes back (the application's pause and resume), as a\n"
            "                  minimized window does\n"
@@ -130,9 +135,9 @@ const char* CommandLine::Usage() {
            "                  the console is a development build's or a test user's: for anyone\n"
            "                  else the line is refused (status 2)\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
-           "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
-           "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
-           "closing the window ends the game (Escape closes nothing)\n"
+           "in the window (without --player or --levels): the game opens on the map; its level button,\n"
+           "then Play on the level's popup, starts the level; drag a chip onto a neighbour to swap them,\n"
+           "F2 opens the developer popup, closing the window ends the game (Escape closes nothing)\n"
            "headless, each popup the map opens is closed by the player and named on a line\n"
            "\"map popup: <name> (<source>)\", the source being the map's step that opened it\n"
            "(an endless-treasure chain popup has its current free step claimed first, once per\n"
@@ -227,6 +232,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.options.seed, std::numeric_limits<int64_t>::min());
         } else if (argument == "--levels") {
             number(line.levels, int32_t{1});
+            line.seededRun = true;
+        } else if (argument == "--window-size") {
+            const std::string text = value();
+            if (!line.error.empty()) return line;
+            const size_t by = text.find('x');
+            if (by == std::string::npos || !ParseNumber(std::string_view(text).substr(0, by), line.windowWidth) ||
+                !ParseNumber(std::string_view(text).substr(by + 1), line.windowHeight) ||
+                line.windowWidth < SmallestWindowSide || line.windowHeight < SmallestWindowSide ||
+                line.windowWidth > LargestWindowSide || line.windowHeight > LargestWindowSide)
+                line.error = "--window-size takes WIDTHxHEIGHT, each from " + std::to_string(SmallestWindowSide) +
+                             " to " + std::to_string(LargestWindowSide) + ", not \"" + text + "\"";
         } else if (argument == "--max-frames") {
             number(line.options.maxFrames, int64_t{1});
         } else if (argument == "--assets") {
@@ -234,6 +250,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--player") {
             const std::string kind = value();
             if (!line.error.empty()) return line;
+            line.seededRun = true;
             if (kind == ToString(devtools::PlayerKind::Drag))
                 line.options.player = devtools::PlayerKind::Drag;
             else if (kind == ToString(devtools::PlayerKind::Moves))
@@ -259,8 +276,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = "--console is played headless";
     else if (!line.cheats.empty() && (line.cheatPassword = platform::Settings::getOr("devtools.password", "")).empty())
         line.error = "--cheat needs the test panel's password in VELMORA_DEVTOOLS_PASSWORD";
-    else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
-        line.error = "--levels is played headless";
+    else if (line.windowWidth > 0 && (line.headless || !line.screenshot.empty()))
+        line.error = "--window-size goes with the window";
+    else if (line.levels > 1 && !line.screenshot.empty())
+        line.error = "--levels goes with the window or --headless, not a screenshot";
     else if (levelGiven && line.levels > 1 &&
              line.options.level > std::numeric_limits<int32_t>::max() - (line.levels - 1))
         line.error = "--levels goes past the last level number";
@@ -358,6 +377,11 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
     // A quit asked for by an earlier run of this process is not this run's.
     platform::QuitRequest::Clear();
+    HeadlessGame game(SeededRunOptions(line));
+    return PlayLevels(game, line, out, err, [&game] { return game.LoadToMap(); });
+}
+
+GameOptions SeededRunOptions(const CommandLine& line) {
     GameOptions options = line.options;
     // The clock goes on from where the last run on this data folder left it (never before its
     // default start), unless the line sets it.
@@ -367,7 +391,11 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
             GameClockRecord::Read(GameClockRecord::DefaultFile()).value_or(GameComposition::DefaultUtcNowUnixSeconds));
         options.keepClockRecord = true;
     }
-    HeadlessGame game(options);
+    return options;
+}
+
+int PlayLevels(HeadlessGame& game, const CommandLine& line, std::ostream& out, std::ostream& err,
+               const std::function<bool()>& loadToMap) {
     game.OnMapPopup([&out](const devtools::MapPopup& popup) { out << popup.Line() << '\n'; });
     game.OnMapPlacement([&out](const devtools::MapPlacement& placed) { out << placed.Line() << '\n'; });
     game.OnWinStreakClaim([&out](int32_t step) { out << "win streak claim: step " << step << '\n'; });
@@ -403,7 +431,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     };
-    if (!game.LoadToMap()) return cannotPlay();
+    if (!loadToMap()) return cannotPlay();
     // The console is refused before anything is played: whether the player is a test user is
     // known once the saved progress is loaded.
     if (!line.consoleLines.empty()) {
@@ -448,6 +476,11 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int32_t level = game.level();
     for (int32_t played = 0; played < line.levels; ++played) {
         if (played > 0) {
+            // The game asked to end (the window was closed): the run ends between two levels.
+            if (platform::QuitRequest::Requested()) {
+                out << "the game quit: the run ends before level " << level << '\n';
+                break;
+            }
             if (game.PastTheShippedLevels(level)) {
                 out << ShippedLevelsDoneLine(level) << '\n';
                 break;

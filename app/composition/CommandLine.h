@@ -3,6 +3,7 @@
 //   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
 //           [--pause-on-map] [--buy-when-short] [--play-on-rewarded] [--utc-now T] [--verbose]
+//           [--window-size WxH]
 // Without --level the map's level button offers the player's current level. The window (and the
 // screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
@@ -11,6 +12,7 @@
 // line prints the usage and exits 0.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -31,9 +33,17 @@ struct CommandLine {
     bool movesLog = false;
     // The log's info lines on standard error too, not only in the session's log file.
     bool verbose = false;
-    // Play this many levels in a row from --level, or the player's current level (headless), each
-    // in a fresh game scene.
+    // Play this many levels in a row from --level, or the player's current level, each in a fresh
+    // game scene.
     int32_t levels = 1;
+    // The line names the seeded player (--player) or a run of levels (--levels): the window then
+    // plays that run as the headless game does, every frame drawn, instead of opening for a person.
+    bool seededRun = false;
+    // --window-size WxH: the window's first size in screen units; 0 by 0 opens it at its own.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    static constexpr int SmallestWindowSide = 120;
+    static constexpr int LargestWindowSide = 8192;
     bool help = false;
     // --cheat Name[=value], in the order given: played on the level scene's test panel once the
     // level has started, unlocked with the password of the setting devtools.password.
@@ -59,5 +69,15 @@ bool WantsWindow(const CommandLine& line, bool hasDisplay);
 // Runs the game headless as the command line says; the moves and the result go to out, errors
 // to err. A line that asks for the window or a screenshot is refused here.
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+// The options of the line's seeded run: without --utc-now its game clock goes on from where the
+// last run on the data folder left it.
+GameOptions SeededRunOptions(const CommandLine& line);
+
+// The line's seeded run on `game` (made with SeededRunOptions): its listeners are set, then
+// `loadToMap` boots it to the map, and the levels are played as Run plays them, with the same
+// lines and the same exit status. The window passes its own boot and draws the game's frames.
+int PlayLevels(HeadlessGame& game, const CommandLine& line, std::ostream& out, std::ostream& err,
+               const std::function<bool()>& loadToMap);
 
 }  // namespace velmora::app

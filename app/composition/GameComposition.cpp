@@ -80,6 +80,7 @@ void GameComposition::Frame() {
     loop.step(frameSeconds);
     ++frames_;
     KeepClock(false);
+    if (onFrame) onFrame();
 }
 
 }  // namespace velmora::app

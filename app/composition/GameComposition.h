@@ -62,6 +62,9 @@ public:
     // BootToMap, then EnterLevelFromMap.
     bool Boot();
     void Frame();
+    // When set, runs after every frame (the boot's, the map's, the level's): the window's seeded
+    // run draws each frame the game steps through it.
+    std::function<void()> onFrame;
     int64_t frames() const { return frames_; }
 
     // The clock and the loop come first and go last: everything below may read them.

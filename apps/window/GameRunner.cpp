@@ -55,12 +55,20 @@ int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& 
     const platform::sdl::SdlSession session(true);
     std::string reason = session.error();
     std::unique_ptr<platform::sdl::Display> display;
-    if (session.ok()) display = platform::sdl::Display::OpenWindow("Velmora", windowWidth, windowHeight, reason);
+    const bool sized = line.windowWidth > 0;
+    if (session.ok())
+        display = platform::sdl::Display::OpenWindow("Velmora", sized ? line.windowWidth : windowWidth,
+                                                     sized ? line.windowHeight : windowHeight, reason);
     if (!display) {
         err << "velmora: " << reason << '\n';
         return velmora::app::CannotPlay;
     }
     opened = true;
+    if (line.seededRun) {
+        // The seeded player's run, as the headless game plays it, drawn in the window.
+        WindowGame game(velmora::app::SeededRunOptions(line), std::move(display), WindowGame::Player::Seeded);
+        return game.PlaySeededRun(line, out, err);
+    }
     WindowGame game(WindowOptions(line.options, std::chrono::system_clock::now()), std::move(display),
                     WindowGame::Player::Person);
     // The window opens on the map, whose level button offers the level.

@@ -468,7 +468,7 @@ void WindowGame::FitCamera(platform::Rect board) {
 }
 
 std::string WindowGame::Status() const {
-    std::string text = devtools::StatusLine::Text(options_.level, *game_.board(), game_.space());
+    std::string text = devtools::StatusLine::Text(game_.level(), *game_.board(), game_.space());
     if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
     return text;
 }
@@ -585,6 +585,29 @@ void WindowGame::DrawBoard() {
     const std::string text = Status();
     status_->DrawCentred(text, centreX, centreY, statusColour);
     statusArea_ = {static_cast<int>(topLeft.x), centreY - line, static_cast<int>(topRight.x - topLeft.x), 2 * line};
+}
+
+int WindowGame::PlaySeededRun(const velmora::app::CommandLine& line, std::ostream& out, std::ostream& err) {
+    sheetsShown_.reset();
+    return velmora::app::PlayLevels(game_, line, out, err, [this] {
+        if (!LoadToMap()) return false;
+        // The boot was drawn by its own frames; from the map on every frame the run steps is.
+        game_.composition().onFrame = [this] { ShowSteppedFrame(); };
+        return true;
+    });
+}
+
+void WindowGame::ShowSteppedFrame() {
+    // Closed at any time, its boot among it: nothing more is drawn, and the run ends.
+    if (!closed_) PollEvents();
+    if (closed_) {
+        // The run hears it between two levels; the window draws no more meanwhile.
+        platform::QuitRequest::Request();
+        return;
+    }
+    // Each level of the run is a game scene of its own: its canvas is followed once it is there.
+    if (game_.composition().scene && followedGameScene_ != game_.composition().scene.get()) FollowGameSceneCanvas();
+    PresentIfChanged();
 }
 
 void WindowGame::RunInRealTime() {

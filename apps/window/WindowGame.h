@@ -13,10 +13,12 @@
 // lies over every scene: the debug-panel key (F7) shows or hides it, and a press on it is its own.
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/composition/CommandLine.h"
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
@@ -119,6 +121,11 @@ public:
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
     // one drawing per display frame.
     void RunInRealTime();
+    // Plays the line's seeded run of levels (velmora::app::PlayLevels) as the headless game plays
+    // it, the same lines and exit status, with every frame the game steps drawn in the window as
+    // fast as it goes (a frame that shows nothing new is not drawn again). Closing the window
+    // ends the run once the level in play has ended. For a game made with the Seeded player.
+    int PlaySeededRun(const velmora::app::CommandLine& line, std::ostream& out, std::ostream& err);
 
     velmora::app::HeadlessGame& game() { return game_; }
     platform::sdl::Display& display() { return *display_; }
@@ -136,6 +143,9 @@ public:
     const platform::sdl::SandboxSheetDrawer& sheets() const { return *sheets_; }
 
 private:
+    // One frame of the seeded run, after the game stepped it: the window's events, then the
+    // frame drawn and shown.
+    void ShowSteppedFrame();
     void GiveTyped(const std::string& typed);
     void ToggleConsole();
     void ApplyDisplayMode();
@@ -199,8 +209,9 @@ private:
     std::unique_ptr<platform::sdl::TextPainter> labels_;
     std::unique_ptr<platform::sdl::SceneDrawer> drawer_;
     std::unique_ptr<platform::sdl::CanvasDrawer> canvas_;
-    // While the window lives, the sandbox store and ads show their sheets in it.
-    platform::services::SandboxSheets::Presenter sheetsShown_;
+    // While the window lives, the sandbox store and ads show their sheets in it (not in a seeded
+    // run, which nobody answers: its store and ads answer at once, as headless).
+    std::optional<platform::services::SandboxSheets::Presenter> sheetsShown_{std::in_place};
     std::unique_ptr<platform::sdl::SandboxSheetDrawer> sheets_;
     // The sheet's button a press went down on.
     std::optional<platform::services::SandboxSheets::Answer> sheetPress_;

@@ -157,7 +157,10 @@ void ConceptLoader::ConceptCompleted(const signals::IConceptEvents::ConceptFinis
                                          std::move(parameters), nullptr, nullptr);
         _services.appsFlyerAnalytics->SendEvent(event);
     }
-    DownloadConcept(model->CurrentConcept() + 1);
+    // The room after the new one is fetched ahead; past the catalogue's last room there is none
+    // to fetch (asking for it would only report a room the catalogue does not hold).
+    const int next = model->CurrentConcept() + 1;
+    if (next <= static_cast<int>(_services.conceptReferenceHolder->Entries().size())) DownloadConcept(next);
     LoadConceptAsync([this] {
         DestroyRoom();
         _services.conceptAssetLoader->UnloadAll();

@@ -221,7 +221,25 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
 
     EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "0"}).error,
               "--levels takes a whole number of at least 1, not \"0\"");
-    EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "2", "--window"}).error, "--levels is played headless");
+    // The window plays a run of levels too, with the seeded player; a screenshot is one level's.
+    const auto windowRun = CommandLine::Parse({"--level", "1", "--levels", "2", "--window"});
+    EXPECT_EQ(windowRun.error, "");
+    EXPECT_TRUE(windowRun.seededRun);
+    EXPECT_TRUE(CommandLine::Parse({"--window", "--player", "moves"}).seededRun);
+    EXPECT_FALSE(CommandLine::Parse({"--window", "--seed", "3"}).seededRun) << "a person plays the window";
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2", "--screenshot", "shot.png", "--frames", "3"}).error,
+              "--levels goes with the window or --headless, not a screenshot");
+    // The window's first size: two whole numbers in their bounds, for the window only.
+    const auto sized = CommandLine::Parse({"--window", "--window-size", "240x300"});
+    EXPECT_EQ(sized.error, "");
+    EXPECT_EQ(sized.windowWidth, 240);
+    EXPECT_EQ(sized.windowHeight, 300);
+    for (const char* bad : {"100x300", "240x", "x300", "240x300x2", "240*300", "9000x300"})
+        EXPECT_EQ(CommandLine::Parse({"--window-size", bad}).error,
+                  std::string("--window-size takes WIDTHxHEIGHT, each from 120 to 8192, not \"") + bad + "\"")
+            << bad;
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--window-size", "240x300"}).error,
+              "--window-size goes with the window");
     EXPECT_EQ(CommandLine::Parse({"--level", "2147483647", "--levels", "2"}).error,
               "--levels goes past the last level number");
 }

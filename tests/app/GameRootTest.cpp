@@ -31,8 +31,11 @@
 #include "features/live_events/battle_pass/BattlePassController.h"
 #include "features/live_events/battle_pass/BattlePassIAPSuccessPopupHandler.h"
 #include "features/live_events/battle_pass/BattlePassPurchaseButtons.h"
+#include "features/live_events/battle_pass/BattlePassRows.h"
+#include "features/live_events/battle_pass/BattlePassScreenUI.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
+#include "foundation/audio/GameAudioAsset.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
@@ -78,6 +81,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/json/Json.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -453,6 +457,24 @@ TEST(GameCompositionRoot, TheShippedBanksPlayTheMusicAndEverySoundOfALevel) {
                                         [](const std::string& line) { return line.rfind("oneShot ", 0) == 0; });
     EXPECT_GE(oneShots, board.Count("Swap"));
     EXPECT_EQ(log.countAny("Audio dictionary cannot found"), 0u);
+    EXPECT_EQ(log.countAny("Sound does not contains in the dictionary"), 0u);
+}
+
+// The battle pass's screen and rows play their step and claim sounds from the pass's own bank of
+// the shipped table.
+TEST(GameCompositionRoot, TheBattlePassBankHoldsTheSoundsItsScreenAndRowsPlay) {
+    const std::filesystem::path folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "sounds";
+    std::ifstream in(folder / "GameAudio.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto json = platform::parseJson(text);
+    ASSERT_TRUE(json.has_value());
+    platform::LogCapture log;
+    const auto table = ombrix::audio::GameAudioAsset::FromJson(*json, folder);
+    const auto bank = table.audio->GetAudioDictionary(ombrix::features::liveevents::BattlePassTexts::SoundBank);
+    ASSERT_NE(bank, nullptr);
+    for (const char* sound : {ombrix::features::liveevents::BattlePassScreenUI::StepSound,
+                              ombrix::features::liveevents::BattlePassTexts::ClaimSound})
+        bank->GetSound(sound);
     EXPECT_EQ(log.countAny("Sound does not contains in the dictionary"), 0u);
 }
 

@@ -290,6 +290,26 @@ TEST_F(ConceptLoaderTest, TheRoomSwitchAdvancesSendsTheMilestonePrefetchesAndRel
     EXPECT_EQ(assets->LoadedStack().size(), 1u) << "the rooms before were released";
 }
 
+// Moving on to the catalogue's last room fetches nothing ahead: there is no room after it, and
+// no error is logged for one.
+TEST_F(ConceptLoaderTest, TheSwitchToTheLastRoomFetchesNoRoomPastTheCatalogue) {
+    platform::PlayerPrefs::SetInt(ConceptLoader::ValidateMetaCurrencyDataKey, 1);
+    platform::LogCapture log;
+    ReachRoom(kLoaderTestRooms - 1);
+    for (int room : {kLoaderTestRooms - 1, kLoaderTestRooms}) Download(room);
+    StartLoader();
+    model->FillQuestList(2, 1);
+    model->SetRewardClaimed(true);
+    bus.Fire(events::IConceptEvents::ConceptFinished{kLoaderTestRooms});
+    Settle();
+    EXPECT_EQ(model->CurrentConcept(), kLoaderTestRooms);
+    EXPECT_EQ(RoomObjects(), std::vector<std::string>{"Concept_" + std::to_string(kLoaderTestRooms)});
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to determine if concept #" +
+                                                       std::to_string(kLoaderTestRooms + 1) + " is locally available."),
+              0u);
+    EXPECT_EQ(log.countAny("ConceptLoader -> Download Concept"), 0u);
+}
+
 TEST_F(ConceptLoaderTest, TwoSwitchesDuringOneLoadLeaveOneRoom) {
     platform::PlayerPrefs::SetInt(ConceptLoader::ValidateMetaCurrencyDataKey, 1);
     ReachRoom(2);

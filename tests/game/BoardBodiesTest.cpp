@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/composition/GameComposition.h"
@@ -31,6 +32,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Prefabs.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/TempDataFolder.h"
@@ -368,6 +370,44 @@ TEST(GameScenePools, TheWinCoinsHaveTheirOwnPoolOnOneHolder) {
     EXPECT_EQ(BodiesNamed(*game.composition().scene, ObjectPoolsInstallerGame::CoinPoolHolder), 1u);
     const auto hints = scene->resolve<m3::GenericObjectPool>(std::string(ObjectPoolIds::MoveHintPoolId));
     EXPECT_NE(static_cast<const void*>(hints.get()), static_cast<const void*>(coins.get()));
+}
+
+namespace {
+
+// Every sprite the board's body templates draw, by the template that draws it.
+std::vector<std::pair<std::string, std::string>> TemplateSprites(const m3::GameplayPrefabsContainer& container) {
+    platform::Prefabs prefabs;
+    const auto names = integration::BoardBodyTemplates::Define(prefabs, container);
+    std::set<std::string> templates = {integration::BoardBodyTemplates::MoveHintBorder,
+                                       integration::BoardBodyTemplates::TutorialMask};
+    for (const auto* set :
+         {&names.contents, &names.effects, &names.flights, &names.seekers, &names.trails, &names.lines})
+        templates.insert(set->begin(), set->end());
+    if (!names.slots.empty()) templates.insert(names.slots);
+    platform::Scene scene;
+    std::vector<std::pair<std::string, std::string>> sprites;
+    for (const auto& name : templates) {
+        auto* made = prefabs.instantiate(scene, name);
+        if (!made) continue;
+        for (const auto* renderer : made->getComponentsInChildren<platform::SpriteRenderer>(true))
+            if (!renderer->sprite.name.empty()) sprites.emplace_back(name, renderer->sprite.name);
+    }
+    return sprites;
+}
+
+}  // namespace
+
+// Every sprite a body template of the shipped records draws has its picture among the shipped
+// sprites, so that the window never draws one as a placeholder.
+TEST(BoardBodies, EverySpriteTheShippedBodyTemplatesDrawHasItsPicture) {
+    velmora_test::StartAsNewPlayer();
+    HeadlessGame game(BodiesLevel(1));
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto folder = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "sprites";
+    const auto sprites = TemplateSprites(*game.composition().container());
+    EXPECT_GT(sprites.size(), 20u);
+    for (const auto& [body, sprite] : sprites)
+        EXPECT_TRUE(std::filesystem::exists(folder / (sprite + ".png"))) << body << " draws " << sprite;
 }
 
 }  // namespace velmora_test

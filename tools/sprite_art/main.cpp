@@ -48,6 +48,23 @@ public:
         }
     }
 
+    // Paints another tile over this one, shrunk by `scale` about the point (cx, cy) of this
+    // tile (-1..1, y up), each pixel taken from the nearest pixel of the other.
+    void Stamp(const Tile& other, float cx, float cy, float scale) {
+        const float pixel = 2.0f / tileSize;
+        for (int py = 0; py < tileSize; ++py) {
+            for (int px = 0; px < tileSize; ++px) {
+                const float x = ((static_cast<float>(px) + 0.5f) * pixel - 1.0f - cx) / scale;
+                const float y = (1.0f - (static_cast<float>(py) + 0.5f) * pixel - cy) / scale;
+                const int sx = static_cast<int>(std::floor((x + 1.0f) / pixel));
+                const int sy = static_cast<int>(std::floor((1.0f - y) / pixel));
+                if (sx < 0 || sy < 0 || sx >= tileSize || sy >= tileSize) continue;
+                const Rgba over = other.pixels_[static_cast<size_t>(sy * tileSize + sx)];
+                if (over.a > 0) Blend(pixels_[static_cast<size_t>(py * tileSize + px)], over, 1.0f);
+            }
+        }
+    }
+
     bool Save(const std::string& file) const {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), tileSize, tileSize,
                                                                   32, tileSize * 4, SDL_PIXELFORMAT_RGBA32);
@@ -641,6 +658,34 @@ std::vector<Sprite> BoosterSprites() {
              t.Paint(Circle(0, 0.25f, 0.12f), Rgba{255, 200, 220, 255});
              return t;
          }});
+    // The rake and the brick as they sweep the board, and the shuffle's bucket as it shakes: each
+    // its tool without the plate, tilted to the work.
+    sprites.push_back({"HorizontalBooster", [=] {
+                           Tile t;
+                           t.Paint(Box(0, 0.1f, 0.86f, 0.1f, 0.04f), wood);
+                           for (int i = 0; i < 7; ++i)
+                               t.Paint(Box(-0.72f + 0.24f * static_cast<float>(i), -0.16f, 0.05f, 0.2f, 0.02f), steel);
+                           t.Paint(Box(0, 0.5f, 0.07f, 0.34f, 0.02f), wood);
+                           return t;
+                       }});
+    sprites.push_back(
+        {"VerticalBooster", [=] {
+             Tile t;
+             for (int i = 0; i < 4; ++i)
+                 t.Paint(Box(0, -0.66f + 0.44f * static_cast<float>(i), 0.3f, 0.19f, 0.04f), Rgba{200, 80, 50, 255});
+             return t;
+         }});
+    sprites.push_back(
+        {"Shaker", [=] {
+             Tile t;
+             t.Paint(Ring(0.5f, 0.08f), steel);
+             t.Paint(Box(0, -0.25f, 0.56f, 0.5f, 0.1f), Rgba{70, 150, 220, 255});
+             for (int i = 0; i < 3; ++i)
+                 t.Paint(Circle(-0.3f + 0.3f * static_cast<float>(i), 0.22f + 0.1f * static_cast<float>(i % 2), 0.15f),
+                         palette[static_cast<size_t>(i * 2)]);
+             t.Paint(Box(0, -0.25f, 0.56f, 0.06f, 0.02f), white);
+             return t;
+         }});
     sprites.push_back({"GPBooster2", [=] {
                            // The rake: a row of teeth on a crossbar, clearing a row.
                            Tile t = Plate(Rgba{90, 190, 110, 255});
@@ -676,16 +721,19 @@ std::vector<Sprite> BoosterSprites() {
 std::vector<Sprite> PieceIconSprites() {
     const Rgba white{255, 255, 255, 255};
     std::vector<Sprite> sprites;
-    sprites.push_back({"ChocolateIcon", [] {
-                           Tile t;
-                           t.Paint(Box(0, 0, 0.8f, 0.8f, 0.12f), Rgba{90, 50, 30, 255});
-                           for (int row = 0; row < 2; ++row)
-                               for (int col = 0; col < 2; ++col)
-                                   t.Paint(Box(-0.36f + 0.72f * static_cast<float>(col),
-                                               -0.36f + 0.72f * static_cast<float>(row), 0.3f, 0.3f, 0.06f),
-                                           Rgba{130, 80, 50, 255});
-                           return t;
-                       }});
+    // The chocolate the generator throws onto the board, and its goal icon, are one bar.
+    const auto chocolate = [] {
+        Tile t;
+        t.Paint(Box(0, 0, 0.8f, 0.8f, 0.12f), Rgba{90, 50, 30, 255});
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col)
+                t.Paint(Box(-0.36f + 0.72f * static_cast<float>(col), -0.36f + 0.72f * static_cast<float>(row), 0.3f,
+                            0.3f, 0.06f),
+                        Rgba{130, 80, 50, 255});
+        return t;
+    };
+    sprites.push_back({"ChocolateIcon", chocolate});
+    sprites.push_back({"Chocolate", chocolate});
     sprites.push_back({"SlotTagIcon", [=] {
                            Tile t;
                            t.Paint(Box(0.1f, 0, 0.66f, 0.46f, 0.1f), Rgba{240, 200, 80, 255});
@@ -779,6 +827,46 @@ std::vector<Sprite> UnlimitedAndAdSprites(const std::vector<Sprite>& pieces) {
 }
 }  // namespace
 
+// A combination of two power-ups as it plays on the board: the two pieces drawn into each other
+// over a burst of light, the first at the back on the left, so each combination reads as its pair.
+std::vector<Sprite> MixSprites(const std::vector<Sprite>& pieces) {
+    const std::vector<std::pair<const char*, std::pair<const char*, const char*>>> mixes = {
+        {"BombBombMix", {"Bomb", "Bomb"}},
+        {"LineExplosionMix", {"RocketH", "RocketV"}},
+        {"RocketBombMix", {"RocketH", "Bomb"}},
+        {"JumpingMix", {"Propeller", "Propeller"}},
+        {"PropellerBoosterMix", {"Propeller", "RocketV"}},
+        {"DiscoBombMix", {"Disco", "Bomb"}},
+        {"DiscoRocketMix", {"Disco", "RocketH"}},
+        {"DiscoPropellerMix", {"Disco", "Propeller"}},
+        {"DiscoDiscoMix", {"Disco", "Disco"}}};
+    const auto drawOf = [&pieces](const char* name) {
+        for (const Sprite& sprite : pieces)
+            if (sprite.name == name) return sprite.draw;
+        return std::function<Tile()>();
+    };
+    std::vector<Sprite> sprites;
+    for (const auto& [name, pair] : mixes) {
+        const auto back = drawOf(pair.first);
+        const auto front = drawOf(pair.second);
+        if (!back || !front) continue;
+        sprites.push_back(
+            {name, [back, front] {
+                 Tile t;
+                 // The burst: eight rays and a warm glow behind the pair.
+                 for (int i = 0; i < 8; ++i) {
+                     const float a = static_cast<float>(i) * pi / 4.0f;
+                     t.Paint(Circle(0.72f * std::cos(a), 0.72f * std::sin(a), 0.16f), Rgba{255, 230, 120, 200});
+                 }
+                 t.Paint(Circle(0, 0, 0.7f), Rgba{255, 245, 190, 170});
+                 t.Stamp(back(), -0.26f, 0.18f, 0.62f);
+                 t.Stamp(front(), 0.26f, -0.18f, 0.62f);
+                 return t;
+             }});
+    }
+    return sprites;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: sprite_art <folder>\n");
@@ -808,11 +896,15 @@ int main(int argc, char** argv) {
                                        t.Paint(Ring(0.92f, 0.1f), ring);
                                        return t;
                                    }});
+    for (Sprite& mix : MixSprites(Sprites())) sprites.push_back(std::move(mix));
     for (Sprite& booster : BoosterSprites()) sprites.push_back(std::move(booster));
     for (Sprite& booster : UnlimitedAndAdSprites(sprites)) sprites.push_back(std::move(booster));
     for (Sprite& icon : PieceIconSprites()) sprites.push_back(std::move(icon));
     for (Sprite& icon : DecorationSprites()) sprites.push_back(std::move(icon));
-    sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    // A chip before its colour's icon is set, and the goal icon of any chip: a white chip.
+    const auto whiteChip = [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); };
+    sprites.push_back({"ChipIcon", whiteChip});
+    sprites.push_back({"Chip", whiteChip});
     for (const LaterKind& kind : LaterKinds()) {
         sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});
         sprites.push_back({std::string(kind.name) + "Icon", [kind] { return DrawLater(kind); }});

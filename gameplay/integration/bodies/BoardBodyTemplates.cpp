@@ -75,9 +75,10 @@ constexpr float BodySparkShare = 0.4f;
 // lost layer, its score. Other effect names (flights of power-ups, the boosters' usage, a
 // collector's intake) belong to kinds that drive their bodies themselves and keep their own
 // fallback while no body of theirs exists.
-constexpr const char* BodyBurstKeys[] = {
-    "DestroyingEffectName", "LayerDownEffectPrefabName", "ScoreEffectPrefabName", "JumpingExplosionEffectPrefabName",
-    "HitEffectPrefabName",  "DiscoEffectPrefabName",     "DiscoChipEffectName"};
+constexpr const char* BodyBurstKeys[] = {"DestroyingEffectName",  "LayerDownEffectPrefabName",
+                                         "ScoreEffectPrefabName", "JumpingExplosionEffectPrefabName",
+                                         "HitEffectPrefabName",   "DiscoEffectPrefabName",
+                                         "DiscoChipEffectName",   "DiscoDiscoAnimationEffectPrefabName"};
 // Effects the board names in its own code rather than in a record: the swap's trail and the
 // shelf's jar breaking.
 constexpr const char* BodyCodeEffects[] = {"ChipSwipe", m3::Groupblock_Divided::HitParticle};
@@ -392,6 +393,10 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
             // The combination's own burst where the two propellers met.
             if (IsBodyName(swarm->EffectPrefabName)) names.effects.insert(swarm->EffectPrefabName);
         }
+        // The two bombs' combination's big burst where they met.
+        if (const auto* bombs = dynamic_cast<const dh::BombBombMixData*>(record.get());
+            bombs && IsBodyName(bombs->EffectPrefabName))
+            names.effects.insert(bombs->EffectPrefabName);
         if (const auto* cross = dynamic_cast<const dh::LineExplosionMixData*>(record.get());
             cross && IsBodyName(cross->EffectPrefabName))
             names.lines.insert(cross->EffectPrefabName);

@@ -17,8 +17,11 @@
 #include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "economy/lives/LifeController.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlSession.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -83,6 +86,52 @@ TEST(GameRunner, AHeadlessLinePlaysHeadlessAndABadLineIsRefused) {
     const auto refused = RunLine({"--level", "1", "--window", "--headless"});
     EXPECT_EQ(refused.status, velmora::app::BadCommandLine);
     EXPECT_NE(refused.err.find("--window and --headless exclude each other"), std::string::npos);
+}
+
+// The window plays the seeded run of levels through the headless run's own loop and players:
+// the same line prints the same lines and ends with the same status, drawn or not.
+TEST(GameRunner, TheWindowPlaysTheSeededRunOfLevelsAsTheHeadlessRunDoes) {
+    if (!velmora::window::HasDisplay()) GTEST_SKIP() << "no display to open the window on";
+    const std::vector<std::string> run = {"--player",  "moves",
+                                          "--seed",    "3",
+                                          "--levels",  "2",
+                                          "--utc-now", "2027-01-06T12:00:00Z",
+                                          "--assets",  shippedAssets.string()};
+    std::vector<std::string> line = {"--headless"};
+    line.insert(line.end(), run.begin(), run.end());
+    const auto headless = RunLine(line);
+    ASSERT_EQ(headless.status, velmora::app::PlayedToEnd) << headless.err;
+    StartAsNewPlayer();
+    line = {"--window", "--window-size", "240x300"};
+    line.insert(line.end(), run.begin(), run.end());
+    const auto window = RunLine(line);
+    EXPECT_EQ(window.status, headless.status) << window.err;
+    EXPECT_EQ(window.out, headless.out);
+    EXPECT_NE(window.out.find("game scenes: 2 built, 2 disposed"), std::string::npos) << window.out;
+}
+
+// A window closed during the seeded run ends the run at the next level's start, with its line and
+// status 0: the level in play is played to its end and kept, nothing after it is played.
+TEST(GameRunner, ClosingTheWindowEndsTheSeededRunBeforeTheNextLevel) {
+    const auto line = CommandLine::Parse(
+        {"--window", "--player", "moves", "--seed", "1", "--levels", "3", "--assets", shippedAssets.string()});
+    ASSERT_EQ(line.error, "");
+    platform::LogCapture quiet;
+    const platform::sdl::SdlSession session(false);
+    ASSERT_TRUE(session.ok()) << session.error();
+    std::string reason;
+    auto display = platform::sdl::Display::OffScreen(240, 300, reason);
+    ASSERT_NE(display, nullptr) << reason;
+    velmora::window::WindowGame game(velmora::app::SeededRunOptions(line), std::move(display),
+                                     velmora::window::WindowGame::Player::Seeded);
+    platform::sdl::WindowEvent closed;
+    closed.kind = platform::sdl::WindowEvent::Kind::Closed;
+    game.Handle(closed);
+    std::ostringstream out, err;
+    EXPECT_EQ(game.PlaySeededRun(line, out, err), velmora::app::PlayedToEnd) << err.str();
+    EXPECT_NE(out.str().find("level 1: won, "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("the game quit: the run ends before level 2\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("level 2, seed 1"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -162,6 +162,28 @@ TEST(BoardBodyTemplates, ThePowerUpsEffectsAndTheCurtainGetBodiesWithTheirOwnLog
     EXPECT_EQ(stone->curtainChainStoneSpriteDictionary.at(1).name, "ChipGreen") << "a colour's stone shows its chip";
 }
 
+// The bursts of the two combinations whose effect plays where the pair met: the two bombs'
+// "Big" and the two discos' "Party" (the disco's own record names it for its logic).
+TEST(BoardBodyTemplates, TheBombsAndTheDiscosCombinationsGetTheirBurstsBodies) {
+    auto container = TemplatesRecords();
+    auto bombs = BodyRecord<dh::BombBombMixData>("BombBombMix", "BombBombMix");
+    bombs->EffectPrefabName = "Big";
+    auto disco = BodyRecord<dh::DiscoData>("Disco", "Disco");
+    disco->DiscoDiscoAnimationEffectPrefabName = "Party";
+    for (const auto& record : std::initializer_list<std::shared_ptr<dh::LevelContentData>>{bombs, disco})
+        container->scriptables.emplace_back(record->ID, record);
+    const auto names = BoardBodyTemplates::Collect(*container);
+    platform::Prefabs prefabs;
+    BoardBodyTemplates::Define(prefabs, *container);
+    platform::Scene scene;
+    for (const char* burst : {"Big", "Party"}) {
+        EXPECT_TRUE(names.effects.contains(burst)) << burst;
+        auto* made = prefabs.instantiate(scene, burst);
+        ASSERT_NE(made, nullptr) << burst;
+        EXPECT_NE(made->getComponent<m3::EffectBody>(), nullptr) << burst;
+    }
+}
+
 TEST(BoardBodyTemplates, EachNameTheRecordsGiveIsOneKindOfBody) {
     const auto names = BoardBodyTemplates::Collect(*TemplatesRecords());
     EXPECT_EQ(names.contents, (std::set<std::string>{"Chip", "Box", "Generator"}));
