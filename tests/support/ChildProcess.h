@@ -73,6 +73,18 @@ public:
     void signal(int number) const {
         if (pid_ > 0 && !status_) ::kill(pid_, number);
     }
+    // Stops the child and returns once it has stopped, so it writes nothing more until SIGCONT;
+    // false when it ended instead.
+    bool stopNow() {
+        if (pid_ <= 0 || status_) return false;
+        ::kill(pid_, SIGSTOP);
+        int status = 0;
+        if (::waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+        if (WIFSTOPPED(status)) return true;
+        exitedAt_ = Clock::now();
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return false;
+    }
 
     // Reads lines until one starts with `prefix` (answered) or the output ends or the deadline passes.
     std::optional<std::string> lineStartingWith(const std::string& prefix, Clock::time_point deadline) {

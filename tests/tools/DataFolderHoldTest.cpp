@@ -38,7 +38,8 @@ TEST(DataFolderHold, ASecondGameOnAHeldFolderSaysSoAndTouchesNothing) {
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(first.lineStartingWith("level 1, seed 1", Clock::now() + seconds(30)))
         << "the first game did not start";
-    first.signal(SIGSTOP);
+    // Held stopped, the first game writes nothing while the second one tries the folder.
+    ASSERT_TRUE(first.stopNow()) << "the first game ended before it was stopped";
     const auto before = SnapshotOf(data.path());
 
     for (const bool window : {false, true}) {
