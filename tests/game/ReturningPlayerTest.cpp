@@ -34,6 +34,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ModelFileText.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/content_server/ContentServer.h"
@@ -436,17 +437,7 @@ std::string NextLifeAt(const std::string& line) {
 // waiting for a life whenever the coins do not buy the refill, meets the game's features on the
 // way. Under the sanitizers a shorter run of 40 plays keeps the test's time.
 TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool shortRun = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    constexpr bool shortRun = true;
-#else
-    constexpr bool shortRun = false;
-#endif
-#else
-    constexpr bool shortRun = false;
-#endif
+    constexpr bool shortRun = velmora_test::UnderAddressSanitizer;
     velmora_test::StartAsNewPlayer();
     const GameRun run = Play({"--levels", shortRun ? "40" : "200"});
     ASSERT_EQ(run.status, 0);
@@ -740,17 +731,7 @@ TEST(FeatureRuns, WithTheServersATournamentIsJoinedScoredAndItsResultMetTheNextD
 // twenty levels join and score the tournaments; the next day the run goes on to the end of the
 // content, and the ended one-day tournament's result is met on the way.
 TEST(WholeGame, SeedOneWithTheServersPlaysToTheEndAndMeetsATournamentsResult) {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool shortRun = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    constexpr bool shortRun = true;
-#else
-    constexpr bool shortRun = false;
-#endif
-#else
-    constexpr bool shortRun = false;
-#endif
+    constexpr bool shortRun = velmora_test::UnderAddressSanitizer;
     velmora_test::StartAsNewPlayer();
     LoopbackServers servers(ScheduleStart);
     ASSERT_TRUE(servers.ready());

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/TextFile.h"
 #include "tests/foundation/data/DataTestSupport.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -146,18 +147,9 @@ TEST_F(ModelFiles, DamagedFilesAreSetAsideWithOneLineAndTheModelStartsFromDefaul
 // about the file: it is neither set aside nor overwritten by the defaults this run.
 // The sanitizers' runtime opens a pipe to check memory before it reports a virtual call; with no
 // descriptor left it takes every such call for undefined, so this case runs in the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-#define VELMORA_TEST_NO_SPARE_DESCRIPTORS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELMORA_TEST_NO_SPARE_DESCRIPTORS 1
-#endif
-#endif
-
 TEST_F(ModelFiles, AFileTheSystemCannotOpenIsLeftAsItIsAndNotSavedOver) {
-#ifdef VELMORA_TEST_NO_SPARE_DESCRIPTORS
-    GTEST_SKIP() << "the sanitizers need file descriptors of their own while the test takes them all";
-#endif
+    if (velmora_test::UnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizers need file descriptors of their own while the test takes them all";
     { CoreDataProvider().Model->SetCurrentLevel(4); }
     const auto before = fileText(crd());
     platform::LogCapture log;
