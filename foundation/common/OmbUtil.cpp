@@ -15,10 +15,9 @@ constexpr const char* PlatformName = "LinuxPlayer";
 
 }  // namespace
 
-bool OmbUtil::IsEditorOrDevBuild() {
-    static const bool value = platform::Settings::getOr("build.developmentBuild", "false") == "true";
-    return value;
-}
+// Read at every call, as the settings answer it: a value kept from the first call would keep a
+// switch set later in the same process (a tester's run, a test) from ever being seen.
+bool OmbUtil::IsEditorOrDevBuild() { return platform::Settings::developmentBuild(); }
 
 bool OmbUtil::IsEditor() { return false; }
 
