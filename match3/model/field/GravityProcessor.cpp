@@ -374,11 +374,18 @@ bool GravityProcessor::IsStable() {
         chipsKnown_ = told;
         placesKnown_ = false;
     }
-    if (placesKnown_ && StillAfterShifts(*owner, counts)) {
+    const Stillness kept = placesKnown_ ? StillAfterShifts(*owner, counts) : Stillness::Unknown;
+    if (kept == Stillness::Still) {
         stableVersion = version;
         placesShifts_ = counts.shifts();
         placesOthers_ = otherItemChanges_;
         return true;
+    }
+    // A chip that moved is falling: the whole scan would stop at it or at one before it and answer
+    // the same, after noting places that the next answer reads anew anyway.
+    if (kept == Stillness::Falling) {
+        placesKnown_ = false;
+        return false;
     }
     // The context's own list is read in place; the asks stop at the first chip that falls, and
     // the places are noted as the scan goes, for the next still answer after shifts.
@@ -404,19 +411,19 @@ GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
     return Place{cell, chip.position(), PlaceOfCell(cell), chip.placeChanges(), cell ? cell->placeChanges() : 0};
 }
 
-bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
+GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
     // Anything but a shift or another item's joining or leaving since (a filing, a kill, a hit, a
     // colour) needs the whole scan. Such an item (an effect, a flight) stands in no cell until it is
     // filed in one, and a new cell leads nowhere until it is linked: both move the contents count.
     const uint64_t explained = (counts.shifts() - placesShifts_) + (otherItemChanges_ - placesOthers_);
-    if (counts.contents() != placesContents_ || counts.value() - stableVersion != explained) return false;
+    if (counts.contents() != placesContents_ || counts.value() - stableVersion != explained) return Stillness::Unknown;
     // Only other items came and went: no chip moved.
-    if (counts.shifts() == placesShifts_) return true;
+    if (counts.shifts() == placesShifts_) return Stillness::Still;
     size_t i = 0;
-    bool still = true;
-    owner.ForEach<Chip>([this, &i, &still](Chip& chip) {
+    Stillness found = Stillness::Still;
+    owner.ForEach<Chip>([this, &i, &found](Chip& chip) {
         if (i >= places_.size()) {
-            still = false;  // a chip the places do not know of: the whole scan decides
+            found = Stillness::Unknown;  // a chip the places do not know of: the whole scan decides
             return false;
         }
         Place& place = places_[i++];
@@ -431,13 +438,14 @@ bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVer
             return true;
         }
         if (chip.IsAlive() && !Stable(chip)) {
-            still = false;
+            found = Stillness::Falling;
             return false;
         }
         place = now;
         return true;
     });
-    return still && i == places_.size();
+    if (found == Stillness::Still && i != places_.size()) return Stillness::Unknown;
+    return found;
 }
 
 void GravityProcessor::SlotsBake() {

@@ -57,8 +57,11 @@ private:
     static platform::Routine SlotBakeLogic(std::shared_ptr<GravityProcessor> self);
 
     platform::Connection onSlotContentDestroyed;
-    // Whether every chip is still while only places changed since the last still answer.
-    bool StillAfterShifts(const LiveContext& owner, const BoardVersion& version);
+    // What the places kept tell of the board while only places changed since the last still
+    // answer: every chip still, a live chip found falling (the whole scan would find one too), or
+    // nothing, when something else changed or a chip is not among the places.
+    enum class Stillness { Still, Falling, Unknown };
+    Stillness StillAfterShifts(const LiveContext& owner, const BoardVersion& version);
 
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;

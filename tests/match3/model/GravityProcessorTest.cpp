@@ -269,6 +269,26 @@ TEST_F(Gravity, AfterOnlyShiftsTheStillBoardAsksTheChipsThatMovedOrWhoseCellMove
     }
 }
 
+// A chip that moved and falls, found among the places kept, answers for the board: the chips
+// before it that stood still are not asked again by a scan of the whole board.
+TEST_F(Gravity, AMovedChipFoundFallingEndsTheStillnessWithoutAskingTheStillOnes) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    ASSERT_TRUE(Has(State::GravityStable));
+    const int asked = chip->stabilityAsks;
+    const int otherAsked = other->stabilityAsks;
+    other->falling = true;  // not told to the board: the move below is all it learns
+    other->SetPosition(other->position() + platform::Vector2(0.0f, -0.5f));
+    Frame();
+    EXPECT_GT(other->stabilityAsks, otherAsked) << "the chip that moved is asked";
+    EXPECT_EQ(chip->stabilityAsks, asked) << "the chip that stood still is not";
+    EXPECT_GT(FramesUntil(State::GravityStable, false, 20), -1) << "the board left its still state";
+    EXPECT_FALSE(Has(State::GravityStable));
+    other->Land();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+}
+
 // While a fall runs, each of its paced passes starts every followed chip whose simulation does
 // not run. A chip found running is asked again only once a fall of the board has ended: each
 // way a followed chip comes to need a start is met by the next passes.
