@@ -165,8 +165,10 @@ ColourGrid BenchBoard::Colours() const {
             const auto content = slot ? (*slot)->GetCurrentContent() : nullptr;
             // The board counts its rows from the bottom, the grid from the top. Power-ups are chips
             // too, but they match no colour: the kernel sees only the plain coloured chips.
-            const bool plainChip = content && dynamic_cast<m3::Chip*>(content.get()) &&
-                                   !dynamic_cast<m3::BombChipBase*>(content.get()) && content->colorInfo().IsKnown();
+            // Asked through the kinds the content keeps, not a type search: the harness runs
+            // between the timed frames, and its processor time is counted in the CPU column.
+            const bool plainChip = content && content->kinds().chip != nullptr && content->kinds().powerUp == nullptr &&
+                                   content->colorInfo().IsKnown();
             if (plainChip) grid.set(x, size_ - 1 - y, static_cast<uint8_t>(content->colorInfo().ID));
         }
     return grid;
