@@ -804,7 +804,7 @@ HeadlessGame::Entered HeadlessGame::JoinProgress(bool personAnswers) {
         return failed("the board did not start");
     }
     joining_ = false;
-    for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
+    for (const auto& each : fieldData_->Data->AllFields) WatchPowerUps(*each);
     barShown_ =
         game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
             const auto& bars = ombrix::systems::levels::LevelScreenNames::PlayOnBars();
@@ -1014,8 +1014,8 @@ bool HeadlessGame::AnswerStore() {
                        name == ombrix::store::InAppBuyButtonListener::NoConnectionPopup;
     if (!store) return false;
     // A press before the stack announced the popup open would meet it not set up yet.
-    const auto listed = [](const std::vector<const void*>& windows, const void* window) {
-        return std::find(windows.begin(), windows.end(), window) != windows.end();
+    const auto listed = [](const std::vector<const void*>& windows, const void* shown) {
+        return std::find(windows.begin(), windows.end(), shown) != windows.end();
     };
     if (!listed(shownPopups_, window)) return true;
     const auto answer = [&](const std::string& line) {

@@ -175,7 +175,9 @@ void MapPlayer::Heard(const std::shared_ptr<PopupManager>& popups, platform::Gam
     // A popup shown again once the one above it closed was named when it first opened.
     for (const auto& seen : announced_)
         if (seen.window.get() == window) return;
-    announced_.push_back({platform::Ref<platform::GameObject>(window), -1});
+    Announced opened;
+    opened.window = platform::Ref<platform::GameObject>(window);
+    announced_.push_back(std::move(opened));
     const auto runner = runner_.lock();
     const auto& step = runner && runner->IsSequencePlaying() ? runner->currentSequenceElement() : nullptr;
     MapPopup heard{name, step ? step->Name() : MapSource};

@@ -113,11 +113,11 @@ void NtpClient::LogRequestError(const Outcome& outcome) {
 
 NtpClient::NtpClient(platform::FrameLoop& loop, platform::RoutineScheduler& routines, NonceSource nonce)
     : NtpServer(platform::Settings::getOr("network.ntpServer", "")),
-      loop_(loop),
-      routines_(routines),
       resolver([](const std::string& host, std::string* error, const std::stop_token& stop) {
           return platform::net::resolveIpv4(host, error, stop);
       }),
+      loop_(loop),
+      routines_(routines),
       nonce_(nonce ? std::move(nonce) : NonceSource(deviceNonce)) {}
 
 NtpClient::~NtpClient() {

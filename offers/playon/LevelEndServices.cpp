@@ -266,8 +266,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         project.tryResolve<ombrix::playon::IPlayOnWinStreak>(),
         nullptr,
         sceneContainer.tryResolve<gl::AdsController>(),
-        project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>()};
-    bar.challenge = project.tryResolve<ombrix::playon::IPlayOnChallenge>();
+        project.tryResolve<ombrix::store::ads::RewardedAdPlayOnStep1>(),
+        project.tryResolve<ombrix::playon::IPlayOnChallenge>()};
     bar.playOnBanner = ombrix::offers::MakePlayOnBarBanner(
         {project.tryResolve<ombrix::offers::BannersSystemController>(),
          project.tryResolve<ombrix::offers::BannersDataConverter>(), playOnMoves_, playOnCounts,

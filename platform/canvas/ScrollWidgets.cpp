@@ -142,8 +142,8 @@ float RecyclingScroller::CellOffset(int dataIndex) const {
 void RecyclingScroller::Refresh() {
     if (!HasDelegate() || !scrollRect || !scrollRect->content || !scrollRect->viewport) return;
     const float top = ScrollOffset();
-    const Rect view = scrollRect->viewport->rect();
-    const float bottom = top + (horizontal ? view.width : view.height);
+    const Rect viewport = scrollRect->viewport->rect();
+    const float bottom = top + (horizontal ? viewport.width : viewport.height);
     int first = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), top) - tops_.begin()) - 1;
     first = std::max(first, 0);
     int last = first - 1;

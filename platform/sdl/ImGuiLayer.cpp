@@ -19,7 +19,7 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_Renderer* renderer) : renderer_(r
         ImGui_ImplSDL2_InitForSDLRenderer(window);
     else
         // Without the window's backend the keys a field edits with are mapped here.
-        for (const auto [key, scancode] :
+        for (const auto& [key, scancode] :
              {std::pair{ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE}, std::pair{ImGuiKey_Delete, SDL_SCANCODE_DELETE},
               std::pair{ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT}, std::pair{ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
               std::pair{ImGuiKey_Enter, SDL_SCANCODE_RETURN}})

@@ -154,6 +154,8 @@ void LocalAdMediation::ShowInterstitial() {
     if (interstitialMode_ == InterstitialMode::Sandbox && SandboxSheets::Presented()) {
         SandboxSheets::Show({.kind = SandboxSheets::Kind::InterstitialAd,
                              .title = SandboxSheets::AdTitle,
+                             .product = {},
+                             .price = {},
                              .seconds = SandboxSheets::InterstitialCloseAfter,
                              .closableAfter = SandboxSheets::InterstitialCloseAfter},
                             *this);

@@ -32,7 +32,11 @@ void LocalRewardedAds::Show(const std::string& placement) {
     OnDisplayed.raise();
     using Sheets = services::SandboxSheets;
     if (mode_ == Mode::Sandbox && Sheets::Presented()) {
-        Sheets::Show({.kind = Sheets::Kind::RewardedAd, .title = Sheets::AdTitle, .seconds = Sheets::RewardedSeconds},
+        Sheets::Show({.kind = Sheets::Kind::RewardedAd,
+                      .title = Sheets::AdTitle,
+                      .product = {},
+                      .price = {},
+                      .seconds = Sheets::RewardedSeconds},
                      *this);
         return;
     }

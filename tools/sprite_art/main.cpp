@@ -1543,12 +1543,12 @@ int main(int argc, char** argv) {
                            return t;
                        }});
     sprites.push_back({"DailyEventBigPrizeBadge", [] {
-                           const auto star = [](float x, float y) {
+                           const auto badgeStar = [](float x, float y) {
                                const float angle = std::atan2(y, x) - pi / 2.0f;
                                return (0.42f + 0.45f * (std::cos(5.0f * angle) * 0.5f + 0.5f)) - std::hypot(x, y);
                            };
                            Tile t = Chip(Circle(0, 0, 0.92f), Rgba{230, 115, 25, 255});
-                           t.Paint(star, Rgba{255, 225, 90, 255});
+                           t.Paint(badgeStar, Rgba{255, 225, 90, 255});
                            return t;
                        }});
     sprites.push_back({"DailyEventStepSparkle", [] {
@@ -1817,8 +1817,8 @@ int main(int argc, char** argv) {
                  t.Paint(Circle(0, 0.32f, 0.13f), chest.second);
                  t.Paint(Circle(0, 0.32f, 0.06f), Rgba{255, 255, 255, 230});
                  t.Paint(Box(0, -0.18f, 0.12f, 0.14f, 0.04f), chest.second);
-                 for (size_t star = 0; star <= rank; ++star)
-                     t.Paint(Circle(-0.5f + 0.5f * static_cast<float>(star), -0.62f, 0.08f), Rgba{255, 240, 150, 235});
+                 for (size_t pip = 0; pip <= rank; ++pip)
+                     t.Paint(Circle(-0.5f + 0.5f * static_cast<float>(pip), -0.62f, 0.08f), Rgba{255, 240, 150, 235});
                  return t;
              }});
     for (const Sprite& sprite : sprites) {

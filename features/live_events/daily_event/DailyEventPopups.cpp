@@ -149,6 +149,7 @@ void DailyEventPopupUI::onCloned(const platform::CloneMap& map) { headerText = m
 
 DailyEventPopupBarUI::DailyEventPopupBarUI(const DailyEventPopupBarUI& other)
     : Cloneable(other),
+      IDailyEventUIEvents(other),
       progressBar(other.progressBar),
       progressText(other.progressText),
       chest(other.chest),

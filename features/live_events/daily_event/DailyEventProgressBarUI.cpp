@@ -70,6 +70,7 @@ std::string DailyEventPopupTimeText(platform::TimeSpan remaining) { return Daily
 
 DailyEventProgressBarUI::DailyEventProgressBarUI(const DailyEventProgressBarUI& other)
     : Cloneable(other),
+      IDailyEventUIEvents(other),
       progressBar(other.progressBar),
       progressText(other.progressText),
       remainingTimeText(other.remainingTimeText),
