@@ -477,7 +477,9 @@ TEST(WholeGame, SeedOnePlaysFromANewPlayerToTheEndOfTheContent) {
             if (played->lines[i] == "level 12: a light level (GameLite)")
                 light.push_back(played->lines[i - 1].substr(0, played->lines[i - 1].find(',')));
         EXPECT_NE(std::find(light.begin(), light.end(), "level 12: won"), light.end());
-        if (played == &lite) EXPECT_EQ(light.front(), "level 12: lost");
+        if (played == &lite) {
+            EXPECT_EQ(light.front(), "level 12: lost");
+        }
     }
 }
 
@@ -652,10 +654,14 @@ TEST(ReturningPlayer, ThePlayScriptsServersEndWithTheScript) {
         ASSERT_EQ(games.size(), 1u) << "the script runs the game as its child";
         script.signal(signal);
         const auto status = script.waitExit(deadline);
-        if (signal != SIGKILL) EXPECT_EQ(status, 128 + signal) << "the script ends as the signal asks";
+        if (signal != SIGKILL) {
+            EXPECT_EQ(status, 128 + signal) << "the script ends as the signal asks";
+        }
         EXPECT_TRUE(EndsBefore(content, deadline)) << "the content server outlived the script";
         EXPECT_TRUE(EndsBefore(server, deadline)) << "the game server outlived the script";
-        if (signal != SIGKILL) EXPECT_TRUE(EndsBefore(games[0], deadline)) << "the game outlived the script";
+        if (signal != SIGKILL) {
+            EXPECT_TRUE(EndsBefore(games[0], deadline)) << "the game outlived the script";
+        }
         // Killed with the script, the game is the player's to close; the test ends it.
         ::kill(games[0], SIGKILL);
         EndsBefore(games[0], deadline);

@@ -61,8 +61,6 @@ struct MapScreen {
 // The decoration view is the map's own, shown by its toggle: no popup opens.
 constexpr const char* kDecoration = "decoration";
 
-void PrintTo(const MapScreen& screen, std::ostream* out) { *out << screen.name; }
-
 const std::vector<MapScreen>& MapScreens() {
     static const std::vector<MapScreen> screens{
         {"battle_pass", {"BattlePassMapButton"}},

@@ -120,7 +120,7 @@ TEST_P(ScreenCheck, TheMapAndItsPagesShowTheirTextsInTheirBoxesAndTheMapsWidgets
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ScreenCheck, ::testing::Values(640, 480),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& tested) { return std::to_string(tested.param); });
 
 platform::Rect PlacedRect(platform::GameObject& object) {
     platform::CanvasSystem::RefreshPlacement(object);

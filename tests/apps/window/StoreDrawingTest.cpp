@@ -386,7 +386,7 @@ TEST_P(StoreRowCheck, TheDailyRewardsRowCoversNoButtonOfTheStoresList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, StoreRowCheck, ::testing::Values(640, 480),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& tested) { return std::to_string(tested.param); });
 
 }  // namespace
 }  // namespace velmora_test

@@ -232,7 +232,7 @@ TEST_P(TournamentsDrawing, BothButtonsStandOnTheMapAndTheStartPopupsJoinAndPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TournamentsDrawing, ::testing::Values(640, 480),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& tested) { return std::to_string(tested.param); });
 
 }  // namespace tournaments_drawing
 }  // namespace

@@ -337,7 +337,9 @@ TEST_F(WindowWalk, ANewPlayerWalksTheWholeGameByClicks) {
     Seconds(2.5f);
     EXPECT_TRUE(item->IsQuestCompleted()) << "Place leaves the item unplaced";
     EXPECT_EQ(StarsHeld(), stars - price) << "the stars do not drop by the item's price";
-    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("second_item_dialogue"));
+    if (Top() == "Screen_Dialogue") {
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("second_item_dialogue"));
+    }
     Shot("second_item_placed");
 
     // The store page with the view still open: a buy button answers (no store: "no connection").
@@ -493,7 +495,9 @@ struct DecorationAfterALevel : WindowWalk {
 TEST_F(DecorationAfterALevel, APinOpensItsBarPlacePaysAndTooFewStarsOfferALevel) {
     // Whatever of the map's run is still to come (the win's way back may have played it).
     Seconds(2.0f);
-    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("dialogue"));
+    if (Top() == "Screen_Dialogue") {
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("dialogue"));
+    }
     if (WaitFor([&] { return Top() == ombrix::decoration::DecorationScreenNames::DecorationTutorial; }, 120)) {
         Seconds(1.0f);
         ClickAt(CentreOf(*TopPart(ombrix::decoration::DecorationScreenParts::SelectQuest)));
@@ -531,7 +535,9 @@ TEST_F(DecorationAfterALevel, APinOpensItsBarPlacePaysAndTooFewStarsOfferALevel)
     Seconds(2.5f);
     EXPECT_TRUE(lamp.IsQuestCompleted());
     EXPECT_EQ(StarsHeld(), 8 - price);
-    if (Top() == "Screen_Dialogue") ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("lamp_dialogue"));
+    if (Top() == "Screen_Dialogue") {
+        ASSERT_NO_FATAL_FAILURE(ReadTheDialogue("lamp_dialogue"));
+    }
 
     // The next unplaced item costs more than the stars left.
     SetStars(0);

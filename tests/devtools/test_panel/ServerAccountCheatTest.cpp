@@ -75,7 +75,9 @@ TEST_F(ServerAccountCheat, AFailedDeletionLogsTheFailureAndKeepsTheDeviceData) {
                           Case{"no session", false, false, "no game-server session is stored"}}) {
         SCOPED_TRACE(c.name);
         platform::PlayerPrefs::DeleteAll();
-        if (c.signedIn) ASSERT_TRUE(rig.signIn());
+        if (c.signedIn) {
+            ASSERT_TRUE(rig.signIn());
+        }
         if (c.refused)
             rig.production->setReply("DELETE /v2/account", velmora::tools::GameServerReply::Refuse, 503, c.failure);
         platform::PlayerPrefs::SetString("someKey", "value");

@@ -312,7 +312,7 @@ struct DailyBarRig : DailyMapRig {
         auto& flyIn = scene.createGameObject("FlyIn").addComponent<live::DailyEventMapInOutController>();
         flyIn.Construct(manager, nullptr);
         bar.dailyEventMapInOutController = &flyIn;
-        bar.Construct({manager, step, std::move(player), nullptr, bus, nullptr, nullptr, nullptr});
+        bar.Construct({manager, step, std::move(player), nullptr, bus, nullptr, nullptr, nullptr, nullptr});
         return bar;
     }
 
@@ -736,7 +736,7 @@ struct DailyFlightRig : DailyMapRig {
         flyIn->holder = &templates;
         flyIn->Construct(manager, &tasks);
         bar->dailyEventMapInOutController = flyIn;
-        bar->Construct({manager, step, std::move(player), nullptr, std::move(bus), &tasks, nullptr, nullptr});
+        bar->Construct({manager, step, std::move(player), nullptr, std::move(bus), &tasks, nullptr, nullptr, nullptr});
         stepUps = Rules().ProgressChange.connect([this] { ++progressChanges; });
     }
     float Scale() const { return flying ? flying->transform().localScale().x : -1.0f; }
@@ -960,7 +960,9 @@ struct LoseList {
 TEST(DailyEventPlayOn, ALostLevelsItemsAreListedWithTheEventsIconAndNoneMeansNoEntry) {
     for (const int collected : {7, 0}) {
         DailyMapRig rig;
-        if (collected > 0) ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(collected));
+        if (collected > 0) {
+            ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(collected));
+        }
         LoseList lose(std::make_shared<live::DailyEventPlayOn>(rig.manager));
         lose.root->setActive(true);
         lose.scene.update();
@@ -995,7 +997,9 @@ TEST(DailyEventPlayOn, TheBarsItemShowsTheStepsProgressWithTheLevelsItemsAndItsR
         DailyMapRig rig;
         rig.Rules().PlayerData.currentStep = c.step;
         rig.Rules().PlayerData.currentProgress = c.stored;
-        if (c.collected > 0) ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(c.collected));
+        if (c.collected > 0) {
+            ASSERT_TRUE(rig.Rules().TryIncreaseTempProgress(c.collected));
+        }
         platform::Scene scene;
         auto& object = scene.createGameObject("ItemDailyEvent");
         object.setActive(false);
@@ -1012,7 +1016,9 @@ TEST(DailyEventPlayOn, TheBarsItemShowsTheStepsProgressWithTheLevelsItemsAndItsR
         EXPECT_EQ(ui.targetText->text, c.progress) << "step " << c.step;
         EXPECT_EQ(ui.giftImage->sprite.name, c.giftSprite) << "step " << c.step;
         EXPECT_EQ(ui.giftCountText->gameObject().activeSelf(), c.countShown) << "step " << c.step;
-        if (c.countShown) EXPECT_EQ(ui.giftCountText->text, c.count);
+        if (c.countShown) {
+            EXPECT_EQ(ui.giftCountText->text, c.count);
+        }
     }
 }
 

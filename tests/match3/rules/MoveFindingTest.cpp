@@ -661,7 +661,9 @@ TEST_P(KeptGrids, AreReadAnewAfterAChangeBetweenTwoSearches) {
     GetParam().change(*this);
     const auto quick = Described(All());
     EXPECT_EQ(gameplay->gridReads(), reads + 1);
-    if (GetParam().altersMoves) EXPECT_NE(quick, first) << "the change leaves the moves as they were";
+    if (GetParam().altersMoves) {
+        EXPECT_NE(quick, first) << "the change leaves the moves as they were";
+    }
     gameplay->SetPlainPairPreTest(false);
     EXPECT_EQ(Described(All()), quick);
 }
@@ -732,7 +734,8 @@ TEST_P(MoveFindingSeededBoards, MovesKeptOrLetGoByTheVisitorCarryNothingOfAnothe
         bool operator==(const Met&) const = default;
     };
     const auto met = [](const Move& move) {
-        Met noted{Described({move}).front()};
+        Met noted;
+        noted.seen = Described({move}).front();
         if (move.solution) {
             noted.lined = move.solution->lined;
             noted.square = move.solution->square;
@@ -752,7 +755,9 @@ TEST_P(MoveFindingSeededBoards, MovesKeptOrLetGoByTheVisitorCarryNothingOfAnothe
     ASSERT_GE(first.size(), 2u);
     for (size_t at = 0; at < kept.size(); ++at) EXPECT_EQ(met(kept[at]), first[2 * at]) << "kept move " << at;
     for (size_t at = 1; at < kept.size(); ++at)
-        if (kept[at].solution) EXPECT_NE(kept[at].solution, kept[at - 1].solution);
+        if (kept[at].solution) {
+            EXPECT_NE(kept[at].solution, kept[at - 1].solution);
+        }
     std::vector<Met> second;
     gameplay->FindMoves([&](const Move& move) {
         second.push_back(met(move));

@@ -89,8 +89,9 @@ protected:
     }
     // A copy of the bar's banner in the scene, as the bar's window makes it.
     platform::GameObject& ShowBarBanner() {
-        const auto banner = MakePlayOnBarBanner({controller, converter, moves, counts, world.clock, hardLevels,
-                                                 world.core, stack.manager, nullptr, nullptr, Pictures()});
+        const auto banner =
+            MakePlayOnBarBanner({controller, converter, moves, counts, world.clock, hardLevels, world.core,
+                                 stack.manager, nullptr, nullptr, Pictures(), nullptr, nullptr, nullptr});
         EXPECT_NE(banner, nullptr);
         auto& copy = stack.ui.scene.instantiate(*banner, &stack.ui.Canvas());
         stack.ui.Step(2);
@@ -245,8 +246,8 @@ TEST_F(BannerViews, TheGameCarouselHasThePassesPageForTheRunningUnboughtPassDres
     auto pass = std::make_shared<RunningPass>();
     auto ownership = std::make_shared<PassOwnership>();
     auto dresser = std::make_shared<DressedPages>();
-    PlayOnBannerServices services{controller, converter,     moves,   counts,  world.clock, hardLevels,
-                                  world.core, stack.manager, nullptr, nullptr, Pictures()};
+    PlayOnBannerServices services{controller,    converter, moves,   counts,     world.clock, hardLevels, world.core,
+                                  stack.manager, nullptr,   nullptr, Pictures(), nullptr,     nullptr,    nullptr};
     services.battlePassModel = ownership;
     services.battlePass = pass;
     services.battlePassPage = dresser;

@@ -393,8 +393,9 @@ TEST(EnchantedPathKind, PurchasesRaiseTheInnerTierBackToThreeAfterFourAndNeverEn
     const int sold[] = {1, 2, 3, 4, 3};
     for (int purchase = 0; purchase < 5; ++purchase) {
         ASSERT_EQ(model->CurrentInnerTier(), sold[purchase]) << "purchase " << purchase;
-        if (purchase == 1)
+        if (purchase == 1) {
             EXPECT_FALSE(kind.controller->CanPurchaseSucceeded(KindProduct(3, 0))) << "a later step's product";
+        }
         ASSERT_TRUE(kind.controller->CanPurchaseSucceeded(KindProduct(sold[purchase], 0)));
         if (purchase == 2)
             kind.controller->OnPurchaseRestoreSucceed();

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "ChooseOneController", 10, 2, "", 0, false},
                       TierCase{"FreshModelFirstExpiryOnlyCounts", 1, "", 0, false, "expire", "GrowingController", 1, 1,
                                "", 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TierRulesDefaults, NewPlayerHasTierOneAndNoFileUntilAChange) {
     TempDataFolder folder;

@@ -420,8 +420,8 @@ TEST(WelcomePack, TheSecondAndFourthGiftRowsCountTheirGiftsWithAnX) {
     ui.Step();
     const auto texts = [](platform::GameObject& object) {
         std::vector<std::string> shown;
-        for (auto* gift : object.getComponentsInChildren<ombrix::store::InAppGiftObject>())
-            shown.push_back(gift->GiftText->text);
+        for (auto* shownGift : object.getComponentsInChildren<ombrix::store::InAppGiftObject>())
+            shown.push_back(shownGift->GiftText->text);
         return shown;
     };
     const auto coins = texts(*rows[0]);

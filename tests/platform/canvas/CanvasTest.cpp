@@ -316,8 +316,12 @@ TEST_F(CanvasPointerTest, AGroupThatDoesNotBlockLetsPressesThroughButForAGroupIg
     EXPECT_EQ(CanvasSystem::Raycast(scene, {200, 300}), &back);
     EXPECT_EQ(CanvasSystem::Raycast(scene, {600, 300}), &button);
     for (const auto& item : CanvasSystem::BuildDrawList(scene)) {
-        if (item.object == &cover) EXPECT_FLOAT_EQ(item.color.a, 0.5f);
-        if (item.object == &button) EXPECT_FLOAT_EQ(item.color.a, 1.0f);
+        if (item.object == &cover) {
+            EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+        }
+        if (item.object == &button) {
+            EXPECT_FLOAT_EQ(item.color.a, 1.0f);
+        }
     }
     fade.blocksRaycasts = true;
     EXPECT_EQ(CanvasSystem::Raycast(scene, {200, 300}), &cover);

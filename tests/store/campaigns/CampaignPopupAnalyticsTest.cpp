@@ -112,8 +112,8 @@ TEST(CampaignPopupGroups, RewardFillsTheGroupsAndABlankSloganHides) {
 
     const auto texts = [](platform::GameObject& group) {
         std::vector<std::string> shown;
-        for (auto* gift : group.getComponentsInChildren<ombrix::store::InAppGiftObject>(true))
-            shown.push_back(gift->GiftText->text);
+        for (auto* shownGift : group.getComponentsInChildren<ombrix::store::InAppGiftObject>(true))
+            shown.push_back(shownGift->GiftText->text);
         return shown;
     };
     EXPECT_TRUE(groups[0]->activeSelf());

@@ -355,7 +355,9 @@ TEST(ChallengeScreensTest, TheSeventhWinsContinueOpensTheWinScreenWhichGrantsOnc
     auto* coins = screens.Part(kNames.WinScreenName, "C7L1DCoins(Clone)");
     ASSERT_NE(coins, nullptr);
     for (auto* coin : coins->getComponentsInChildren<platform::RectTransform>(true))
-        if (coin->gameObject().name() == "C7L1DCoin") EXPECT_FALSE(coin->gameObject().activeSelf());
+        if (coin->gameObject().name() == "C7L1DCoin") {
+            EXPECT_FALSE(coin->gameObject().activeSelf());
+        }
     screens.Seconds(1.55f);
     // Shrink (0.3 s), 0.2 s, then one interval after the last of five coins left.
     EXPECT_NEAR(reachedAt - claimedAt, 0.3 + 0.2 + 5 * 0.1, 0.05);

@@ -408,7 +408,9 @@ TEST_F(BattlePassScreen, TheBankRowByOwnershipAndReach) {
         auto& screen = Open();
         auto& bank = *screen.BonusBank();
         EXPECT_EQ(bank._progressBarGroup->activeSelf(), c.bar) << c.keys << c.owned;
-        if (c.bar) EXPECT_EQ(bank._progressBarText->text, "300/5000");
+        if (c.bar) {
+            EXPECT_EQ(bank._progressBarText->text, "300/5000");
+        }
         EXPECT_EQ(bank._descriptionText->text, Localized(c.description));
         EXPECT_EQ(ScreenChild(bank.gameObject(), Parts::Padlock)->activeSelf(), !c.owned);
         Tap(bank._popoverButton->gameObject());

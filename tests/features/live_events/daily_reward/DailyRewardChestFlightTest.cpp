@@ -86,7 +86,9 @@ TEST_F(DailyRewardChestFlight, AKillDuringTheJumpEndsItWithoutALanding) {
     chests->KillSequence(scene.runner);
     scene.ui.Seconds(1.5f);
     EXPECT_FALSE(scene.references->HasAnyInOutActive());
-    if (button) EXPECT_EQ(button->onClick.ListenerCount(), 0u);
+    if (button) {
+        EXPECT_EQ(button->onClick.ListenerCount(), 0u);
+    }
 }
 
 }  // namespace

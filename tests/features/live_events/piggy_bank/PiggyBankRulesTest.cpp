@@ -212,7 +212,9 @@ TEST(PiggyBankRules, TheMapStepOpensThePopupForWhatThePlayerHasNotSeen) {
         PiggyStatuses statuses(bank);
         const auto popup = bank.SequenceActions();
         EXPECT_EQ(popup.has_value(), c.opens);
-        if (c.opens) EXPECT_EQ(*popup, "Popup_PiggyBank");
+        if (c.opens) {
+            EXPECT_EQ(*popup, "Popup_PiggyBank");
+        }
         EXPECT_EQ(bank.PopupSource(), c.source);
         if (std::string(c.source).empty()) {
             EXPECT_TRUE(statuses.opened.empty());
