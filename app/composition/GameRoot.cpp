@@ -63,6 +63,7 @@
 #include "level_entry/loading/ContentLevelRecordSource.h"
 #include "level_entry/loading/LevelEntryInstaller.h"
 #include "level_entry/screens/NewLevelsCountdown.h"
+#include "map/sequence/MapSessionSteps.h"
 #include "map/tutorials/MapTutorialPopup.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
@@ -288,6 +289,12 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     if (!platform::ProcessRecord<platform::ResourcesInfo>::value().loader)
         shippedResources_.emplace(platform::ContentResources::loaderFor(platform::ContentStore::shipped()));
     persistent_.attach(loop);
+    // The account's notices for the map (signed in, signed out, deleted) outlive the scene
+    // reloads of one game, never the game: a game made after another in the same process starts
+    // with none pending.
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLoginSequence(false);
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLogoutSequence(false);
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetDeleteSequence(false);
     // The counters the preferences keep must agree with the player's files after a kill, which
     // are written as they change: the preferences are written at the end of a frame that changed
     // them (a run whose preferences are bound to no file writes nothing).

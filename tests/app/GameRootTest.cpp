@@ -66,6 +66,7 @@
 #include "level_entry/popups/LevelPopups.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "map/sequence/MapSessionSteps.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentStorage.h"
@@ -244,6 +245,26 @@ TEST_F(RootWithHeldPurchases, TheGameSceneSellsThePassWithThePlayOnForm) {
 // A bare root plays a level as the executable does: the map's road enters level 1, the game scene
 // starts it by itself, and the seeded player, joined to the board's touch input as the level's
 // world stands, plays it until the game loop gives its verdict.
+// The account's map notices of an earlier game in the same process (a test's, a reload left
+// unfinished) are not the next game's: its map would look for a popup it never opened.
+TEST(GameRootNotices, AGameStartsWithNoAccountNoticePendingFromAnEarlierOne) {
+    using ombrix::map::sequence::LoginLogoutSequenceControllerNew;
+    LoginLogoutSequenceControllerNew notices(nullptr);
+    const std::vector<void (*)(bool)> setters = {&LoginLogoutSequenceControllerNew::SetLoginSequence,
+                                                 &LoginLogoutSequenceControllerNew::SetLogoutSequence,
+                                                 &LoginLogoutSequenceControllerNew::SetDeleteSequence};
+    for (size_t i = 0; i < setters.size(); ++i) {
+        setters[i](true);
+        ASSERT_TRUE(notices.HasAction()) << "notice " << i;
+        TempDataFolder data;
+        platform::FrameLoop loop;
+        platform::ScopedMainLoop main{loop};
+        platform::LogCapture quiet;
+        GameRoot root{loop};
+        EXPECT_FALSE(notices.HasAction()) << "notice " << i;
+    }
+}
+
 TEST(GameRootPlay, ABareRootStartsTheMapsFirstLevelAndTheSeededPlayerPlaysItToItsVerdict) {
     namespace m3 = ombrix::gameplay::match3;
     namespace gl = ombrix::gameplay::loop;

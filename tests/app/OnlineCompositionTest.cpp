@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/composition/GameComposition.h"
@@ -51,8 +53,19 @@ struct OnlineServer {
     ScopedSetting device;
 };
 
+// The boot's watchdog counts game time, and the loopback server answers in wall time: until the
+// cloud save's start has ended, each frame waits up to 20 ms of wall time for the network, so a
+// loaded machine does not run the boot's 15 s of frames out before the server has answered.
 bool OnlineReachMap(GameComposition& game) {
-    for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) game.Frame();
+    const auto start = game.root->Project().tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
+    for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) {
+        game.Frame();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (start && !start->IsInitialized() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+            game.loop.step(0.0f);
+        }
+    }
     return game.root->InMapScene();
 }
 
@@ -195,7 +208,23 @@ TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstN
 
     // A step that finds no name opens the first-name popup; the player answers it and the picture.
     popups->OpenPopup(ombrix::nakama::NakamaProfilePopupNames::SetUsernamePopup);
-    ASSERT_TRUE(game.mapPlayer.EnterLevel([&] { game.Frame(); }, 3000)) << game.mapPlayer.stuck();
+    // Both popups close on the server's answer, which comes in wall time: while one is on top,
+    // each frame waits up to 20 ms of wall time for it, so that a loaded machine does not run the
+    // player's frames out first.
+    const auto waitsForTheServer = [&] {
+        const auto top = popups->ActivePopup();
+        return top && (top->name() == ombrix::nakama::NakamaProfilePopupNames::SetUsernamePopup ||
+                       top->name() == ombrix::nakama::NakamaProfilePopupNames::SetProfilePicturePopup);
+    };
+    const auto frame = [&] {
+        game.Frame();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (waitsForTheServer() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+            game.loop.step(0.0f);
+        }
+    };
+    ASSERT_TRUE(game.mapPlayer.EnterLevel(frame, 3000)) << game.mapPlayer.stuck();
     ASSERT_EQ(named.size(), 1u);
     EXPECT_TRUE(named.front().starts_with("Player"));
     EXPECT_EQ(server.displayName(system->Session()->UserId), named.front());
