@@ -111,6 +111,13 @@ void SessionLogger::lose(std::string reason, size_t lines) {
     lost_ += lines;
 }
 
+// The lines still queued behind a write that failed go with it: no drain is due for them, so
+// left in the queue they would be neither written nor counted.
+void SessionLogger::loseFailedDrain(const std::string& reason, size_t unflushed) {
+    lose(reason, unflushed + _messageQueue.size());
+    _messageQueue.clear();
+}
+
 void SessionLogger::OpenFile() {
     _writer = std::fopen(file_.c_str(), "ae");
     if (!_writer) {
@@ -166,7 +173,7 @@ void SessionLogger::Drain(std::unique_lock<std::mutex>& lock) {
             lock.lock();
             ++unflushed;
             if (!written) {
-                lose(std::strerror(error), unflushed);
+                loseFailedDrain(std::strerror(error), unflushed);
                 failed = true;
                 break;
             }
@@ -180,7 +187,7 @@ void SessionLogger::Drain(std::unique_lock<std::mutex>& lock) {
         lock.lock();
         ++flushes_;
         if (!flushed) {
-            lose(std::strerror(error), unflushed);
+            loseFailedDrain(std::strerror(error), unflushed);
             failed = true;
         }
         unflushed = 0;

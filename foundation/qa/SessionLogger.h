@@ -85,6 +85,7 @@ private:
     void Drain(std::unique_lock<std::mutex>& lock);
     void WriterLoop();
     void lose(std::string reason, size_t lines = 1);
+    void loseFailedDrain(const std::string& reason, size_t unflushed);
     void StopWriter();
 
     std::filesystem::path file_;

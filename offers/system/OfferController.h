@@ -53,6 +53,8 @@ public:
     static constexpr int TestPeriodDaysAfter = 5;
 
     explicit OfferController(OfferControllerServices services);
+    // The interface's question, beside the protected one that reads a converter.
+    using IOfferController::IsActiveInDateRange;
 
     const platform::DateTime& StartDate() const override { return startDate_; }
     void SetStartDate(const platform::DateTime& value) override { startDate_ = value; }

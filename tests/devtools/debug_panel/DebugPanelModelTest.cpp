@@ -91,7 +91,8 @@ TEST_F(DebugPanelModel, ASecondPostKeepsTheMessageOnlyForAValueOfTheSameKind) {
         DebugPanel::Log("value", "Numbers", c.second);
         ASSERT_EQ(Only("Numbers"), entry);
         ASSERT_NE(entry->message, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*entry->message)), c.kind);
+        const auto& message = *entry->message;
+        EXPECT_EQ(std::type_index(typeid(message)), c.kind);
         EXPECT_EQ(Shown(*entry->message), c.shown);
         EXPECT_EQ(entry->message == before, c.keptMessage);
         const std::vector<std::string> told =
@@ -145,7 +146,8 @@ TEST_F(DebugPanelModel, AVariableIsKeptOnlyWhileTheSameObjectIsPosted) {
     DebugPanel::Log("level", "Vars", variable);
     const auto entry = Only("Vars");
     const auto first = entry->message;
-    ASSERT_EQ(typeid(*first), typeid(DebugVariableMessage));
+    const auto& firstMessage = *first;
+    ASSERT_EQ(typeid(firstMessage), typeid(DebugVariableMessage));
     DebugPanel::Log("level", "Vars", variable);
     EXPECT_EQ(entry->message, first);
     DebugPanel::Log("level", "Vars", std::make_shared<DebugVariableOf<int>>(nullptr, nullptr));

@@ -98,6 +98,18 @@ TEST_F(SessionLog, DisableKeepsQueuedLinesAndEnableAppendsToTheSameFile) {
     EXPECT_EQ(read(), "before\n2026-01-01 00:00:01.234 100 D : queued\n2026-01-01 00:00:01.235 101 D : after\n");
 }
 
+// A write that fails with lines still queued behind it (the buffer filled on a full disk) loses
+// those lines too: every line is written or counted, none waits for a drain that never comes.
+TEST_F(SessionLog, LinesQueuedBehindAFailedWriteAreCountedLost) {
+    SessionLogger logger("/dev/full", nullptr, &clock, SessionLogger::Drains::ManualDrains);
+    constexpr size_t lines = 40;
+    // 40 lines of 2 KiB: the 64 KiB buffer fills, and the write that empties it fails.
+    for (size_t i = 0; i < lines; ++i) platform::Log::info(std::string(2048, 'x'));
+    logger.WaitUntilWritten();
+    EXPECT_EQ(logger.linesLost(), lines);
+    EXPECT_FALSE(logger.RunPendingDrain()) << "nothing is left for a later drain";
+}
+
 // The file is closed behind the logger's back, so closing it in Disable fails: the failure is
 // logged and the logger goes on, stopped, and starts again on the next Enable.
 TEST_F(SessionLog, AFailingCloseInDisableIsLoggedAndTheLoggerGoesOn) {
