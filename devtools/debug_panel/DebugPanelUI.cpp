@@ -247,7 +247,7 @@ void DebugPanelUI::awake() {
 }
 
 void DebugPanelUI::BindButtons() {
-    const auto bind = [this](const platform::Ref<platform::Button>& button, std::function<void()> action) {
+    const auto bind = [](const platform::Ref<platform::Button>& button, std::function<void()> action) {
         if (!button) return;
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));

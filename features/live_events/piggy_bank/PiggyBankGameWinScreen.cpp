@@ -95,7 +95,7 @@ public:
     void Construct(std::shared_ptr<ui::popups::PopupManager> popups, std::shared_ptr<audio::AudioController> audio,
                    std::shared_ptr<PiggyBankController> controller, std::shared_ptr<PiggyBankDataModel> model) {
         const std::weak_ptr<ui::popups::PopupManager> weak = popups;
-        opened_ = popups->PopupOpened.connect([=, this](const ui::popups::PopupManager::PopupPtr& popup) {
+        opened_ = popups->PopupOpened.connect([=](const ui::popups::PopupManager::PopupPtr& popup) {
             auto* window =
                 popup && popup->name() == PiggyBankPopupNames::GameWin ? popup->ObjectInScene.get() : nullptr;
             if (!window || window->getComponentInChildren<PiggyBankGameWinScreenUI>(true)) return;

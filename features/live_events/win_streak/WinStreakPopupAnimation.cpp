@@ -323,7 +323,7 @@ void WinStreakMainPopupAnimationController::StepDown(int32_t progress) {
     auto& tower = *_winStreakMainPopupController;
     const auto k = static_cast<size_t>(_tempCurrentStepIndex);
     const bool checkpoint = IsClaimStep(progress);
-    const auto end = [this, progress, checkpoint] {
+    const auto end = [this, checkpoint] {
         Unregister(Handler::StartMove);
         Register(checkpoint ? Handler::Inflate : Handler::Idle);
         EndCheck();
