@@ -292,9 +292,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     // The account's notices for the map (signed in, signed out, deleted) outlive the scene
     // reloads of one game, never the game: a game made after another in the same process starts
     // with none pending.
-    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLoginSequence(false);
-    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLogoutSequence(false);
-    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetDeleteSequence(false);
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::ClearNotices();
     // The counters the preferences keep must agree with the player's files after a kill, which
     // are written as they change: the preferences are written at the end of a frame that changed
     // them (a run whose preferences are bound to no file writes nothing).

@@ -188,6 +188,8 @@ public:
     static void SetLoginSequence(bool value) { _onLoginSequence = value; }
     static void SetLogoutSequence(bool value) { _onLogoutSequence = value; }
     static void SetDeleteSequence(bool value) { _onDeleteSequence = value; }
+    // A new game starts with none pending.
+    static void ClearNotices() { _onLoginSequence = _onLogoutSequence = _onDeleteSequence = false; }
 
 private:
     static inline bool _onLoginSequence = false;

@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/composition/GameComposition.h"
@@ -60,11 +59,9 @@ bool OnlineReachMap(GameComposition& game) {
     const auto start = game.root->Project().tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
     for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) {
         game.Frame();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (start && !start->IsInitialized() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::yield();
-            game.loop.step(0.0f);
-        }
+        if (start)
+            stepWhileNetwork(
+                game.loop, [&] { return !start->IsInitialized(); }, std::chrono::milliseconds(20));
     }
     return game.root->InMapScene();
 }
@@ -218,11 +215,7 @@ TEST(OnlineCompositionTest, TheMapsProfileButtonAndTheHeadlessAnswersOfTheFirstN
     };
     const auto frame = [&] {
         game.Frame();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (waitsForTheServer() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::yield();
-            game.loop.step(0.0f);
-        }
+        stepWhileNetwork(game.loop, waitsForTheServer, std::chrono::milliseconds(20));
     };
     ASSERT_TRUE(game.mapPlayer.EnterLevel(frame, 3000)) << game.mapPlayer.stuck();
     ASSERT_EQ(named.size(), 1u);

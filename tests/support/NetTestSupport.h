@@ -25,6 +25,18 @@ inline bool stepUntilNetwork(platform::FrameLoop& loop, const std::function<bool
     return true;
 }
 
+// Steps the loop without moving game time while the condition holds, for at most `limit` of wall
+// time: a play whose game clock runs ahead of a server that answers in wall time gives it that
+// long each frame.
+inline void stepWhileNetwork(platform::FrameLoop& loop, const std::function<bool()>& condition,
+                             std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (condition() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+        loop.step(0.0f);
+    }
+}
+
 // Drains the main-thread queue until the condition holds, bounded in wall time like the frames.
 inline bool drainQueueUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
     const auto giveUp = std::chrono::steady_clock::now() + NetworkWaitLimit;
