@@ -19,6 +19,30 @@
 #include "bench/Reference.h"
 #include "platform/base/Log.h"
 
+// Under callgrind (`--collect-atstart=no`) each timed frame is counted alone and dumped to a file
+// of its own, so that the frames near the median can be told from the heavy ones (see
+// bench/profile_frames); outside valgrind the requests are a few instructions that do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_FRAME_PROFILE_BEGIN() \
+    do {                              \
+        CALLGRIND_ZERO_STATS;         \
+        CALLGRIND_TOGGLE_COLLECT;     \
+    } while (false)
+#define VELMORA_FRAME_PROFILE_END() \
+    do {                            \
+        CALLGRIND_TOGGLE_COLLECT;   \
+        CALLGRIND_DUMP_STATS;       \
+    } while (false)
+#else
+#define VELMORA_FRAME_PROFILE_BEGIN() \
+    do {                              \
+    } while (false)
+#define VELMORA_FRAME_PROFILE_END() \
+    do {                            \
+    } while (false)
+#endif
+
 namespace {
 
 using namespace velmora_bench;
@@ -32,9 +56,12 @@ double SecondsOf(Clock::duration spent) { return std::chrono::duration<double>(s
 
 // One frame of the board, timed alone.
 double TimedFrame(BenchBoard& board) {
+    VELMORA_FRAME_PROFILE_BEGIN();
     const auto begin = Clock::now();
     board.Frame();
-    return SecondsOf(Clock::now() - begin);
+    const double spent = SecondsOf(Clock::now() - begin);
+    VELMORA_FRAME_PROFILE_END();
+    return spent;
 }
 
 double Median(std::vector<double> values) {
