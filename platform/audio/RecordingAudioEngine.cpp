@@ -7,11 +7,11 @@ std::string RecordingAudioEngine::NameOf(const EventReference& event) const {
     return it == names_.end() ? event.ToString() : it->second;
 }
 
-void RecordingAudioEngine::PlayOneShot(const EventReference& event) { journal.push_back("oneShot " + NameOf(event)); }
+void RecordingAudioEngine::PlayOneShot(const EventReference& event) { Write("oneShot " + NameOf(event)); }
 
 void RecordingAudioEngine::SetAllMuted(bool muted) {
     allMuted = muted;
-    journal.push_back(muted ? "mute" : "unmute");
+    Write(muted ? "mute" : "unmute");
 }
 
 InstanceId RecordingAudioEngine::CreateInstance(const EventReference& event) {
@@ -24,20 +24,20 @@ void RecordingAudioEngine::StartInstance(InstanceId instance) {
     auto it = instances_.find(instance);
     if (it == instances_.end()) return;
     it->second.playing = true;
-    journal.push_back("start " + NameOf(it->second.event));
+    Write("start " + NameOf(it->second.event));
 }
 
 void RecordingAudioEngine::StopInstance(InstanceId instance, bool) {
     auto it = instances_.find(instance);
     if (it == instances_.end()) return;
     it->second.playing = false;
-    journal.push_back("stop " + NameOf(it->second.event));
+    Write("stop " + NameOf(it->second.event));
 }
 
 void RecordingAudioEngine::ReleaseInstance(InstanceId instance) {
     auto it = instances_.find(instance);
     if (it == instances_.end()) return;
-    journal.push_back("release " + NameOf(it->second.event));
+    Write("release " + NameOf(it->second.event));
     instances_.erase(it);
 }
 
@@ -68,14 +68,14 @@ void RecordingAudioEngine::PlayEmitter(EmitterId emitter) {
     auto it = emitters_.find(emitter);
     if (it == emitters_.end() || !it->second.hasEvent) return;
     it->second.playing = true;
-    journal.push_back("play " + it->second.name + " " + NameOf(it->second.event));
+    Write("play " + it->second.name + " " + NameOf(it->second.event));
 }
 
 void RecordingAudioEngine::StopEmitter(EmitterId emitter) {
     auto it = emitters_.find(emitter);
     if (it == emitters_.end() || !it->second.playing) return;
     it->second.playing = false;
-    journal.push_back("stopEmitter " + it->second.name);
+    Write("stopEmitter " + it->second.name);
 }
 
 bool RecordingAudioEngine::IsEmitterPlaying(EmitterId emitter) const {

@@ -4,11 +4,15 @@
 // "stop <event>", "release <event>", "play <emitter> <event>", "stopEmitter <emitter>",
 // "mute", "unmute", "pauseListener", "resumeListener", "pauseEvents", "resumeEvents",
 // "suspendMixer" and "resumeMixer". Emitters keep their playing state as a real engine would.
+// The journal keeps the latest entries only (at least `journalKept`), and counts the older ones
+// it let go in `journalDropped`.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/RecentList.h"
 
 namespace platform::audio {
 
@@ -27,9 +31,9 @@ public:
     void StopEmitter(EmitterId emitter) override;
     bool IsEmitterPlaying(EmitterId emitter) const override;
     void CreateListener() override { ++listeners; }
-    void SetListenerPaused(bool paused) override { journal.push_back(paused ? "pauseListener" : "resumeListener"); }
-    void SetAllEventsPaused(bool paused) override { journal.push_back(paused ? "pauseEvents" : "resumeEvents"); }
-    void SetMixerSuspended(bool suspended) override { journal.push_back(suspended ? "suspendMixer" : "resumeMixer"); }
+    void SetListenerPaused(bool paused) override { Write(paused ? "pauseListener" : "resumeListener"); }
+    void SetAllEventsPaused(bool paused) override { Write(paused ? "pauseEvents" : "resumeEvents"); }
+    void SetMixerSuspended(bool suspended) override { Write(suspended ? "suspendMixer" : "resumeMixer"); }
 
     // The name an event is written under in the journal (its identifier when none is given).
     void Name(const EventReference& event, std::string name) { names_[event] = std::move(name); }
@@ -37,7 +41,9 @@ public:
     bool IsInstancePlaying(InstanceId instance) const;
     size_t LiveInstances() const { return instances_.size(); }
 
+    static constexpr size_t journalKept = 4096;
     std::vector<std::string> journal;
+    uint64_t journalDropped = 0;
     bool allMuted = false;
     int listeners = 0;
 
@@ -53,6 +59,7 @@ private:
         bool playing = false;
     };
     std::string NameOf(const EventReference& event) const;
+    void Write(std::string entry) { AppendRecent(journal, std::move(entry), journalKept, journalDropped); }
 
     std::map<EventReference, std::string> names_;
     std::map<EmitterId, Emitter> emitters_;

@@ -102,4 +102,19 @@ TEST(RecordingAudio, CountsASoundByItsWholeNameInAnyCategory) {
 
 }  // namespace
 
+// The board's sound record of a long headless run stays bounded, keeps the latest sounds and
+// counts the rest, and every sound still reaches the game's sound interface.
+TEST(BoardWiring, TheRecordedSoundsOfALongRunStayBounded) {
+    RecordingAudio audio;
+    size_t forwarded = 0;
+    audio.forward = [&](const std::string&, const std::string&) { ++forwarded; };
+    const size_t played = 3 * RecordingAudio::playedKept + 5;
+    for (size_t i = 0; i < played; ++i) audio.PlayOneShot(BoardSoundBank, i + 1 == played ? "Last" : "Land");
+    EXPECT_EQ(forwarded, played);
+    EXPECT_LE(audio.played.size(), 2 * RecordingAudio::playedKept);
+    EXPECT_EQ(audio.playedDropped + audio.played.size(), played);
+    EXPECT_EQ(audio.played.back(), "GamePlaySounds/Last");
+    EXPECT_EQ(audio.Count("Last"), 1);
+}
+
 }  // namespace velmora_test
