@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "platform/base/Log.h"
-#include "platform/scene/ActivityChanges.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -16,8 +15,6 @@ namespace {
 thread_local uint64_t activityMoves = 0;
 
 }  // namespace
-
-uint64_t ActivityChanges() { return activityMoves; }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
