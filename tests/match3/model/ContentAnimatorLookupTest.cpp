@@ -45,7 +45,8 @@ TEST(ContentAnimatorLookup, ABodyFoundWithoutAnAnimatorIsSearchedAgainOnceItCoul
          [](Bodies& b) { return &b.icon.createChild("glow").addComponent<Animator>(); }},
         {"an animator added on the body itself", [](Bodies&) {},
          [](Bodies& b) { return &b.root.addComponent<Animator>(); }},
-        {"the switched-off child holding one switched on", [](Bodies& b) {
+        {"the switched-off child holding one switched on",
+         [](Bodies& b) {
              b.icon.addComponent<Animator>();
              b.icon.setActive(false);
          },
@@ -53,7 +54,8 @@ TEST(ContentAnimatorLookup, ABodyFoundWithoutAnAnimatorIsSearchedAgainOnceItCoul
              b.icon.setActive(true);
              return b.icon.getComponent<Animator>();
          }},
-        {"the switched-off body switched on", [](Bodies& b) {
+        {"the switched-off body switched on",
+         [](Bodies& b) {
              b.icon.addComponent<Animator>();
              b.root.setActive(false);
          },
@@ -61,7 +63,8 @@ TEST(ContentAnimatorLookup, ABodyFoundWithoutAnAnimatorIsSearchedAgainOnceItCoul
              b.root.setActive(true);
              return b.icon.getComponent<Animator>();
          }},
-        {"its holder handed an animator from outside its tree", [](Bodies& b) {
+        {"its holder handed an animator from outside its tree",
+         [](Bodies& b) {
              b.root.addComponent<AnimatorHolder>();
              b.scene.createGameObject("elsewhere").addComponent<Animator>();
          },
