@@ -1,5 +1,6 @@
 #include "platform/render/Graphic.h"
 
+#include "platform/base/CachedCast.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
@@ -14,8 +15,10 @@ void Graphic::setColor(Color value) {
 void Graphic::rebuild() {
     mesh_.clear();
     OnPopulateMesh(mesh_);
+    // Rebuilt in frames where a text or a colour changed: the kind of each component is read from
+    // its class's remembered answer, not asked of the language again.
     for (auto* component : gameObject().getComponents<Component>()) {
-        if (auto* modifier = dynamic_cast<IMeshModifier*>(component); modifier && component->enabled())
+        if (auto* modifier = CachedCast<IMeshModifier>(component); modifier && component->enabled())
             modifier->ModifyMesh(mesh_);
     }
     verticesDirty_ = false;

@@ -15,6 +15,10 @@ namespace m3 = ombrix::gameplay::match3;
 
 int BodyDrawOrder::RankOf(const m3::SlotContent& content) {
     const std::type_index kind = content.GetContentBaseType();
+    // A chip's body is shown again with every cell its chip is handed on to. Two types that are
+    // one compare equal at once, while two that differ compare their names: the chip's own kind
+    // is asked first.
+    if (kind == std::type_index(typeid(m3::Chip))) return 1;
     if (kind == std::type_index(typeid(m3::SlotModifier))) return 0;
     if (kind == std::type_index(typeid(m3::Block))) return 2;
     if (kind == std::type_index(typeid(m3::SlotOverlay))) return 3;

@@ -1,6 +1,7 @@
 #pragma once
 // Where a content's animations play: found once on its body and remembered. A destroyed
-// animator reads as none through its handle, and is looked up again.
+// animator reads as none through its handle, and is looked up again. A body found holding none
+// anywhere in its tree (nearly every chip's) is searched again only once its tree changed.
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
 

@@ -269,8 +269,7 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
             SpaceTime* clock = self->time();
             auto pause = clock ? clock->Wait(self->WaitBeforeDroppingCreatedPowerUp) : platform::Routine();
             if (pause) co_yield pause;
-            if (auto* motion = dynamic_cast<IChipMotion*>(made.get()); motion && made->IsAlive())
-                motion->StartSimulation(-1.0f);
+            if (auto* motion = made->kinds().motion; motion && made->IsAlive()) motion->StartSimulation(-1.0f);
         }
 
         if (match->bombSlot) Bounce(*board, match->bombSlot->position(), self->matchBouncing);
