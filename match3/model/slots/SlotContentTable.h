@@ -34,9 +34,17 @@ public:
         for (const auto& type : order) entries.push_back(Entry{type, {}});
         layout = &order;
         extras = false;
+        last = {};
     }
-    // The place of the type's list, or npos.
-    size_t Find(std::type_index type) const { return Search(entries, type); }
+    // The place of the type's list, or npos. The last type found is answered without a search: a
+    // chip handed on is filed in its new cell and taken out of its old one, each a look by its base
+    // type, and the cell's last look was most often by the same type.
+    size_t Find(std::type_index type) const {
+        if (type.name() == last.name) return last.place;
+        const size_t place = Search(entries, type);
+        if (place != npos) last = Last{type.name(), place};
+        return place;
+    }
     // The same, remembering the answer in `known` for every table of the same layout: comparing
     // type identities may compare type names, and a type no cell files would compare them all.
     // The answer kept is read inline: every look at a cell for a kind of content comes here.
@@ -97,6 +105,13 @@ private:
     std::vector<Entry> entries;
     const std::vector<std::type_index>* layout = nullptr;  // the order of the last Reset
     bool extras = false;                                   // a type outside that order joined since
+    // The type Find found last (by its name's address, which is the type's own) and its place:
+    // a list keeps its place until the next Reset, which forgets this.
+    struct Last {
+        const char* name = nullptr;
+        size_t place = npos;
+    };
+    mutable Last last;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -223,9 +223,11 @@ bool Chip::IsStableByVelocity() {
     return velocity <= 1.1f * initial;
 }
 
-bool Chip::IsCentered() { return Within(OffsetInCell(), centeredDistance); }
+// The board's gravity asks both of every chip it follows on every frame of a fall, and most of
+// them rest at their centres, held.
+bool Chip::IsCentered() { return RestHeldInPlace() || Within(OffsetInCell(), centeredDistance); }
 
-bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStable(); }
+bool Chip::IsAtRest() { return RestHeldInPlace() || (Within(OffsetInCell(), settledDistance) && IsStable()); }
 
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
@@ -267,8 +269,13 @@ inline bool Chip::RestsAsBefore() {
     // A kill anywhere moves the contents count: while it stays, the chip lives as it did.
     const uint64_t now = kept.version->contents();
     if (now == kept.contentsAt) return true;
-    // Cells changed somewhere: the rest stands while none of those its answer read did.
-    if (!IsAlive() || !keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    // Cells changed somewhere: the rest stands while none of those its answer read did. A held
+    // rest would have been woken by such a change, and by a kill; one found standing is held from
+    // now on, whoever asks (a chip stopped at rest is asked by the board's gravity, not its fall).
+    if (!restHeld_) {
+        if (!IsAlive() || !keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+        HoldRest();
+    }
     kept.contentsAt = now;
     keptFall.standsAt = now;
     return true;
@@ -293,6 +300,7 @@ void Chip::HoldRest() {
     // The rest stands, so none of the cells read was stamped since the answer: each stamp from now
     // on wakes the chip's falls, the stray one among them. They keep the chip until their next
     // stamp or until it lets go, so one listing serves every hold of this answer, by any fall.
+    restHeld_ = true;
     if (restListed_) return;
     restListed_ = true;
     const rules::ChipPhysic::CellReads& reads = keptFall.reads;
@@ -300,6 +308,7 @@ void Chip::HoldRest() {
 }
 
 void Chip::UnlistRest() {
+    restHeld_ = false;
     if (!restListed_) return;
     restListed_ = false;
     // A cell gone since keeps nothing any more.
@@ -329,7 +338,7 @@ void Chip::KeepRest(const Slot& cell) {
     if (version == nullptr || _lastFixTime < 0.0f || cell.boardVersion() != version ||
         !(keptFall.stays || keptFall.nextCell == nullptr))
         return;
-    keptRest = KeptRest{version, version->contents(), placeChanges(), physic.get()};
+    keptRest = KeptRest{version, version->contents(), placeChanges(), physic.get(), &cell, cell.placeChanges()};
 }
 
 void Chip::HandOn(Slot& next) {

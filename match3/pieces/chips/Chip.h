@@ -79,6 +79,10 @@ private:
         uint64_t contentsAt = 0;
         uint64_t placeAt = 0;
         const rules::ChipPhysic* rules = nullptr;
+        // The cell it rests in, and that cell's place count then: a held rest (restHeld_) is at
+        // that cell's centre while the cell has not moved either.
+        const Slot* cell = nullptr;
+        uint64_t cellPlaceAt = 0;
     };
     KeptRest keptRest;
     // Whether the cells the kept answer read keep the chip among their resting falls (see
@@ -87,6 +91,12 @@ private:
     // the chip lets go of them when the answer's reads are rewritten and when it goes. A cell
     // stamped since forgot it already, and the answer no longer stands then.
     bool restListed_ = false;
+    // Set while the rest last found standing is held and nothing that could end it happened
+    // since: every such change (a cell read stamped or gone, the place count, the context, the
+    // kill, the chip's own changes) comes through WakeFall, which clears it. While it is set, the
+    // rest stands without a look at the cells read: the board's gravity asks every chip it follows
+    // on every frame, and the cells change somewhere on the board nearly every frame.
+    mutable bool restHeld_ = false;
     // The fall a routine's end last let go, read only while its handle says it exists. The end
     // lets go of the fall the chip names, which is most often the ending routine's own; but a
     // fall stopped and started again within one pass leaves the stopped routine to end after the
@@ -178,12 +188,16 @@ private:
     // Tells the running fall, which its scheduler may hold unasked on a rest, that what the rest
     // stood on may have changed: the next pass asks again.
     void WakeFall() const {
+        restHeld_ = false;
         if (simulationProcess) simulationProcess->Wake();
         if (strayFall_.fall != nullptr) WakeStrayFall();
     }
     void WakeStrayFall() const;
     // Lets the named fall go at the end of a fall routine (see strayFall_).
     void LetFallGo();
+    // Whether the rest held still stands at the centre of its cell: nothing woke it, so the chip
+    // stands where it rested and its cell, which the rest's answer read, still exists.
+    bool RestHeldInPlace() const { return restHeld_ && keptRest.cell->placeChanges() == keptRest.cellPlaceAt; }
     // Forgets the kept rest; the fall held on it is woken.
     void DropRest() {
         keptRest.version = nullptr;

@@ -27,6 +27,28 @@ std::vector<std::string> Classes(const std::vector<std::shared_ptr<SlotContent>>
     return names;
 }
 
+// A table's lists are found by type whatever was looked for last: a table laid out anew finds
+// each type at its new place, and a type that joined at the end is found there.
+TEST(SlotContentTable, FindsEachTypeAtItsPlaceAfterEveryLayout) {
+    const std::vector<std::type_index> first{typeid(int), typeid(float)};
+    const std::vector<std::type_index> second{typeid(float), typeid(int)};
+    SlotContentTable table;
+    table.Reset(first);
+    EXPECT_EQ(table.PlaceOf(typeid(float)), 1u);
+    EXPECT_EQ(table.Find(typeid(float)), 1u) << "asked again";
+    EXPECT_EQ(table.Find(typeid(int)), 0u);
+    EXPECT_EQ(table.Find(typeid(double)), SlotContentTable::npos);
+    EXPECT_EQ(table.Find(typeid(int)), 0u) << "a type not filed leaves the last answer as it was";
+    table.Reset(second);
+    EXPECT_EQ(table.Find(typeid(int)), 1u) << "the last type found, at its new place";
+    EXPECT_EQ(table.PlaceOf(typeid(double)), 2u);
+    EXPECT_EQ(table.Find(typeid(double)), 2u);
+    EXPECT_EQ(table.Find(typeid(float)), 0u);
+    table[typeid(int)].push_back(nullptr);
+    EXPECT_EQ(table.ListAt(1).size(), 1u);
+    EXPECT_EQ(table.FirstFilled(), 1u);
+}
+
 TEST(Slot, FilesOverlayBlockChipModifierGeneratorThenTheUnranked) {
     CellBoard board;
     const std::vector<std::type_index> expected{typeid(SlotOverlay), typeid(FakeCover),       typeid(Block),

@@ -549,6 +549,45 @@ TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessChanges));
 
+// A held rest answers the board's questions of whether the chip stands at its centre without
+// measuring: a move of the chip or of its cell since has them measured again, and the cells that
+// changed elsewhere meanwhile (the board's counts moving) are no such move.
+struct CentreChange {
+    const char* what;
+    void (*change)(LandingChip& chip, PiecesBoard& board);
+    bool centered;
+};
+void PrintTo(const CentreChange& change, std::ostream* out) { *out << change.what; }
+
+const CentreChange centreChanges[] = {
+    {"its cell is moved half a cell",
+     [](LandingChip&, PiecesBoard& board) {
+         board.SlotAt(0, 1)->SetPosition(board.SlotAt(0, 1)->position() + platform::Vector2(0.5f, 0.0f));
+     },
+     false},
+    {"it is nudged a tenth of a cell",
+     [](LandingChip& chip, PiecesBoard& board) {
+         chip.SetPosition(board.SlotAt(0, 1)->position() + platform::Vector2(0.1f, 0.0f));
+     },
+     true},
+};
+
+struct AHeldCentre : PiecesBoard, ::testing::WithParamInterface<CentreChange> {};
+
+TEST_P(AHeldCentre, IsMeasuredAgainAfterAMove) {
+    const auto chip = RestOnTheChipBelow(*this, "r _ _ _\ng b _ y");
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(IdleToItsScheduler(*chip)) << "its rest is held";
+    SlotAt(2, 0)->AddContent(ChipAt(3, 0), false);
+    ASSERT_TRUE(chip->IsCentered() && chip->IsAtRest()) << "a change apart leaves the rest where it was";
+    const CentreChange& change = GetParam();
+    change.change(*chip, *this);
+    EXPECT_EQ(chip->IsCentered(), change.centered);
+    EXPECT_FALSE(chip->IsAtRest());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AHeldCentre, ::testing::ValuesIn(centreChanges));
+
 // The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
 // handle, or of the gameplay it names, is seen on the very next frame.
 struct GameplayChange {
