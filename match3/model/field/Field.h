@@ -7,6 +7,7 @@
 // from explosions.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -214,13 +215,38 @@ private:
         Chip* chip = nullptr;
         IChipImpulse* pushed = nullptr;
     };
+    // One cell of the table in walk order, as the last full walk left it. `everyTime` for a cell
+    // that does not stamp itself with the board's count: it is read on every explosion.
+    struct PushStep {
+        const Slot* slot = nullptr;
+        Chip* chip = nullptr;
+        IChipImpulse* pushed = nullptr;
+        size_t place = 0;
+        bool everyTime = false;
+    };
     struct PushCells {
         const BoardVersion* counter = nullptr;
         const Slots* board = nullptr;
         std::vector<PushCell> cells;
+        // Every cell's entry as it stood after the last full walk, and the counts then: while no
+        // cell was stamped since (every stamp moves the contents count) and the table was not
+        // written (tableWrites_), every entry stands, and the next explosion walks this list
+        // without asking the table or the cells again.
+        std::vector<PushStep> steps;
+        uint64_t stepsContents = 0;  // 0: not known
+        uint64_t stepsTable = 0;
+        size_t stepsSize = 0;
+        size_t stepsExtent = 0;
     };
     // Reads the cell's entry afresh.
     static void ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter);
+    // The walk over the table from the place after `after` (all of it for none), checking each
+    // cell's entry; it notes the steps for the next explosion when it walked the whole table and
+    // no push stamped a cell.
+    template <class Push>
+    void WalkCellsToPush(const Push& push, const BoardVersion* counter, std::optional<size_t> after);
+    // Writes of the cell table (CreateSlot): the table is none of the board's counts.
+    uint64_t tableWrites_ = 0;
     PushCells pushCells_;
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();
