@@ -548,56 +548,30 @@ void Field::ClearAreaListeners() const {
     if (_controller && _controller->fieldRect) _controller->fieldRect->onChanged.clear();
 }
 
-void Field::ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter) {
-    kept = PushCell{&slot, counter ? counter->contents() : 0, nullptr, nullptr};
+void Field::ReadCellToPush(PushCell& kept, const BoardVersion* counter) {
+    const Slot& slot = *kept.slot;
+    kept.readAt = counter ? counter->contents() : 0;
+    kept.chip = nullptr;
+    kept.pushed = nullptr;
     if (const SlotContent* current = slot.CurrentContent()) {
         kept.chip = current->kinds().chip;
         kept.pushed = current->kinds().impulse;
     }
     // A cell that does not stamp itself with this count says nothing of its changes: it is read on
     // every explosion.
-    if (counter == nullptr || slot.boardVersion() != counter) kept.slot = nullptr;
+    kept.reread = counter == nullptr || slot.boardVersion() != counter;
 }
 
-template <class Push>
-void Field::WalkCellsToPush(const Push& push, const BoardVersion* counter, std::optional<size_t> after) {
+void Field::ListCellsToPush(const BoardVersion* counter) {
     PushCells& kept = pushCells_;
-    const uint64_t startContents = counter ? counter->contents() : 0;
-    const bool whole = !after.has_value();
-    if (whole) kept.steps.clear();
-    kept.stepsContents = 0;
-    // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
-    // it is read again as it now is. The entries are filed by the cell's place in the table.
-    const auto& cells = std::as_const(slots->all);
-    const auto last = cells.end();
-    // Room for every place of the table, made before the walk: the walk only reads and writes
-    // entries.
-    if (kept.cells.size() < last.slot()) kept.cells.resize(last.slot());
-    PushCell* const entries = kept.cells.data();
-    for (auto it = cells.begin(); it != last; ++it) {
-        if (after && it.slot() <= *after) continue;
-        const Slot* slot = it->second.get();
-        if (slot == nullptr) continue;
-        PushCell& entry = entries[it.slot()];
-        if (slot->IsTempSwapOn()) {
-            const SlotContent* current = slot->CurrentContent();
-            if (current) push(current->kinds().chip, current->kinds().impulse);
-        } else {
-            if (entry.slot != slot || slot->changedAt() > entry.readAt) ReadCellToPush(entry, *slot, counter);
-            push(entry.chip, entry.pushed);
-        }
-        // A cell showing a trial swap was not checked: it is asked on every explosion, as is one
-        // that does not stamp itself.
-        if (whole)
-            kept.steps.push_back(
-                PushStep{slot, entry.chip, entry.pushed, it.slot(), entry.slot != slot || slot->IsTempSwapOn()});
-    }
-    if (whole && counter && counter->contents() == startContents) {
-        kept.stepsContents = startContents;
-        kept.stepsTable = tableWrites_;
-        kept.stepsSize = cells.size();
-        kept.stepsExtent = last.slot();
-    }
+    kept.cells.clear();
+    for (const auto& [coordinate, slot] : std::as_const(slots->all))
+        if (slot) kept.cells.push_back(PushCell{slot.get()});
+    kept.counter = counter;
+    kept.board = slots.get();
+    kept.tableWrites = tableWrites_;
+    kept.tableSize = slots->all.size();
+    kept.tableExtent = slots->all.end().slot();
 }
 
 void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
@@ -607,48 +581,31 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     // A chip farther than this along either axis is out of reach whatever the rounding of its
     // distance; only the chips within it are measured.
     const float reach = radius * 1.0001f;
-    // True when the chip was pushed (a push may change the board).
     const auto push = [&](Chip* chip, IChipImpulse* pushed) {
-        if (!chip || !pushed) return false;
+        if (!chip || !pushed) return;
         const platform::Vector2 offset = chip->position() - center;
-        if (std::fabs(offset.x) > reach || std::fabs(offset.y) > reach) return false;
+        if (std::fabs(offset.x) > reach || std::fabs(offset.y) > reach) return;
         const float distance = offset.magnitude();
-        if (distance > radius) return false;
+        if (distance > radius) return;
         const float falloff = (radius - distance) / radius;
         pushed->AddImpuls(offset * parameters->force * (falloff * falloff));
-        return true;
     };
     const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
     PushCells& kept = pushCells_;
-    if (kept.counter != counter || kept.board != slots.get()) {
-        kept.cells.clear();
-        kept.steps.clear();
-        kept.stepsContents = 0;
-        kept.counter = counter;
-        kept.board = slots.get();
-    }
-    const uint64_t contents = counter ? counter->contents() : 0;
-    const bool stepsStand = counter && kept.stepsContents == contents && kept.stepsTable == tableWrites_ &&
-                            kept.stepsSize == slots->all.size() && kept.stepsExtent == slots->all.end().slot();
-    if (!stepsStand) {
-        WalkCellsToPush(push, counter, std::nullopt);
-        return;
-    }
-    // No cell stamped and the table as it was: each entry stands, and only trial swaps and the
-    // cells that do not stamp themselves are asked.
-    for (const PushStep& step : kept.steps) {
-        bool pushedOne;
-        if (step.everyTime || step.slot->IsTempSwapOn()) {
-            const SlotContent* current = step.slot->CurrentContent();
-            pushedOne = current && push(current->kinds().chip, current->kinds().impulse);
-        } else {
-            pushedOne = push(step.chip, step.pushed);
+    if (kept.counter != counter || kept.board != slots.get() || kept.tableWrites != tableWrites_ ||
+        kept.tableSize != slots->all.size() || kept.tableExtent != slots->all.end().slot())
+        ListCellsToPush(counter);
+    // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
+    // it is read again as it now is. A push does not write the table.
+    for (PushCell& entry : kept.cells) {
+        const Slot* slot = entry.slot;
+        if (slot->IsTempSwapOn()) {
+            const SlotContent* current = slot->CurrentContent();
+            if (current) push(current->kinds().chip, current->kinds().impulse);
+            continue;
         }
-        // A push that stamped a cell leaves the rest of the walk to the checks of every cell.
-        if (pushedOne && counter->contents() != contents) {
-            WalkCellsToPush(push, counter, step.place);
-            return;
-        }
+        if (entry.reread || slot->changedAt() > entry.readAt) ReadCellToPush(entry, counter);
+        push(entry.chip, entry.pushed);
     }
 }
 

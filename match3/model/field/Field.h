@@ -7,7 +7,6 @@
 // from explosions.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -204,48 +203,32 @@ private:
     // A board-wide extension joins the board; the gravitation is also the board's argument.
     void AddExtension(const std::shared_ptr<LevelContent>& extension);
 
-    // What an explosion last read of each cell, by the cell's place in the table: the cell's
-    // current content's chip and push (none for another content) and the contents count it was
-    // read at. A cell stamped since (see Slot::changedAt), or another cell in that place, is read
-    // again; a cell showing a trial swap is read on every explosion. Landings explode on every
-    // fall, and between two of them only the few cells the chips moved through change.
+    // What an explosion last read of each cell, in the table's walk order: the cell's current
+    // content's chip and push (none for another content) and the contents count it was read at. A
+    // cell stamped since (see Slot::changedAt) is read again; a cell showing a trial swap is asked
+    // on every explosion, as is one that does not stamp itself with the board's count (`reread`).
+    // Landings explode on every fall, and between two of them only the few cells the chips moved
+    // through change. The list is made again from the table when the table was written
+    // (CreateSlot counts its writes: the table is none of the board's counts) or changed size.
     struct PushCell {
         const Slot* slot = nullptr;
         uint64_t readAt = 0;
         Chip* chip = nullptr;
         IChipImpulse* pushed = nullptr;
-    };
-    // One cell of the table in walk order, as the last full walk left it. `everyTime` for a cell
-    // that does not stamp itself with the board's count: it is read on every explosion.
-    struct PushStep {
-        const Slot* slot = nullptr;
-        Chip* chip = nullptr;
-        IChipImpulse* pushed = nullptr;
-        size_t place = 0;
-        bool everyTime = false;
+        bool reread = true;
     };
     struct PushCells {
         const BoardVersion* counter = nullptr;
         const Slots* board = nullptr;
+        uint64_t tableWrites = 0;
+        size_t tableSize = 0;
+        size_t tableExtent = 0;
         std::vector<PushCell> cells;
-        // Every cell's entry as it stood after the last full walk, and the counts then: while no
-        // cell was stamped since (every stamp moves the contents count) and the table was not
-        // written (tableWrites_), every entry stands, and the next explosion walks this list
-        // without asking the table or the cells again.
-        std::vector<PushStep> steps;
-        uint64_t stepsContents = 0;  // 0: not known
-        uint64_t stepsTable = 0;
-        size_t stepsSize = 0;
-        size_t stepsExtent = 0;
     };
     // Reads the cell's entry afresh.
-    static void ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter);
-    // The walk over the table from the place after `after` (all of it for none), checking each
-    // cell's entry; it notes the steps for the next explosion when it walked the whole table and
-    // no push stamped a cell.
-    template <class Push>
-    void WalkCellsToPush(const Push& push, const BoardVersion* counter, std::optional<size_t> after);
-    // Writes of the cell table (CreateSlot): the table is none of the board's counts.
+    static void ReadCellToPush(PushCell& kept, const BoardVersion* counter);
+    // The table's cells in walk order, each to be read at its first explosion.
+    void ListCellsToPush(const BoardVersion* counter);
     uint64_t tableWrites_ = 0;
     PushCells pushCells_;
 
