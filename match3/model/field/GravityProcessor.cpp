@@ -56,7 +56,8 @@ void StartSimulation(const Chip& chip) {
 // A chip the fall follows, with whether it was found running (simulating on this board, or
 // without a fall of its own) when the board's note of ended falls stood where the list's
 // `runningAt` keeps it, and whether the paced stops after the fall stopped it at rest, with where
-// it stood then, by which cell, and where that cell stood.
+// it stood then, by which cell, and where that cell stood, and the place counts of the chip and
+// its cell then (GameEntity::placeChanges).
 struct Followed {
     std::shared_ptr<Chip> chip;
     bool running = false;
@@ -64,6 +65,8 @@ struct Followed {
     const Slot* cell = nullptr;
     platform::Vector2 at;
     platform::Vector2 cellAt;
+    uint64_t chipMoves = 0;
+    uint64_t cellMoves = 0;
 };
 struct FollowedChips {
     std::vector<Followed> list;
@@ -245,8 +248,19 @@ bool AnyInMotion(const std::vector<Followed>& chips, size_t& from) {
     return false;
 }
 
-bool AnySimulating(const std::vector<Followed>& chips) {
-    return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
+// The same for a running simulation: the chips that stopped come first in the list as often as not.
+bool AnySimulating(const std::vector<Followed>& chips, size_t& from) {
+    const size_t count = chips.size();
+    if (from >= count) from = 0;
+    for (size_t n = 0; n < count; ++n) {
+        size_t i = from + n;
+        if (i >= count) i -= count;
+        if (Simulating(*chips[i].chip)) {
+            from = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Where the chip stands, by which cell, and where that cell is.
@@ -255,9 +269,17 @@ void NotePlace(Followed& followed) {
     followed.cell = CellOf(chip);
     followed.at = chip.position();
     followed.cellAt = PlaceOfCell(followed.cell);
+    followed.chipMoves = chip.placeChanges();
+    followed.cellMoves = followed.cell ? followed.cell->placeChanges() : 0;
 }
+// Every change of a chip's position or module moves its place count, and of a cell's position the
+// cell's: while both counts stand, the chip is where it was noted. The cell noted is still on the
+// board while the contents count stands (the caller's condition).
 bool SamePlace(const Followed& followed) {
     const Chip& chip = *followed.chip;
+    if (chip.placeChanges() == followed.chipMoves &&
+        (!followed.cell || followed.cell->placeChanges() == followed.cellMoves))
+        return true;
     const Slot* cell = CellOf(chip);
     return cell == followed.cell && Same(chip.position(), followed.at) && Same(PlaceOfCell(cell), followed.cellAt);
 }
@@ -517,6 +539,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         throttle.ResetTimer();
 
         size_t moving = 0;
+        size_t simulating = 0;
         for (;;) {
             const bool generated = self->generator->Generate();
             if (!generated && !AnyInMotion(tracked->list, moving)) {
@@ -534,7 +557,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         bool refill = false;
         for (;;) {
-            if (!AnySimulating(tracked->list)) break;
+            if (!AnySimulating(tracked->list, simulating)) break;
             if (throttle.GetAccess()) StopChipsAtRest(*tracked, counts);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
