@@ -248,19 +248,8 @@ bool AnyInMotion(const std::vector<Followed>& chips, size_t& from) {
     return false;
 }
 
-// The same for a running simulation: the chips that stopped come first in the list as often as not.
-bool AnySimulating(const std::vector<Followed>& chips, size_t& from) {
-    const size_t count = chips.size();
-    if (from >= count) from = 0;
-    for (size_t n = 0; n < count; ++n) {
-        size_t i = from + n;
-        if (i >= count) i -= count;
-        if (Simulating(*chips[i].chip)) {
-            from = i;
-            return true;
-        }
-    }
-    return false;
+bool AnySimulating(const std::vector<Followed>& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
 }
 
 // Where the chip stands, by which cell, and where that cell is.
@@ -539,7 +528,6 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         throttle.ResetTimer();
 
         size_t moving = 0;
-        size_t simulating = 0;
         for (;;) {
             const bool generated = self->generator->Generate();
             if (!generated && !AnyInMotion(tracked->list, moving)) {
@@ -557,7 +545,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         bool refill = false;
         for (;;) {
-            if (!AnySimulating(tracked->list, simulating)) break;
+            if (!AnySimulating(tracked->list)) break;
             if (throttle.GetAccess()) StopChipsAtRest(*tracked, counts);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
