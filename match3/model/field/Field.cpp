@@ -374,6 +374,7 @@ std::shared_ptr<Slot> Field::CreateSlot(const SlotInfo& info) {
                        (static_cast<float>(info.coordinate.Y()) + 0.5f) * Slot::Offset});
     slot->BlockingType = info.BlockingType;
     if (slots) slots->all.insert_or_assign(slot->coordinate, slot);
+    ++tableWrites_;
     AddContent(slot);
     return slot;
 }
@@ -547,15 +548,30 @@ void Field::ClearAreaListeners() const {
     if (_controller && _controller->fieldRect) _controller->fieldRect->onChanged.clear();
 }
 
-void Field::ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter) {
-    kept = PushCell{&slot, counter ? counter->contents() : 0, nullptr, nullptr};
+void Field::ReadCellToPush(PushCell& kept, const BoardVersion* counter) {
+    const Slot& slot = *kept.slot;
+    kept.readAt = counter ? counter->contents() : 0;
+    kept.chip = nullptr;
+    kept.pushed = nullptr;
     if (const SlotContent* current = slot.CurrentContent()) {
         kept.chip = current->kinds().chip;
         kept.pushed = current->kinds().impulse;
     }
     // A cell that does not stamp itself with this count says nothing of its changes: it is read on
     // every explosion.
-    if (counter == nullptr || slot.boardVersion() != counter) kept.slot = nullptr;
+    kept.reread = counter == nullptr || slot.boardVersion() != counter;
+}
+
+void Field::ListCellsToPush(const BoardVersion* counter) {
+    PushCells& kept = pushCells_;
+    kept.cells.clear();
+    for (const auto& [coordinate, slot] : std::as_const(slots->all))
+        if (slot) kept.cells.push_back(PushCell{slot.get()});
+    kept.counter = counter;
+    kept.board = slots.get();
+    kept.tableWrites = tableWrites_;
+    kept.tableSize = slots->all.size();
+    kept.tableExtent = slots->all.end().slot();
 }
 
 void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
@@ -576,29 +592,19 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     };
     const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
     PushCells& kept = pushCells_;
-    if (kept.counter != counter || kept.board != slots.get()) {
-        kept.cells.clear();
-        kept.counter = counter;
-        kept.board = slots.get();
-    }
+    if (kept.counter != counter || kept.board != slots.get() || kept.tableWrites != tableWrites_ ||
+        kept.tableSize != slots->all.size() || kept.tableExtent != slots->all.end().slot())
+        ListCellsToPush(counter);
     // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
-    // it is read again as it now is. The entries are filed by the cell's place in the table.
-    const auto& cells = std::as_const(slots->all);
-    const auto last = cells.end();
-    // Room for every place of the table, made before the walk: the walk only reads and writes
-    // entries.
-    if (kept.cells.size() < last.slot()) kept.cells.resize(last.slot());
-    PushCell* const entries = kept.cells.data();
-    for (auto it = cells.begin(); it != last; ++it) {
-        const Slot* slot = it->second.get();
-        if (slot == nullptr) continue;
+    // it is read again as it now is. A push does not write the table.
+    for (PushCell& entry : kept.cells) {
+        const Slot* slot = entry.slot;
         if (slot->IsTempSwapOn()) {
             const SlotContent* current = slot->CurrentContent();
             if (current) push(current->kinds().chip, current->kinds().impulse);
             continue;
         }
-        PushCell& entry = entries[it.slot()];
-        if (entry.slot != slot || slot->changedAt() > entry.readAt) ReadCellToPush(entry, *slot, counter);
+        if (entry.reread || slot->changedAt() > entry.readAt) ReadCellToPush(entry, counter);
         push(entry.chip, entry.pushed);
     }
 }

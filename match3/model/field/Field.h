@@ -203,24 +203,33 @@ private:
     // A board-wide extension joins the board; the gravitation is also the board's argument.
     void AddExtension(const std::shared_ptr<LevelContent>& extension);
 
-    // What an explosion last read of each cell, by the cell's place in the table: the cell's
-    // current content's chip and push (none for another content) and the contents count it was
-    // read at. A cell stamped since (see Slot::changedAt), or another cell in that place, is read
-    // again; a cell showing a trial swap is read on every explosion. Landings explode on every
-    // fall, and between two of them only the few cells the chips moved through change.
+    // What an explosion last read of each cell, in the table's walk order: the cell's current
+    // content's chip and push (none for another content) and the contents count it was read at. A
+    // cell stamped since (see Slot::changedAt) is read again; a cell showing a trial swap is asked
+    // on every explosion, as is one that does not stamp itself with the board's count (`reread`).
+    // Landings explode on every fall, and between two of them only the few cells the chips moved
+    // through change. The list is made again from the table when the table was written
+    // (CreateSlot counts its writes: the table is none of the board's counts) or changed size.
     struct PushCell {
         const Slot* slot = nullptr;
         uint64_t readAt = 0;
         Chip* chip = nullptr;
         IChipImpulse* pushed = nullptr;
+        bool reread = true;
     };
     struct PushCells {
         const BoardVersion* counter = nullptr;
         const Slots* board = nullptr;
+        uint64_t tableWrites = 0;
+        size_t tableSize = 0;
+        size_t tableExtent = 0;
         std::vector<PushCell> cells;
     };
     // Reads the cell's entry afresh.
-    static void ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter);
+    static void ReadCellToPush(PushCell& kept, const BoardVersion* counter);
+    // The table's cells in walk order, each to be read at its first explosion.
+    void ListCellsToPush(const BoardVersion* counter);
+    uint64_t tableWrites_ = 0;
     PushCells pushCells_;
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();

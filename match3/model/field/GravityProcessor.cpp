@@ -56,7 +56,8 @@ void StartSimulation(const Chip& chip) {
 // A chip the fall follows, with whether it was found running (simulating on this board, or
 // without a fall of its own) when the board's note of ended falls stood where the list's
 // `runningAt` keeps it, and whether the paced stops after the fall stopped it at rest, with where
-// it stood then, by which cell, and where that cell stood.
+// it stood then, by which cell, and where that cell stood, and the place counts of the chip and
+// its cell then (GameEntity::placeChanges).
 struct Followed {
     std::shared_ptr<Chip> chip;
     bool running = false;
@@ -64,6 +65,8 @@ struct Followed {
     const Slot* cell = nullptr;
     platform::Vector2 at;
     platform::Vector2 cellAt;
+    uint64_t chipMoves = 0;
+    uint64_t cellMoves = 0;
 };
 struct FollowedChips {
     std::vector<Followed> list;
@@ -255,9 +258,17 @@ void NotePlace(Followed& followed) {
     followed.cell = CellOf(chip);
     followed.at = chip.position();
     followed.cellAt = PlaceOfCell(followed.cell);
+    followed.chipMoves = chip.placeChanges();
+    followed.cellMoves = followed.cell ? followed.cell->placeChanges() : 0;
 }
+// Every change of a chip's position or module moves its place count, and of a cell's position the
+// cell's: while both counts stand, the chip is where it was noted. The cell noted is still on the
+// board while the contents count stands (the caller's condition).
 bool SamePlace(const Followed& followed) {
     const Chip& chip = *followed.chip;
+    if (chip.placeChanges() == followed.chipMoves &&
+        (!followed.cell || followed.cell->placeChanges() == followed.cellMoves))
+        return true;
     const Slot* cell = CellOf(chip);
     return cell == followed.cell && Same(chip.position(), followed.at) && Same(PlaceOfCell(cell), followed.cellAt);
 }

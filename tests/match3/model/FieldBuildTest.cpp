@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CellFixture.h"
@@ -99,8 +101,12 @@ public:
 
 class PushedChip : public velmora_test::FakeChip, public IChipImpulse {
 public:
-    void AddImpuls(platform::Vector2 impulse) override { impulses.push_back(impulse); }
+    void AddImpuls(platform::Vector2 impulse) override {
+        impulses.push_back(impulse);
+        if (onPush) std::exchange(onPush, nullptr)();
+    }
     std::vector<platform::Vector2> impulses;
+    std::function<void()> onPush;  // once, at the next push
 };
 
 // A pushed chip at the centre of each of the first `count` cells of the field's bottom row.
@@ -436,6 +442,53 @@ TEST_F(LevelBoards, AnExplosionReadsAgainTheCellsChangedSinceTheLastOne) {
     made->AddContent(chips[3], false);
     field->Explode(center, &near);
     EXPECT_EQ(pushes(), (std::vector<size_t>{5, 1, 1, 1})) << "and then the chip filed into it";
+}
+
+// The walk that notes every cell for the explosions after it may meet a cell showing a trial swap
+// whose own chip changed meanwhile: once the swap ends, the explosions that follow (nothing else
+// changed) push the chip the cell holds now.
+TEST_F(LevelBoards, AnExplosionAfterATrialSwapEndsPushesTheCellsOwnChip) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    const auto chips = PushedChipsInRow(*field, 5);
+    const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
+    const auto pushes = [&] { return PushCounts(chips); };
+    const platform::Vector2 center = chips[0]->position();
+    const ExplosionParameters all{10.0f, 3.0f};
+    field->Explode(center, &all);
+    ASSERT_EQ(pushes(), (std::vector<size_t>{1, 1, 1, 1, 1}));
+
+    cell(2)->TurnOnTempSwap(chips[4]);
+    auto replacement = std::make_shared<PushedChip>();
+    replacement->SetPosition(cell(2)->position());
+    field->AddContent(replacement);
+    cell(2)->RemoveContent(chips[2], false);
+    cell(2)->AddContent(replacement, false);
+    field->Explode(center, &all);
+    ASSERT_EQ(pushes(), (std::vector<size_t>{2, 2, 1, 2, 3}));
+    EXPECT_TRUE(replacement->impulses.empty()) << "the swap shows another chip";
+
+    cell(2)->TurnOffTempSwap();
+    for (size_t n = 1; n <= 2; ++n) {
+        field->Explode(center, &all);
+        EXPECT_EQ(pushes(), (std::vector<size_t>{2 + n, 2 + n, 1, 2 + n, 3 + n})) << n;
+        EXPECT_EQ(replacement->impulses.size(), n) << "the swap ended: the chip the cell holds now";
+    }
+}
+
+// A push that changes a cell on the way: the cells after it are read as they are then.
+TEST_F(LevelBoards, AnExplosionReadsTheCellsAfterAPushThatChangedOne) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    const auto chips = PushedChipsInRow(*field, 4);
+    const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
+    const ExplosionParameters all{10.0f, 3.0f};
+    const platform::Vector2 center = chips[0]->position();
+    field->Explode(center, &all);
+    ASSERT_EQ(PushCounts(chips), (std::vector<size_t>{1, 1, 1, 1}));
+    chips[0]->onPush = [&] { cell(2)->RemoveContent(chips[2], false); };
+    field->Explode(center, &all);
+    EXPECT_EQ(PushCounts(chips), (std::vector<size_t>{2, 2, 1, 2})) << "the chip taken out by the first push";
 }
 
 TEST_F(LevelBoards, AContentJoinsABoardOnce) {
