@@ -19,20 +19,36 @@
 #include "bench/Reference.h"
 #include "platform/base/Log.h"
 
-// Under callgrind (`--collect-atstart=no`) each timed frame is counted alone and dumped to a file
-// of its own, so that the frames near the median can be told from the heavy ones (see
-// bench/profile_frames); outside valgrind the requests are a few instructions that do nothing.
+// Under callgrind with VELMORA_FRAME_DUMPS=1 in the environment (and `--collect-atstart=no`), each
+// timed frame is counted alone and dumped to a file of its own, so that the frames near the median
+// can be told from the heavy ones (see bench/profile_frames). Without the variable the requests are
+// not made, and a whole-run profile (`--toggle-collect=...Frame()`) counts every frame as before;
+// outside valgrind they are a few instructions that do nothing.
 #if __has_include(<valgrind/callgrind.h>)
+#include <cstdlib>
+#include <cstring>
+
 #include <valgrind/callgrind.h>
+static bool FrameDumps() {
+    static const bool asked = [] {
+        const char* value = std::getenv("VELMORA_FRAME_DUMPS");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return asked;
+}
 #define VELMORA_FRAME_PROFILE_BEGIN() \
     do {                              \
-        CALLGRIND_ZERO_STATS;         \
-        CALLGRIND_TOGGLE_COLLECT;     \
+        if (FrameDumps()) {           \
+            CALLGRIND_ZERO_STATS;     \
+            CALLGRIND_TOGGLE_COLLECT; \
+        }                             \
     } while (false)
-#define VELMORA_FRAME_PROFILE_END() \
-    do {                            \
-        CALLGRIND_TOGGLE_COLLECT;   \
-        CALLGRIND_DUMP_STATS;       \
+#define VELMORA_FRAME_PROFILE_END()   \
+    do {                              \
+        if (FrameDumps()) {           \
+            CALLGRIND_TOGGLE_COLLECT; \
+            CALLGRIND_DUMP_STATS;     \
+        }                             \
     } while (false)
 #else
 #define VELMORA_FRAME_PROFILE_BEGIN() \
