@@ -43,11 +43,12 @@ public:
         authenticator.reset();
     }
 
-    // Steps until the task has ended, then lets the popups' routines run out.
-    bool settle(const platform::Task<>& task) {
+    // Steps until the task has ended, then lets the popups' routines run out in frames of
+    // `frameSeconds` each.
+    bool settle(const platform::Task<>& task, float frameSeconds = 0.02f) {
         if (!finish(task)) return false;
         for (int frame = 0; frame < 60; ++frame) {
-            loop.step(0.02f);
+            loop.step(frameSeconds);
             popups.ui.Step();
         }
         return true;
@@ -62,12 +63,16 @@ public:
         loop.step(1.0f);
         return settle(authenticator->LastLoginSuccess());
     }
-    // A Google sign-in through the connection with this identity, to the end of its run.
+    // A Google sign-in through the connection with this identity, to the end of its run. Its
+    // popups settle in frames that move no time: the login's second of waiting starts with the
+    // sign-in's end, and what stands before it ends is the tests' to read (settleLogin moves it
+    // on). Frames of game time here would let that second run out while the server answers the
+    // synchronisation, sooner or later as the machine is loaded.
     bool signInWithGoogle(const std::string& token) {
         googleSdk->ScriptSuccess(token);
         google->Login();
         loop.step(0.0f);
-        return settle(google->LastSignIn());
+        return settle(google->LastSignIn(), 0.0f);
     }
     // Another player's account, answering to this Google identity and at this level on the server.
     std::string otherAccount(const std::string& googleToken, int level) {
