@@ -13,50 +13,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/BenchBoard.h"
 #include "bench/Reference.h"
 #include "platform/base/Log.h"
 
-// Under callgrind with VELMORA_FRAME_DUMPS=1 in the environment (and `--collect-atstart=no`), each
-// timed frame is counted alone and dumped to a file of its own, so that the frames near the median
-// can be told from the heavy ones (see bench/profile_frames). Without the variable the requests are
-// not made, and a whole-run profile (`--toggle-collect=...Frame()`) counts every frame as before;
-// outside valgrind they are a few instructions that do nothing.
 #if __has_include(<valgrind/callgrind.h>)
-#include <cstdlib>
-#include <cstring>
-
 #include <valgrind/callgrind.h>
-static bool FrameDumps() {
-    static const bool asked = [] {
-        const char* value = std::getenv("VELMORA_FRAME_DUMPS");
-        return value != nullptr && std::strcmp(value, "1") == 0;
-    }();
-    return asked;
-}
-#define VELMORA_FRAME_PROFILE_BEGIN() \
-    do {                              \
-        if (FrameDumps()) {           \
-            CALLGRIND_ZERO_STATS;     \
-            CALLGRIND_TOGGLE_COLLECT; \
-        }                             \
-    } while (false)
-#define VELMORA_FRAME_PROFILE_END()   \
-    do {                              \
-        if (FrameDumps()) {           \
-            CALLGRIND_TOGGLE_COLLECT; \
-            CALLGRIND_DUMP_STATS;     \
-        }                             \
-    } while (false)
-#else
-#define VELMORA_FRAME_PROFILE_BEGIN() \
-    do {                              \
-    } while (false)
-#define VELMORA_FRAME_PROFILE_END() \
-    do {                            \
-    } while (false)
+#define VELMORA_HAS_CALLGRIND 1
 #endif
 
 namespace {
@@ -70,13 +37,44 @@ constexpr int moveFrames = 3000;
 
 double SecondsOf(Clock::duration spent) { return std::chrono::duration<double>(spent).count(); }
 
+// Under callgrind with VELMORA_FRAME_DUMPS=1 in the environment (and `--collect-atstart=no`), each
+// timed frame is counted alone and dumped to a file of its own, so that the frames near the median
+// can be told from the heavy ones (see bench/profile_frames). Without the variable the requests are
+// not made, and a whole-run profile (`--toggle-collect=...Frame()`) counts every frame as before;
+// outside valgrind they are a few instructions that do nothing.
+#ifdef VELMORA_HAS_CALLGRIND
+bool FrameDumps() {
+    static const bool asked = [] {
+        const char* value = std::getenv("VELMORA_FRAME_DUMPS");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return asked;
+}
+#endif
+
+void BeginFrameProfile() {
+#ifdef VELMORA_HAS_CALLGRIND
+    if (!FrameDumps()) return;
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+void EndFrameProfile() {
+#ifdef VELMORA_HAS_CALLGRIND
+    if (!FrameDumps()) return;
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+#endif
+}
+
 // One frame of the board, timed alone.
 double TimedFrame(BenchBoard& board) {
-    VELMORA_FRAME_PROFILE_BEGIN();
+    BeginFrameProfile();
     const auto begin = Clock::now();
     board.Frame();
     const double spent = SecondsOf(Clock::now() - begin);
-    VELMORA_FRAME_PROFILE_END();
+    EndFrameProfile();
     return spent;
 }
 
