@@ -150,7 +150,8 @@ bool Chip::KeptFallStands(uint64_t now) const {
     return true;
 }
 
-void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
+void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, Slot* next,
+                    const std::weak_ptr<Slot>* handle) {
     DropRest();
     KeptFall& kept = keptFall;
     kept.version = &version;
@@ -161,8 +162,13 @@ void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, c
     kept.gravity = gravityFlags();
     kept.stays = stays;
     kept.toCell = next != nullptr;
-    kept.next = next;
-    kept.nextCell = next.get();
+    // A search most often finds the cell the last one found: a handle still alive names the
+    // cell at its address, which no other live cell can hold, and is kept as it is.
+    if (next == nullptr)
+        kept.next.reset();
+    else if (kept.nextCell != next || kept.next.expired())
+        kept.next = *handle;
+    kept.nextCell = next;
 }
 
 inline Slot* Chip::NextCellFrom(Slot* slot) {
@@ -193,18 +199,34 @@ Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
         keptFall.reads.Add(slot);
-        if (version) KeepFall(slot, *version, true, nullptr);
+        if (version) KeepFall(slot, *version, true, nullptr, nullptr);
         return nullptr;
     }
     if (physic->HeadsForCentre(position() - CellPosition(slot))) return &slot;
+    if (RenewsKeptFall(slot, version)) return keptFall.nextCell;
     // The search writes what it reads straight into the kept answer, which stands for nothing
     // until the answer proves keepable.
     keptFall.version = nullptr;
     keptFall.reads.clear();
     bool keepable = false;
-    const auto next = physic->GetFallingSlotFromCentre(slot, *this, keepable, keptFall.reads);
-    if (keepable && keptFall.reads.complete && version) KeepFall(slot, *version, false, next);
-    return next.get();
+    const std::weak_ptr<Slot>* handle = nullptr;
+    Slot* next = physic->GetFallingSlotFromCentre(slot, *this, keepable, keptFall.reads, handle);
+    if (keepable && keptFall.reads.complete && version && (next == nullptr || handle != nullptr))
+        KeepFall(slot, *version, false, next, handle);
+    return next;
+}
+
+bool Chip::RenewsKeptFall(Slot& slot, const BoardVersion* version) {
+    KeptFall& kept = keptFall;
+    if (version == nullptr || kept.version != version || kept.from != &slot || kept.rules != physic.get() ||
+        kept.gravity != gravityFlags() || kept.stays || (kept.toCell && kept.next.expired()))
+        return false;
+    if (!physic->Renews(kept.reads, kept.answeredAt)) return false;
+    // Kept as the search it spares would have kept it: the same answer from the same cells, made
+    // now (the rest it stood on was dropped already).
+    kept.answeredAt = version->contents();
+    kept.standsAt = kept.answeredAt;
+    return true;
 }
 
 std::shared_ptr<Slot> Chip::GetNextSlot() {

@@ -199,7 +199,9 @@ private:
     // stands where it rested and its cell, which the rest's answer read, still exists.
     bool RestHeldInPlace() const { return restHeld_ && keptRest.cell->placeChanges() == keptRest.cellPlaceAt; }
     // Forgets the kept rest; the fall held on it is woken.
+    // Nothing is held without a rest kept, and the drop that forgot the last one woke its falls.
     void DropRest() {
+        if (keptRest.version == nullptr) return;
         keptRest.version = nullptr;
         WakeFall();
     }
@@ -218,6 +220,9 @@ private:
     Slot* NextCellFrom(Slot* cell);
     // The search of the falling rules, when no kept answer stands.
     Slot* NextCellAnew(Slot& cell, const BoardVersion* version);
+    // Whether the kept answer for the chip in `cell`, which no longer stands as it was, is what a
+    // new search would find (see ChipPhysic::Renews): it is then kept as that search would keep it.
+    bool RenewsKeptFall(Slot& cell, const BoardVersion* version);
     // The cell the chip in `cell` is handed on to now, or none; it only reads the board.
     Slot* HandOnCell(Slot& cell);
     // Whether the chip rests at the centre of `cell`, its current one, on a kept answer that takes
@@ -308,8 +313,10 @@ private:
     // Whether the kept answer stands now that the board's contents count is `now`: none of the
     // cells it read was stamped since it was made.
     bool KeptFallStands(uint64_t now) const;
-    // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
-    void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
+    // Keeps what was found for the chip in `slot`, read from `keptFall.reads`: `next`, named by
+    // `handle` when it is a cell.
+    void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, Slot* next,
+                  const std::weak_ptr<Slot>* handle);
 
     KeptFall keptFall;
     std::weak_ptr<LevelGameplay> playedOn_;

@@ -53,6 +53,7 @@ public:
             const Slot* cell = nullptr;
             std::weak_ptr<Slot> handle;
         };
+        static constexpr size_t noPlace = static_cast<size_t>(-1);
         std::array<Read, capacity> reads;
         size_t count = 0;
         bool complete = true;
@@ -60,35 +61,61 @@ public:
         // The handles past `count` stay where they are: a search most often reads the cells the
         // last one read, in the same order, and finds each handle already in place.
         void clear() {
+            lastCount_ = count;
+            asLast_ = true;
             count = 0;
             complete = true;
         }
         // Notes the cell once. `handle` is a weak or shared handle of `cell`; it is copied only when
         // the place holds another cell's, or one of a cell gone since (whose address may be reused).
+        // The place it is noted in when this note is its first, noPlace otherwise.
         template <class Handle>
-        void Add(const Slot* cell, const Handle& handle) {
-            AddMade(cell, [&handle]() -> const Handle& { return handle; });
+        size_t Add(const Slot* cell, const Handle& handle) {
+            return AddMade(cell, [&handle]() -> const Handle& { return handle; });
         }
-        void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
+        size_t Add(const std::shared_ptr<Slot>& cell) { return Add(cell.get(), cell); }
         // Notes a cell whose handle is made only when it has to be copied.
         template <class MakeHandle>
-        void AddMade(const Slot* cell, MakeHandle&& make) {
-            if (cell == nullptr) return;
+        size_t AddMade(const Slot* cell, MakeHandle&& make) {
+            if (cell == nullptr) return noPlace;
+            // While this search has noted the last one's cells in the last one's order, the cell in
+            // the next place is none of those noted before it: the last search noted each cell once.
+            if (asLast_ && count < lastCount_ && reads[count].cell == cell) {
+                closedAs_[count] = 0;
+                Read& read = reads[count++];
+                if (read.handle.expired()) read.handle = make();
+                return count - 1;
+            }
             for (size_t i = 0; i < count; ++i)
-                if (reads[i].cell == cell) return;
+                if (reads[i].cell == cell) {
+                    // Read a second way: the cell no longer answers for one closed way alone.
+                    closedAs_[i] = 0;
+                    return noPlace;
+                }
             if (count == capacity) {
                 complete = false;
-                return;
+                return noPlace;
             }
+            asLast_ = false;
+            closedAs_[count] = 0;
             Read& read = reads[count++];
-            if (read.cell == cell && !read.handle.expired()) return;
+            if (read.cell == cell && !read.handle.expired()) return count - 1;
             read.cell = cell;
             read.handle = make();
+            return count - 1;
         }
         // Notes the cell a search starts from, held by the chip that asks.
         void Add(Slot& cell) {
             AddMade(&cell, [&cell] { return std::static_pointer_cast<Slot>(cell.shared_from_this()); });
         }
+        // The cell noted at `place` (as Add answered) was read only for whether it keeps a chip out
+        // by what it holds, and it did; `how` (not 0) is the rules' own note of the question. A
+        // later note of the same cell undoes this.
+        void NoteClosed(size_t place, uint8_t how) {
+            if (place < count) closedAs_[place] = how;
+        }
+        // The note NoteClosed left for the cell at `place`, 0 for none.
+        uint8_t ClosedAs(size_t place) const { return place < count ? closedAs_[place] : 0; }
         // Whether every cell read still exists and none was stamped after `since`. Asked of every
         // still chip on every frame of a fall, so it is read inline.
         bool StandSince(uint64_t since) const {
@@ -98,17 +125,33 @@ public:
             }
             return true;
         }
+
+    private:
+        // How many places the last search filled (each a cell of its own), and whether this one
+        // has noted the same cells in the same places so far.
+        size_t lastCount_ = 0;
+        bool asLast_ = false;
+        // For each place, the note of NoteClosed, 0 for none.
+        std::array<uint8_t, capacity> closedAs_{};
     };
 
-    // GetFallingSlot's answer for a chip that no longer heads for its centre. `keepable` says
-    // whether the answer is made from what the cells hold and how they are linked alone, so that
-    // a chip asking every frame may keep it while the cells it read, listed in `reads`, do not
-    // change; rules that draw at random or read more than the cells hold keep nothing.
-    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
-                                                           CellReads& reads) {
+    // GetFallingSlot's answer for a chip that no longer heads for its centre, without a share of
+    // it: the board holds its cells. `keepable` says whether the answer is made from what the
+    // cells hold and how they are linked alone, so that a chip asking every frame may keep it
+    // while the cells it read, listed in `reads`, do not change; rules that draw at random or
+    // read more than the cells hold keep nothing. A kept answer's cell comes with `handle`, a
+    // weak handle of it the rules hold, which the chip copies only when the cell is new to it.
+    virtual Slot* GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable, CellReads& reads,
+                                           const std::weak_ptr<Slot>*& handle) {
         keepable = false;
-        return GetFallingSlot(std::static_pointer_cast<Slot>(slot.shared_from_this()), chip);
+        handle = nullptr;
+        return GetFallingSlot(std::static_pointer_cast<Slot>(slot.shared_from_this()), chip).get();
     }
+    // Whether a kept answer made from `reads`, which stood at the contents count `since`, would
+    // be found again by a new search: every cell stamped since is one the search read only for
+    // whether it keeps a chip out by what it holds, and it still does. The search would then read
+    // the same cells in the same order and find the same. Rules that keep no answer renew none.
+    virtual bool Renews(const CellReads& /*reads*/, uint64_t /*since*/) { return false; }
     void SetIncomingSlotForAllSlots() override {}
     void UpdateFlows() override {}
 

@@ -24,6 +24,13 @@ namespace {
 
 constexpr float farFromCentre = 0.35f;
 
+// How a search notes a way out it found closed (see CellReads::NoteClosed): by the condition the
+// target was asked, which is all a renewal needs to ask it again.
+uint8_t ClosedNote(RealisticChipPhysic::Condition condition) { return static_cast<uint8_t>(condition) + 1; }
+RealisticChipPhysic::Condition ClosedCondition(uint8_t note) {
+    return static_cast<RealisticChipPhysic::Condition>(note - 1);
+}
+
 const std::array<Side, 5> fromBottom{Side::Top, Side::Left, Side::Right, Side::BottomLeft, Side::BottomRight};
 const std::array<Side, 5> fromTop{Side::Bottom, Side::Right, Side::Left, Side::TopRight, Side::TopLeft};
 const std::array<Side, 5> fromLeft{Side::Right, Side::Top, Side::Bottom, Side::TopLeft, Side::BottomLeft};
@@ -120,6 +127,14 @@ void RealisticChipPhysic::UpdateFlows() {
     }
 }
 
+[[gnu::always_inline]] inline bool RealisticChipPhysic::ClosedByContents(const Slot& slot, Condition condition) {
+    if (slot.HasBaseContent<match3::Chip>() || slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>())
+        return true;
+    if (!slot.HasBaseContent<ChipGenerator>()) return false;
+    // A generator's cell takes no chip, save a portal's cell by a slide.
+    return condition == Condition::CanFallTo || !slot.HasBaseContent<Portal>();
+}
+
 bool RealisticChipPhysic::CanFallTo(const Slot* slot) {
     return slot != nullptr && !slot->HasBaseContent<match3::Chip>() && !slot->HasBaseContent<Block>() &&
            !slot->HasBaseContent<Cover>() && !slot->HasBaseContent<ChipGenerator>();
@@ -133,14 +148,6 @@ bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot) {
 bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot, bool& keepable, CellReads* reads) {
     if (!slot || ClosedByContents(*slot, Condition::CanFallDiagonallyInto)) return false;
     return !IsSuppliedFromAbove(slot, keepable, reads);
-}
-
-bool RealisticChipPhysic::ClosedByContents(const Slot& slot, Condition condition) {
-    if (slot.HasBaseContent<match3::Chip>() || slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>())
-        return true;
-    if (!slot.HasBaseContent<ChipGenerator>()) return false;
-    // A generator's cell takes no chip, save a portal's cell by a slide.
-    return condition == Condition::CanFallTo || !slot.HasBaseContent<Portal>();
 }
 
 bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable, CellReads* reads) {
@@ -175,23 +182,25 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable,
     return false;
 }
 
-bool RealisticChipPhysic::Passes(const Flow& flow, bool& keepable, CellReads& reads) {
+[[gnu::always_inline]] inline bool RealisticChipPhysic::Passes(const Flow& flow, bool& keepable, CellReads& reads) {
     // A target gone since the flows were made takes no chip.
     if (flow.target.expired()) return false;
-    reads.Add(flow.into, flow.target);
+    const size_t place = reads.Add(flow.into, flow.target);
     const Slot& into = *flow.into;
-    if (flow.closedAt != 0 && into.changedAt() <= flow.closedAt) return false;
-    if (ClosedByContents(into, flow.condition)) {
+    if (flow.closedAt == 0 || into.changedAt() > flow.closedAt) {
+        if (!ClosedByContents(into, flow.condition)) {
+            flow.closedAt = 0;
+            switch (flow.condition) {
+                case Condition::CanFallTo: return true;
+                case Condition::CanFallDiagonallyInto: return !IsSuppliedFromAbove(&into, keepable, &reads);
+            }
+            return false;
+        }
         // A cell outside a context is never stamped: its answer is not kept.
         const BoardVersion* version = into.boardVersion();
         flow.closedAt = version ? version->contents() : 0;
-        return false;
     }
-    flow.closedAt = 0;
-    switch (flow.condition) {
-        case Condition::CanFallTo: return true;
-        case Condition::CanFallDiagonallyInto: return !IsSuppliedFromAbove(&into, keepable, &reads);
-    }
+    reads.NoteClosed(place, ClosedNote(flow.condition));
     return false;
 }
 
@@ -199,22 +208,43 @@ std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<
     if (HeadsForCentre(chip.localPosition())) return slot;
     bool keepable = true;
     CellReads reads;
-    return slot ? GetFallingSlotFromCentre(*slot, chip, keepable, reads) : nullptr;
+    const std::weak_ptr<Slot>* handle = nullptr;
+    Slot* next = slot ? GetFallingSlotFromCentre(*slot, chip, keepable, reads, handle) : nullptr;
+    return next ? handle->lock() : nullptr;
 }
 
-std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
-                                                                    CellReads& reads) {
+Slot* RealisticChipPhysic::GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable, CellReads& reads,
+                                                    const std::weak_ptr<Slot>*& handle) {
     keepable = true;
+    handle = nullptr;
     // The cell's own flows: they are made anew only when the links change, which stamps it.
     reads.Add(slot);
     auto* flows = slotFlows.Find(slot);
     if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
-    for (const auto& flow : *flows) {
+    for (const Flow& flow : *flows) {
         if ((accepted & flow.side) == Side::Null) continue;
-        if (Passes(flow, keepable, reads)) return flow.target.lock();
+        if (!Passes(flow, keepable, reads)) continue;
+        // A target that went while it was asked takes no chip either.
+        if (flow.target.expired()) return nullptr;
+        handle = &flow.target;
+        return flow.into;
     }
     return nullptr;
+}
+
+bool RealisticChipPhysic::Renews(const CellReads& reads, uint64_t since) {
+    for (size_t place = 0; place < reads.count; ++place) {
+        const CellReads::Read& read = reads.reads[place];
+        // A cell gone is read no more.
+        if (read.handle.expired()) return false;
+        if (read.cell->changedAt() <= since) continue;
+        // The start cell is read for its flows and their order, a passing target or a traced one
+        // for more than what closes it: a change of any of them is searched anew.
+        const uint8_t note = reads.ClosedAs(place);
+        if (note == 0 || !ClosedByContents(*read.cell, ClosedCondition(note))) return false;
+    }
+    return true;
 }
 
 }  // namespace ombrix::gameplay::match3

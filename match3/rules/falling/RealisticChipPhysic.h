@@ -34,7 +34,7 @@ public:
         std::weak_ptr<Slot> target;
         Side side = Side::Null;
         Condition condition = Condition::CanFallTo;
-        const Slot* into = nullptr;
+        Slot* into = nullptr;
         // The contents count at which the target was last found taking no chip for what it holds
         // alone (a chip, a block, a cover, a generator), 0 for none: what a cell holds changes only
         // with a stamp of the cell, so the answer stands while the target is not stamped after it.
@@ -77,8 +77,9 @@ public:
     void SetIncomingSlotForAllSlots() override;
     void UpdateFlows() override;
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) override;
-    std::shared_ptr<Slot> GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
-                                                   CellReads& reads) override;
+    Slot* GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable, CellReads& reads,
+                                   const std::weak_ptr<Slot>*& handle) override;
+    bool Renews(const CellReads& reads, uint64_t since) override;
 
     // Nothing blocks the cell for a chip falling straight in.
     static bool CanFallTo(const Slot* slot);

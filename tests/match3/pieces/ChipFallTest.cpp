@@ -189,6 +189,78 @@ TEST_P(AKeptSlide, IsAskedAgainAfterAChangeOfACellItRead) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptSlide, ::testing::ValuesIn(slideChanges));
 
+// A still chip whose ways out are all closed by chips keeps its answer through a change of a cell
+// it read when that cell still keeps it out by what it holds: the answer is renewed, not searched
+// for. A cell that no longer keeps it out, or the chip's own cell, is searched anew.
+struct StillChange {
+    const char* what;
+    // Each change in turn; GetNextSlot is asked after each, and the last answer is checked.
+    std::vector<void (*)(PiecesBoard& board)> make;
+    bool stays;
+    int x, y;
+};
+void PrintTo(const StillChange& change, std::ostream* out) { *out << change.what; }
+
+struct AKeptStay : PiecesBoard, ::testing::WithParamInterface<StillChange> {};
+
+// The chips down-left (o), below (b) and down-right (y) of r, and one standing apart (g).
+void SwapDownLeft(PiecesBoard& board) {
+    const auto left = board.ChipAt(0, 0);
+    board.SlotAt(0, 0)->RemoveContent(left, false);
+    board.SlotAt(0, 0)->AddContent(board.ChipAt(3, 2), false);
+    board.SlotAt(3, 2)->AddContent(left, false);
+}
+void EmptyDownLeft(PiecesBoard& board) { board.SlotAt(3, 1)->AddContent(board.ChipAt(0, 0), false); }
+void EmptyDownRight(PiecesBoard& board) { board.SlotAt(3, 1)->AddContent(board.ChipAt(2, 0), false); }
+void EmptyBelow(PiecesBoard& board) { board.SlotAt(3, 1)->AddContent(board.ChipAt(1, 0), false); }
+void BlockBelow(PiecesBoard& board) {
+    const auto below = board.ChipAt(1, 0);
+    board.SlotAt(3, 1)->AddContent(below, false);
+    auto block = std::make_shared<StandInBlock>();
+    board.field->AddContent(block);
+    board.SlotAt(1, 0)->LinkContent(block);
+}
+void FillAboveDownLeft(PiecesBoard& board) { board.SlotAt(0, 2)->AddContent(board.ChipAt(3, 2), false); }
+void EmptyAboveDownLeft(PiecesBoard& board) { board.SlotAt(3, 2)->AddContent(board.ChipAt(0, 2), false); }
+
+const StillChange stillChanges[] = {
+    {"the chip down-left is replaced by another", {SwapDownLeft}, true, 0, 0},
+    {"the chip below is replaced by a block", {BlockBelow}, true, 0, 0},
+    {"the chip down-left leaves", {EmptyDownLeft}, false, 0, 0},
+    {"the chip down-right leaves", {EmptyDownRight}, false, 2, 0},
+    {"the chip below leaves", {EmptyBelow}, false, 1, 0},
+    {"a replaced chip, then the chip down-right leaves", {SwapDownLeft, EmptyDownRight}, false, 2, 0},
+    {"a replaced chip twice, then the chip below leaves", {SwapDownLeft, SwapDownLeft, EmptyBelow}, false, 1, 0},
+    {"the chip down-left leaves under a chip that will fill its cell", {FillAboveDownLeft, EmptyDownLeft}, true, 0, 0},
+    {"the chip that would fill the gap down-left leaves",
+     {FillAboveDownLeft, EmptyDownLeft, EmptyAboveDownLeft},
+     false,
+     0,
+     0},
+};
+
+TEST_P(AKeptStay, FollowsEveryChangeOfWhatClosedItsWaysOut) {
+    Build(R"(
+        _ _ _ g
+        _ r _ _
+        o b y _
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(1, 1);
+    ASSERT_TRUE(chip);
+    ASSERT_EQ(chip->GetNextSlot(), nullptr);
+    const StillChange& change = GetParam();
+    std::shared_ptr<Slot> next;
+    for (const auto make : change.make) {
+        make(*this);
+        next = chip->GetNextSlot();
+    }
+    EXPECT_EQ(next, change.stays ? nullptr : SlotAt(change.x, change.y));
+    EXPECT_EQ(chip->IsStable(), change.stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AKeptStay, ::testing::ValuesIn(stillChanges));
+
 // The chip's own fall without the board's gravity: the board plays, but nothing else moves it.
 struct OwnFall : PiecesBoard {
     void SetUp() override {

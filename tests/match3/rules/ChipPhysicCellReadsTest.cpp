@@ -66,5 +66,45 @@ TEST(CellReads, ASearchThatReadsMoreCellsThanItKeepsIsIncompleteUntilCleared) {
     EXPECT_FALSE(reads.StandSince(0)) << "the one cell now read is watched in the place another was";
 }
 
+TEST(CellReads, ACellOnceNotedInTheNextPlaceOfTheLastSearchIsStillNotedOnce) {
+    std::vector<std::shared_ptr<Slot>> cells{std::make_shared<Slot>(), std::make_shared<Slot>(),
+                                             std::make_shared<Slot>()};
+    Reads reads;
+    // The places past the second search's two keep the first search's third cell.
+    for (int i : {0, 1, 2}) reads.Add(cells[i]);
+    reads.clear();
+    for (int i : {0, 2}) reads.Add(cells[i]);
+    reads.clear();
+    for (int i : {0, 2, 2}) reads.Add(cells[i]);
+    EXPECT_EQ(reads.count, 2u);
+    reads.clear();
+    for (int i : {0, 2, 1}) reads.Add(cells[i]);
+    ASSERT_EQ(reads.count, 3u);
+    cells[1].reset();
+    EXPECT_FALSE(reads.StandSince(0)) << "the cell read last is watched";
+}
+
+TEST(CellReads, ACellNotedClosedKeepsTheNoteOnlyWhileNothingElseReadsIt) {
+    std::vector<std::shared_ptr<Slot>> cells{std::make_shared<Slot>(), std::make_shared<Slot>()};
+    Reads reads;
+    reads.Add(cells[0]);
+    const size_t place = reads.Add(cells[1]);
+    ASSERT_EQ(place, 1u);
+    reads.NoteClosed(place, 2);
+    EXPECT_EQ(reads.ClosedAs(0), 0);
+    EXPECT_EQ(reads.ClosedAs(1), 2);
+    EXPECT_EQ(reads.Add(cells[1]), Reads::noPlace) << "noted once";
+    EXPECT_EQ(reads.ClosedAs(1), 0) << "read a second way";
+
+    reads.clear();
+    reads.Add(cells[0]);
+    reads.NoteClosed(reads.Add(cells[1]), 1);
+    reads.clear();
+    reads.Add(cells[0]);
+    reads.Add(cells[1]);
+    EXPECT_EQ(reads.ClosedAs(1), 0) << "a new search's note is its own";
+    EXPECT_EQ(reads.ClosedAs(2), 0) << "no cell there";
+}
+
 }  // namespace
 }  // namespace velmora_test
