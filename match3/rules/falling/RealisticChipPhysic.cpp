@@ -94,9 +94,7 @@ std::vector<RealisticChipPhysic::Flow>& RealisticChipPhysic::FlowTable::Add(int2
     return at->flows;
 }
 
-std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::Find(const Slot& slot) {
-    if (Entry* at = cells.At(slot.coordinate); at != nullptr && at->slot == &slot) return &at->flows;
-    // A cell given another coordinate since the flows were made is still found, by its identity.
+std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::FindMoved(const Slot& slot) {
     for (auto& entry : cells)
         if (entry.slot == &slot) return &entry.flows;
     return nullptr;

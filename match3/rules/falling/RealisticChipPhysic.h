@@ -51,9 +51,15 @@ public:
         // The cell's list, new and empty, filed at `coordinate`.
         std::vector<Flow>& Add(int2 coordinate, const Slot& slot);
         // The cell's list; none for a cell that was not on the board when the flows were made.
-        std::vector<Flow>* Find(const Slot& slot);
+        std::vector<Flow>* Find(const Slot& slot) {
+            // Asked at the start of every search: the cell is nearly always where it was filed.
+            if (Entry* at = cells.At(slot.coordinate); at != nullptr && at->slot == &slot) return &at->flows;
+            return FindMoved(slot);
+        }
 
     private:
+        // A cell given another coordinate since the flows were made, found by its identity.
+        std::vector<Flow>* FindMoved(const Slot& slot);
         struct Entry {
             const Slot* slot = nullptr;
             std::vector<Flow> flows;
