@@ -248,21 +248,8 @@ bool AnyInMotion(const std::vector<Followed>& chips, size_t& from) {
     return false;
 }
 
-// Whether any chip's simulation runs, looking first at the one found last time (`from`, kept by
-// the caller): the paced stops end the simulations of the chips at rest one pass after another,
-// while the chips still running stay so for many frames, and the asks only read.
-bool AnySimulating(const std::vector<Followed>& chips, size_t& from) {
-    const size_t count = chips.size();
-    if (from >= count) from = 0;
-    for (size_t n = 0; n < count; ++n) {
-        size_t i = from + n;
-        if (i >= count) i -= count;
-        if (Simulating(*chips[i].chip)) {
-            from = i;
-            return true;
-        }
-    }
-    return false;
+bool AnySimulating(const std::vector<Followed>& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
 }
 
 // Where the chip stands, by which cell, and where that cell is.
@@ -557,9 +544,8 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         }
 
         bool refill = false;
-        size_t simulating = 0;
         for (;;) {
-            if (!AnySimulating(tracked->list, simulating)) break;
+            if (!AnySimulating(tracked->list)) break;
             if (throttle.GetAccess()) StopChipsAtRest(*tracked, counts);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
