@@ -1032,18 +1032,23 @@ TEST_F(CoreFixture, ManySleepersAreLeftUnaskedUntilWokenOrTheirTimeAndKeepTheirP
         handles.push_back(core.Run(sleepPromising(&sleepers[i], clock, until, &log, "s" + std::to_string(i))));
         if (i == 50) gone = core.Run(countSteps(&goneSteps, 100));
         if (i == 69) {
-            core.Run(actInThirdStep([&] {
-                sleepers[3].asleep = false;
-                handles[3]->Wake();
-                sleepers[90].asleep = false;
-                handles[90]->Wake();
-                clockA = 3.0f;
-            }, [&] { core.StopAll(gone); }));
+            core.Run(actInThirdStep(
+                [&] {
+                    sleepers[3].asleep = false;
+                    handles[3]->Wake();
+                    sleepers[90].asleep = false;
+                    handles[90]->Wake();
+                    clockA = 3.0f;
+                },
+                [&] { core.StopAll(gone); }));
         }
     }
     const auto others = [&](std::initializer_list<int> apart) {
-        for (int i = 0; i < count; ++i)
-            if (std::find(apart.begin(), apart.end(), i) == apart.end()) EXPECT_EQ(asked[i], 1) << i;
+        for (int i = 0; i < count; ++i) {
+            if (std::find(apart.begin(), apart.end(), i) == apart.end()) {
+                EXPECT_EQ(asked[i], 1) << i;
+            }
+        }
     };
     core.Update(Loop::Update);
     others({});
