@@ -438,10 +438,22 @@ size_t ChipGeneratorController::FirstReady() {
     fullVersion_ = nullptr;
     const BoardVersion* version = boardVersion();
     bool allFull = version != nullptr;
-    full_.clear();
+    // While the list stands, the generators noted by the asks since are the list's, in its order:
+    // one that has not expired and whose cell a chip still fills as it found (StillFull) is not
+    // ready, and IsReadyToGenerate would answer so at once, so it is passed over without a share
+    // of it. Nearly every frame of a fall finds most generators so, one or two of them not.
+    if (fullList_ != listChanges_) full_.clear();
+    fullList_ = listChanges_;
     for (size_t i = 0; i < generators.size(); ++i) {
+        if (i < full_.size() && full_[i] != nullptr && !generators[i].expired() && full_[i]->StillFull()) {
+            if (!full_[i]->KeptFull(version)) allFull = false;
+            continue;
+        }
         const auto generator = generators[i].lock();
-        full_.push_back(generator.get());
+        if (i < full_.size())
+            full_[i] = generator.get();
+        else
+            full_.push_back(generator.get());
         if (!generator) continue;
         if (generator->IsReadyToGenerate() && generator->IsActual()) return i;
         // Kept only when every generator is full of a chip: a lock or a block is asked each time.
@@ -450,7 +462,6 @@ size_t ChipGeneratorController::FirstReady() {
     if (allFull) {
         fullVersion_ = version;
         fullAt_ = version->contents();
-        fullList_ = listChanges_;
     }
     return none;
 }

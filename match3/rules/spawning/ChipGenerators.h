@@ -191,7 +191,9 @@ private:
     // frames change no cell: while the count and the list stand, no cell of a generator was
     // stamped since, each generator's own kept answer stands, and none is ready.
     // When the count moved, each generator (in the list's order, which stood) is asked whether its
-    // own kept answer stands, without taking a share of it.
+    // own kept answer stands, without taking a share of it. `full_` holds the generators as the
+    // asks since the list last changed found them, by place (null for one expired or not reached
+    // yet): a generator whose own kept answer stands is passed over by every ask, all full or not.
     const BoardVersion* fullVersion_ = nullptr;
     uint64_t fullAt_ = 0;
     uint64_t fullList_ = 0;

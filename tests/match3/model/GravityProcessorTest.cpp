@@ -222,6 +222,32 @@ TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
     EXPECT_EQ(stableCycles, 1);
 }
 
+// After the fall the board waits while any followed chip's simulation runs, however the ends and
+// restarts come: the chip found running last ending while one looked at before it runs again
+// still keeps the board unsettled.
+TEST_F(Gravity, ASimulationRunningAgainBeforeTheOneFoundLastKeepsTheBoardUnsettled) {
+    const auto other = StartTwoFalls();
+    ASSERT_TRUE(other);
+    for (FallingChip* each : {chip.get(), other.get()}) {
+        each->refuses = true;  // the paced restarts of chips not at rest change nothing
+        each->gliding = true;  // stable and centred, never at rest: only its own end stops it
+        each->SetFalling(false);
+    }
+    Frames(5);
+    ASSERT_FALSE(Has(State::GravityStable));
+    chip->EndFall();
+    Frames(5);
+    ASSERT_FALSE(Has(State::GravityStable)) << "the other one runs";
+    chip->simulating = true;
+    other->EndFall();
+    Frames(5);
+    EXPECT_FALSE(Has(State::GravityStable)) << "the first one runs again";
+    EXPECT_EQ(stableCycles, 0);
+    chip->EndFall();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 1);
+}
+
 // An item that is no chip joining or leaving the board moves no chip: the still board stays still
 // without asking its chips again. A change beside such an item's leaving is still seen.
 TEST_F(Gravity, AnItemThatIsNoChipLeavesTheStillBoardStillButNotAChangeBesideIt) {

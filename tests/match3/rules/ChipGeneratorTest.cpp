@@ -175,6 +175,35 @@ TEST_P(FullGenerator, IsReadyOnceItsPlaceIsFreed) {
 }
 INSTANTIATE_TEST_SUITE_P(Changes, FullGenerator, ::testing::ValuesIn(freeings));
 
+// While one generator is neither ready nor full (its free cell locked), the controller keeps no
+// answer for all, yet each full generator's own answer still stands alone: the lock is asked each
+// time, a freed cell of a generator passed over is found at the next ask, and a generator that
+// left the board is no longer asked.
+TEST_F(GeneratorBoard, OneGeneratorNeitherReadyNorFullLeavesTheOthersAnsweringAlone) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _ y\ng b p"}})));
+    const auto left = AddGenerator(0, 1);
+    left->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(2)), true}};
+    AddGenerator(1, 1)->cases = left->cases;
+    AddGenerator(2, 1)->cases = left->cases;
+    SlotAt(1, 1)->Locked = true;
+    ASSERT_FALSE(generators->IsReadyToGenerate());
+    ASSERT_FALSE(generators->IsReadyToGenerate()) << "asked again with no change";
+    SlotAt(1, 1)->Locked = false;
+    EXPECT_TRUE(generators->IsReadyToGenerate()) << "the lock is gone";
+    SlotAt(1, 1)->Locked = true;
+    ASSERT_FALSE(generators->IsReadyToGenerate());
+    SlotAt(2, 1)->RemoveContent(ChipAt(2, 1), false);
+    EXPECT_TRUE(generators->IsReadyToGenerate()) << "the freed cell of a generator passed over";
+    ASSERT_TRUE(generators->Generate());
+    EXPECT_TRUE(SlotAt(2, 1)->GetContent<Chip>());
+    EXPECT_FALSE(generators->IsReadyToGenerate()) << "the new chip fills it";
+    field->RemoveContent(*left);
+    SlotAt(0, 1)->RemoveContent(ChipAt(0, 1), false);
+    EXPECT_FALSE(generators->IsReadyToGenerate()) << "the generator that left is not asked";
+    EXPECT_FALSE(generators->Generate());
+    EXPECT_FALSE(SlotAt(0, 1)->GetContent<Chip>());
+}
+
 // Only a chip in the cell is kept: a lock, which comes and goes without a stamp, is asked each time.
 TEST_F(GeneratorBoard, ALockLeftOnTheFreedCellIsAskedAgain) {
     ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r\ng"}})));

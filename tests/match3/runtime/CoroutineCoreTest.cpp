@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -992,6 +994,90 @@ TEST_F(CoreFixture, SleeperAndTheRoutineAfterItKeepTheirTurnsWhenTheListMovesThe
         EXPECT_EQ(after.size(), 5u);
         EXPECT_TRUE(log.empty());
     }
+}
+
+// Calls `act` in its third step (the second pass after a start that took the first) and `then` in
+// its fourth, then steps on.
+Routine actInThirdStep(std::function<void()> act, std::function<void()> then) {
+    co_yield nullptr;
+    co_yield nullptr;
+    act();
+    co_yield nullptr;
+    then();
+    for (;;) co_yield nullptr;
+}
+
+// A board holds many routines resting until a wake, and waiting ones until a time: the pass leaves
+// them unasked, yet a wake from a step earlier in the pass has the one woken after that step stepped
+// in the same pass at its place and one before it in the next; a clock that step moves ends the
+// promises of that clock after it in the pass; a promise on a second clock keeps to its own time;
+// a stop in the pass moves the places and every promise keeps its turn.
+TEST_F(CoreFixture, ManySleepersAreLeftUnaskedUntilWokenOrTheirTimeAndKeepTheirPlaces) {
+    constexpr int count = 140;
+    const float never = std::numeric_limits<float>::infinity();
+    const float still = 0.0f;
+    float clockA = 0.0f, clockB = 0.0f;
+    std::vector<int> asked(count, 0);
+    std::vector<Sleeper> sleepers;
+    sleepers.reserve(count);
+    std::vector<CoroutineCore::RoutinePtr> handles;
+    int goneSteps = 0;
+    CoroutineCore::RoutinePtr gone;
+    for (int i = 0; i < count; ++i) {
+        sleepers.push_back(Sleeper{true, &asked[i]});
+        const float* clock = &still;
+        float until = never;
+        if (i == 10 || i == 120) clock = &clockA, until = 3.0f;
+        if (i == 20 || i == 100) clock = &clockB, until = 5.0f;
+        handles.push_back(core.Run(sleepPromising(&sleepers[i], clock, until, &log, "s" + std::to_string(i))));
+        if (i == 50) gone = core.Run(countSteps(&goneSteps, 100));
+        if (i == 69) {
+            core.Run(actInThirdStep(
+                [&] {
+                    sleepers[3].asleep = false;
+                    handles[3]->Wake();
+                    sleepers[90].asleep = false;
+                    handles[90]->Wake();
+                    clockA = 3.0f;
+                },
+                [&] { core.StopAll(gone); }));
+        }
+    }
+    const auto others = [&](std::initializer_list<int> apart) {
+        for (int i = 0; i < count; ++i) {
+            if (std::find(apart.begin(), apart.end(), i) == apart.end()) {
+                EXPECT_EQ(asked[i], 1) << i;
+            }
+        }
+    };
+    core.Update(Loop::Update);
+    others({});
+    EXPECT_TRUE(log.empty());
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"s90"}));
+    EXPECT_EQ(asked[120], 2) << "its clock moved past its time earlier in the pass";
+    EXPECT_EQ(asked[10], 1) << "its clock moved after its turn";
+    EXPECT_EQ(goneSteps, 3) << "its first step inside its start, then one a pass";
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"s90", "s3", "s90"}));
+    EXPECT_EQ(asked[10], 2);
+    EXPECT_EQ(asked[120], 3);
+    EXPECT_EQ(asked[20], 1);
+    EXPECT_EQ(asked[100], 1);
+    clockB = 5.0f;
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked[20], 2);
+    EXPECT_EQ(asked[100], 2);
+    EXPECT_EQ(log.size(), 5u);
+    others({3, 10, 20, 90, 100, 120});
+    sleepers[3].asleep = true;
+    sleepers[90].asleep = true;
+    core.Update(Loop::Update);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log.size(), 5u) << "once their tests hold again they rest";
+    EXPECT_EQ(asked[3], 4);
+    EXPECT_EQ(asked[90], 5);
+    EXPECT_EQ(goneSteps, 4) << "stopped in the third pass, after its own step";
 }
 
 // Sleepers on one clock each wait for their own time: a later time promised first does not hide an
