@@ -255,9 +255,8 @@ bool Slot::MoveIn(SlotContent& moved) {
         // every frame of the way: the filing replaces the one content of its type here, itself. It
         // leaves the cell and takes it again, and the list holds what it held.
         if (!unique || here.size() != 1 || here.front().get() != &moved) return false;
-        single->Remove(this);
-        CellChanged();
-        TakeCentre(moved, *single);
+        // The stamp between wakes the falls resting on the cell, which only marks them.
+        single->LeaveAndTakeAgain([this] { CellChanged(); });
         moved.OnChangeSlot();
         if (onAddContent.empty()) {
             static const std::shared_ptr<SlotContent> unread;
