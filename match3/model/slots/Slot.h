@@ -216,9 +216,10 @@ public:
     void AddContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
     // Files `moved` here as AddContent(moved, false) would, every effect of that filing kept in its
     // order: the old cell's removal and stamp, this cell's, the place counts and the events. A
-    // content that stands by its single module in another live cell (a falling chip handed on) is
-    // moved from that cell's list into this one's without the shares and lookups of the general
-    // filing; the cells are held only while someone outside is told.
+    // content that stands by its single module in a live cell (a falling chip handed on to the next
+    // cell, or to its own while it heads for the centre) is moved from that cell's list into this
+    // one's, or left in it, without the shares and lookups of the general filing; the cells are
+    // held only while someone outside is told.
     void TakeOn(SlotContent& moved);
     // Files the content in this cell without telling anyone: the extra cells of a big content.
     void LinkContent(const std::shared_ptr<SlotContent>& content);
@@ -311,8 +312,8 @@ private:
     }
     // Wakes the falls kept by HoldRestingFall and forgets them.
     void WakeRestingFalls() const;
-    // TakeOn's move of a content from the other cell of its single module; false, having changed
-    // nothing, when the content stands otherwise and is filed by AddContent.
+    // TakeOn's filing of a content that stands by its single module in a live cell; false, having
+    // changed nothing, when the content stands otherwise and is filed by AddContent.
     bool MoveIn(SlotContent& moved);
     // Makes this cell the centre of the module the content stands by, its single one or another.
     void TakeCentre(const SlotContent& moved, SingleSlotModule& single);
