@@ -142,7 +142,17 @@ void SlotContent::BreakParent(bool fromHintCalculation) {
     module->RemoveContent(std::static_pointer_cast<SlotContent>(shared_from_this()), fromHintCalculation);
 }
 
-void SlotContent::OnChangeSlot() { OnChangedSlot.raise(currentSlot()); }
+void SlotContent::OnChangeSlot() {
+    // Every hand-on of a falling chip comes here, and most contents have no one listening: the
+    // cell's share is taken only for a raise that calls someone. One that calls nobody still runs,
+    // for the disconnected handlers it lets go of.
+    if (OnChangedSlot.empty()) {
+        static const std::shared_ptr<Slot> unread;
+        OnChangedSlot.raise(unread);
+        return;
+    }
+    OnChangedSlot.raise(currentSlot());
+}
 
 void SlotContent::InitializeColor() {
     auto* shown = body();

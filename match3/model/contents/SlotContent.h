@@ -203,10 +203,11 @@ public:
     // A simulation that allows no bodies gives the content none.
     void OnEmitBody(SpaceObject& body) override;
 
-protected:
     // The module again when it is a single one, for a piece that reads its cell inline many times
-    // a frame (see currentCell).
+    // a frame (see currentCell) and for the cell that files a chip handed on to it.
     SingleSlotModule* singleSlotModule() const { return singleModule_; }
+
+protected:
     void OnSetBody() override;
     // A killed content lets go of the hit that last reached it: a power-up set off by the player
     // is the driver of that very hit, and the pair would keep each other, and through the hit's

@@ -234,6 +234,90 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
     onAddContent.raise(added, fromHintCalculation);
 }
 
+void Slot::TakeOn(SlotContent& moved) {
+    if (MoveIn(moved)) return;
+    // Held while the cell files the content: the filing may change the board's cells.
+    const auto held = self();
+    AddContent(std::static_pointer_cast<SlotContent>(moved.shared_from_this()), false);
+}
+
+bool Slot::MoveIn(SlotContent& moved) {
+    SingleSlotModule* single = moved.singleSlotModule();
+    if (single == nullptr || moved.slotModule() != single || moved.isKilled()) return false;
+    Slot* from = single->Held();
+    if (from == nullptr || !from->IsAlive()) return false;
+    const std::type_index type = moved.GetContentBaseType();
+    const size_t place = content.PlaceOf(type);
+    const ContentList& here = content.At(place, type);
+    const bool unique = moved.IsUniqueContent();
+    if (from == this) {
+        // Handed on to the cell it stands in, as a chip heading for the centre of its cell is on
+        // every frame of the way: the filing replaces the one content of its type here, itself. It
+        // leaves the cell and takes it again, and the list holds what it held.
+        if (!unique || here.size() != 1 || here.front().get() != &moved) return false;
+        // The stamp between wakes the falls resting on the cell, which only marks them.
+        single->LeaveAndTakeAgain([this] { CellChanged(); });
+        moved.OnChangeSlot();
+        if (onAddContent.empty()) {
+            static const std::shared_ptr<SlotContent> unread;
+            onAddContent.raise(unread, false);
+        } else {
+            const auto held = self();
+            onAddContent.raise(std::static_pointer_cast<SlotContent>(moved.shared_from_this()), false);
+        }
+        return true;
+    }
+    if (unique && !here.empty()) return false;
+    const auto share = [&moved] { return std::static_pointer_cast<SlotContent>(moved.shared_from_this()); };
+    // Whoever is told may change the board's cells: both are held meanwhile, as the general
+    // filing holds them. A raise that calls nobody still runs, for the disconnected handlers it
+    // lets go of.
+    const auto tell = [&](const auto& event, const std::shared_ptr<SlotContent>& handle) {
+        if (event.empty()) {
+            event.raise(handle, false);
+            return;
+        }
+        const auto heldFrom = from->self();
+        const auto heldHere = self();
+        event.raise(handle ? handle : share(), false);
+    };
+
+    // Out of the old cell as its RemoveContent takes it out; the handle moves with the content.
+    ContentList& left = from->content[type];
+    single->Remove(from);
+    std::shared_ptr<SlotContent> handle;
+    const auto found =
+        std::find_if(left.begin(), left.end(), [&moved](const auto& item) { return item.get() == &moved; });
+    if (found != left.end()) {
+        handle = std::move(*found);
+        left.erase(found);
+    }
+    from->CellChanged();
+    if (!handle) handle = share();
+    tell(from->onRemoveContent, handle);
+
+    // Into this one as AddContent files it. Whoever was told may have filed other types here, or
+    // shown the content elsewhere for a trial swap: the place and the module are asked again.
+    content.At(place, type).push_back(std::move(handle));
+    CellChanged();
+    TakeCentre(moved, *single);
+    moved.OnChangeSlot();
+    static const std::shared_ptr<SlotContent> unread;
+    tell(onAddContent, unread);
+    return true;
+}
+
+void Slot::TakeCentre(const SlotContent& moved, SingleSlotModule& single) {
+    // Whoever was told since the content left its cell may have shown it elsewhere for a trial
+    // swap: the module is asked again, as the general filing asks it.
+    SlotModule* module = moved.slotModule();
+    if (module == nullptr) return;
+    if (module == &single)
+        single.SetCenterCell(*this);
+    else
+        module->SetCenterSlot(self());
+}
+
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& linked) {
     if (!linked) return;
     GetContentList(*linked).push_back(linked);

@@ -38,6 +38,7 @@ namespace ombrix::gameplay::match3 {
 
 class HitContext;
 class SlotContent;
+class SingleSlotModule;
 class SlotModule;
 class Slots;
 class TempSlotModule;
@@ -213,6 +214,13 @@ public:
     }
 
     void AddContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
+    // Files `moved` here as AddContent(moved, false) would, every effect of that filing kept in its
+    // order: the old cell's removal and stamp, this cell's, the place counts and the events. A
+    // content that stands by its single module in a live cell (a falling chip handed on to the next
+    // cell, or to its own while it heads for the centre) is moved from that cell's list into this
+    // one's, or left in it, without the shares and lookups of the general filing; the cells are
+    // held only while someone outside is told.
+    void TakeOn(SlotContent& moved);
     // Files the content in this cell without telling anyone: the extra cells of a big content.
     void LinkContent(const std::shared_ptr<SlotContent>& content);
     void RemoveContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
@@ -304,6 +312,11 @@ private:
     }
     // Wakes the falls kept by HoldRestingFall and forgets them.
     void WakeRestingFalls() const;
+    // TakeOn's filing of a content that stands by its single module in a live cell; false, having
+    // changed nothing, when the content stands otherwise and is filed by AddContent.
+    bool MoveIn(SlotContent& moved);
+    // Makes this cell the centre of the module the content stands by, its single one or another.
+    void TakeCentre(const SlotContent& moved, SingleSlotModule& single);
     ContentList& GetContentList(const SlotContent& content);
     void InitializeContentMap();
     int32_t HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit);

@@ -54,13 +54,11 @@ public:
     }
     const ContentList* TryGet(size_t place) const { return place < entries.size() ? &entries[place].list : nullptr; }
     ContentList& operator[](std::type_index type) { return entries[PlaceOf(type)].list; }
-    // The place of the type's list, which joins at the end when the table has none.
+    // The place of the type's list, which joins at the end when the table has none. Read inline:
+    // every filing asks it, and nearly always of a type the table lists.
     size_t PlaceOf(std::type_index type) {
         const size_t place = Find(type);
-        if (place != npos) return place;
-        extras = true;
-        entries.emplace_back(Entry{type, {}});
-        return entries.size() - 1;
+        return place != npos ? place : Join(type);
     }
 
     // The list at a place PlaceOf answered, when it still holds that type's list (a reset may have
@@ -83,6 +81,11 @@ public:
     auto end() const { return entries.end(); }
 
 private:
+    [[gnu::noinline]] size_t Join(std::type_index type) {
+        extras = true;
+        entries.emplace_back(Entry{type, {}});
+        return entries.size() - 1;
+    }
     size_t FindAndKeep(std::type_index type, Place& known) const {
         if (layout == nullptr || extras) return Find(type);
         known = Place{layout, Search(*layout, type)};

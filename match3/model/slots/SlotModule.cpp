@@ -49,7 +49,7 @@ platform::Vector2 SingleSlotModule::Position() const {
 }
 
 std::vector<std::shared_ptr<Slot>> SingleSlotModule::Slots() const {
-    auto held = slot.lock();
+    auto held = Slot();
     if (Alive(held)) return {held};
     return {};
 }
@@ -72,6 +72,12 @@ void SlotModule::OwnerMoved() const {
 void SingleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) {
     slot = centre;
     cell = centre.get();
+    OwnerMoved();
+}
+
+void SingleSlotModule::SetCenterCell(match3::Slot& centre) {
+    slot = centre.weak_from_this();
+    cell = &centre;
     OwnerMoved();
 }
 

@@ -109,8 +109,19 @@ public:
     bool AnySlot(bool (*test)(const match3::Slot&)) const override;
     bool Has(const match3::Slot* slot) const override;
     void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
+    // The same for a cell the caller holds: its handle is taken without a share of the cell.
+    void SetCenterCell(match3::Slot& centre);
+    // The owner leaves the cell it stands in and takes it again, `meanwhile` run between: both
+    // moves are counted as Remove and SetCenterSlot count them, and the handle, which they would
+    // let go and take again, stays as it is. What runs between must not ask for the cell.
+    template <class Meanwhile>
+    void LeaveAndTakeAgain(Meanwhile&& meanwhile) {
+        OwnerMoved();
+        meanwhile();
+        OwnerMoved();
+    }
     void Remove(const match3::Slot* slot) override;
-    std::shared_ptr<match3::Slot> Slot() const override { return slot.lock(); }
+    std::shared_ptr<match3::Slot> Slot() const override { return std::static_pointer_cast<match3::Slot>(slot.lock()); }
     // The cell the handle names while it has not expired. A falling chip asks its cell's position
     // and coordinate many times a frame; reading them through the handle would lock it, and
     // lose the lock again, on every ask.
@@ -120,7 +131,9 @@ protected:
     bool FirstContentOnly() const override { return true; }
 
 private:
-    std::weak_ptr<match3::Slot> slot;
+    // The cell as the entity it is: a chip handed on names its new cell from the cell's own handle,
+    // which is the entity's.
+    std::weak_ptr<GameEntity> slot;
     match3::Slot* cell = nullptr;
 };
 

@@ -252,8 +252,13 @@ bool Chip::IsCentered() { return RestHeldInPlace() || Within(OffsetInCell(), cen
 bool Chip::IsAtRest() { return RestHeldInPlace() || (Within(OffsetInCell(), settledDistance) && IsStable()); }
 
 void Chip::FixTime(bool ready) {
+    // The board fixes every chip's time as ready when it turns stable: no clock to read then.
+    if (ready) {
+        _lastFixTime = 0.0f;
+        return;
+    }
     const SpaceTime* clock = time();
-    _lastFixTime = ready ? 0.0f : (clock ? clock->AbsoluteTime : 0.0f);
+    _lastFixTime = clock ? clock->AbsoluteTime : 0.0f;
     if (_lastFixTime < 0.0f) DropRest();
 }
 
@@ -364,9 +369,7 @@ void Chip::KeepRest(const Slot& cell) {
 }
 
 void Chip::HandOn(Slot& next) {
-    // Held while the cell files the chip: the filing may change the board's cells.
-    const auto target = std::static_pointer_cast<Slot>(next.shared_from_this());
-    target->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
+    next.TakeOn(*this);
     FixTime(false);
 }
 

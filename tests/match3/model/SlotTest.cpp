@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -419,4 +421,127 @@ TEST(Slot, AStampWakesTheRestingFallsKeptAndForgetsThemAndOneLetGoIsNotWoken) {
 }
 
 }  // namespace
+
+namespace {
+
+// How a chip is handed on in one case of HandedOnLikeAFiling, and what it meets on the way.
+struct HandOnCase {
+    const char* name;
+    bool listeners;      // both cells and the chip are listened to
+    bool modifierThere;  // the new cell holds a modifier, filed after the chip's list
+    bool chipThere;      // the new cell holds a chip already, which the one handed on replaces
+    bool tempSwap;       // the chip is shown in another cell for a trial swap
+    bool fromKilled;     // the old cell was killed
+    bool sameCell;       // handed on to the cell it stands in
+    bool goneListener;   // a handler that was disconnected before the move, holding a share
+    bool linkedChip;     // the old cell lists another chip beside it
+};
+
+std::string CellName(const Slot* cell) { return cell ? cell->coordinate.ToString() : "none"; }
+
+// Everything of a hand-on the board or a listener can see, in the order it is seen: each event
+// with what the cells, the counts and the chip read then, and the state left after it.
+std::vector<std::string> HandOnTrace(const HandOnCase& with, bool takeOn) {
+    CellBoard board;
+    // A killed cell of the board takes its chip with it: the killed one is a cell of no board.
+    auto from = with.fromKilled ? std::make_shared<Slot>() : board.MakeSlot(0, 1);
+    auto to = board.MakeSlot(0, 0);
+    auto shownAt = board.MakeSlot(3, 3);
+    if (with.modifierThere) board.Place<FakeModifier>(to);
+    if (with.chipThere) board.Place<FakeChip>(to);
+    auto chip = board.Place<FakeChip>(with.fromKilled ? board.MakeSlot(1, 1) : from);
+    if (with.fromKilled) {
+        chip->slotModule()->SetCenterSlot(from);
+        from->LinkContent(chip);
+        from->Kill();
+    }
+    if (with.linkedChip) from->LinkContent(board.Place<FakeChip>(board.MakeSlot(2, 2)));
+    auto target = with.sameCell ? from : to;
+    if (with.tempSwap) chip->TurnOnTempSwap(shownAt->GetTempModule());
+
+    std::vector<std::string> trace;
+    const BoardVersion* version = chip->boardVersion();
+    const auto note = [&](const std::string& what) {
+        std::string line = what + " version " + std::to_string(version->value()) + "/" +
+                           std::to_string(version->contents()) + "/" + std::to_string(version->shifts()) + " stamps " +
+                           std::to_string(from->changedAt()) + "," + std::to_string(to->changedAt()) + " places " +
+                           std::to_string(chip->placeChanges()) + " cell " + CellName(chip->currentCell()) +
+                           " current " + (to->CurrentContent() ? to->CurrentContent()->ClassName() : "none") + "," +
+                           (from->CurrentContent() ? from->CurrentContent()->ClassName() : "none");
+        for (const auto* cell : {from.get(), to.get()})
+            for (const auto& item : cell->GetAllContent())
+                line += " " + CellName(cell) + ":" + (item == chip ? "chip" : item->ClassName());
+        trace.push_back(line);
+    };
+    platform::ConnectionList listening;
+    if (with.listeners) {
+        for (auto* cell : {from.get(), to.get()}) {
+            listening += cell->onRemoveContent.connect([&, cell](const std::shared_ptr<SlotContent>& item, bool hint) {
+                note("removed from " + CellName(cell) + (item == chip ? " chip" : " other") + (hint ? " hint" : ""));
+            });
+            listening += cell->onAddContent.connect([&, cell](const std::shared_ptr<SlotContent>& item, bool hint) {
+                note("added to " + CellName(cell) + (item == chip ? " chip" : " other") + (hint ? " hint" : ""));
+            });
+        }
+        listening += chip->OnChangedSlot.connect(
+            [&](const std::shared_ptr<Slot>& cell) { note("chip changed cell to " + CellName(cell.get())); });
+    }
+    // A disconnected handler lets go of what it holds at the next raise that finds it.
+    auto share = std::make_shared<int>(0);
+    const std::weak_ptr<int> shared = share;
+    if (with.goneListener) {
+        from->onRemoveContent.connect([share](const std::shared_ptr<SlotContent>&, bool) {}).disconnect();
+        to->onAddContent.connect([share](const std::shared_ptr<SlotContent>&, bool) {}).disconnect();
+        chip->OnChangedSlot.connect([share](const std::shared_ptr<Slot>&) {}).disconnect();
+    }
+    share.reset();
+
+    platform::LogCapture log;
+    note("before");
+    if (takeOn)
+        target->TakeOn(*chip);
+    else
+        target->AddContent(chip, false);
+    note("after");
+    trace.push_back(std::string("the handlers' share ") + (shared.expired() ? "let go" : "kept"));
+    for (const auto& entry : log.entries()) trace.push_back("log " + entry.text);
+    return trace;
+}
+
+}  // namespace
+
+// A cell that takes a chip on files it exactly as AddContent does, whichever way the chip stands:
+// the same lists in the same order, the same stamps and counts, the same events heard with the
+// same arguments at the same moments, the same log.
+TEST(Slot, TakingAChipOnIsTheFilingOfAddContent) {
+    const HandOnCase cases[] = {
+        {"unheard into an empty cell", false, false, false, false, false, false, false, false},
+        {"heard into an empty cell", true, false, false, false, false, false, false, false},
+        {"heard past a modifier", true, true, false, false, false, false, false, false},
+        {"unheard past a modifier", false, true, false, false, false, false, false, false},
+        {"replacing a chip", true, false, true, false, false, false, false, false},
+        {"shown elsewhere for a trial swap", true, false, false, true, false, false, false, false},
+        {"from a killed cell", true, false, false, false, true, false, false, false},
+        {"heard into its own cell", true, true, false, false, false, true, false, false},
+        {"unheard into its own cell", false, false, false, false, false, true, false, false},
+        {"into its own cell beside another chip", true, false, false, false, false, true, false, true},
+        {"out of a cell beside another chip", true, false, false, false, false, false, false, true},
+        {"with handlers gone", false, false, false, false, false, false, true, false},
+        {"into its own cell with handlers gone", false, false, false, false, false, true, true, false},
+    };
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.name);
+        const auto filed = HandOnTrace(with, false);
+        const auto takenOn = HandOnTrace(with, true);
+        EXPECT_EQ(takenOn, filed);
+        // Each case is worth comparing only where the filing changed what the board reads.
+        const auto line = [&](const char* start) {
+            const auto found = std::find_if(filed.begin(), filed.end(),
+                                            [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+            return found == filed.end() ? std::string() : found->substr(found->find(' '));
+        };
+        EXPECT_NE(line("before"), line("after"));
+    }
+}
+
 }  // namespace velmora_test
