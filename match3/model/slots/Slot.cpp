@@ -255,8 +255,10 @@ bool Slot::MoveIn(SlotContent& moved) {
         // every frame of the way: the filing replaces the one content of its type here, itself. It
         // leaves the cell and takes it again, and the list holds what it held.
         if (!unique || here.size() != 1 || here.front().get() != &moved) return false;
-        // The stamp between wakes the falls resting on the cell, which only marks them.
-        single->LeaveAndTakeAgain([this] { CellChanged(); });
+        // The cell holds what it held, so it is not stamped: a stamp tells every answer that read
+        // the cell that its contents changed, and the rests beside it would each search again, on
+        // every frame of the chip's way, to find what they had. Only the chip's place moved.
+        single->LeaveAndTakeAgain();
         moved.OnChangeSlot();
         if (onAddContent.empty()) {
             static const std::shared_ptr<SlotContent> unread;

@@ -219,7 +219,8 @@ public:
     // content that stands by its single module in a live cell (a falling chip handed on to the next
     // cell, or to its own while it heads for the centre) is moved from that cell's list into this
     // one's, or left in it, without the shares and lookups of the general filing; the cells are
-    // held only while someone outside is told.
+    // held only while someone outside is told. Left in its own cell, the content leaves the cell's
+    // stamp and the board's contents count as they stood: the cell holds what it held.
     void TakeOn(SlotContent& moved);
     // Files the content in this cell without telling anyone: the extra cells of a big content.
     void LinkContent(const std::shared_ptr<SlotContent>& content);

@@ -111,13 +111,11 @@ public:
     void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
     // The same for a cell the caller holds: its handle is taken without a share of the cell.
     void SetCenterCell(match3::Slot& centre);
-    // The owner leaves the cell it stands in and takes it again, `meanwhile` run between: both
-    // moves are counted as Remove and SetCenterSlot count them, and the handle, which they would
-    // let go and take again, stays as it is. What runs between must not ask for the cell.
-    template <class Meanwhile>
-    void LeaveAndTakeAgain(Meanwhile&& meanwhile) {
+    // The owner leaves the cell it stands in and takes it again: both moves are counted as Remove
+    // and SetCenterSlot count them, and the handle, which they would let go and take again, stays
+    // as it is.
+    void LeaveAndTakeAgain() {
         OwnerMoved();
-        meanwhile();
         OwnerMoved();
     }
     void Remove(const match3::Slot* slot) override;

@@ -510,9 +510,37 @@ std::vector<std::string> HandOnTrace(const HandOnCase& with, bool takeOn) {
 
 }  // namespace
 
+// The trace with each line's counts and stamps left out.
+std::vector<std::string> WithoutCounts(std::vector<std::string> trace) {
+    for (auto& line : trace) {
+        const size_t from = line.find(" version ");
+        const size_t to = line.find(" places ");
+        if (from != std::string::npos && to != std::string::npos) line.erase(from, to - from);
+    }
+    return trace;
+}
+
+// The board's contents count and the cell's stamp a trace line read.
+std::string ContentsAndStamp(const std::vector<std::string>& trace, const char* start) {
+    const auto found =
+        std::find_if(trace.begin(), trace.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    if (found == trace.end()) return std::string();
+    const size_t version = found->find(" version ");
+    const size_t places = found->find(" places ");
+    if (version == std::string::npos || places == std::string::npos) return std::string();
+    const std::string counts = found->substr(version, places - version);  // " version V/C/S stamps F,T"
+    const size_t firstSlash = counts.find('/');
+    const size_t secondSlash = counts.find('/', firstSlash + 1);
+    const size_t stamps = counts.find(" stamps ");
+    return counts.substr(firstSlash + 1, secondSlash - firstSlash - 1) + " " +
+           counts.substr(stamps + 8, counts.find(',', stamps) - stamps - 8);
+}
+
 // A cell that takes a chip on files it exactly as AddContent does, whichever way the chip stands:
 // the same lists in the same order, the same stamps and counts, the same events heard with the
-// same arguments at the same moments, the same log.
+// same arguments at the same moments, the same log. A chip left in the cell it stands in alone is
+// the one difference: the cell holds what it held, and its stamp and the board's contents count
+// stand where the general filing would move them (the rests beside it read nothing that changed).
 TEST(Slot, TakingAChipOnIsTheFilingOfAddContent) {
     const HandOnCase cases[] = {
         {"unheard into an empty cell", false, false, false, false, false, false, false, false},
@@ -533,7 +561,13 @@ TEST(Slot, TakingAChipOnIsTheFilingOfAddContent) {
         SCOPED_TRACE(with.name);
         const auto filed = HandOnTrace(with, false);
         const auto takenOn = HandOnTrace(with, true);
-        EXPECT_EQ(takenOn, filed);
+        if (with.sameCell && !with.linkedChip) {
+            EXPECT_EQ(WithoutCounts(takenOn), WithoutCounts(filed));
+            EXPECT_EQ(ContentsAndStamp(takenOn, "after"), ContentsAndStamp(takenOn, "before"));
+            EXPECT_NE(ContentsAndStamp(filed, "after"), ContentsAndStamp(filed, "before"));
+        } else {
+            EXPECT_EQ(takenOn, filed);
+        }
         // Each case is worth comparing only where the filing changed what the board reads.
         const auto line = [&](const char* start) {
             const auto found = std::find_if(filed.begin(), filed.end(),
