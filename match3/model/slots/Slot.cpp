@@ -250,6 +250,20 @@ bool Slot::MoveIn(SlotContent& moved) {
     const size_t place = content.PlaceOf(type);
     const ContentList& here = content.At(place, type);
     const bool unique = moved.IsUniqueContent();
+    const auto share = [&moved] { return std::static_pointer_cast<SlotContent>(moved.shared_from_this()); };
+    // Whoever is told may change the board's cells: both are held meanwhile, as the general
+    // filing holds them. A raise that calls nobody still runs, for the disconnected handlers it
+    // lets go of.
+    static const std::shared_ptr<SlotContent> unread;
+    const auto tell = [&](const auto& event, const std::shared_ptr<SlotContent>& handle) {
+        if (event.empty()) {
+            event.raise(handle, false);
+            return;
+        }
+        const auto heldFrom = from->self();
+        const auto heldHere = self();
+        event.raise(handle ? handle : share(), false);
+    };
     if (from == this) {
         // Handed on to the cell it stands in, as a chip heading for the centre of its cell is on
         // every frame of the way: the filing replaces the one content of its type here, itself. It
@@ -260,29 +274,10 @@ bool Slot::MoveIn(SlotContent& moved) {
         // every frame of the chip's way, to find what they had. Only the chip's place moved.
         single->LeaveAndTakeAgain();
         moved.OnChangeSlot();
-        if (onAddContent.empty()) {
-            static const std::shared_ptr<SlotContent> unread;
-            onAddContent.raise(unread, false);
-        } else {
-            const auto held = self();
-            onAddContent.raise(std::static_pointer_cast<SlotContent>(moved.shared_from_this()), false);
-        }
+        tell(onAddContent, unread);
         return true;
     }
     if (unique && !here.empty()) return false;
-    const auto share = [&moved] { return std::static_pointer_cast<SlotContent>(moved.shared_from_this()); };
-    // Whoever is told may change the board's cells: both are held meanwhile, as the general
-    // filing holds them. A raise that calls nobody still runs, for the disconnected handlers it
-    // lets go of.
-    const auto tell = [&](const auto& event, const std::shared_ptr<SlotContent>& handle) {
-        if (event.empty()) {
-            event.raise(handle, false);
-            return;
-        }
-        const auto heldFrom = from->self();
-        const auto heldHere = self();
-        event.raise(handle ? handle : share(), false);
-    };
 
     // Out of the old cell as its RemoveContent takes it out; the handle moves with the content.
     ContentList& left = from->content[type];
@@ -304,7 +299,6 @@ bool Slot::MoveIn(SlotContent& moved) {
     CellChanged();
     TakeCentre(moved, *single);
     moved.OnChangeSlot();
-    static const std::shared_ptr<SlotContent> unread;
     tell(onAddContent, unread);
     return true;
 }

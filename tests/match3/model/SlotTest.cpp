@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -508,8 +509,6 @@ std::vector<std::string> HandOnTrace(const HandOnCase& with, bool takeOn) {
     return trace;
 }
 
-}  // namespace
-
 // The trace with each line's counts and stamps left out.
 std::vector<std::string> WithoutCounts(std::vector<std::string> trace) {
     for (auto& line : trace) {
@@ -520,21 +519,24 @@ std::vector<std::string> WithoutCounts(std::vector<std::string> trace) {
     return trace;
 }
 
-// The board's contents count and the cell's stamp a trace line read.
-std::string ContentsAndStamp(const std::vector<std::string>& trace, const char* start) {
+// The trace's line that starts with `start`, without its first word; empty for none.
+std::string LineAfter(const std::vector<std::string>& trace, const char* start) {
     const auto found =
         std::find_if(trace.begin(), trace.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
-    if (found == trace.end()) return std::string();
-    const size_t version = found->find(" version ");
-    const size_t places = found->find(" places ");
-    if (version == std::string::npos || places == std::string::npos) return std::string();
-    const std::string counts = found->substr(version, places - version);  // " version V/C/S stamps F,T"
-    const size_t firstSlash = counts.find('/');
-    const size_t secondSlash = counts.find('/', firstSlash + 1);
-    const size_t stamps = counts.find(" stamps ");
-    return counts.substr(firstSlash + 1, secondSlash - firstSlash - 1) + " " +
-           counts.substr(stamps + 8, counts.find(',', stamps) - stamps - 8);
+    return found == trace.end() ? std::string() : found->substr(found->find(' '));
 }
+
+// The board's contents count and the old cell's stamp the trace's line read; empty for a line
+// without them.
+std::string ContentsAndStamp(const std::vector<std::string>& trace, const char* start) {
+    unsigned long contents = 0;
+    unsigned long stamp = 0;
+    const std::string line = LineAfter(trace, start);
+    if (std::sscanf(line.c_str(), " version %*u/%lu/%*u stamps %lu", &contents, &stamp) != 2) return std::string();
+    return std::to_string(contents) + " " + std::to_string(stamp);
+}
+
+}  // namespace
 
 // A cell that takes a chip on files it exactly as AddContent does, whichever way the chip stands:
 // the same lists in the same order, the same stamps and counts, the same events heard with the
@@ -569,12 +571,7 @@ TEST(Slot, TakingAChipOnIsTheFilingOfAddContent) {
             EXPECT_EQ(takenOn, filed);
         }
         // Each case is worth comparing only where the filing changed what the board reads.
-        const auto line = [&](const char* start) {
-            const auto found = std::find_if(filed.begin(), filed.end(),
-                                            [&](const std::string& text) { return text.rfind(start, 0) == 0; });
-            return found == filed.end() ? std::string() : found->substr(found->find(' '));
-        };
-        EXPECT_NE(line("before"), line("after"));
+        EXPECT_NE(LineAfter(filed, "before"), LineAfter(filed, "after"));
     }
 }
 
