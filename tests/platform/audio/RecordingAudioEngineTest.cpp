@@ -25,9 +25,12 @@ TEST(RecentList, KeepsTheLatestEntriesInOrderAndCountsTheOnesLetGo) {
         for (int i = 0; i < c.appended; ++i) platform::AppendRecent(list, i, c.keep, dropped);
         SCOPED_TRACE(testing::Message() << c.appended << " appended, keep " << c.keep);
         EXPECT_EQ(dropped + list.size(), static_cast<uint64_t>(c.appended));
-        if (c.keep == 0) EXPECT_EQ(list.size(), static_cast<size_t>(c.appended)) << "no bound keeps all";
-        if (c.keep > 0) EXPECT_LE(list.size(), 2 * c.keep);
-        if (c.keep > 0) EXPECT_GE(list.size(), std::min<size_t>(c.keep, static_cast<size_t>(c.appended)));
+        if (c.keep == 0) {
+            EXPECT_EQ(list.size(), static_cast<size_t>(c.appended)) << "no bound keeps all";
+        } else {
+            EXPECT_LE(list.size(), 2 * c.keep);
+            EXPECT_GE(list.size(), std::min<size_t>(c.keep, static_cast<size_t>(c.appended)));
+        }
         for (size_t i = 0; i < list.size(); ++i)
             EXPECT_EQ(list[i], static_cast<int>(dropped + i)) << "the kept entries are the latest, in order";
     }
