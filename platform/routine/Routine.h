@@ -138,9 +138,13 @@ public:
 
     Routine() = default;
 
-    // The routine as a shared enumerator (what schedulers and parents hold).
-    std::shared_ptr<IEnumerator> share() const { return body_; }
-    operator std::shared_ptr<IEnumerator>() const { return body_; }  // NOLINT: meant to convert
+    // The routine as a shared enumerator (what schedulers and parents hold). A routine handed
+    // over as it is made (`core.Run(Fall())`) gives its share up rather than copying it: the
+    // temporary would let go of its own share straight after.
+    std::shared_ptr<IEnumerator> share() const& { return body_; }
+    std::shared_ptr<IEnumerator> share() && { return std::move(body_); }
+    operator std::shared_ptr<IEnumerator>() const& { return body_; }         // NOLINT: meant to convert
+    operator std::shared_ptr<IEnumerator>() && { return std::move(body_); }  // NOLINT: meant to convert
     explicit operator bool() const { return body_ != nullptr; }
 
     bool MoveNext() { return body_ && body_->MoveNext(); }

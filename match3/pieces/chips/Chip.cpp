@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
@@ -44,6 +45,11 @@ platform::Vector2 CellPosition(const Slot& cell) { return cell.LevelContent::pos
 // wake (see Chip::KeptRest) ends the hold.
 constexpr float chipRestClock = 0.0f;
 constexpr float chipRestUntil = std::numeric_limits<float>::infinity();
+
+// A share of the chip a fall's handle names, or none once it went.
+std::shared_ptr<Chip> LockedChip(const std::weak_ptr<GameEntity>& weak) {
+    return std::static_pointer_cast<Chip>(weak.lock());
+}
 
 }  // namespace
 
@@ -112,18 +118,22 @@ float Chip::Delta() const {
 
 void Chip::BeginSimulation(float initialSpeed) {
     DropRest();
+    // The routine keeps the chip's own handle to it; a chip no share owns cannot fall, as
+    // shared_from_this would have said.
+    std::weak_ptr<GameEntity> weak = weak_from_this();
+    if (weak.expired()) throw std::bad_weak_ptr();
     // As RunRoutine would run it.
-    simulationProcess =
-        FallScheduler().Run(SimulationProcess(this, std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed),
-                            CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
+    simulationProcess = FallScheduler().Run(SimulationProcess(this, std::move(weak), initialSpeed),
+                                            CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
 }
 
 void Chip::StopSimulation() {
     // A stop within a pass takes effect at its end: the routine may still be stepped before then.
     WakeFall();
     if (simulationProcess) {
-        FallScheduler().Stop(simulationProcess);
         if (const BoardVersion* version = boardVersion()) version->FallEnded();
+        // The scheduler takes the chip's share over: the deferred stop holds it in its place.
+        FallScheduler().Stop(std::move(simulationProcess));
     }
     simulationProcess.reset();
     simulationAllowed_ = false;
@@ -497,7 +507,7 @@ void Chip::FinishFall() {
     toLand = false;
 }
 
-platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> weak, float initialSpeed) {
+platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<GameEntity> weak, float initialSpeed) {
     // The chip is never held across a frame: a routine that kept its chip alive would keep a dead
     // board's chips alive with it. Within a frame it is held from the first step that may change
     // the board to the frame's end; the steps before only read, and a chip whose handle has not
@@ -530,13 +540,13 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
             continue;
         }
         if (Slot* next = chip->HandOnCell(*cell)) {
-            self = weak.lock();
+            self = LockedChip(weak);
             chip->HandOn(*next);
         } else if (AtCentre(chip->position() - CellPosition(*cell))) {
             // At rest where it stands: nothing to do until the next frame.
             continue;
         }
-        if (!self) self = weak.lock();
+        if (!self) self = LockedChip(weak);
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
         // A chip gone between frames leaves `self` empty and the routine ends.
@@ -544,7 +554,7 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
             while (self && self->lockPosition) {
                 self.reset();
                 co_yield nullptr;
-                self = weak.lock();
+                self = LockedChip(weak);
             }
             if (!self || (destroyable && self->destroying())) break;
             const bool animate = self->AccelerateFall(initialSpeed);
@@ -555,7 +565,7 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
                     self->StepTowardsCentre();
                     self.reset();
                     co_yield nullptr;
-                    self = weak.lock();
+                    self = LockedChip(weak);
                 }
                 if (self) self->FinishFall();
                 break;
@@ -563,11 +573,11 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
             self->Travel();
             self.reset();
             co_yield nullptr;
-            self = weak.lock();
+            self = LockedChip(weak);
         }
         if (!self) break;
     }
-    if (!self) self = weak.lock();
+    if (!self) self = LockedChip(weak);
     if (self) {
         if (const BoardVersion* version = self->boardVersion(); version && self->simulationProcess)
             version->FallEnded();

@@ -236,7 +236,7 @@ private:
     // says whether the chip may be read at all.
     struct RestWatch {
         Chip* chip = nullptr;
-        const std::weak_ptr<Chip>* weak = nullptr;
+        const std::weak_ptr<GameEntity>* weak = nullptr;
         // Set when the scheduler's test found the rest over: a scheduler steps the routine straight
         // after such an answer, and the step need not ask again.
         mutable bool over = false;
@@ -266,8 +266,9 @@ private:
     // the frame out (paused board, disabled, being destroyed, movement suspended) or fall.
     enum class FrameVerdict { Stop, Abandon, Skip, Fall };
 
-    // `chip` is the chip `weak` names, read only while the handle has not expired.
-    static platform::Routine SimulationProcess(Chip* chip, std::weak_ptr<Chip> weak, float initialSpeed);
+    // `chip` is the chip `weak` names, read only while the handle has not expired. The handle is
+    // the entity's own (what weak_from_this gives): taking it needs no lock of the chip.
+    static platform::Routine SimulationProcess(Chip* chip, std::weak_ptr<GameEntity> weak, float initialSpeed);
     // The chip's cell joins a Fall: the frame's steps all read the same one.
     FrameVerdict SimulationFrameVerdict(bool destroyable, Slot*& cell);
     // Speeds the fall up for this frame and sets how far the chip may travel in it; whether the

@@ -239,7 +239,7 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
     auto created = Routine::Create(std::move(routine), options, loop);
     created->order = order;
     if (inUpdate)
-        onUpdate.push_back({created, nullptr});
+        onUpdate.emplace_back(created, nullptr);
     else
         Register(created);
     return created;
@@ -252,7 +252,7 @@ void CoroutineCore::Register(RoutinePtr routine) {
     const Loop loop = routine->loop;
     if (routine->order == 0) {
         routine->slot_ = routines.size();
-        routines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
+        routines.emplace_back(std::move(routine), nullptr, 0.0f, loop);
         return;
     }
     // The sort reads every routine's order: the places stops left empty go first.
@@ -266,6 +266,13 @@ void CoroutineCore::Register(RoutinePtr routine) {
 void CoroutineCore::Stop(const platform::Enumerator& routine) {
     if (inUpdate)
         onUpdate.push_back({nullptr, routine});
+    else
+        StopAll(routine);
+}
+
+void CoroutineCore::Stop(platform::Enumerator&& routine) {
+    if (inUpdate)
+        onUpdate.emplace_back(nullptr, std::move(routine));
     else
         StopAll(routine);
 }

@@ -177,6 +177,9 @@ public:
     // Removes every registered routine that is this one or whose body is this one; at the end
     // of the pass when called during one. A stopped routine is not marked complete.
     void Stop(const platform::Enumerator& routine);
+    // The same for a share the caller gives up: a stop put off to the end of the pass keeps it
+    // rather than a copy.
+    void Stop(platform::Enumerator&& routine);
     void StopAll(const platform::Enumerator& routine);
     void Update(Loop loop);
     // Queued for the start of the next update pass of any loop.
