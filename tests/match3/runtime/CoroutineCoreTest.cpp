@@ -425,6 +425,36 @@ TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     EXPECT_EQ(core.Count(), 1u);
 }
 
+// A stop given the caller's only share during a pass still takes effect at the pass's end: the
+// routine keeps its turn in that pass and its locals live until the stop is carried out.
+TEST_F(CoreFixture, StopGivenTheOnlyShareDuringAPassKeepsTheRoutineUntilThePassEnds) {
+    CoroutineCore::RoutinePtr target;
+    core.Run(
+        [](CoroutineCore* core, CoroutineCore::RoutinePtr* handle) -> Routine {
+            for (;;) {
+                if (*handle) core->Stop(std::move(*handle));
+                co_yield nullptr;
+            }
+        }(&core, &target),
+        CoroutineOptions::Run);
+    target = core.Run(
+        [](std::vector<std::string>* log) -> Routine {
+            const Note note(log, "target");
+            for (;;) {
+                log->push_back("target step");
+                co_yield nullptr;
+            }
+        }(&log),
+        CoroutineOptions::Run);
+    ASSERT_EQ(core.Count(), 2u);
+    core.Update(Loop::Update);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(log, (std::vector<std::string>{"target step", "target released"}));
+    EXPECT_EQ(core.Count(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 // A stop of a routine's handle takes the routines that run that handle as their body with it,
 // whichever order they have; once none is left, a stop of a handle takes that one alone.
 TEST_F(CoreFixture, StopOfAHandleAlsoStopsTheRoutinesThatRunIt) {

@@ -232,4 +232,34 @@ TEST(Routine, DroppingAStoppedRoutineReleasesItsLocals) {
     EXPECT_EQ(held, 0);
 }
 
+// A routine kept in a variable lends its body to every enumerator made of it and still steps
+// itself; one handed over as it is made, or given up, passes its body on whole, and the body's
+// locals live as long as the enumerator that took it.
+TEST(Routine, AKeptRoutineSharesItsBodyAndAGivenUpOnePassesItOn) {
+    std::vector<int> steps;
+    Routine kept = counting(&steps, 3);
+    const platform::Enumerator first = kept;
+    const platform::Enumerator second = kept.share();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_TRUE(kept.MoveNext());
+    EXPECT_TRUE(first->MoveNext());
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+
+    const platform::Enumerator taken = std::move(kept);
+    EXPECT_FALSE(kept);  // NOLINT: the moved-from routine is empty, as its share went
+    EXPECT_EQ(taken.get(), first.get());
+    EXPECT_TRUE(taken->MoveNext());
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+
+    int held = 0;
+    platform::Enumerator made = locking(&held);
+    const platform::Enumerator shared = locking(&held).share();
+    made->MoveNext();
+    shared->MoveNext();
+    EXPECT_EQ(held, 2);
+    made.reset();
+    EXPECT_EQ(held, 1);
+}
+
 }  // namespace velmora_test
