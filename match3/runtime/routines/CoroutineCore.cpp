@@ -124,11 +124,6 @@ void CoroutineCore::Routine::Update() {
     }
 }
 
-void CoroutineCore::Routine::LetGoOfHold() {
-    if (!registrar_) return;
-    if (Entry* entry = registrar_->EntryOf(*this)) entry->holdClock = nullptr;
-}
-
 void CoroutineCore::Routine::StepLevel(size_t depth) {
     if (waits_.size() > depth && StepNested(depth)) return;
     const platform::Instruction* current = nullptr;
@@ -234,6 +229,29 @@ CoroutineCore::~CoroutineCore() {
             if (entry.routine) Released(*entry.routine);
 }
 
+[[gnu::always_inline]] inline void CoroutineCore::Register(RoutinePtr&& routine) {
+    ++registeredIn[LoopIndex(routine->loop)];
+    if (routine->bodyIsRecord_) ++recordBodies;
+    routine->registrar_ = this;
+    if (routine->order != 0) {
+        RegisterSorted(std::move(routine));
+        return;
+    }
+    const Loop loop = routine->loop;
+    routine->slot_ = routines.size();
+    routines.emplace_back(std::move(routine), nullptr, 0.0f, loop);
+}
+
+void CoroutineCore::RegisterSorted(RoutinePtr&& routine) {
+    const Loop loop = routine->loop;
+    // The sort reads every routine's order: the places stops left empty go first.
+    if (vacantSlots > 0) vacantSlots -= CloseUp(sortedRoutines, [](const RoutinePtr& r) { return !r; });
+    sortedRoutines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
+    std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
+                     [](const Entry& a, const Entry& b) { return a.routine->order < b.routine->order; });
+    Renumber(sortedRoutines);
+}
+
 CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options, Loop loop,
                                              int order) {
     auto created = Routine::Create(std::move(routine), options, loop);
@@ -241,26 +259,8 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
     if (inUpdate)
         onUpdate.emplace_back(created, nullptr);
     else
-        Register(created);
+        Register(RoutinePtr(created));
     return created;
-}
-
-void CoroutineCore::Register(RoutinePtr routine) {
-    ++registeredIn[LoopIndex(routine->loop)];
-    if (routine->bodyIsRecord_) ++recordBodies;
-    routine->registrar_ = this;
-    const Loop loop = routine->loop;
-    if (routine->order == 0) {
-        routine->slot_ = routines.size();
-        routines.emplace_back(std::move(routine), nullptr, 0.0f, loop);
-        return;
-    }
-    // The sort reads every routine's order: the places stops left empty go first.
-    if (vacantSlots > 0) vacantSlots -= CloseUp(sortedRoutines, [](const RoutinePtr& r) { return !r; });
-    sortedRoutines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
-    std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
-                     [](const Entry& a, const Entry& b) { return a.routine->order < b.routine->order; });
-    Renumber(sortedRoutines);
 }
 
 void CoroutineCore::Stop(const platform::Enumerator& routine) {

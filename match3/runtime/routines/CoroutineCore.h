@@ -94,7 +94,8 @@ public:
             direct_ = nullptr;
         }
         // Lets go of what the pause promised, kept by the scheduler that holds the routine; any
-        // step does, as a wake does.
+        // step does, as a wake does. Written out where it is called: a chip's fall is woken at
+        // every change of a cell its rest read.
         void LetGoOfHold();
         // One step of a level: of what it waits on while that goes on, else of its body. The
         // steps of what a level waits on are written out in it, so that a nested step is one
@@ -209,7 +210,10 @@ private:
         platform::Enumerator stopped;
     };
 
-    void Register(RoutinePtr routine);
+    // Files the routine in the list its order puts it in. Most routines are of order 0 and go to
+    // the end of their list: that path is written out where a start or the pass's end files them.
+    void Register(RoutinePtr&& routine);
+    void RegisterSorted(RoutinePtr&& routine);
     void RunDeferred();
     // Takes the routines the test holds for off both lists.
     template <class Test>
@@ -270,5 +274,10 @@ private:
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };
+
+inline void CoroutineCore::Routine::LetGoOfHold() {
+    if (!registrar_) return;
+    if (Entry* entry = registrar_->EntryOf(*this)) entry->holdClock = nullptr;
+}
 
 }  // namespace ombrix::gameplay::match3
