@@ -57,36 +57,17 @@ struct FillReadiness {
     }
 };
 
-// What the walk of the board's map beside the last fill's reading found.
-enum class CellsFound {
-    Other,  // an entry of the map holds another slot, or one at another coordinate
-    Same,   // the board has the cells it had, and its bounds are the grid's
-    // The same cells, and each cell the reading placed still takes pieces as it did at the last
-    // fill, shows no trial swap and was shown none, and is still counted by the count asked
-    // about: whether a cell takes pieces moves no count, and a trial swap shown moves only the
-    // count of shifts.
-    Standing,
-};
-
-// One walk answers both: the still board asks whether its cells stand on most of its frames, and
-// only once it knows they are the same cells. `stand` is the count to ask about, none to ask only
-// whether the cells are the same.
-CellsFound CompareCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotMap& board,
-                        const BoardVersion* stand) {
-    if (cells.size() != board.size()) return CellsFound::Other;
-    bool standing = stand != nullptr;
+// Whether each entry of the board's map still holds the slot, at the coordinate, that the last
+// fill read there: then the board has the cells it had, and its bounds are the grid's.
+bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotMap& board) {
+    if (cells.size() != board.size()) return false;
     auto cell = cells.begin();
     for (const auto& [coordinate, slot] : board) {
         if (slot.get() != cell->slot || coordinate._x != cell->coordinate._x || coordinate._y != cell->coordinate._y)
-            return CellsFound::Other;
-        if (standing && cell->place != CellGrid<uint8_t>::npos) {
-            const Slot* placed = cell->slot;
-            standing = placed->CanThrowable == cell->throwable && !cell->shown && !placed->IsTempSwapOn() &&
-                       placed->boardVersion() == stand;
-        }
+            return false;
         ++cell;
     }
-    return standing ? CellsFound::Standing : CellsFound::Same;
+    return true;
 }
 
 // What a fill found of the board beside its entries, gathered in the fill's loop and told to the
@@ -152,6 +133,20 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
     found.unread = unread;
 }
 
+// Whether every cell the reading placed still takes pieces as it did at the last fill, shows no
+// trial swap and was shown none, and is still counted by `counter`: whether a cell takes pieces
+// moves no count, and a trial swap shown moves only the count of shifts.
+bool CellsStand(const std::vector<ReadyGrid::ReadCell>& cells, const BoardVersion* counter) {
+    for (const ReadyGrid::ReadCell& cell : cells) {
+        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        const Slot* slot = cell.slot;
+        if (slot->CanThrowable != cell.throwable || cell.shown || slot->IsTempSwapOn() ||
+            slot->boardVersion() != counter)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
@@ -185,19 +180,16 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
     // read on every fill. A kill leaves the content in its cell: a live one is asked again.
     ReadyDictionary::Reading& reading = isReadyDict.reading();
-    const bool readable = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
-                          reading.version == isReadyDict.version();
+    const bool kept = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
+                      reading.version == isReadyDict.version() && SameCells(reading.cells, slots->all);
     // With the motion of the pieces ignored, an entry changes only with what a cell holds, a
     // kill, a destruction (all of which move the board's count by more than its shifts), a trial
     // swap shown in its cell or whether its cell takes pieces: while none of them changed since
     // a fill that read the pieces the same way, the grid holds what a fill would give it, and is
     // left as it is.
-    const bool stillAsked = readable && motionIgnored && reading.still &&
-                            counter->value() - reading.value == counter->shifts() - reading.shifts;
-    const CellsFound cellsFound =
-        readable ? CompareCells(reading.cells, slots->all, stillAsked ? counter : nullptr) : CellsFound::Other;
-    if (cellsFound == CellsFound::Standing) return isReadyDict;
-    const bool kept = cellsFound == CellsFound::Same;
+    if (kept && motionIgnored && reading.still &&
+        counter->value() - reading.value == counter->shifts() - reading.shifts && CellsStand(reading.cells, counter))
+        return isReadyDict;
 
     // A live piece that is not ready keeps the board from being settled; every piece given an
     // entry must be counted by the board's count for a still reading to be kept.
