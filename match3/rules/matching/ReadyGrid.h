@@ -176,13 +176,15 @@ public:
     // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
     // an entry to `of(entry)`; the others, and the margin, keep a new value. An `into` of those
     // bounds already keeps its storage: each of its values is written again, none made anew.
+    // Whether a value of the cells inside the margin is not the one `into` held there (always
+    // so for an `into` sized anew).
     template <class T, class Of>
-    void Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
+    bool Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
         const int2 low = cells.min();
         const int2 high = cells.max();
         if (high._x < low._x || high._y < low._y) {
             into.Reset(low, high);
-            return;
+            return true;
         }
         const int2 intoLow(low._x - margin, low._y - margin);
         const int2 intoHigh(high._x + margin, high._y + margin);
@@ -197,6 +199,7 @@ public:
             std::fill(first, row - margin, T{});
             std::fill(row + (high._y - low._y) * stride + width, &*into.begin() + (into.end() - into.begin()), T{});
         }
+        bool changed = !sized;
         auto cell = cells.begin();
         for (int32_t y = low._y; y <= high._y; ++y, row += stride) {
             if (sized && margin > 0) {
@@ -204,8 +207,13 @@ public:
                 std::fill(row + width, row + width + margin, T{});
             }
             T* target = row;
-            for (int32_t x = 0; x < width; ++x, ++cell, ++target) *target = cell->fill == fills ? of(cell->entry) : T{};
+            for (int32_t x = 0; x < width; ++x, ++cell, ++target) {
+                const T value = cell->fill == fills ? of(cell->entry) : T{};
+                changed = changed || !(*target == value);
+                *target = value;
+            }
         }
+        return changed;
     }
 
 private:
