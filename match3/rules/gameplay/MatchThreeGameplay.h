@@ -696,9 +696,6 @@ private:
     // Whether the trial colours hold a universal piece: it matches either colour beside it, so
     // that pieces of one id no longer tell every match and each cell is counted on its own.
     bool _trialColoursUniversal = false;
-    // Counts the projections that changed a trial colour of the cells inside the grid's ring (a
-    // grid sized anew counts as changed): the colours stand while the count does.
-    uint64_t trialColourChanges_ = 0;
     // The trial colours' cells of each id, a row of the grid to a word (`bits[id * height + row]`),
     // read by MarkLinedCells: the rows last read, and those the lined rows were marked from, with
     // the square rule they were marked by. The lined rows stand while a read finds the cells of
@@ -709,7 +706,6 @@ private:
         uint32_t present = 0;  // a bit for each id that has a cell
         bool squares = false;
         bool marked = false;
-        uint64_t colours = 0;  // the count of trial colour changes the rows were marked at
     };
     ColourRows colourRows_;
     ColourRows marked_;

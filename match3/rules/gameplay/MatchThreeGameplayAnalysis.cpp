@@ -584,7 +584,7 @@ void MatchThreeGameplay::FillTrialColours() {
     // A run or a square reaches at most one cell past the last matching one.
     constexpr int32_t ring = 1;
     bool universal = false;
-    const bool changed = _isReadyDict.Project(
+    _isReadyDict.Project(
         search_.trialColours,
         [&universal](const ReadyDictionary::Entry& entry) {
             const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
@@ -597,7 +597,6 @@ void MatchThreeGameplay::FillTrialColours() {
         },
         ring);
     _trialColoursUniversal = universal;
-    if (changed) ++trialColourChanges_;
     search_.trialColoursVersion = _isReadyDict.version();
     search_.trialColoursFresh = true;
 }
@@ -607,11 +606,6 @@ bool MatchThreeGameplay::MarkLinedCells() {
     const auto cells = static_cast<int32_t>(search_.trialColours.end() - search_.trialColours.begin());
     const int32_t height = width > 0 ? cells / width : 0;
     if (width > RowBits || height > MaskedRows) return false;
-    // The lines are read from the trial colours inside the ring alone: while none of them changed
-    // since the lines were marked, the lines stand.
-    if (marked_.marked && marked_.colours == trialColourChanges_ && marked_.squares == squaresMatch &&
-        marked_.height == height)
-        return true;
     // Without a universal piece two pieces match exactly when they are of one id, so a piece
     // makes a line exactly when it is one of three pieces of one id in a row or a column, and a
     // square exactly when it is one of four of one id in a 2 x 2 block. Each id's cells, a row
@@ -639,10 +633,8 @@ bool MatchThreeGameplay::MarkLinedCells() {
     rows.present = present;
     // Most passes of a fall find every id's cells as the last marking did: its lines stand.
     if (marked_.marked && marked_.squares == rows.squares && marked_.height == height && marked_.present == present &&
-        marked_.bits == rows.bits) {
-        marked_.colours = trialColourChanges_;
+        marked_.bits == rows.bits)
         return true;
-    }
     _linedRows.assign(static_cast<size_t>(height), 0);
     const bool squares = rows.squares;
     for (int32_t id = 0; id < MaskedIds; ++id) {
@@ -677,7 +669,6 @@ bool MatchThreeGameplay::MarkLinedCells() {
     marked_.present = present;
     marked_.squares = squares;
     marked_.marked = true;
-    marked_.colours = trialColourChanges_;
     return true;
 }
 

@@ -112,7 +112,6 @@ public:
         bool matchable = false;
         bool universal = false;
         int32_t id = 0;
-        bool operator==(const TrialColour&) const = default;
     };
     // A cell of the board as the quick pass reads it, laid out as the trial colours are: the
     // board's slot there and, for a plain chip that is ready, interactable and of one matchable

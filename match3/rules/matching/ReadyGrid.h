@@ -176,15 +176,13 @@ public:
     // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
     // an entry to `of(entry)`; the others, and the margin, keep a new value. An `into` of those
     // bounds already keeps its storage: each of its values is written again, none made anew.
-    // Whether a value of the cells inside the margin is not the one `into` held there (always
-    // so for an `into` sized anew).
     template <class T, class Of>
-    bool Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
+    void Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
         const int2 low = cells.min();
         const int2 high = cells.max();
         if (high._x < low._x || high._y < low._y) {
             into.Reset(low, high);
-            return true;
+            return;
         }
         const int2 intoLow(low._x - margin, low._y - margin);
         const int2 intoHigh(high._x + margin, high._y + margin);
@@ -199,7 +197,6 @@ public:
             std::fill(first, row - margin, T{});
             std::fill(row + (high._y - low._y) * stride + width, &*into.begin() + (into.end() - into.begin()), T{});
         }
-        bool changed = !sized;
         auto cell = cells.begin();
         for (int32_t y = low._y; y <= high._y; ++y, row += stride) {
             if (sized && margin > 0) {
@@ -207,13 +204,8 @@ public:
                 std::fill(row + width, row + width + margin, T{});
             }
             T* target = row;
-            for (int32_t x = 0; x < width; ++x, ++cell, ++target) {
-                const T value = cell->fill == fills ? of(cell->entry) : T{};
-                changed = changed || !(*target == value);
-                *target = value;
-            }
+            for (int32_t x = 0; x < width; ++x, ++cell, ++target) *target = cell->fill == fills ? of(cell->entry) : T{};
         }
-        return changed;
     }
 
 private:

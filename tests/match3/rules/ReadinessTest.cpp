@@ -421,26 +421,20 @@ ReadyGrid TwoEntries() {
 }  // namespace
 
 // A projection over the bounds of the last one writes every value again: the cells with an entry
-// as `of` tells, the others and the margin new, whatever the values held before; and it tells
-// whether a value inside the margin changed, which the marking of lined cells stands on.
+// as `of` tells, the others and the margin new, whatever the values held before.
 TEST(ReadyGridProjection, EveryValueIsWrittenAgainOverTheSameBounds) {
     const auto of = [](const ReadyGrid::Entry& entry) { return entry.second ? 2 : 1; };
     ReadyGrid grid = TwoEntries();
     CellGrid<int> into;
-    EXPECT_TRUE(grid.Project(into, of, 1)) << "a grid sized anew changed";
+    grid.Project(into, of, 1);
     ASSERT_EQ(into.min(), int2(-1, -1));
     ASSERT_EQ(into.max(), int2(3, 2));
-    EXPECT_FALSE(grid.Project(into, of, 1)) << "the same entries give the same values";
-    // The margin is not read as the projection's answer: only the cells inside it are told.
-    *into.At(int2(-1, -1)) = 7;
-    EXPECT_FALSE(grid.Project(into, of, 1));
-    EXPECT_EQ(*into.At(int2(-1, -1)), 0);
     for (int& value : into) value = 7;
     grid.Refill(int2(0, 0), int2(2, 1), [](ReadyGrid& again) {
         again.add(int2(1, 0), ReadyGrid::Entry{nullptr, true});
         again.add(int2(2, 1), ReadyGrid::Entry{nullptr, false});
     });
-    EXPECT_TRUE(grid.Project(into, of, 1));
+    grid.Project(into, of, 1);
     for (int y = -1; y <= 2; ++y)
         for (int x = -1; x <= 3; ++x) {
             const int expected = x == 1 && y == 0 ? 2 : (x == 2 && y == 1 ? 1 : 0);
@@ -456,7 +450,7 @@ TEST(ReadyGridProjection, EveryValueIsWrittenAgainOverTheSameBounds) {
     EXPECT_EQ(*bare.At(int2(0, 0)), 0);
     EXPECT_EQ(*bare.At(int2(1, 0)), 2);
     for (int& value : bare) value = 7;
-    EXPECT_TRUE(grid.Project(bare, of)) << "every value held was another";
+    grid.Project(bare, of);
     EXPECT_EQ(*bare.At(int2(0, 0)), 0);
     EXPECT_EQ(*bare.At(int2(2, 0)), 0);
     EXPECT_EQ(*bare.At(int2(2, 1)), 1);
