@@ -76,8 +76,9 @@ void SetThrowable(const SlotList& group, bool value) {
 void GatherTowards(const Solution& match, platform::Vector2 target, float t) {
     for (const auto& content : match.contents) {
         if (!content || !content->IsAlive() || !content->IsDefault()) continue;
-        const auto cell = content->currentSlot();
-        if (!cell) continue;
+        // The board keeps the cell: no share of it is taken for a read of its place.
+        const Slot* cell = content->currentCell();
+        if (cell == nullptr) continue;
         const platform::Vector2 from = cell->position();
         content->SetPosition(from + (target - from) * t);
         if (auto* chip = content->kinds().chip) chip->lockPosition = true;

@@ -70,22 +70,32 @@ bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotM
     return true;
 }
 
-// A refill from the last fill's reading of the same cells; `counted` is cleared when a piece
-// given an entry is not counted by `counter`.
-// `note` is told the readiness of every entry given, and `unread` of every cell of the board
-// that is given no entry unread.
-template <class ReadyOf, class Note, class Unread>
+// What a fill found of the board beside its entries, gathered in the fill's loop and told to the
+// notes once it ends: whether every piece given an entry is ready and counted by the board's
+// count, and whether a cell of the board was given no entry unread.
+struct FillFound {
+    bool settled = true;
+    bool counted = true;
+    bool unread = false;
+};
+
+// A refill from the last fill's reading of the same cells. Each cell costs a few loads and
+// compares while its content stayed: the fill runs on most frames of a fall, over every cell.
+template <class ReadyOf>
 void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf,
-                       const BoardVersion* counter, bool& counted, const Note& note, const Unread& unread) {
+                       const BoardVersion* counter, FillFound& found) {
+    bool settled = true;
+    bool counted = true;
+    bool unread = false;
     for (ReadyGrid::ReadCell& cell : cells) {
         if (cell.place == CellGrid<uint8_t>::npos) {
-            if (cell.slot != nullptr) unread();
+            unread = unread || cell.slot != nullptr;
             continue;
         }
         const Slot* slot = cell.slot;
         cell.throwable = slot->CanThrowable;
         if (!cell.throwable) {
-            unread();
+            unread = true;
             continue;
         }
         // A cell once shown in a trial swap is read on every fill: the handle it holds, and
@@ -97,7 +107,7 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
                 if (held->IsAlive()) {
                     const bool ready = readyOf(*held);
                     grid.keep(cell.place, ready);
-                    note(ready);
+                    settled = settled && ready;
                     counted = counted && cell.counted;
                 }
                 continue;
@@ -114,10 +124,13 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
         if (!live) continue;
         const bool ready = readyOf(*current);
         grid.addAt(cell.place, current, ready);
-        note(ready);
+        settled = settled && ready;
         cell.counted = current->boardVersion() == counter;
         counted = counted && cell.counted;
     }
+    found.settled = settled;
+    found.counted = found.counted && counted;
+    found.unread = unread;
 }
 
 // Whether every cell the reading placed still takes pieces as it did at the last fill, shows no
@@ -162,8 +175,6 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f};
     const auto owner = context();
     const BoardVersion* counter = owner ? owner->version().get() : nullptr;
-    // Whether every piece given an entry is counted by the board's count.
-    bool counted = counter != nullptr;
 
     // Which content a cell holds is told by the cell's stamp, which every filing into or out of
     // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
@@ -180,13 +191,10 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
         counter->value() - reading.value == counter->shifts() - reading.shifts && CellsStand(reading.cells, counter))
         return isReadyDict;
 
-    // A live piece that is not ready keeps the board from being settled.
-    const auto note = [notes](bool ready) {
-        if (notes && !ready) notes->settled = false;
-    };
-    const auto unread = [notes] {
-        if (notes) notes->unread = true;
-    };
+    // A live piece that is not ready keeps the board from being settled; every piece given an
+    // entry must be counted by the board's count for a still reading to be kept.
+    FillFound found;
+    found.counted = counter != nullptr;
 
     // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
     // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
@@ -194,13 +202,8 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     int2 max = isReadyDict.max();
     if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
-        if (notes) {
-            notes->settled = true;
-            notes->unread = false;
-            notes->noted = false;
-        }
         if (kept) {
-            RefillFromReading(grid, reading.cells, readyOf, counter, counted, note, unread);
+            RefillFromReading(grid, reading.cells, readyOf, counter, found);
             return;
         }
         reading.cells.clear();
@@ -211,7 +214,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
             cell.coordinate = coordinate;
             cell.place = slot ? grid.PlaceOf(coordinate) : CellGrid<uint8_t>::npos;
             if (cell.place == CellGrid<uint8_t>::npos) {
-                if (slot) unread();
+                if (slot) found.unread = true;
                 continue;
             }
             const auto current = slot->GetCurrentContent();
@@ -220,13 +223,13 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
             cell.stamped = slot->boardVersion() == counter;
             cell.stamp = slot->changedAt();
             cell.throwable = slot->CanThrowable;
-            if (!cell.throwable) unread();
+            if (!cell.throwable) found.unread = true;
             if (!cell.live || !cell.throwable) continue;
             const bool ready = readyOf(*current);
             grid.addAt(cell.place, current, ready);
-            note(ready);
+            found.settled = found.settled && ready;
             cell.counted = current->boardVersion() == counter;
-            counted = counted && cell.counted;
+            found.counted = found.counted && cell.counted;
         }
     });
     reading.counter = counter;
@@ -234,7 +237,12 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     reading.version = isReadyDict.version();
     reading.value = counter ? counter->value() : 0;
     reading.shifts = counter ? counter->shifts() : 0;
-    reading.still = motionIgnored && counted;
+    reading.still = motionIgnored && found.counted;
+    if (notes) {
+        notes->settled = found.settled;
+        notes->unread = found.unread;
+        notes->noted = false;
+    }
     if (notes && counter) {
         notes->counter = counter;
         notes->value = counter->value();

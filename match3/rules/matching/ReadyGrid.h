@@ -6,6 +6,7 @@
 //
 // The fill may keep beside the grid what it read of the board (the reading): the cells in the
 // order it read them, and the counts that tell whether they can have changed since.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,8 @@ public:
         cells.Reset(min, max);
         reading_ = Reading{};
         count = 0;
+        handles = 0;
+        given = 0;
         ++fills;
         ++changes;
     }
@@ -76,16 +79,24 @@ public:
             return;
         }
         count = 0;
+        given = 0;
         ++fills;
         ++changes;
         fill(*this);
+        // Most refills give every cell that held a handle an entry again: then no cell holds one
+        // that is let go, and the cells are not walked.
+        if (handles == given) return;
         for (Cell& cell : cells)
-            if (cell.fill != fills && cell.entry.first) cell.entry.first.reset();
+            if (cell.fill != fills && cell.entry.first) {
+                cell.entry.first.reset();
+                --handles;
+            }
     }
     // False, and nothing changed, for a coordinate outside the bounds or already there.
     bool add(int2 coordinate, Entry entry) {
         Cell* cell = cells.At(coordinate);
         if (cell == nullptr || cell->fill == fills) return false;
+        Hand(*cell, entry.first != nullptr);
         cell->entry = std::move(entry);
         cell->fill = fills;
         ++count;
@@ -96,6 +107,7 @@ public:
     bool add(int2 coordinate, const std::shared_ptr<SlotContent>& content, bool ready) {
         Cell* cell = cells.At(coordinate);
         if (cell == nullptr || cell->fill == fills) return false;
+        Hand(*cell, content != nullptr);
         if (cell->entry.first != content) cell->entry.first = content;
         cell->entry.second = ready;
         cell->fill = fills;
@@ -115,6 +127,7 @@ public:
         Cell& cell = cells.AtIndex(place);
         cell.entry.second = ready;
         cell.fill = fills;
+        given += static_cast<size_t>(cell.entry.first != nullptr);
         ++count;
         ++changes;
     }
@@ -122,6 +135,7 @@ public:
     bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {
         Cell& cell = cells.AtIndex(place);
         if (cell.fill == fills) return false;
+        Hand(cell, content != nullptr);
         if (cell.entry.first != content) cell.entry.first = content;
         cell.entry.second = ready;
         cell.fill = fills;
@@ -160,7 +174,8 @@ public:
     // Filled and read by the fill only; a reset forgets it.
     Reading& reading() { return reading_; }
     // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
-    // an entry to `of(entry)`; the others, and the margin, keep a new value.
+    // an entry to `of(entry)`; the others, and the margin, keep a new value. An `into` of those
+    // bounds already keeps its storage: each of its values is written again, none made anew.
     template <class T, class Of>
     void Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
         const int2 low = cells.min();
@@ -169,12 +184,27 @@ public:
             into.Reset(low, high);
             return;
         }
-        into.Reset(int2(low._x - margin, low._y - margin), int2(high._x + margin, high._y + margin));
+        const int2 intoLow(low._x - margin, low._y - margin);
+        const int2 intoHigh(high._x + margin, high._y + margin);
+        const bool sized = into.begin() != into.end() && into.min() == intoLow && into.max() == intoHigh;
+        if (!sized) into.Reset(intoLow, intoHigh);
+        const int32_t width = high._x - low._x + 1;
+        const int32_t stride = into.stride();
+        T* row = into.At(int2(low._x, low._y));
+        if (sized) {
+            // The margin's rows above and below and its cells beside each row are new again.
+            T* first = &*into.begin();
+            std::fill(first, row - margin, T{});
+            std::fill(row + (high._y - low._y) * stride + width, &*into.begin() + (into.end() - into.begin()), T{});
+        }
         auto cell = cells.begin();
-        for (int32_t y = low._y; y <= high._y; ++y) {
-            T* target = into.At(int2(low._x, y));
-            for (int32_t x = low._x; x <= high._x; ++x, ++cell, ++target)
-                if (cell->fill == fills) *target = of(cell->entry);
+        for (int32_t y = low._y; y <= high._y; ++y, row += stride) {
+            if (sized && margin > 0) {
+                std::fill(row - margin, row, T{});
+                std::fill(row + width, row + width + margin, T{});
+            }
+            T* target = row;
+            for (int32_t x = 0; x < width; ++x, ++cell, ++target) *target = cell->fill == fills ? of(cell->entry) : T{};
         }
     }
 
@@ -184,8 +214,16 @@ private:
         Entry entry;
         uint64_t fill = 0;
     };
+    // Notes a cell given an entry whose handle will be `held`: how many cells hold a handle, and
+    // how many of those were given their entry in the current fill.
+    void Hand(const Cell& cell, bool held) {
+        handles += static_cast<size_t>(held) - static_cast<size_t>(cell.entry.first != nullptr);
+        given += static_cast<size_t>(held);
+    }
     CellGrid<Cell> cells;
     size_t count = 0;
+    size_t handles = 0;  // the cells that hold a content's handle
+    size_t given = 0;    // of them, the cells given their entry in the current fill
     // Numbers the fills (a reset is one); 0 is never a fill, so a new cell has no entry.
     uint64_t fills = 0;
     uint64_t changes = 0;

@@ -7,6 +7,8 @@
 
 #include "RulesBoard.h"
 #include "match3/model/slots/SlotInfo.h"
+#include "match3/rules/gameplay/CellGrid.h"
+#include "match3/rules/matching/ReadyGrid.h"
 #include "match3/runtime/space/SpaceTime.h"
 
 namespace {
@@ -312,6 +314,36 @@ TEST_F(Readiness, AStillFillWithNoChangeSinceLeavesTheGridAsItWas) {
     EXPECT_EQ(grid.tryGet(int2(1, 0))->first, chip);
 }
 
+// A refill lets go of the handle of every cell it gives no entry, and only of those: the grid
+// holds no share of a piece that left the board's cells, however the cell lost it.
+TEST_F(Readiness, ARefillLetsGoOfThePiecesOfTheCellsItGivesNoEntry) {
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    gameplay->GetIsReadyDictionary(grid);
+    const auto neighbour = ChipAt(2, 0);
+    const long neighbourShares = neighbour.use_count();
+    const long held = chip.use_count();
+    SlotAt(1, 0)->RemoveContent(chip, false);
+    const long out = chip.use_count();
+    ASSERT_EQ(out, held - 1) << "the cell let go of its piece";
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_FALSE(grid.contains(int2(1, 0)));
+    EXPECT_EQ(chip.use_count(), out - 1) << "the grid let go of it too";
+    EXPECT_EQ(neighbour.use_count(), neighbourShares) << "a kept cell keeps its one share";
+
+    // A cell that stops taking pieces is given no entry either; one taken in again is given it.
+    SlotAt(2, 0)->CanThrowable = false;
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_FALSE(grid.contains(int2(2, 0)));
+    EXPECT_EQ(neighbour.use_count(), neighbourShares - 1);
+    SlotAt(2, 0)->CanThrowable = true;
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.contains(int2(2, 0)));
+    EXPECT_EQ(neighbour.use_count(), neighbourShares);
+    gameplay->GetIsReadyDictionary(grid);
+    EXPECT_EQ(neighbour.use_count(), neighbourShares);
+}
+
 TEST_F(Readiness, ACellReplacedByANewSlotIsReadFromTheNewSlot) {
     ReadyGrid grid;
     gameplay->GetIsReadyDictionary(grid);
@@ -374,3 +406,52 @@ TEST_F(Readiness, ACellThatTakesPiecesAgainAndATrialSwapOfTheDictionaryAreReadAn
 }
 
 }  // namespace
+
+namespace {
+
+// A grid of three by two cells, of which (0, 0) and (2, 1) have an entry, (2, 1) a ready one.
+ReadyGrid TwoEntries() {
+    ReadyGrid grid;
+    grid.Reset(int2(0, 0), int2(2, 1));
+    grid.add(int2(0, 0), ReadyGrid::Entry{nullptr, false});
+    grid.add(int2(2, 1), ReadyGrid::Entry{nullptr, true});
+    return grid;
+}
+
+}  // namespace
+
+// A projection over the bounds of the last one writes every value again: the cells with an entry
+// as `of` tells, the others and the margin new, whatever the values held before.
+TEST(ReadyGridProjection, EveryValueIsWrittenAgainOverTheSameBounds) {
+    const auto of = [](const ReadyGrid::Entry& entry) { return entry.second ? 2 : 1; };
+    ReadyGrid grid = TwoEntries();
+    CellGrid<int> into;
+    grid.Project(into, of, 1);
+    ASSERT_EQ(into.min(), int2(-1, -1));
+    ASSERT_EQ(into.max(), int2(3, 2));
+    for (int& value : into) value = 7;
+    grid.Refill(int2(0, 0), int2(2, 1), [](ReadyGrid& again) {
+        again.add(int2(1, 0), ReadyGrid::Entry{nullptr, true});
+        again.add(int2(2, 1), ReadyGrid::Entry{nullptr, false});
+    });
+    grid.Project(into, of, 1);
+    for (int y = -1; y <= 2; ++y)
+        for (int x = -1; x <= 3; ++x) {
+            const int expected = x == 1 && y == 0 ? 2 : (x == 2 && y == 1 ? 1 : 0);
+            EXPECT_EQ(*into.At(int2(x, y)), expected) << x << ", " << y;
+        }
+
+    // Without a margin, and into a grid of other bounds, which is sized anew.
+    CellGrid<int> bare;
+    bare.Reset(int2(0, 0), int2(5, 5));
+    for (int& value : bare) value = 7;
+    grid.Project(bare, of);
+    ASSERT_EQ(bare.max(), int2(2, 1));
+    EXPECT_EQ(*bare.At(int2(0, 0)), 0);
+    EXPECT_EQ(*bare.At(int2(1, 0)), 2);
+    for (int& value : bare) value = 7;
+    grid.Project(bare, of);
+    EXPECT_EQ(*bare.At(int2(0, 0)), 0);
+    EXPECT_EQ(*bare.At(int2(2, 0)), 0);
+    EXPECT_EQ(*bare.At(int2(2, 1)), 1);
+}
