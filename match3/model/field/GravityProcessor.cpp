@@ -406,24 +406,24 @@ void GravityProcessor::RemoveDeadContents() {
         all = true;
     }
     sweptKnown_ = true;
-    size_t place = 0;
+    const bool noted = !deadCells_.empty();
+    SweptCell* record = swept_.data();
     for (const auto& [coordinate, slot] : slots->all) {
-        SweptCell& record = swept_[place++];
-        if (!slot) {
-            record = SweptCell{};
-            continue;
-        }
         const Slot* cell = slot.get();
-        if (!all && record.cell == cell && cell->changedAt() == record.stampAt && !record.strangers &&
+        SweptCell& kept = *record++;
+        if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
             cell->boardVersion() == version &&
-            (deadCells_.empty() || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
+            (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
             continue;
-        bool strangers = false;
+        kept = SweptCell{};
+        if (cell == nullptr) continue;
+        bool strangers = cell->boardVersion() != version;
         slot->RemoveContentIf([version, &strangers](const SlotContent& content) {
             if (content.boardVersion() != version) strangers = true;
             return !content.IsAlive();
         });
-        record = SweptCell{cell, cell->changedAt(), strangers || cell->boardVersion() != version};
+        // A cell that held a content of no context or of another is swept every time.
+        kept = SweptCell{cell, strangers ? unswept : cell->changedAt()};
     }
 }
 

@@ -107,10 +107,10 @@ private:
     void RemoveDeadContents();
     struct SweptCell {
         const Slot* cell = nullptr;
-        uint64_t stampAt = 0;    // the cell's stamp after its last sweep
-        bool strangers = false;  // it held a content of no context or of another then
+        uint64_t stampAt = 0;  // the cell's stamp after its last sweep; `unswept` for none
     };
-    std::vector<SweptCell> swept_;  // by place in the cells' order, while that order stands
+    static constexpr uint64_t unswept = UINT64_MAX;  // a stamp no cell reaches
+    std::vector<SweptCell> swept_;                   // by place in the cells' order, while that order stands
     bool sweptKnown_ = false;
     std::vector<std::weak_ptr<SlotContent>> leftContext_;  // contents that left since, while held
     std::vector<const Slot*> deadCells_;                   // the cells of those that died
