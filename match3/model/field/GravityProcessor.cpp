@@ -303,11 +303,6 @@ void StopChipsAtRest(FollowedChips& chips, const BoardVersion* version) {
     }
 }
 
-void RemoveDeadContents(const Slots& slots) {
-    for (const auto& [coordinate, slot] : slots.all)
-        if (slot) slot->RemoveContentIf([](const SlotContent& content) { return !content.IsAlive(); });
-}
-
 }  // namespace
 
 std::map<int32_t, std::string> GravityProcessor::GetDebugLog() {
@@ -354,7 +349,14 @@ void GravityProcessor::OnAddToSpace(Space& target) {
         chipsKnown_ = false;
         chipsOf_ = owner.get();
         onItemAdded_ = owner->onAdd.connect(note);
-        onItemRemoved_ = owner->onRemove.connect(note);
+        // A content leaving the context may die unseen, or is being killed: the sweep after the
+        // fall looks at it.
+        onItemRemoved_ = owner->onRemove.connect([this, note](const LiveContext::Item& item) {
+            if (auto* content = CachedCast<SlotContent>(item.get()))
+                leftContext_.emplace_back(std::shared_ptr<SlotContent>(item, content));
+            note(item);
+        });
+        sweptKnown_ = false;
     }
     const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
     RunRoutine(Logic(self));
@@ -369,6 +371,60 @@ void GravityProcessor::OnRemoveFromSpace(Space& target) {
     chipsOf_ = nullptr;
     chipsKnown_ = false;
     placesKnown_ = false;
+    sweptKnown_ = false;
+    leftContext_.clear();
+}
+
+void GravityProcessor::RemoveDeadContents() {
+    if (!slots) return;
+    const auto owner = context();
+    const BoardVersion* version = owner ? owner->version().get() : nullptr;
+    // Without the context's word on leaves, every cell is swept.
+    bool all = !sweptKnown_ || !version || chipsOf_ != owner.get() || !onItemRemoved_.connected();
+    // The contents that left: gone ones are in no cell, members again tell of their next leave,
+    // live ones may die unseen and are looked at again at the next sweep, and dead ones are swept
+    // out of the cell they stand by (kept while held: one filed again stands by its new cell). A
+    // content that stands otherwise than by one cell (a big one, one in a trial swap, one without
+    // a module) has every cell swept.
+    deadCells_.clear();
+    std::erase_if(leftContext_, [&](const std::weak_ptr<SlotContent>& weak) {
+        const auto content = weak.lock();
+        if (!content) return true;
+        if (content->IsAlive()) return owner && owner->Contains(content.get());
+        const SlotModule* module = content->slotModule();
+        const SingleSlotModule* single = module ? module->single() : nullptr;
+        if (!single) {
+            all = true;
+        } else if (const Slot* cell = single->Held()) {
+            deadCells_.push_back(cell);
+        }
+        return false;
+    });
+    const size_t count = slots->all.size();
+    if (swept_.size() != count) {
+        swept_.assign(count, SweptCell{});
+        all = true;
+    }
+    sweptKnown_ = true;
+    const bool noted = !deadCells_.empty();
+    SweptCell* record = swept_.data();
+    for (const auto& [coordinate, slot] : slots->all) {
+        const Slot* cell = slot.get();
+        SweptCell& kept = *record++;
+        if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
+            cell->boardVersion() == version &&
+            (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
+            continue;
+        kept = SweptCell{};
+        if (cell == nullptr) continue;
+        bool strangers = cell->boardVersion() != version;
+        slot->RemoveContentIf([version, &strangers](const SlotContent& content) {
+            if (content.boardVersion() != version) strangers = true;
+            return !content.IsAlive();
+        });
+        // A cell that held a content of no context or of another is swept every time.
+        kept = SweptCell{cell, strangers ? unswept : cell->changedAt()};
+    }
 }
 
 bool GravityProcessor::IsStable() {
@@ -560,7 +616,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
                 if (const auto reactions = Reactions::Get(self->field.lock())) reactions->Fill(Reaction::Type::Gravity);
             }
         }
-        if (self->slots) RemoveDeadContents(*self->slots);
+        self->RemoveDeadContents();
     }
 }
 

@@ -96,6 +96,24 @@ private:
     bool chipsKnown_ = false;
     platform::Connection onItemAdded_;
     platform::Connection onItemRemoved_;
+
+    // Takes the dead contents out of the cells after each fall. A content in a cell dies by its
+    // kill, which takes it out of the context first when it is a member, or it is filed dead,
+    // which stamps the cell (Slot::changedAt). So a cell unstamped since its last sweep, that held
+    // only members of the context then and is not the cell of a content that left the context and
+    // died since, holds nothing dead, and the sweep passes over it; the others are swept as before,
+    // in the cells' order. A content that left the context alive may die unseen: it is looked at
+    // at every sweep until it is gone or a member again.
+    void RemoveDeadContents();
+    struct SweptCell {
+        const Slot* cell = nullptr;
+        uint64_t stampAt = 0;  // the cell's stamp after its last sweep; `unswept` for none
+    };
+    static constexpr uint64_t unswept = UINT64_MAX;  // a stamp no cell reaches
+    std::vector<SweptCell> swept_;                   // by place in the cells' order, while that order stands
+    bool sweptKnown_ = false;
+    std::vector<std::weak_ptr<SlotContent>> leftContext_;  // contents that left since, while held
+    std::vector<const Slot*> deadCells_;                   // the cells of those that died
 };
 
 }  // namespace ombrix::gameplay::match3

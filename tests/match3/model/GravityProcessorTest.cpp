@@ -485,6 +485,88 @@ TEST_F(Gravity, DeadContentsLeaveTheirSlotsAfterACycle) {
     EXPECT_FALSE(low->GetAllContent<Chip>().value_or(std::vector<std::shared_ptr<Chip>>{}).size() > 0);
 }
 
+// The sweep after a fall passes over the cells that cannot hold a dead content since it last
+// looked: each way a content ends up dead in a cell that nothing was filed into since is found.
+// A content killed in a space leaves its cell as it dies; these die outside one.
+struct DeadInACell {
+    const char* name;
+    // Files a content in `cell` before a fall (none to file it dead after the fall).
+    std::function<std::shared_ptr<FallingChip>(Gravity&, const std::shared_ptr<Slot>& cell)> file;
+    // After that fall: leaves the content dead in the cell; returns it.
+    std::function<std::shared_ptr<FallingChip>(Gravity&, const std::shared_ptr<Slot>& cell,
+                                               std::shared_ptr<FallingChip> filed)>
+        kill;
+};
+struct DeadSweeps : Gravity, ::testing::WithParamInterface<DeadInACell> {
+    // One fall of the fixture's chip, from the stable board to the stable board again.
+    void Fall() {
+        chip->SetFalling(true);
+        ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+        chip->Land();
+        ASSERT_GT(FramesUntil(State::GravityStable, true), 0);
+    }
+    static bool Holds(const Slot& cell, const SlotContent& content) {
+        for (const auto& [type, list] : cell.content)
+            for (const auto& item : list)
+                if (item.get() == &content) return true;
+        return false;
+    }
+};
+
+TEST_P(DeadSweeps, ADeadContentLeavesItsCellAfterTheNextFall) {
+    const auto side = MakeSlot(1, 0);
+    AddPhysicsAndGenerators();
+    Frame();
+    Fall();
+    auto filed = GetParam().file ? GetParam().file(*this, side) : nullptr;
+    Fall();
+    const int before = stableCycles;
+    const auto dead = GetParam().kill(*this, side, filed);
+    ASSERT_TRUE(dead);
+    ASSERT_FALSE(dead->IsAlive());
+    ASSERT_TRUE(Holds(*side, *dead));
+    Fall();
+    ASSERT_GT(stableCycles, before);
+    EXPECT_FALSE(Holds(*side, *dead));
+    EXPECT_TRUE(Holds(*low, *chip)) << "the live chip stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gravity, DeadSweeps,
+    ::testing::Values(
+        // Taken off the board and filed again, it dies out of any context: no one hears it.
+        DeadInACell{"KilledAfterLeavingTheBoard",
+                    [](Gravity& board, const std::shared_ptr<Slot>& cell) {
+                        auto filed = board.Place<FallingChip>(cell);
+                        board.field->RemoveContent(*filed);
+                        cell->AddContent(filed, false);
+                        return filed;
+                    },
+                    [](Gravity&, const std::shared_ptr<Slot>&, std::shared_ptr<FallingChip> filed) {
+                        filed->SetContext(nullptr);
+                        filed->Kill();
+                        return filed;
+                    }},
+        DeadInACell{"FiledDead", nullptr,
+                    [](Gravity&, const std::shared_ptr<Slot>& cell, std::shared_ptr<FallingChip>) {
+                        auto made = std::make_shared<FallingChip>();
+                        made->Kill();
+                        cell->AddContent(made, false);
+                        return made;
+                    }},
+        // Never in the board's context.
+        DeadInACell{"OfNoContext",
+                    [](Gravity&, const std::shared_ptr<Slot>& cell) {
+                        auto made = std::make_shared<FallingChip>();
+                        cell->AddContent(made, false);
+                        return made;
+                    },
+                    [](Gravity&, const std::shared_ptr<Slot>&, std::shared_ptr<FallingChip> filed) {
+                        filed->Kill();
+                        return filed;
+                    }}),
+    [](const ::testing::TestParamInfo<DeadInACell>& info) { return std::string(info.param.name); });
+
 // A chip that keeps a fall of its own, with values the test chooses.
 class LoggedChip : public FallingChip, public IChipFallLog {
 public:
