@@ -599,59 +599,63 @@ namespace {
 
 }  // namespace
 
-[[gnu::always_inline]] inline bool Field::PushCheckedCell(PushCell& entry, const Blast& blast,
-                                                          const BoardVersion* counter) {
+void Field::PushShown(const PushCell& entry, const Blast& blast, Notes notes) {
+    if (notes.list) notes.list->push_back(static_cast<size_t>(&entry - notes.first));
+    const SlotContent* current = entry.slot->CurrentContent();
+    if (!current) return;
+    const Chip* chip = current->kinds().chip;
+    IChipImpulse* pushed = current->kinds().impulse;
+    if (!chip || !pushed) return;
+    const platform::Vector2 offset = chip->position() - blast.center;
+    if (WithinReach(offset, blast.reach)) PushWithin(*pushed, offset, *blast.parameters, blast.radius);
+}
+
+[[gnu::always_inline]] inline void Field::PushCheckedCell(PushCell& entry, const Blast& blast,
+                                                          const BoardVersion* counter, Notes notes) {
     const Slot* slot = entry.slot;
-    const Chip* chip;
-    IChipImpulse* pushed;
-    bool always = true;
     if (slot->IsTempSwapOn()) [[unlikely]] {
-        const SlotContent* current = slot->CurrentContent();
-        if (!current) return always;
-        chip = current->kinds().chip;
-        pushed = current->kinds().impulse;
-        if (!pushed) return always;
-    } else {
-        if (slot->changedAt() >= entry.readAgainFrom) [[unlikely]]
-            ReadCellToPush(entry, counter);
-        chip = entry.chip;
-        pushed = entry.pushed;
-        always = entry.readAgainFrom == 0;
+        PushShown(entry, blast, notes);
+        return;
     }
-    if (!chip) return always;
+    // A cell read on every walk is always past its stamp: it is noted here.
+    if (slot->changedAt() >= entry.readAgainFrom) [[unlikely]] {
+        ReadCellToPush(entry, counter);
+        if (entry.readAgainFrom == 0 && notes.list) notes.list->push_back(static_cast<size_t>(&entry - notes.first));
+    }
+    const Chip* chip = entry.chip;
+    if (!chip) return;
     const platform::Vector2 offset = chip->position() - blast.center;
     if (WithinReach(offset, blast.reach)) [[unlikely]]
-        PushWithin(*pushed, offset, *blast.parameters, blast.radius);
-    return always;
+        PushWithin(*entry.pushed, offset, *blast.parameters, blast.radius);
 }
 
 size_t Field::PushUnchanged(const Blast& blast, const BoardVersion& counter) {
     const uint64_t seen = counter.value();
     // A push that keeps the count writes none of what the walk reads: the walk's bounds and the
     // blast are held in locals, and the loop is a load of each chip's position.
-    PushCell* const cells = pushCells_.cells.data();
+    PushCell* const first = pushCells_.cells.data();
+    PushCell* const last = first + pushCells_.cells.size();
     const std::vector<size_t>& checked = pushCells_.alwaysChecked;
-    const size_t end = pushCells_.cells.size();
     const platform::Vector2 center = blast.center;
     const float reach = blast.reach;
-    size_t from = 0;
+    PushCell* at = first;
     for (size_t next = 0;; ++next) {
-        const size_t to = next < checked.size() ? checked[next] : end;
-        for (size_t place = from; place < to; ++place) {
-            const Chip* chip = cells[place].chip;
+        PushCell* const stop = next < checked.size() ? first + checked[next] : last;
+        for (; at < stop; ++at) {
+            const Chip* chip = at->chip;
             if (!chip) continue;
             const platform::Vector2 offset = chip->position() - center;
             if (!WithinReach(offset, reach)) [[likely]]
                 continue;
-            PushWithin(*cells[place].pushed, offset, *blast.parameters, blast.radius);
+            PushWithin(*at->pushed, offset, *blast.parameters, blast.radius);
             if (counter.value() != seen) [[unlikely]]
-                return place + 1;
+                return static_cast<size_t>(at - first) + 1;
         }
-        if (to == end) return end;
-        PushCheckedCell(cells[to], blast, &counter);
+        if (stop == last) return static_cast<size_t>(last - first);
+        PushCheckedCell(*stop, blast, &counter, Notes{});
         if (counter.value() != seen) [[unlikely]]
-            return to + 1;
-        from = to + 1;
+            return static_cast<size_t>(stop - first) + 1;
+        at = stop + 1;
     }
 }
 
@@ -680,11 +684,10 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     // An explosion set off by a push of this walk (none is today) makes its own notes: this walk's
     // are then not kept.
     const uint64_t walk = ++kept.walks;
-    PushCell* const cells = kept.cells.data();
-    const size_t end = kept.cells.size();
-    for (size_t place = from; place < end; ++place)
-        if (PushCheckedCell(cells[place], blast, counter) && whole) [[unlikely]]
-            kept.alwaysChecked.push_back(place);
+    PushCell* const first = kept.cells.data();
+    PushCell* const last = first + kept.cells.size();
+    std::vector<size_t>* const notes = whole ? &kept.alwaysChecked : nullptr;
+    for (PushCell* at = first + from; at < last; ++at) PushCheckedCell(*at, blast, counter, Notes{notes, first});
     kept.unchangedAt = whole && kept.walks == walk && counter && counter->value() == before ? before : 0;
 }
 

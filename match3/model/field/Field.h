@@ -246,9 +246,16 @@ private:
     };
     // Reads the cell's entry afresh.
     static void ReadCellToPush(PushCell& kept, const BoardVersion* counter);
-    // The cell checked in full: its trial swap, its stamp, its chip's push. Whether it is one to
-    // check in full on every walk.
-    static bool PushCheckedCell(PushCell& entry, const Blast& blast, const BoardVersion* counter);
+    // Where a walk over every cell notes the places of the cells to check in full on every walk
+    // (none: no notes), and the list's first entry the places count from.
+    struct Notes {
+        std::vector<size_t>* list = nullptr;
+        const PushCell* first = nullptr;
+    };
+    // The push of what a cell's trial swap shows, out of the walk: few cells show one.
+    [[gnu::noinline]] static void PushShown(const PushCell& entry, const Blast& blast, Notes notes);
+    // The cell checked in full: its trial swap, its stamp, its chip's push.
+    static void PushCheckedCell(PushCell& entry, const Blast& blast, const BoardVersion* counter, Notes notes);
     // The walk while the board's count stands at unchangedAt: where it stopped, the place after a
     // push that moved the count, or the end.
     size_t PushUnchanged(const Blast& blast, const BoardVersion& counter);
