@@ -550,16 +550,19 @@ void Field::ClearAreaListeners() const {
 
 void Field::ReadCellToPush(PushCell& kept, const BoardVersion* counter) {
     const Slot& slot = *kept.slot;
-    kept.readAt = counter ? counter->contents() : 0;
     kept.chip = nullptr;
     kept.pushed = nullptr;
     if (const SlotContent* current = slot.CurrentContent()) {
-        kept.chip = current->kinds().chip;
-        kept.pushed = current->kinds().impulse;
+        // Only a chip with a push is measured: the walk then asks only whether there is a chip.
+        if (IChipImpulse* pushed = current->kinds().impulse) {
+            kept.chip = current->kinds().chip;
+            if (kept.chip) kept.pushed = pushed;
+        }
     }
     // A cell that does not stamp itself with this count says nothing of its changes: it is read on
-    // every explosion.
-    kept.reread = counter == nullptr || slot.boardVersion() != counter;
+    // every explosion (any stamp reaches 0).
+    const bool stamped = counter != nullptr && slot.boardVersion() == counter;
+    kept.readAgainFrom = stamped ? counter->contents() + 1 : 0;
 }
 
 void Field::ListCellsToPush(const BoardVersion* counter) {
@@ -572,41 +575,120 @@ void Field::ListCellsToPush(const BoardVersion* counter) {
     kept.tableWrites = tableWrites_;
     kept.tableSize = slots->all.size();
     kept.tableExtent = slots->all.end().slot();
+    kept.unchangedAt = 0;
+    kept.alwaysChecked.clear();
+}
+
+namespace {
+
+// Whether a chip at this offset is within reach along both axes. Most chips of a walk are out of
+// reach along the first (eight in nine of the cells lie in another column, or another row,
+// whatever the walk's order); a position that is no number is measured, as it always was.
+[[gnu::always_inline]] inline bool WithinReach(platform::Vector2 offset, float reach) {
+    return !(std::fabs(offset.x) > reach) && !(std::fabs(offset.y) > reach);
+}
+
+// Pushes the chip when it stands inside the rim: the measure and the push are out of the walk.
+[[gnu::noinline]] void PushWithin(IChipImpulse& pushed, platform::Vector2 offset, const ExplosionParameters& parameters,
+                                  float radius) {
+    const float distance = offset.magnitude();
+    if (distance > radius) return;
+    const float falloff = (radius - distance) / radius;
+    pushed.AddImpuls(offset * parameters.force * (falloff * falloff));
+}
+
+}  // namespace
+
+void Field::PushShown(const PushCell& entry, const Blast& blast, Notes notes) {
+    if (notes.list) notes.list->push_back(static_cast<size_t>(&entry - notes.first));
+    const SlotContent* current = entry.slot->CurrentContent();
+    if (!current) return;
+    const Chip* chip = current->kinds().chip;
+    IChipImpulse* pushed = current->kinds().impulse;
+    if (!chip || !pushed) return;
+    const platform::Vector2 offset = chip->position() - blast.center;
+    if (WithinReach(offset, blast.reach)) PushWithin(*pushed, offset, *blast.parameters, blast.radius);
+}
+
+[[gnu::always_inline]] inline void Field::PushCheckedCell(PushCell& entry, const Blast& blast,
+                                                          const BoardVersion* counter, Notes notes) {
+    const Slot* slot = entry.slot;
+    if (slot->IsTempSwapOn()) [[unlikely]] {
+        PushShown(entry, blast, notes);
+        return;
+    }
+    // A cell read on every walk is always past its stamp: it is noted here.
+    if (slot->changedAt() >= entry.readAgainFrom) [[unlikely]] {
+        ReadCellToPush(entry, counter);
+        if (entry.readAgainFrom == 0 && notes.list) notes.list->push_back(static_cast<size_t>(&entry - notes.first));
+    }
+    const Chip* chip = entry.chip;
+    if (!chip) return;
+    const platform::Vector2 offset = chip->position() - blast.center;
+    if (WithinReach(offset, blast.reach)) [[unlikely]]
+        PushWithin(*entry.pushed, offset, *blast.parameters, blast.radius);
+}
+
+size_t Field::PushUnchanged(const Blast& blast, const BoardVersion& counter) {
+    const uint64_t seen = counter.value();
+    // A push that keeps the count writes none of what the walk reads: the walk's bounds and the
+    // blast are held in locals, and the loop is a load of each chip's position.
+    PushCell* const first = pushCells_.cells.data();
+    PushCell* const last = first + pushCells_.cells.size();
+    const std::vector<size_t>& checked = pushCells_.alwaysChecked;
+    const platform::Vector2 center = blast.center;
+    const float reach = blast.reach;
+    PushCell* at = first;
+    for (size_t next = 0;; ++next) {
+        PushCell* const stop = next < checked.size() ? first + checked[next] : last;
+        for (; at < stop; ++at) {
+            const Chip* chip = at->chip;
+            if (!chip) continue;
+            const platform::Vector2 offset = chip->position() - center;
+            if (!WithinReach(offset, reach)) [[likely]]
+                continue;
+            PushWithin(*at->pushed, offset, *blast.parameters, blast.radius);
+            if (counter.value() != seen) [[unlikely]]
+                return static_cast<size_t>(at - first) + 1;
+        }
+        if (stop == last) return static_cast<size_t>(last - first);
+        PushCheckedCell(*stop, blast, &counter, Notes{});
+        if (counter.value() != seen) [[unlikely]]
+            return static_cast<size_t>(stop - first) + 1;
+        at = stop + 1;
+    }
 }
 
 void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
     if (!parameters || !simulation_ || !simulation_->AllowEffects() || !slots) return;
     const float radius = parameters->radius * Slot::Offset;
     if (radius <= 0.0f) return;
-    // A chip farther than this along either axis is out of reach whatever the rounding of its
-    // distance; only the chips within it are measured.
-    const float reach = radius * 1.0001f;
-    const auto push = [&](Chip* chip, IChipImpulse* pushed) {
-        if (!chip || !pushed) return;
-        const platform::Vector2 offset = chip->position() - center;
-        if (std::fabs(offset.x) > reach || std::fabs(offset.y) > reach) return;
-        const float distance = offset.magnitude();
-        if (distance > radius) return;
-        const float falloff = (radius - distance) / radius;
-        pushed->AddImpuls(offset * parameters->force * (falloff * falloff));
-    };
+    // Farther than this along either axis is out of reach whatever the rounding of the distance.
+    const Blast blast{center, radius, radius * 1.0001f, parameters};
     const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
     PushCells& kept = pushCells_;
     if (kept.counter != counter || kept.board != slots.get() || kept.tableWrites != tableWrites_ ||
         kept.tableSize != slots->all.size() || kept.tableExtent != slots->all.end().slot())
         ListCellsToPush(counter);
-    // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
-    // it is read again as it now is. A push does not write the table.
-    for (PushCell& entry : kept.cells) {
-        const Slot* slot = entry.slot;
-        if (slot->IsTempSwapOn()) {
-            const SlotContent* current = slot->CurrentContent();
-            if (current) push(current->kinds().chip, current->kinds().impulse);
-            continue;
-        }
-        if (entry.reread || slot->changedAt() > entry.readAt) ReadCellToPush(entry, counter);
-        push(entry.chip, entry.pushed);
+    const uint64_t before = counter ? counter->value() : 0;
+    size_t from = 0;
+    if (counter && kept.unchangedAt == before) {
+        from = PushUnchanged(blast, *counter);
+        if (from == kept.cells.size()) return;
     }
+    // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
+    // it is read again as it now is; a chip a push moved is measured where it stands then. A push
+    // does not write the table.
+    const bool whole = from == 0;
+    if (whole) kept.alwaysChecked.clear();
+    // An explosion set off by a push of this walk (none is today) makes its own notes: this walk's
+    // are then not kept.
+    const uint64_t walk = ++kept.walks;
+    PushCell* const first = kept.cells.data();
+    PushCell* const last = first + kept.cells.size();
+    std::vector<size_t>* const notes = whole ? &kept.alwaysChecked : nullptr;
+    for (PushCell* at = first + from; at < last; ++at) PushCheckedCell(*at, blast, counter, Notes{notes, first});
+    kept.unchangedAt = whole && kept.walks == walk && counter && counter->value() == before ? before : 0;
 }
 
 void Field::Highlight(const std::vector<std::shared_ptr<Slot>>& lit, const std::shared_ptr<Slot>& center,

@@ -204,18 +204,18 @@ private:
     void AddExtension(const std::shared_ptr<LevelContent>& extension);
 
     // What an explosion last read of each cell, in the table's walk order: the cell's current
-    // content's chip and push (none for another content) and the contents count it was read at. A
-    // cell stamped since (see Slot::changedAt) is read again; a cell showing a trial swap is asked
-    // on every explosion, as is one that does not stamp itself with the board's count (`reread`).
+    // content's chip and push (none for another content, or for a chip that cannot be pushed) and
+    // from which stamp on the cell is read again. A cell stamped since (see Slot::changedAt) is
+    // read again; a cell showing a trial swap is asked on every explosion, as is one that does not
+    // stamp itself with the board's count (it is read again from stamp 0, that is always).
     // Landings explode on every fall, and between two of them only the few cells the chips moved
     // through change. The list is made again from the table when the table was written
     // (CreateSlot counts its writes: the table is none of the board's counts) or changed size.
     struct PushCell {
         const Slot* slot = nullptr;
-        uint64_t readAt = 0;
+        uint64_t readAgainFrom = 0;
         Chip* chip = nullptr;
         IChipImpulse* pushed = nullptr;
-        bool reread = true;
     };
     struct PushCells {
         const BoardVersion* counter = nullptr;
@@ -224,9 +224,41 @@ private:
         size_t tableSize = 0;
         size_t tableExtent = 0;
         std::vector<PushCell> cells;
+        // The board's count after the last walk over every cell in which it did not move (0: none).
+        // While it stands no cell was stamped, none began or ended a trial swap and no content
+        // joined or left: every entry names what its cell holds, and a walk asks only the chips
+        // where they stand (their positions are read as they are: a chip of another count may
+        // have moved unseen). Several landings of a frame often come with nothing moved between.
+        uint64_t unchangedAt = 0;
+        // The places of the cells that walk found showing a trial swap or stamping themselves with
+        // another count: they are checked in full on every walk.
+        std::vector<size_t> alwaysChecked;
+        // How many walks over every cell began.
+        uint64_t walks = 0;
+    };
+    // One explosion, as the walk's steps measure it.
+    struct Blast {
+        platform::Vector2 center;
+        float radius = 0.0f;
+        // Farther than this along either axis is out of reach whatever the rounding of the distance.
+        float reach = 0.0f;
+        const ExplosionParameters* parameters = nullptr;
     };
     // Reads the cell's entry afresh.
     static void ReadCellToPush(PushCell& kept, const BoardVersion* counter);
+    // Where a walk over every cell notes the places of the cells to check in full on every walk
+    // (none: no notes), and the list's first entry the places count from.
+    struct Notes {
+        std::vector<size_t>* list = nullptr;
+        const PushCell* first = nullptr;
+    };
+    // The push of what a cell's trial swap shows, out of the walk: few cells show one.
+    [[gnu::noinline]] static void PushShown(const PushCell& entry, const Blast& blast, Notes notes);
+    // The cell checked in full: its trial swap, its stamp, its chip's push.
+    static void PushCheckedCell(PushCell& entry, const Blast& blast, const BoardVersion* counter, Notes notes);
+    // The walk while the board's count stands at unchangedAt: where it stopped, the place after a
+    // push that moved the count, or the end.
+    size_t PushUnchanged(const Blast& blast, const BoardVersion& counter);
     // The table's cells in walk order, each to be read at its first explosion.
     void ListCellsToPush(const BoardVersion* counter);
     uint64_t tableWrites_ = 0;

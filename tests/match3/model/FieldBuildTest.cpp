@@ -491,6 +491,88 @@ TEST_F(LevelBoards, AnExplosionReadsTheCellsAfterAPushThatChangedOne) {
     EXPECT_EQ(PushCounts(chips), (std::vector<size_t>{2, 2, 1, 2})) << "the chip taken out by the first push";
 }
 
+// An explosion that follows one in which nothing on the board changed reads only the chips the
+// cells were found holding, where they stand now. Each change below comes between two such
+// explosions: the ones that move none of the board's counts (a chip of no board moving, the chip a
+// trial swap shows moving) must be seen as well as the ones that move the counts (a trial swap
+// begun or ended, a chip taken out of its cell).
+struct QuietChange {
+    const char* what;
+    std::function<void(const std::vector<std::shared_ptr<Slot>>& cells,
+                       const std::vector<std::shared_ptr<PushedChip>>& chips)>
+        change;
+    // The pushes each of the row's four chips, the stray and the shown chip take from the next
+    // explosion.
+    std::vector<size_t> pushed;
+};
+
+TEST_F(LevelBoards, AnExplosionAfterOneThatChangedNothingSeesEveryChangeBetweenThem) {
+    const platform::Vector2 far{100.0f, 100.0f};
+    const std::vector<QuietChange> cases{
+        {"nothing", [](auto&, auto&) {}, {1, 1, 1, 0, 0, 0}},
+        {"a chip of no board, filed in a cell, moves into reach",
+         [](auto& cells, auto& chips) { chips[4]->SetPosition(cells[4]->position()); },
+         {1, 1, 1, 0, 1, 0}},
+        {"the chip a trial swap shows moves into reach",
+         [](auto& cells, auto& chips) { chips[5]->SetPosition(cells[3]->position()); },
+         {1, 1, 1, 0, 0, 1}},
+        {"the trial swap ends", [](auto& cells, auto&) { cells[3]->TurnOffTempSwap(); }, {1, 1, 1, 1, 0, 0}},
+        {"a trial swap begins",
+         [](auto& cells, auto& chips) { cells[2]->TurnOnTempSwap(chips[4]); },
+         {1, 1, 0, 0, 0, 0}},
+        {"a chip is taken out of its cell",
+         [](auto& cells, auto& chips) { cells[1]->RemoveContent(chips[1], false); },
+         {1, 0, 1, 0, 0, 0}},
+    };
+    for (const QuietChange& quiet : cases) {
+        Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+        const auto field = fields.back();
+        auto chips = PushedChipsInRow(*field, 4);
+        std::vector<std::shared_ptr<Slot>> cells;
+        for (int x = 0; x < 5; ++x) cells.push_back(*field->slots->all.tryGet(int2(x, 0)));
+        // A chip of no board's context in the last cell, and one of none shown by the fourth cell's
+        // trial swap, both far off: their moves move none of the board's counts.
+        for (int n = 0; n < 2; ++n) {
+            chips.push_back(std::make_shared<PushedChip>());
+            chips.back()->SetPosition(far);
+        }
+        cells[4]->AddContent(chips[4], false);
+        cells[3]->TurnOnTempSwap(chips[5]);
+        const ExplosionParameters all{10.0f, 3.0f};
+        const platform::Vector2 center = cells[0]->position();
+        for (int n = 0; n < 2; ++n) field->Explode(center, &all);
+        const std::vector<size_t> before = PushCounts(chips);
+        ASSERT_EQ(before, (std::vector<size_t>{2, 2, 2, 0, 0, 0})) << quiet.what;
+
+        quiet.change(cells, chips);
+        field->Explode(center, &all);
+        std::vector<size_t> pushed = PushCounts(chips);
+        for (size_t n = 0; n < pushed.size(); ++n) pushed[n] -= before[n];
+        EXPECT_EQ(pushed, quiet.pushed) << quiet.what;
+    }
+}
+
+// A push that sets off an explosion of its own in the middle of a walk: the walks after both push
+// every chip once, the one a trial swap shows included.
+TEST_F(LevelBoards, AnExplosionSetOffByAPushLeavesTheNextWalksWhole) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    auto chips = PushedChipsInRow(*field, 4);
+    const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
+    chips.push_back(std::make_shared<PushedChip>());
+    chips.back()->SetPosition(cell(3)->position());
+    cell(3)->TurnOnTempSwap(chips.back());
+    const ExplosionParameters all{10.0f, 3.0f};
+    const platform::Vector2 center = chips[0]->position();
+    chips[0]->onPush = [&] { field->Explode(center, &all); };
+    field->Explode(center, &all);
+    ASSERT_EQ(PushCounts(chips), (std::vector<size_t>{2, 2, 2, 0, 2}));
+    for (size_t n = 1; n <= 2; ++n) {
+        field->Explode(center, &all);
+        EXPECT_EQ(PushCounts(chips), (std::vector<size_t>{2 + n, 2 + n, 2 + n, 0, 2 + n})) << n;
+    }
+}
+
 TEST_F(LevelBoards, AContentJoinsABoardOnce) {
     Build(AsciiLevel({AsciiField{"r"}}));
     auto content = std::make_shared<FakePhysic>();

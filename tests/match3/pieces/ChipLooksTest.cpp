@@ -147,6 +147,41 @@ TEST_F(ChipLooks, ALandingLeansAwayFromTheSideTheCellIsFedFrom) {
     }
 }
 
+// A push bounces the chip's icon off its place and brings it back, and the chip takes pushes again
+// once it is still. A push that leaves nothing to spend puts the icon back at once and starts no
+// routine; the bounce it stands for ended at its start and stays the chip's bounce, so that later
+// pushes start none, as that ended bounce's record kept them from doing.
+TEST_F(ChipLooks, APushBouncesTheIconAndOneWithNothingToSpendEndsAtItsStart) {
+    Build("r g");
+    Play();
+    const auto pushed = ChipAt(0, 0);
+    const auto spent = ChipAt(1, 0);
+    ASSERT_TRUE(pushed && pushed->icon && spent && spent->icon);
+    CoroutineCore& routines = *pushed->space->core;
+    const size_t idle = routines.Count();
+
+    pushed->AddImpuls({3.0f, 0.0f});
+    EXPECT_EQ(routines.Count(), idle + 1) << "the bounce runs";
+    EXPECT_GT(pushed->icon->localPosition().x, 0.0f) << "its first step moved the icon";
+    ASSERT_TRUE(RunUntil([&] { return !pushed->bouncing; }));
+    EXPECT_FLOAT_EQ(pushed->icon->localPosition().sqrMagnitude(), 0.0f);
+    Frame();
+    EXPECT_EQ(routines.Count(), idle);
+    pushed->AddImpuls({0.0f, 3.0f});
+    EXPECT_TRUE(pushed->bouncing) << "a still chip bounces again";
+    ASSERT_TRUE(RunUntil([&] { return !pushed->bouncing; }));
+
+    spent->icon->setLocalPosition({0.2f, 0.1f, 0.0f});
+    spent->AddImpuls({0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f) << "the icon is back at once";
+    Frame();
+    EXPECT_EQ(routines.Count(), idle) << "no routine runs for it";
+    spent->AddImpuls({3.0f, 0.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f) << "and no later push bounces it";
+    EXPECT_EQ(routines.Count(), idle);
+}
+
 TEST_F(ChipLooks, AChipFallingIntoACellFedFromAboveLandsWithDown) {
     Build(R"(
         r
