@@ -596,13 +596,11 @@ void Chip::AddImpuls(platform::Vector2 impulse) {
     if (!IsAlive() || !physic || !physic->bouncing || !icon || !AllowAnimations()) return;
     impuls = impuls + impulse;
     if (!Within(impuls, physic->impulsMax)) impuls = impuls.normalized() * physic->impulsMax;
-    if (bouncing || bounceEndedAtStart_ || !space) return;
+    if (bouncing || !space) return;
     if (impuls.x == 0.0f && impuls.y == 0.0f) {
-        // The bounce would end in its first step, inside the start: it would put the icon back and
-        // leave its ended record kept as the running bounce. That much is done here without the
-        // routine, and the kept record's part is the flag.
+        // A bounce with nothing to spend would end in its first step, inside its start: the icon is
+        // put back here and no bounce is kept, so the next push that leaves something bounces.
         if (auto* moved = icon.get()) moved->setLocalPosition(platform::Vector3());
-        bounceEndedAtStart_ = true;
         return;
     }
     bouncing = space->core->Run(Bouncing(std::static_pointer_cast<Chip>(shared_from_this())));

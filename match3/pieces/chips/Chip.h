@@ -279,9 +279,6 @@ private:
     // The chip has come to rest: it stops and, when it was marked to, lands.
     void FinishFall();
     static platform::Routine Bouncing(std::weak_ptr<Chip> weak);
-    // A bounce started with nothing to spend ends at its start, and its record stayed kept as the
-    // running bounce: no later push starts another. This stands for that record (AddImpuls).
-    bool bounceEndedAtStart_ = false;
     // Moves the chip towards its centre by up to deltaDistance in straight passes, landing when
     // it arrives.
     void Travel();

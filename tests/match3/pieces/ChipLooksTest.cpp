@@ -148,9 +148,8 @@ TEST_F(ChipLooks, ALandingLeansAwayFromTheSideTheCellIsFedFrom) {
 }
 
 // A push bounces the chip's icon off its place and brings it back, and the chip takes pushes again
-// once it is still. A push that leaves nothing to spend puts the icon back at once and starts no
-// routine; the bounce it stands for ended at its start and stays the chip's bounce, so that later
-// pushes start none, as that ended bounce's record kept them from doing.
+// once it is still. A push that leaves nothing to spend (a landing chip pushes itself first, from
+// its own centre) puts the icon back at once and starts no routine, and the next push bounces.
 TEST_F(ChipLooks, APushBouncesTheIconAndOneWithNothingToSpendEndsAtItsStart) {
     Build("r g");
     Play();
@@ -176,10 +175,12 @@ TEST_F(ChipLooks, APushBouncesTheIconAndOneWithNothingToSpendEndsAtItsStart) {
     EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f) << "the icon is back at once";
     Frame();
     EXPECT_EQ(routines.Count(), idle) << "no routine runs for it";
+    EXPECT_FALSE(spent->bouncing);
     spent->AddImpuls({3.0f, 0.0f});
-    Frames(3);
-    EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f) << "and no later push bounces it";
-    EXPECT_EQ(routines.Count(), idle);
+    EXPECT_TRUE(spent->bouncing) << "a later push bounces it";
+    EXPECT_GT(spent->icon->localPosition().x, 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return !spent->bouncing; }));
+    EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f);
 }
 
 TEST_F(ChipLooks, AChipFallingIntoACellFedFromAboveLandsWithDown) {
