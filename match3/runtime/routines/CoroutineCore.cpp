@@ -239,7 +239,7 @@ CoroutineCore::~CoroutineCore() {
     }
     const Loop loop = routine->loop;
     routine->slot_ = routines.size();
-    routines.emplace_back(std::move(routine), nullptr, 0.0f, loop);
+    routines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
 }
 
 void CoroutineCore::RegisterSorted(RoutinePtr&& routine) {
@@ -257,7 +257,7 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
     auto created = Routine::Create(std::move(routine), options, loop);
     created->order = order;
     if (inUpdate)
-        onUpdate.emplace_back(created, nullptr);
+        onUpdate.push_back(Deferred{created, nullptr});
     else
         Register(RoutinePtr(created));
     return created;
@@ -272,7 +272,7 @@ void CoroutineCore::Stop(const platform::Enumerator& routine) {
 
 void CoroutineCore::Stop(platform::Enumerator&& routine) {
     if (inUpdate)
-        onUpdate.emplace_back(nullptr, std::move(routine));
+        onUpdate.push_back(Deferred{nullptr, std::move(routine)});
     else
         StopAll(routine);
 }
