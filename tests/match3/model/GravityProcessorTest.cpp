@@ -565,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
                         filed->Kill();
                         return filed;
                     }}),
-    [](const ::testing::TestParamInfo<DeadInACell>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DeadInACell>& tested) { return std::string(tested.param.name); });
 
 // A chip that keeps a fall of its own, with values the test chooses.
 class LoggedChip : public FallingChip, public IChipFallLog {
