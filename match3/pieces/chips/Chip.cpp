@@ -135,7 +135,6 @@ void Chip::StopSimulation() {
         // The scheduler takes the chip's share over: the deferred stop holds it in its place.
         FallScheduler().Stop(std::move(simulationProcess));
     }
-    simulationProcess.reset();
     simulationAllowed_ = false;
     velocity = 0.0f;
 }
