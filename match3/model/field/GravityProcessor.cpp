@@ -156,14 +156,23 @@ bool Alive(const std::shared_ptr<ILiveContexted>& item) {
     return !entity || entity->IsAlive();
 }
 
+// Every entry of the cells' map, in its order, by the index of its place: the map's own iterator
+// reads its bounds again at every step, and the board's passes walk every cell.
+template <class Visit>
+void ForEachCell(const Slots::SlotMap& cells, Visit visit) {
+    const size_t end = cells.end().slot();
+    for (size_t place = 0; place < end; ++place)
+        if (const auto* entry = cells.atSlot(place)) visit(entry->first, entry->second);
+}
+
 // The chip of every slot whose body is shown, with the slot's coordinate, in slot order. The
 // visit is handed the share the look took, to keep or to drop: a fall keeps every chip.
 template <class Visit>
 void ForEachVisibleChip(const Slots& slots, Visit visit) {
-    for (const auto& [coordinate, slot] : slots.all) {
-        if (!slot || !slot->visible()) continue;
+    ForEachCell(slots.all, [&visit](int2 coordinate, const std::shared_ptr<Slot>& slot) {
+        if (!slot || !slot->visible()) return;
         if (auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, std::move(chip));
-    }
+    });
 }
 
 // The debug text's fields are separated like this, so that a reader can split a chip's line.
@@ -408,23 +417,23 @@ void GravityProcessor::RemoveDeadContents() {
     sweptKnown_ = true;
     const bool noted = !deadCells_.empty();
     SweptCell* record = swept_.data();
-    for (const auto& [coordinate, slot] : slots->all) {
-        const Slot* cell = slot.get();
+    ForEachCell(slots->all, [&](int2, const std::shared_ptr<Slot>& slot) {
+        Slot* cell = slot.get();
         SweptCell& kept = *record++;
         if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
             cell->boardVersion() == version &&
             (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
-            continue;
+            return;
         kept = SweptCell{};
-        if (cell == nullptr) continue;
+        if (cell == nullptr) return;
         bool strangers = cell->boardVersion() != version;
-        slot->RemoveContentIf([version, &strangers](const SlotContent& content) {
+        cell->RemoveContentIf([version, &strangers](const SlotContent& content) {
             if (content.boardVersion() != version) strangers = true;
             return !content.IsAlive();
         });
         // A cell that held a content of no context or of another is swept every time.
         kept = SweptCell{cell, strangers ? unswept : cell->changedAt()};
-    }
+    });
 }
 
 bool GravityProcessor::IsStable() {
@@ -456,14 +465,18 @@ bool GravityProcessor::IsStable() {
     }
     // The context's own list is read in place; the asks stop at the first chip that falls, and
     // the places are noted as the scan goes, for the next still answer after shifts.
+    // The places are written over the last scan's, which leaves nothing to copy or to grow.
     placesKnown_ = false;
-    places_.clear();
     bool still = true;
-    owner->ForEach<Chip>([this, &still](Chip& chip) {
+    size_t noted = 0;
+    owner->ForEach<Chip>([this, &still, &noted](Chip& chip) {
         still = !chip.IsAlive() || Stable(chip);
-        if (still) places_.push_back(PlaceOf(chip));
-        return still;
+        if (!still) return false;
+        if (noted == places_.size()) places_.emplace_back();
+        WritePlace(places_[noted++], chip);
+        return true;
     });
+    places_.resize(noted);
     if (!still) return false;
     stableVersion = version;
     placesKnown_ = chipsKnown_;
@@ -473,9 +486,19 @@ bool GravityProcessor::IsStable() {
     return true;
 }
 
-GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
+void GravityProcessor::WritePlace(Place& place, const Chip& chip) {
     const Slot* cell = CellOf(chip);
-    return Place{cell, chip.position(), PlaceOfCell(cell), chip.placeChanges(), cell ? cell->placeChanges() : 0};
+    place.cell = cell;
+    place.chip = chip.position();
+    place.at = PlaceOfCell(cell);
+    place.chipMoves = chip.placeChanges();
+    place.cellMoves = cell ? cell->placeChanges() : 0;
+}
+
+GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
+    Place place;
+    WritePlace(place, chip);
+    return place;
 }
 
 GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {

@@ -84,6 +84,7 @@ private:
         uint64_t cellMoves = 0;
     };
     static Place PlaceOf(const Chip& chip);
+    static void WritePlace(Place& place, const Chip& chip);
     std::vector<Place> places_;
     bool placesKnown_ = false;
     uint64_t placesShifts_ = 0;
