@@ -156,23 +156,14 @@ bool Alive(const std::shared_ptr<ILiveContexted>& item) {
     return !entity || entity->IsAlive();
 }
 
-// Every entry of the cells' map, in its order, by the index of its place: the map's own iterator
-// reads its bounds again at every step, and the board's passes walk every cell.
-template <class Visit>
-void ForEachCell(const Slots::SlotMap& cells, Visit visit) {
-    const size_t end = cells.end().slot();
-    for (size_t place = 0; place < end; ++place)
-        if (const auto* entry = cells.atSlot(place)) visit(entry->first, entry->second);
-}
-
 // The chip of every slot whose body is shown, with the slot's coordinate, in slot order. The
 // visit is handed the share the look took, to keep or to drop: a fall keeps every chip.
 template <class Visit>
 void ForEachVisibleChip(const Slots& slots, Visit visit) {
-    ForEachCell(slots.all, [&visit](int2 coordinate, const std::shared_ptr<Slot>& slot) {
-        if (!slot || !slot->visible()) return;
+    for (const auto& [coordinate, slot] : slots.all) {
+        if (!slot || !slot->visible()) continue;
         if (auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, std::move(chip));
-    });
+    }
 }
 
 // The debug text's fields are separated like this, so that a reader can split a chip's line.
@@ -417,23 +408,23 @@ void GravityProcessor::RemoveDeadContents() {
     sweptKnown_ = true;
     const bool noted = !deadCells_.empty();
     SweptCell* record = swept_.data();
-    ForEachCell(slots->all, [&](int2, const std::shared_ptr<Slot>& slot) {
-        Slot* cell = slot.get();
+    for (const auto& [coordinate, slot] : slots->all) {
+        const Slot* cell = slot.get();
         SweptCell& kept = *record++;
         if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
             cell->boardVersion() == version &&
             (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
-            return;
+            continue;
         kept = SweptCell{};
-        if (cell == nullptr) return;
+        if (cell == nullptr) continue;
         bool strangers = cell->boardVersion() != version;
-        cell->RemoveContentIf([version, &strangers](const SlotContent& content) {
+        slot->RemoveContentIf([version, &strangers](const SlotContent& content) {
             if (content.boardVersion() != version) strangers = true;
             return !content.IsAlive();
         });
         // A cell that held a content of no context or of another is swept every time.
         kept = SweptCell{cell, strangers ? unswept : cell->changedAt()};
-    });
+    }
 }
 
 bool GravityProcessor::IsStable() {
@@ -464,8 +455,8 @@ bool GravityProcessor::IsStable() {
         return false;
     }
     // The context's own list is read in place; the asks stop at the first chip that falls, and
-    // the places are noted as the scan goes, for the next still answer after shifts.
-    // The places are written over the last scan's, which leaves nothing to copy or to grow.
+    // the places are noted as the scan goes, for the next still answer after shifts: each over
+    // the last scan's entry, which leaves nothing to copy or to grow, and only the chips seen kept.
     placesKnown_ = false;
     bool still = true;
     size_t noted = 0;

@@ -315,6 +315,25 @@ TEST_F(Gravity, AMovedChipFoundFallingEndsTheStillnessWithoutAskingTheStillOnes)
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
 }
 
+// A scan of fewer chips than the last one keeps the places of only the chips it saw: after a chip
+// leaves the board, a move of another is still asked about alone.
+TEST_F(Gravity, AfterAChipLeftOnlyTheChipThatMovedIsAskedAgain) {
+    const auto other = Place<FallingChip>(high);
+    const auto leaving = Place<FallingChip>(MakeSlot(1, 0));
+    AddPhysicsAndGenerators();
+    Frame();
+    ASSERT_TRUE(Has(State::GravityStable));
+    field->RemoveContent(*leaving);
+    Frames(3);
+    ASSERT_TRUE(Has(State::GravityStable));
+    chip->falling = true;  // not told to the board: only a new ask finds it
+    const int asked = chip->stabilityAsks;
+    other->SetPosition(other->position() + platform::Vector2(0.1f, 0.0f));
+    Frames(3);
+    EXPECT_TRUE(Has(State::GravityStable)) << "only the other chip moved";
+    EXPECT_EQ(chip->stabilityAsks, asked);
+}
+
 // While a fall runs, each of its paced passes starts every followed chip whose simulation does
 // not run. A chip found running is asked again only once a fall of the board has ended: each
 // way a followed chip comes to need a start is met by the next passes.
