@@ -339,7 +339,10 @@ void Chip::HoldRest() {
     // on wakes the chip's falls, the stray one among them. They keep the chip until their next
     // stamp or until it lets go, so one listing serves every hold of this answer, by any fall.
     restHeld_ = true;
-    if (restListed_) return;
+    if (!restListed_) ListRest();
+}
+
+void Chip::ListRest() {
     restListed_ = true;
     listedReadsStand_ = true;
     const rules::ChipPhysic::CellReads& reads = keptFall.reads;

@@ -214,6 +214,8 @@ private:
     // The rest was just found standing for the scheduler, which holds the fall unasked from now on:
     // the entity's place watch and the cells the kept answer read are asked to wake it.
     void HoldRest();
+    // Lists the chip on the cells the kept answer read: once an answer, out of the asks' way.
+    [[gnu::noinline]] void ListRest();
     // A cell the kept answer read changed or went: the answer no longer stands, and the falls
     // running are woken.
     void WakeRestingFall() const override {
