@@ -155,6 +155,8 @@ inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVer
     return nullptr;
 }
 
+inline bool Chip::KeptReadsStand() const { return listedReadsStand_ || keptFall.reads.StandSince(keptFall.answeredAt); }
+
 bool Chip::KeptFallStands(uint64_t now) const {
     if (!KeptReadsStand()) return false;
     keptFall.standsAt = now;
@@ -347,6 +349,11 @@ void Chip::ListRest() {
     listedReadsStand_ = true;
     const rules::ChipPhysic::CellReads& reads = keptFall.reads;
     for (size_t i = 0; i < reads.count; ++i) reads.reads[i].cell->HoldRestingFall(*this);
+}
+
+void Chip::WakeRestingFall() const {
+    listedReadsStand_ = false;
+    WakeFall();
 }
 
 void Chip::UnlistRest() {

@@ -218,12 +218,9 @@ private:
     [[gnu::noinline]] void ListRest();
     // A cell the kept answer read changed or went: the answer no longer stands, and the falls
     // running are woken.
-    void WakeRestingFall() const override {
-        listedReadsStand_ = false;
-        WakeFall();
-    }
+    void WakeRestingFall() const override;
     // Whether no cell the kept answer read was stamped since the answer or went.
-    bool KeptReadsStand() const { return listedReadsStand_ || keptFall.reads.StandSince(keptFall.answeredAt); }
+    bool KeptReadsStand() const;
     // Takes the chip off the cells the kept answer read, before the reads are rewritten.
     void UnlistRest();
     // currentCell, read inline: a chip stands by a single module nearly always.
