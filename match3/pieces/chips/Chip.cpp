@@ -119,7 +119,8 @@ float Chip::Delta() const {
 void Chip::BeginSimulation(float initialSpeed) {
     // A rest kept stands for the new fall as it did for the last: it is the chip's, and every
     // change that could end it ends it whether a fall runs or not. The board's gravity starts
-    // the falls of every resting chip at once, and each then rests from its first ask.
+    // the falls of every chip at once when a fall begins, and each resting one then rests from
+    // its first ask.
     // The routine keeps the chip's own handle to it; a chip no share owns cannot fall, as
     // shared_from_this would have said.
     std::weak_ptr<GameEntity> weak = weak_from_this();

@@ -551,8 +551,8 @@ bool StillOnTheCountedPause(const LandingChip& chip) {
     return body != nullptr && !body->done() && body->handle().promise().idle.test == &CountedRestTest;
 }
 
-// The chip at (0, 1) resting on the chip below, its fall stopped there: the board's gravity stops
-// every fall when the board turns still and starts them all again at the next fall.
+// The chip at (0, 1) resting on the chip below, its fall stopped there: once nothing moves, the
+// board's gravity stops the fall of every chip at rest, and it starts them all at the next fall.
 std::shared_ptr<LandingChip> StopAtRest(PiecesBoard& board) {
     auto chip = RestOnTheChipBelow(board);
     if (!chip || !IdleToItsScheduler(*chip)) return nullptr;
