@@ -117,7 +117,10 @@ float Chip::Delta() const {
 }
 
 void Chip::BeginSimulation(float initialSpeed) {
-    DropRest();
+    // A rest kept stands for the new fall as it did for the last: it is the chip's, and every
+    // change that could end it ends it whether a fall runs or not. The board's gravity starts
+    // the falls of every chip at once when a fall begins, and each resting one then rests from
+    // its first ask.
     // The routine keeps the chip's own handle to it; a chip no share owns cannot fall, as
     // shared_from_this would have said.
     std::weak_ptr<GameEntity> weak = weak_from_this();
@@ -153,8 +156,10 @@ inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVer
     return nullptr;
 }
 
+inline bool Chip::KeptReadsStand() const { return listedReadsStand_ || keptFall.reads.StandSince(keptFall.answeredAt); }
+
 bool Chip::KeptFallStands(uint64_t now) const {
-    if (!keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    if (!KeptReadsStand()) return false;
     keptFall.standsAt = now;
     return true;
 }
@@ -309,7 +314,7 @@ inline bool Chip::RestsAsBefore() {
     // rest would have been woken by such a change, and by a kill; one found standing is held from
     // now on, whoever asks (a chip stopped at rest is asked by the board's gravity, not its fall).
     if (!restHeld_) {
-        if (!IsAlive() || !keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+        if (!IsAlive() || !KeptReadsStand()) return false;
         HoldRest();
     }
     kept.contentsAt = now;
@@ -337,14 +342,24 @@ void Chip::HoldRest() {
     // on wakes the chip's falls, the stray one among them. They keep the chip until their next
     // stamp or until it lets go, so one listing serves every hold of this answer, by any fall.
     restHeld_ = true;
-    if (restListed_) return;
+    if (!restListed_) ListRest();
+}
+
+void Chip::ListRest() {
     restListed_ = true;
+    listedReadsStand_ = true;
     const rules::ChipPhysic::CellReads& reads = keptFall.reads;
     for (size_t i = 0; i < reads.count; ++i) reads.reads[i].cell->HoldRestingFall(*this);
 }
 
+void Chip::WakeRestingFall() const {
+    listedReadsStand_ = false;
+    WakeFall();
+}
+
 void Chip::UnlistRest() {
     restHeld_ = false;
+    listedReadsStand_ = false;
     if (!restListed_) return;
     restListed_ = false;
     // A cell gone since keeps nothing any more.

@@ -91,6 +91,12 @@ private:
     // the chip lets go of them when the answer's reads are rewritten and when it goes. A cell
     // stamped since forgot it already, and the answer no longer stands then.
     bool restListed_ = false;
+    // Set by the listing, made while the kept answer stood, and cleared by the first cell read that
+    // tells of a stamp or of its end (and by the chip's letting go): while it is set, none of the
+    // cells read was stamped since the answer, and the answer stands without a look at them. A
+    // fall started, a board's stillness question or a woken fall asks that of every resting chip,
+    // and most were woken by a change elsewhere than the cells they read.
+    mutable bool listedReadsStand_ = false;
     // Set while the rest last found standing is held and nothing that could end it happened
     // since: every such change (a cell read stamped or gone, the place count, the context, the
     // kill, the chip's own changes) comes through WakeFall, which clears it. While it is set, the
@@ -208,8 +214,13 @@ private:
     // The rest was just found standing for the scheduler, which holds the fall unasked from now on:
     // the entity's place watch and the cells the kept answer read are asked to wake it.
     void HoldRest();
-    // A cell the kept answer read changed or went: the falls running are woken.
-    void WakeRestingFall() const override { WakeFall(); }
+    // Lists the chip on the cells the kept answer read: once an answer, out of the asks' way.
+    [[gnu::noinline]] void ListRest();
+    // A cell the kept answer read changed or went: the answer no longer stands, and the falls
+    // running are woken.
+    void WakeRestingFall() const override;
+    // Whether no cell the kept answer read was stamped since the answer or went.
+    bool KeptReadsStand() const;
     // Takes the chip off the cells the kept answer read, before the reads are rewritten.
     void UnlistRest();
     // currentCell, read inline: a chip stands by a single module nearly always.

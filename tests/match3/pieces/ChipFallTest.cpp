@@ -543,6 +543,59 @@ TEST_F(ChipFall, ARestartedRestIsHeldAndWokenByTheCellsItsAnswerRead) {
     EXPECT_EQ(chip->currentSlot(), SlotAt(0, 0));
 }
 
+// Whether the chip's fall is still on the pause CountRestAsks counts: a step would have paused it
+// anew, on its own test.
+bool StillOnTheCountedPause(const LandingChip& chip) {
+    if (!chip.simulationProcess) return false;
+    const auto* body = platform::Routine::Body::Of(chip.simulationProcess->Logic().get());
+    return body != nullptr && !body->done() && body->handle().promise().idle.test == &CountedRestTest;
+}
+
+// The chip at (0, 1) resting on the chip below, its fall stopped there: once nothing moves, the
+// board's gravity stops the fall of every chip at rest, and it starts them all at the next fall.
+std::shared_ptr<LandingChip> StopAtRest(PiecesBoard& board) {
+    auto chip = RestOnTheChipBelow(board);
+    if (!chip || !IdleToItsScheduler(*chip)) return nullptr;
+    chip->StopSimulation();
+    board.Frame();
+    return chip;
+}
+
+// A fall started on the rest the chip kept takes no step: its first ask finds the chip resting,
+// and the scheduler holds it from then on.
+TEST_F(ChipFall, AFallStartedOnAKeptRestRestsFromItsFirstAsk) {
+    const auto chip = StopAtRest(*this);
+    ASSERT_TRUE(chip);
+    // The board changes elsewhere, as it does when the next fall starts: the answer is looked at.
+    SlotAt(1, 1)->CellChanged();
+    chip->StartSimulation(-1.0f);
+    ASSERT_TRUE(RunUntil([&] { return CountRestAsks(*chip); }, 3)) << "the new fall reaches its pause";
+    Frames(3);
+    EXPECT_EQ(chipFallRestAsks, 1);
+    EXPECT_TRUE(StillOnTheCountedPause(*chip)) << "no step was taken";
+    EXPECT_TRUE(IdleToItsScheduler(*chip));
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 1));
+}
+
+// What changed while the fall was stopped is seen by the fall started after: the rest the chip
+// kept does not outlive it.
+const KeptRestChange stoppedRestChanges[] = {keptRestChanges[0], keptRestChanges[1], keptRestChanges[2],
+                                             keptRestChanges[3], keptRestChanges[5], keptRestChanges[6]};
+
+struct AStoppedRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
+
+TEST_P(AStoppedRest, IsAskedAgainByTheNextFallAfterAChangeItStoodOn) {
+    const auto chip = StopAtRest(*this);
+    ASSERT_TRUE(chip);
+    const KeptRestChange& change = GetParam();
+    change.change(*chip, *this);
+    chip->StartSimulation(-1.0f);
+    EXPECT_TRUE(RunUntil([&] { return change.askedAgain(*chip, *this); }, 3));
+    FileOnlyWhereItStands(*this, chip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AStoppedRest, ::testing::ValuesIn(stoppedRestChanges));
+
 // A chip whose answer was made anew is no longer kept by the cells only the old one read: their
 // changes wake nothing. The chip below, which the slide leaves where it was, is such a cell.
 TEST_F(ChipFall, TheCellsOfAnAnswerMadeAnewLetGoOfTheChip) {
@@ -620,6 +673,31 @@ TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessChanges));
+
+// The cells of a rest keep the chip only for the answer they were listed for: an answer made anew
+// in another cell is looked at on its own cells until they keep the chip, and a change of one of
+// them before then is seen.
+TEST_F(ChipFall, AnAnswerMadeAnewIsLookedAtUntilItsCellsKeepTheChip) {
+    Build(R"(
+        r _
+        g b
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    chip->FixTime(false);
+    ASSERT_TRUE(chip->IsStable());
+    ASSERT_TRUE(chip->IsStable());
+    SlotAt(1, 1)->CellChanged();
+    ASSERT_TRUE(chip->IsStable()) << "a change elsewhere: the rest stands, and its cells keep the chip";
+
+    chip->slotModule()->SetCenterSlot(SlotAt(1, 1));
+    chip->SetPosition(SlotAt(1, 1)->position());
+    ASSERT_TRUE(chip->IsStable()) << "it rests on the chip below its new cell";
+    SlotAt(1, 0)->RemoveContent(ChipAt(1, 0), false);
+    EXPECT_FALSE(chip->IsStable()) << "the cell below it now is free";
+    FileOnlyWhereItStands(*this, chip);
+}
 
 // A held rest answers the board's questions of whether the chip stands at its centre without
 // measuring: a move of the chip or of its cell since has them measured again, and the cells that
