@@ -27,11 +27,30 @@ struct RememberedSearch {
     DiContainer* owner = nullptr;
     void* binding = nullptr;
 };
-thread_local std::array<RememberedSearch, 64> rememberedSearches{};
+// Two searches a place, the newer first: with one, two searches that met at a place evicted
+// each other in turn, and most chips made searched anew for some of the services they ask.
+struct RememberedPlace {
+    std::array<RememberedSearch, 2> searches{};
+};
+thread_local std::array<RememberedPlace, 128> rememberedPlaces{};
 
-RememberedSearch& RememberedSlot(const DiContainer* asker, const char* type) {
-    const auto mixed = reinterpret_cast<uintptr_t>(asker) ^ (reinterpret_cast<uintptr_t>(type) >> 3);
-    return rememberedSearches[(mixed ^ (mixed >> 7)) % rememberedSearches.size()];
+RememberedPlace& PlaceOf(const DiContainer* asker, const char* type) {
+    // Both addresses multiplied out, so that neighbouring names and containers spread apart.
+    const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(asker)) * 0x9E3779B97F4A7C15ull ^
+                           static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0xC2B2AE3D27D4EB4Full;
+    return rememberedPlaces[(mixed >> 32) % rememberedPlaces.size()];
+}
+
+const RememberedSearch* Remembered(const RememberedPlace& place, const DiContainer* asker, const char* type,
+                                   uint64_t changes) {
+    for (const RememberedSearch& search : place.searches)
+        if (search.asker == asker && search.type == type && search.changes == changes) return &search;
+    return nullptr;
+}
+
+void Remember(RememberedPlace& place, const RememberedSearch& search) {
+    place.searches[1] = place.searches[0];
+    place.searches[0] = search;
 }
 
 }  // namespace
@@ -42,11 +61,11 @@ DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {
 
 std::shared_ptr<void> DiContainer::lookUpForInstantiator(std::type_index type) {
     const uint64_t changes = bindingChanges.load(std::memory_order_relaxed);
-    RememberedSearch& remembered = RememberedSlot(this, type.name());
-    if (remembered.asker == this && remembered.type == type.name() && remembered.changes == changes) {
-        if (!remembered.owner) return {};
-        Binding& binding = *static_cast<Binding*>(remembered.binding);
-        return remembered.owner->produce(binding);
+    RememberedPlace& place = PlaceOf(this, type.name());
+    if (const RememberedSearch* remembered = Remembered(place, this, type.name(), changes)) {
+        if (!remembered->owner) return {};
+        Binding& binding = *static_cast<Binding*>(remembered->binding);
+        return remembered->owner->produce(binding);
     }
     for (DiContainer* c = this; c; c = c->parent_) {
         const auto found = c->bindings_.find(Key{type, {}});
@@ -55,10 +74,10 @@ std::shared_ptr<void> DiContainer::lookUpForInstantiator(std::type_index type) {
         if (found->second.size() > 1)
             throw std::logic_error("more than one binding of " + std::string(type.name()) + " for Construct");
         Binding& binding = *found->second.front();
-        remembered = {this, type.name(), changes, c, &binding};
+        Remember(place, {this, type.name(), changes, c, &binding});
         return c->produce(binding);
     }
-    remembered = {this, type.name(), changes, nullptr, nullptr};
+    Remember(place, {this, type.name(), changes, nullptr, nullptr});
     return nullptr;
 }
 

@@ -217,6 +217,39 @@ private:
 
     std::unordered_map<std::type_index, Entry> classes_;
     std::function<std::shared_ptr<void>(std::type_index)> source_;
+
+public:
+    // A registered class as one of its bases, found once: `make` builds it with its default
+    // constructor and injects it, as instantiate does. Empty for a class that derivesFrom would
+    // deny, so a caller that asks first and builds afterwards searches the registrations once.
+    template <class Base>
+    class Maker {
+    public:
+        explicit operator bool() const { return entry_ != nullptr; }
+        std::shared_ptr<Base> make() const {
+            return std::static_pointer_cast<Base>(upcast_(owner_->build(*entry_, {})));
+        }
+
+    private:
+        friend class Instantiator;
+        Instantiator* owner_ = nullptr;
+        const Entry* entry_ = nullptr;
+        std::shared_ptr<void> (*upcast_)(const std::shared_ptr<void>&) = nullptr;
+    };
+
+    // The maker holds the registration itself, which lives as long as the instantiator.
+    template <class Base>
+    Maker<Base> makerOf(std::type_index type) {
+        Maker<Base> maker;
+        const auto found = classes_.find(type);
+        if (found == classes_.end()) return maker;
+        const auto upcast = found->second.upcasts.find(std::type_index(typeid(Base)));
+        if (upcast == found->second.upcasts.end()) return maker;
+        maker.owner_ = this;
+        maker.entry_ = &found->second;
+        maker.upcast_ = upcast->second;
+        return maker;
+    }
 };
 
 }  // namespace platform

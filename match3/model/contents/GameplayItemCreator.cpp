@@ -13,7 +13,10 @@ GameplayItemCreator::GameplayItemCreator(std::shared_ptr<GameplayPrefabsContaine
     : prefabsContainer_(std::move(prefabsContainer)), instantiator_(std::move(instantiator)) {}
 
 std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::type_index type, const std::string& contentId) {
-    if (!instantiator_ || !instantiator_->derivesFrom<LevelContent>(type)) return nullptr;
+    // The class is looked up once, for the ask and the build: every chip a generator makes comes here.
+    const auto maker =
+        instantiator_ ? instantiator_->makerOf<LevelContent>(type) : platform::Instantiator::Maker<LevelContent>();
+    if (!maker) return nullptr;
     std::shared_ptr<const dataholders::LevelContentData> data;
     bool found = false;
     if (prefabsContainer_) {
@@ -21,7 +24,7 @@ std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::type_index ty
         found = prefabsContainer_->TryGetData(contentId, record);
         data = std::move(record);
     }
-    auto item = instantiator_->instantiate<LevelContent>(type);
+    auto item = maker.make();
     if (item && found) item->LoadData(data);
     return item;
 }

@@ -118,6 +118,36 @@ TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
     EXPECT_THROW(bare.instantiate<PaintedPiece>(), std::runtime_error);
 }
 
+TEST(Instantiator, AMakerIsFoundWhereDerivesFromAgreesAndBuildsTheBasePartInjected) {
+    DiContainer container;
+    Instantiator& instantiator = container.instantiator();
+    container.bindInstance(std::make_shared<ValueService>());
+    instantiator.registerClass<Circle, Shape>();
+    instantiator.registerClass<PlainPiece, Piece>();
+
+    // Unregistered, registered as another base, registered as this one.
+    for (const std::type_index type :
+         {std::type_index(typeid(OnlyLabelled)), std::type_index(typeid(PlainPiece)), std::type_index(typeid(Circle))})
+        EXPECT_EQ(static_cast<bool>(instantiator.makerOf<Shape>(type)), instantiator.derivesFrom<Shape>(type))
+            << type.name();
+
+    const auto maker = instantiator.makerOf<Shape>(std::type_index(typeid(Circle)));
+    // Classes registered after the search leave the maker's registration where it was.
+    instantiator.registerClass<GlossyPiece, PaintedPiece, Piece>();
+    instantiator.registerClass<PaintedPiece, Piece>();
+    ASSERT_TRUE(maker);
+    const std::shared_ptr<Shape> first = maker.make();
+    const std::shared_ptr<Shape> second = maker.make();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    // The Shape part, not the object's address (Marker comes first), with the service injected.
+    auto* circle = dynamic_cast<Circle*>(first.get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(static_cast<Shape*>(circle), first.get());
+    EXPECT_EQ(first->kind(), "circle plain");
+    EXPECT_TRUE(circle->service);
+}
+
 TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
     DiContainer container;
     Instantiator& instantiator = container.instantiator();
