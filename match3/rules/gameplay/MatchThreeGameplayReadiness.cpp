@@ -29,13 +29,15 @@ namespace {
 // The readiness of one content. `motionIgnored` is the board's word that its pieces' motion does
 // not hold them back; `now` tells the board time, asked only of a chip that landed.
 // Inlined: the ready dictionary asks it of every cell on every fill.
-template <class Now>
-[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
+// `centred(motion)` answers IChipMotion::IsCentered for the content.
+template <class Now, class Centred>
+[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now,
+                                                      const Centred& centred) {
     if (!content.IsAlive()) return ReadyState::Break;
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
         if (auto* motion = kinds.motion) {
-            if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
+            if (!centred(*motion) || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
             const float landed = fixed->lastFixTime();
@@ -46,14 +48,41 @@ template <class Now>
     return ReadyState::Ready;
 }
 
+// Whether `content`, given the entry of `cell` in the grid's fill `fill`, is centred in `slot`,
+// the cell's slot. The answer reads only where the content and its slot stand: the answer the fill
+// before took stands while neither place count moved since, and the grid held the content since.
+// Most pieces of a falling board stand still in their cells between two searches.
+[[gnu::always_inline]] inline bool CentredIn(IChipMotion& motion, const SlotContent& content, const Slot& slot,
+                                             ReadyGrid::ReadCell& cell, uint64_t fill) {
+    const uint64_t piece = content.placeChanges();
+    const uint64_t at = slot.placeChanges();
+    if (cell.centredOf == &content && cell.centredAt + 1 == fill && cell.piecePlaceAt == piece &&
+        cell.cellPlaceAt == at) {
+        cell.centredAt = fill;
+        return cell.centred;
+    }
+    cell.centred = motion.IsCentered();
+    // The answer of a content standing by another cell (one of a module of several) reads that
+    // cell's place: it is asked again every time.
+    cell.centredOf = content.currentCell() == &slot ? &content : nullptr;
+    cell.centredAt = fill;
+    cell.piecePlaceAt = piece;
+    cell.cellPlaceAt = at;
+    return cell.centred;
+}
+
 // The readiness a fill gives each piece, with the board's state and time read once for all of
 // them. Written out in the fill's loop: the fill asks it of every piece of a falling board on
 // every frame, and a call apart costs more than most of its answers.
 struct FillReadiness {
     bool motionIgnored = false;
     float now = 0.0f;
-    [[gnu::always_inline]] bool operator()(SlotContent& content) const {
-        return ReadyStateOf(content, motionIgnored, [this] { return now; }) == ReadyState::Ready;
+    uint64_t fill = 0;  // the grid's number of this fill
+    // The readiness of `content`, given the entry of `cell`, whose slot is `slot`.
+    [[gnu::always_inline]] bool operator()(SlotContent& content, const Slot& slot, ReadyGrid::ReadCell& cell) const {
+        const auto centred = [&](IChipMotion& motion) { return CentredIn(motion, content, slot, cell, fill); };
+        return ReadyStateOf(
+                   content, motionIgnored, [this] { return now; }, centred) == ReadyState::Ready;
     }
 };
 
@@ -105,7 +134,7 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             if (!cell.live) continue;
             if (SlotContent* held = grid.heldContent(cell.place)) {
                 if (held->IsAlive()) {
-                    const bool ready = readyOf(*held);
+                    const bool ready = readyOf(*held, *slot, cell);
                     grid.keep(cell.place, ready);
                     settled = settled && ready;
                     counted = counted && cell.counted;
@@ -122,7 +151,7 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             cell.live = live;
         }
         if (!live) continue;
-        const bool ready = readyOf(*current);
+        const bool ready = readyOf(*current, *slot, cell);
         grid.addAt(cell.place, current, ready);
         settled = settled && ready;
         cell.counted = current->boardVersion() == counter;
@@ -150,8 +179,10 @@ bool CellsStand(const std::vector<ReadyGrid::ReadCell>& cells, const BoardVersio
 }  // namespace
 
 ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
-    return ReadyStateOf(content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
-                        [this] { return time() ? time()->AbsoluteTime : 0.0f; });
+    return ReadyStateOf(
+        content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
+        [this] { return time() ? time()->AbsoluteTime : 0.0f; },
+        [](IChipMotion& motion) { return motion.IsCentered(); });
 }
 
 bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
@@ -172,7 +203,6 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     // once for every piece.
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
     const SpaceTime* clock = time();
-    const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f};
     const auto owner = context();
     const BoardVersion* counter = owner ? owner->version().get() : nullptr;
 
@@ -202,6 +232,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     int2 max = isReadyDict.max();
     if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
+        const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f, grid.fill()};
         if (kept) {
             RefillFromReading(grid, reading.cells, readyOf, counter, found);
             return;
@@ -225,7 +256,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
             cell.throwable = slot->CanThrowable;
             if (!cell.throwable) found.unread = true;
             if (!cell.live || !cell.throwable) continue;
-            const bool ready = readyOf(*current);
+            const bool ready = readyOf(*current, *slot, cell);
             grid.addAt(cell.place, current, ready);
             found.settled = found.settled && ready;
             cell.counted = current->boardVersion() == counter;
