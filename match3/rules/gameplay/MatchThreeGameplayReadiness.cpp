@@ -8,6 +8,7 @@
 #include "match3/model/ports/chips/IChipFixTime.h"
 #include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "match3/runtime/context/BoardVersion.h"
@@ -56,15 +57,14 @@ template <class Now, class Centred>
                                              ReadyGrid::ReadCell& cell, uint64_t fill) {
     const uint64_t piece = content.placeChanges();
     const uint64_t at = slot.placeChanges();
-    if (cell.centredOf == &content && cell.centredAt + 1 == fill && cell.piecePlaceAt == piece &&
-        cell.cellPlaceAt == at) {
-        cell.centredAt = fill;
+    if (cell.centredOf == &content && cell.centredAt == fill && cell.piecePlaceAt == piece && cell.cellPlaceAt == at)
         return cell.centred;
-    }
     cell.centred = motion.IsCentered();
-    // The answer of a content standing by another cell (one of a module of several) reads that
-    // cell's place: it is asked again every time.
-    cell.centredOf = content.currentCell() == &slot ? &content : nullptr;
+    // Only the answer of a content that stands by this one cell alone is kept: any other reads
+    // the place of another cell, and is asked again every time.
+    const SlotModule* module = content.slotModule();
+    const SingleSlotModule* single = content.singleSlotModule();
+    cell.centredOf = module != nullptr && module == single && single->Held() == &slot ? &content : nullptr;
     cell.centredAt = fill;
     cell.piecePlaceAt = piece;
     cell.cellPlaceAt = at;
@@ -80,6 +80,9 @@ struct FillReadiness {
     uint64_t fill = 0;  // the grid's number of this fill
     // The readiness of `content`, given the entry of `cell`, whose slot is `slot`.
     [[gnu::always_inline]] bool operator()(SlotContent& content, const Slot& slot, ReadyGrid::ReadCell& cell) const {
+        // The grid held the content from the fill before to this one, which gives it the entry
+        // again: a centring kept for it still speaks of it, whether this fill asks it or not.
+        if (cell.centredOf == &content && cell.centredAt + 1 == fill) cell.centredAt = fill;
         const auto centred = [&](IChipMotion& motion) { return CentredIn(motion, content, slot, cell, fill); };
         return ReadyStateOf(
                    content, motionIgnored, [this] { return now; }, centred) == ReadyState::Ready;

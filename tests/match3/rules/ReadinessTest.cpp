@@ -290,6 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1, true},
         CentringAsk{"AnotherChipFiledIntoTheCell", [](CentringAsks& board) { FileAnotherChip(board); }, 1, true},
+        CentringAsk{"TheBoardStillForAFill",
+                    [](CentringAsks& board) {
+                        board.gameplay->SetState(State::GravityStable, true);
+                        board.gameplay->GetIsReadyDictionary(board.grid);
+                        board.gameplay->SetState(State::GravityStable, false);
+                    },
+                    0, true},
         CentringAsk{"TheCellTookNoPiecesForAFill",
                     [](CentringAsks& board) {
                         board.SlotAt(1, 0)->CanThrowable = false;
