@@ -8,7 +8,6 @@
 #include "match3/model/ports/chips/IChipFixTime.h"
 #include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "match3/runtime/context/BoardVersion.h"
@@ -30,15 +29,13 @@ namespace {
 // The readiness of one content. `motionIgnored` is the board's word that its pieces' motion does
 // not hold them back; `now` tells the board time, asked only of a chip that landed.
 // Inlined: the ready dictionary asks it of every cell on every fill.
-// `centred(motion)` answers IChipMotion::IsCentered for the content.
-template <class Now, class Centred>
-[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now,
-                                                      const Centred& centred) {
+template <class Now>
+[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
     if (!content.IsAlive()) return ReadyState::Break;
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
         if (auto* motion = kinds.motion) {
-            if (!centred(*motion) || !motion->IsStableByVelocity()) return ReadyState::NotReady;
+            if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
             const float landed = fixed->lastFixTime();
@@ -49,43 +46,14 @@ template <class Now, class Centred>
     return ReadyState::Ready;
 }
 
-// Whether `content`, given the entry of `cell` in the grid's fill `fill`, is centred in `slot`,
-// the cell's slot. The answer reads only where the content and its slot stand: the answer the fill
-// before took stands while neither place count moved since, and the grid held the content since.
-// Most pieces of a falling board stand still in their cells between two searches.
-[[gnu::always_inline]] inline bool CentredIn(IChipMotion& motion, const SlotContent& content, const Slot& slot,
-                                             ReadyGrid::ReadCell& cell, uint64_t fill) {
-    const uint64_t piece = content.placeChanges();
-    const uint64_t at = slot.placeChanges();
-    if (cell.centredOf == &content && cell.centredAt == fill && cell.piecePlaceAt == piece && cell.cellPlaceAt == at)
-        return cell.centred;
-    cell.centred = motion.IsCentered();
-    // Only the answer of a content that stands by this one cell alone is kept: any other reads
-    // the place of another cell, and is asked again every time.
-    const SlotModule* module = content.slotModule();
-    const SingleSlotModule* single = content.singleSlotModule();
-    cell.centredOf = module != nullptr && module == single && single->Held() == &slot ? &content : nullptr;
-    cell.centredAt = fill;
-    cell.piecePlaceAt = piece;
-    cell.cellPlaceAt = at;
-    return cell.centred;
-}
-
 // The readiness a fill gives each piece, with the board's state and time read once for all of
 // them. Written out in the fill's loop: the fill asks it of every piece of a falling board on
 // every frame, and a call apart costs more than most of its answers.
 struct FillReadiness {
     bool motionIgnored = false;
     float now = 0.0f;
-    uint64_t fill = 0;  // the grid's number of this fill
-    // The readiness of `content`, given the entry of `cell`, whose slot is `slot`.
-    [[gnu::always_inline]] bool operator()(SlotContent& content, const Slot& slot, ReadyGrid::ReadCell& cell) const {
-        // The grid held the content from the fill before to this one, which gives it the entry
-        // again: a centring kept for it still speaks of it, whether this fill asks it or not.
-        if (cell.centredOf == &content && cell.centredAt + 1 == fill) cell.centredAt = fill;
-        const auto centred = [&](IChipMotion& motion) { return CentredIn(motion, content, slot, cell, fill); };
-        return ReadyStateOf(
-                   content, motionIgnored, [this] { return now; }, centred) == ReadyState::Ready;
+    [[gnu::always_inline]] bool operator()(SlotContent& content) const {
+        return ReadyStateOf(content, motionIgnored, [this] { return now; }) == ReadyState::Ready;
     }
 };
 
@@ -137,7 +105,7 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             if (!cell.live) continue;
             if (SlotContent* held = grid.heldContent(cell.place)) {
                 if (held->IsAlive()) {
-                    const bool ready = readyOf(*held, *slot, cell);
+                    const bool ready = readyOf(*held);
                     grid.keep(cell.place, ready);
                     settled = settled && ready;
                     counted = counted && cell.counted;
@@ -154,7 +122,7 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             cell.live = live;
         }
         if (!live) continue;
-        const bool ready = readyOf(*current, *slot, cell);
+        const bool ready = readyOf(*current);
         grid.addAt(cell.place, current, ready);
         settled = settled && ready;
         cell.counted = current->boardVersion() == counter;
@@ -182,10 +150,8 @@ bool CellsStand(const std::vector<ReadyGrid::ReadCell>& cells, const BoardVersio
 }  // namespace
 
 ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
-    return ReadyStateOf(
-        content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
-        [this] { return time() ? time()->AbsoluteTime : 0.0f; },
-        [](IChipMotion& motion) { return motion.IsCentered(); });
+    return ReadyStateOf(content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
+                        [this] { return time() ? time()->AbsoluteTime : 0.0f; });
 }
 
 bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
@@ -206,6 +172,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     // once for every piece.
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
     const SpaceTime* clock = time();
+    const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f};
     const auto owner = context();
     const BoardVersion* counter = owner ? owner->version().get() : nullptr;
 
@@ -235,7 +202,6 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
     int2 max = isReadyDict.max();
     if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
-        const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f, grid.fill()};
         if (kept) {
             RefillFromReading(grid, reading.cells, readyOf, counter, found);
             return;
@@ -259,7 +225,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(R
             cell.throwable = slot->CanThrowable;
             if (!cell.throwable) found.unread = true;
             if (!cell.live || !cell.throwable) continue;
-            const bool ready = readyOf(*current, *slot, cell);
+            const bool ready = readyOf(*current);
             grid.addAt(cell.place, current, ready);
             found.settled = found.settled && ready;
             cell.counted = current->boardVersion() == counter;

@@ -38,16 +38,6 @@ public:
         bool shown = false;      // a trial swap showed another content in the slot
         bool throwable = false;  // the slot took pieces at the last fill
         bool counted = false;    // the content last given an entry here is counted by the count
-        // Whether the content last given an entry here was centred in the cell, and what that
-        // answer read: the content, its place count and the cell's. It is a function of where
-        // the two stand (IChipMotion::IsCentered), so it stands while both counts do.
-        // It is taken again only from the fill right after the one that asked or took it, the
-        // content given this cell's entry then: the grid held the content in between.
-        bool centred = false;
-        const SlotContent* centredOf = nullptr;
-        uint64_t centredAt = 0;  // the grid's fill that asked or took it (see fill())
-        uint64_t piecePlaceAt = 0;
-        uint64_t cellPlaceAt = 0;
     };
     // What the last fill read of a board: every entry of its cells in their order. The cells are
     // read again only while the board and the grid's version are those the reading was made at,
@@ -141,9 +131,6 @@ public:
         ++count;
         ++changes;
     }
-    // Numbers the fills, a reset being one: inside a refill's `fill`, the number of that fill;
-    // the fill before it has the number before.
-    uint64_t fill() const { return fills; }
     // `add` for the place of a coordinate in the grid.
     bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {
         Cell& cell = cells.AtIndex(place);

@@ -266,7 +266,7 @@ const SearchCase searches[] = {
     {"a gap between two pairs", "r r . r r\ng b y g b", 0},
     {"an empty cell between two pairs", "r r _ r r\ng b y g b", 0},
     {"a piece that is not ready ends the line", "g b g b\nr r r r", 3,
-     [](Analysis& board) { board.ChipAt(3, 0)->SetCentred(false); }},
+     [](Analysis& board) { board.ChipAt(3, 0)->centred = false; }},
     {"a universal piece between two colours", "y g y\nr b g", 1,
      [](Analysis& board) { board.ChipAt(1, 0)->SetColorInfo(ItemColorInfo::Universal()); }},
     {"a universal piece ends a line of one colour", "g b y\nr r b", 3,
@@ -371,7 +371,7 @@ const KeptLinesCase keptLines[] = {
     // A piece that stops being ready moves no count: only the dictionary of the next frame tells.
     {"a piece of the line leaves its centre by the next frame", "g b g\nr r r",
      [](Analysis& board) {
-         board.ChipAt(0, 0)->SetCentred(false);
+         board.ChipAt(0, 0)->centred = false;
          board.Frame();
      },
      3, 0},
@@ -391,10 +391,10 @@ const KeptLinesCase keptLines[] = {
     // were first marked, must be marked again.
     {"a piece of the line leaves its centre for a frame and comes back", "g b g\nr r r",
      [](Analysis& board) {
-         board.ChipAt(0, 0)->SetCentred(false);
+         board.ChipAt(0, 0)->centred = false;
          board.Frame();
          EXPECT_TRUE(board.gameplay->FindSolutions().empty());
-         board.ChipAt(0, 0)->SetCentred(true);
+         board.ChipAt(0, 0)->centred = true;
          board.Frame();
      },
      3, 3},
@@ -491,10 +491,10 @@ const FillChangeCase fillChanges[] = {
     // no count moved, makes its line.
     {"a piece of the line ready again by the next frame", "g b g\nr r r",
      [](Analysis& board) {
-         board.ChipAt(0, 0)->SetCentred(true);
+         board.ChipAt(0, 0)->centred = true;
          board.Frame();
      },
-     3, [](Analysis& board) { board.ChipAt(0, 0)->SetCentred(false); }},
+     3, [](Analysis& board) { board.ChipAt(0, 0)->centred = false; }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, FillChange, ::testing::ValuesIn(fillChanges));
 

@@ -48,10 +48,10 @@ TEST_F(Readiness, AChipThatLandedIsNotReadyForFiftyMillisecondsOfBoardTime) {
 }
 
 TEST_F(Readiness, AMovingChipIsNotReadyUnlessGravityIsStableOrMatchingIsLazy) {
-    chip->SetCentred(false);
+    chip->centred = false;
     EXPECT_EQ(gameplay->GetReadyState(*chip), ReadyState::NotReady);
     EXPECT_FALSE(gameplay->IsReady(*chip));
-    chip->SetCentred(true);
+    chip->centred = true;
     chip->slow = false;
     EXPECT_EQ(gameplay->GetReadyState(*chip), ReadyState::NotReady);
     chip->FixTime(false);
@@ -73,7 +73,7 @@ TEST_F(Readiness, ADestroyingOrDeadContentIsBreak) {
 TEST_F(Readiness, TheDictionaryListsEveryThrowableSlotsLiveContentWithItsReadiness) {
     (*field->slots->all.tryGet(int2(0, 0)))->CanThrowable = false;
     ChipAt(2, 1)->Kill();
-    chip->SetCentred(false);
+    chip->centred = false;
     const auto dictionary = gameplay->GetIsReadyDictionary();
     EXPECT_EQ(dictionary.size(), 4u);
     EXPECT_FALSE(dictionary.contains(int2(0, 0)));
@@ -90,7 +90,7 @@ TEST_F(Readiness, TheFastDictionaryIsFilledOncePerFrame) {
     const auto& first = gameplay->GetIsReadyDictionaryFast();
     ASSERT_TRUE(first.tryGet(int2(1, 0)));
     EXPECT_TRUE(first.tryGet(int2(1, 0))->second);
-    chip->SetCentred(false);
+    chip->centred = false;
     const auto& again = gameplay->GetIsReadyDictionaryFast();
     EXPECT_EQ(&again, &first);
     EXPECT_TRUE(again.tryGet(int2(1, 0))->second) << "the same frame reads the board once";
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SettledCase{"AChipFiledIntoTheEmptyCellWithinTheFrame", FileIntoTheEmptyCell, false},
                       SettledCase{"AChipOffItsCentreByTheNextFrame",
                                   [](Readiness& board) {
-                                      board.ChipAt(2, 0)->SetCentred(false);
+                                      board.ChipAt(2, 0)->centred = false;
                                       board.Frame();
                                   },
                                   false},
@@ -221,12 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingChange{"TheChipKilled", [](Readiness& board) { board.chip->Kill(); }, false, false, false},
         ReadingChange{"TheCellTakesNoPieces", [](Readiness& board) { board.SlotAt(1, 0)->CanThrowable = false; }, false,
                       false, false},
-        ReadingChange{"TheChipOffItsCentre", [](Readiness& board) { board.chip->SetCentred(false); }, true, false,
-                      false},
+        ReadingChange{"TheChipOffItsCentre", [](Readiness& board) { board.chip->centred = false; }, true, false, false},
         ReadingChange{"TheChipJustLanded", [](Readiness& board) { board.chip->FixTime(false); }, true, false, false},
         ReadingChange{"GravityStableAgain",
                       [](Readiness& board) {
-                          board.chip->SetCentred(false);
+                          board.chip->centred = false;
                           board.gameplay->SetState(State::GravityStable, true);
                       },
                       true, true, false},
@@ -237,74 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true, true, true}),
     [](const ::testing::TestParamInfo<ReadingChange>& change) { return std::string(change.param.name); });
-
-// Whether a chip is centred reads only where it and its cell stand: a fill asks it again only
-// when that can have changed since the fill before, or when the fill before did not hold the chip.
-struct CentringAsks;
-struct CentringAsk {
-    const char* name;
-    void (*make)(CentringAsks&);
-    int asks;  // how many times the chip of the cell (1, 0) is asked by the change and the next fill
-    bool ready;
-};
-
-struct CentringAsks : Readiness, ::testing::WithParamInterface<CentringAsk> {
-    ReadyGrid grid;
-};
-
-TEST_P(CentringAsks, TheNextFillAsksAChipOnlyWhenItsAnswerCanHaveChanged) {
-    const CentringAsk& change = GetParam();
-    gameplay->GetIsReadyDictionary(grid);
-    gameplay->GetIsReadyDictionary(grid);  // the second fill reads what the first kept
-    chip->centredAsks = 0;
-    change.make(*this);
-    gameplay->GetIsReadyDictionary(grid);
-    EXPECT_EQ(chip->centredAsks, change.asks);
-    const auto* entry = grid.tryGet(int2(1, 0));
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->first, chip);
-    EXPECT_EQ(entry->second, change.ready);
-    EXPECT_EQ(grid.size(), 6u) << "every other cell keeps its entry";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Changes, CentringAsks,
-    ::testing::Values(
-        CentringAsk{"NothingMoved", [](CentringAsks&) {}, 0, true},
-        CentringAsk{"AnotherChipMoved",
-                    [](CentringAsks& board) {
-                        const auto other = board.ChipAt(0, 0);
-                        other->SetPosition(other->position() + platform::Vector2(0.3f, 0.0f));
-                    },
-                    0, true},
-        CentringAsk{"TheChipMovedOffItsCentre", [](CentringAsks& board) { board.chip->SetCentred(false); }, 1, false},
-        CentringAsk{"TheChipMovedWithinIt",
-                    [](CentringAsks& board) {
-                        board.chip->SetPosition(board.chip->position() + platform::Vector2(0.1f, 0.0f));
-                    },
-                    1, true},
-        CentringAsk{"TheCellMoved",
-                    [](CentringAsks& board) {
-                        const auto cell = board.SlotAt(1, 0);
-                        cell->SetPosition(cell->position() + platform::Vector2(0.1f, 0.0f));
-                    },
-                    1, true},
-        CentringAsk{"AnotherChipFiledIntoTheCell", [](CentringAsks& board) { FileAnotherChip(board); }, 1, true},
-        CentringAsk{"TheBoardStillForAFill",
-                    [](CentringAsks& board) {
-                        board.gameplay->SetState(State::GravityStable, true);
-                        board.gameplay->GetIsReadyDictionary(board.grid);
-                        board.gameplay->SetState(State::GravityStable, false);
-                    },
-                    0, true},
-        CentringAsk{"TheCellTookNoPiecesForAFill",
-                    [](CentringAsks& board) {
-                        board.SlotAt(1, 0)->CanThrowable = false;
-                        board.gameplay->GetIsReadyDictionary(board.grid);
-                        board.SlotAt(1, 0)->CanThrowable = true;
-                    },
-                    1, true}),
-    [](const ::testing::TestParamInfo<CentringAsk>& change) { return std::string(change.param.name); });
 
 // On a still board the pieces' motion is ignored: a fill after one that read the pieces so, with
 // no change to the board but where things stand, leaves the grid as it was. Each change below must
@@ -339,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     false},
                       ReadingChange{"TheChipMovedOnly",
                                     [](Readiness& board) {
-                                        board.chip->SetCentred(false);
+                                        board.chip->centred = false;
                                         board.chip->SetPosition(board.chip->position() + platform::Vector2(0.3f, 0.0f));
                                     },
                                     true, true, false},
@@ -351,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     true, true, true},
                       ReadingChange{"TheBoardFallsAgain",
                                     [](Readiness& board) {
-                                        board.chip->SetCentred(false);
+                                        board.chip->centred = false;
                                         board.gameplay->SetState(State::GravityStable, false);
                                     },
                                     true, false, false}),
@@ -359,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fill that read the pieces with their motion counted keeps nothing for the still board after it.
 TEST_F(Readiness, TheFirstFillOnceTheBoardIsStillReadsThePiecesThatWereMoving) {
-    chip->SetCentred(false);
+    chip->centred = false;
     ReadyGrid grid;
     gameplay->GetIsReadyDictionary(grid);
     ASSERT_TRUE(grid.tryGet(int2(1, 0)));

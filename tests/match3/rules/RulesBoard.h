@@ -64,10 +64,7 @@ public:
     void StopSimulation() override {}
     bool IsStable() override { return true; }
     bool IsStableByVelocity() override { return slow; }
-    bool IsCentered() override {
-        ++centredAsks;
-        return centred_;
-    }
+    bool IsCentered() override { return centred; }
     bool IsSimulating() override { return false; }
     void FixTime(bool ready) override { fixTime = ready ? 0.0f : (time() ? time()->AbsoluteTime : 0.0f); }
     float lastFixTime() const override { return fixTime; }
@@ -84,19 +81,10 @@ public:
         m3::Chip::InitializeColor();
     }
 
-    // A chip leaves its centre or comes back to it only by moving: its place count moves too.
-    void SetCentred(bool value) {
-        centred_ = value;
-        PlaceChanged();
-    }
-
     bool slow = true;
-    int centredAsks = 0;
+    bool centred = true;
     bool isDestroying = false;
     float fixTime = 0.0f;
-
-private:
-    bool centred_ = true;
 };
 
 class TestBox : public m3::Block {

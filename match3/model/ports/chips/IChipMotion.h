@@ -16,9 +16,7 @@ public:
     virtual bool IsStable() = 0;
     // Velocity at most 1.1 times the physics' initial speed.
     virtual bool IsStableByVelocity() = 0;
-    // Less than 0.175 from its slot's centre. The answer may depend on where the chip and its
-    // slot stand, nothing else: the ready dictionary asks again only once the place count of
-    // one of them has moved (GameEntity::placeChanges).
+    // Less than 0.175 from its slot's centre.
     virtual bool IsCentered() = 0;
     // Once true, stays true until the chip dies or its simulation stops or runs out, which tells
     // the chip's board version (BoardVersion::FallEnded): the refill loop asks again only then.
