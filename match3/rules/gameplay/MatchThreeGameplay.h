@@ -562,9 +562,8 @@ private:
     // The grid of the dictionary's colours, read once for a search: the count of each trial swap
     // exchanges two of its cells where it would otherwise follow each piece to its colour. A ring
     // of cells that match nothing surrounds the board, so a count stops there without a bounds
-    // test. With `readRows`, the cells of each id are read into the rows MarkLinedCells marks from
-    // in the same walk.
-    void FillTrialColours(bool readRows = false);
+    // test.
+    void FillTrialColours();
     // Whether the piece the grid holds at the coordinate would match there, answered by counting
     // alone; the analysis finds a match exactly when this holds for the same board.
     bool MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const;
@@ -707,16 +706,10 @@ private:
         uint32_t present = 0;  // a bit for each id that has a cell
         bool squares = false;
         bool marked = false;
-        // Set by the projection that read the rows with the trial colours, and cleared by any
-        // other: `readable` tells whether the grid and its ids fit the rows.
-        bool read = false;
-        bool readable = false;
     };
     ColourRows colourRows_;
     ColourRows marked_;
-    // Marks the lined cells from the rows the last projection of the trial colours read (see
-    // FillTrialColours). False, and the rows not to be read, for a grid too wide or an id too
-    // large for them, or trial colours projected without their rows.
+    // False, and the rows not to be read, for a grid too wide or an id too large for them.
     bool MarkLinedCells();
     // The board count and the dictionary version the matching search last read the trial colours
     // and marked the lined cells at (0: never), the square rule it marked them by, and whether

@@ -580,54 +580,22 @@ bool MatchThreeGameplay::FillNotesStand() const {
     return counter != nullptr && counter == notes.counter && counter->value() == notes.value;
 }
 
-void MatchThreeGameplay::FillTrialColours(bool readRows) {
+void MatchThreeGameplay::FillTrialColours() {
     // A run or a square reaches at most one cell past the last matching one.
     constexpr int32_t ring = 1;
     bool universal = false;
-    const auto colourOf = [&universal](const ReadyDictionary::Entry& entry) {
-        const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
-        if (colored == nullptr) return TrialColour{};
-        const ItemColorInfo colour = colored->colorInfo();
-        if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
-        const bool isUniversal = colour.type == ItemColor::Universal;
-        universal = universal || isUniversal;
-        return TrialColour{true, isUniversal, colour.ID};
-    };
-    ColourRows& rows = colourRows_;
-    rows.read = readRows;
-    if (!readRows) {
-        _isReadyDict.Project(search_.trialColours, colourOf, ring);
-    } else {
-        // The rows are sized as the projection sizes the colours: the grid and the ring around it.
-        const int2 low = _isReadyDict.min();
-        const int2 high = _isReadyDict.max();
-        const int32_t width = high._x >= low._x ? high._x - low._x + 1 + 2 * ring : 0;
-        const int32_t height = high._y >= low._y && width > 0 ? high._y - low._y + 1 + 2 * ring : 0;
-        rows.readable = width <= RowBits && height <= MaskedRows;
-        rows.height = rows.readable ? height : 0;
-        rows.bits.assign(static_cast<size_t>(MaskedIds) * static_cast<size_t>(rows.height), 0);
-        uint64_t* bits = rows.bits.data();
-        uint32_t present = 0;
-        bool fits = rows.readable;
-        // The ring matches nothing: a matchable piece is always inside it.
-        _isReadyDict.Project(
-            search_.trialColours,
-            [&](const ReadyDictionary::Entry& entry, int32_t x, int32_t y) {
-                const TrialColour colour = colourOf(entry);
-                if (colour.matchable && fits) {
-                    if (colour.id < 0 || colour.id >= MaskedIds) {
-                        fits = false;
-                    } else {
-                        present |= 1u << colour.id;
-                        bits[colour.id * height + y] |= uint64_t{1} << x;
-                    }
-                }
-                return colour;
-            },
-            ring);
-        rows.readable = fits;
-        rows.present = present;
-    }
+    _isReadyDict.Project(
+        search_.trialColours,
+        [&universal](const ReadyDictionary::Entry& entry) {
+            const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
+            if (colored == nullptr) return TrialColour{};
+            const ItemColorInfo colour = colored->colorInfo();
+            if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
+            const bool isUniversal = colour.type == ItemColor::Universal;
+            universal = universal || isUniversal;
+            return TrialColour{true, isUniversal, colour.ID};
+        },
+        ring);
     _trialColoursUniversal = universal;
     search_.trialColoursVersion = _isReadyDict.version();
     search_.trialColoursFresh = true;
@@ -637,16 +605,32 @@ bool MatchThreeGameplay::MarkLinedCells() {
     const int32_t width = search_.trialColours.stride();
     const auto cells = static_cast<int32_t>(search_.trialColours.end() - search_.trialColours.begin());
     const int32_t height = width > 0 ? cells / width : 0;
-    // The projection of the trial colours just made read every id's cells into the rows.
-    ColourRows& rows = colourRows_;
-    if (!rows.read || !rows.readable || rows.height != height) return false;
-    rows.squares = squaresMatch;
+    if (width > RowBits || height > MaskedRows) return false;
     // Without a universal piece two pieces match exactly when they are of one id, so a piece
     // makes a line exactly when it is one of three pieces of one id in a row or a column, and a
     // square exactly when it is one of four of one id in a 2 x 2 block. Each id's cells, a row
     // to a word, give all of these at once.
-    const uint64_t* bits = rows.bits.data();
-    const uint32_t present = rows.present;
+    // The ring matches nothing: only the cells inside it are read.
+    ColourRows& rows = colourRows_;
+    rows.bits.assign(static_cast<size_t>(MaskedIds) * static_cast<size_t>(height), 0);
+    rows.height = height;
+    rows.present = 0;
+    rows.squares = squaresMatch;
+    uint64_t* bits = rows.bits.data();
+    uint32_t present = 0;
+    const TrialColour* grid = height > 0 ? &*search_.trialColours.begin() : nullptr;
+    for (int32_t y = 1; y + 1 < height; ++y) {
+        const TrialColour* colour = grid + y * width;
+        for (int32_t x = 1; x + 1 < width; ++x) {
+            const TrialColour& cell = colour[x];
+            if (!cell.matchable) continue;
+            const int32_t id = cell.id;
+            if (id < 0 || id >= MaskedIds) return false;
+            present |= 1u << id;
+            bits[id * height + y] |= uint64_t{1} << x;
+        }
+    }
+    rows.present = present;
     // Most passes of a fall find every id's cells as the last marking did: its lines stand.
     if (marked_.marked && marked_.squares == rows.squares && marked_.height == height && marked_.present == present &&
         marked_.bits == rows.bits)
@@ -718,7 +702,7 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const bool keep =
         version != 0 && kept.value == version && kept.dictionary == map.version() && kept.squares == squaresMatch;
     if (!keep) {
-        FillTrialColours(true);
+        FillTrialColours();
         // The rows of one colour tell every match of a board without universal pieces in one walk
         // of the grid; with one, or with colours the rows cannot hold, each cell is counted alone.
         kept.byRows = !_trialColoursUniversal && MarkLinedCells();

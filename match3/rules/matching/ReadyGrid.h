@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -175,9 +174,8 @@ public:
     // Filled and read by the fill only; a reset forgets it.
     Reading& reading() { return reading_; }
     // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
-    // an entry to `of(entry)`, or to `of(entry, x, y)` with the cell's column and row in `into`;
-    // the others, and the margin, keep a new value. An `into` of those bounds already keeps its
-    // storage: each of its values is written again, none made anew.
+    // an entry to `of(entry)`; the others, and the margin, keep a new value. An `into` of those
+    // bounds already keeps its storage: each of its values is written again, none made anew.
     template <class T, class Of>
     void Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
         const int2 low = cells.min();
@@ -206,14 +204,7 @@ public:
                 std::fill(row + width, row + width + margin, T{});
             }
             T* target = row;
-            if constexpr (std::is_invocable_v<const Of&, const Entry&, int32_t, int32_t>) {
-                const int32_t intoY = y - low._y + margin;
-                for (int32_t x = 0; x < width; ++x, ++cell, ++target)
-                    *target = cell->fill == fills ? of(cell->entry, x + margin, intoY) : T{};
-            } else {
-                for (int32_t x = 0; x < width; ++x, ++cell, ++target)
-                    *target = cell->fill == fills ? of(cell->entry) : T{};
-            }
+            for (int32_t x = 0; x < width; ++x, ++cell, ++target) *target = cell->fill == fills ? of(cell->entry) : T{};
         }
     }
 
