@@ -35,7 +35,8 @@ template <class Now>
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
         if (auto* motion = kinds.motion) {
-            if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
+            // The speed first: it is the cheaper question, and a falling chip fails it alone.
+            if (!motion->IsStableByVelocity() || !motion->IsCentered()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
             const float landed = fixed->lastFixTime();
