@@ -101,7 +101,10 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 void CoroutineCore::Routine::StepWaiting() {
     inStep_ = true;
     try {
-        StepLevel(0);
+        if (waits_.size() == 1 && !HasFlag(options, CoroutineOptions::SkipFrames))
+            StepWaitingOnOne();
+        else
+            StepLevel(0);
     } catch (...) {
         endStep();
         MarkComplete();
@@ -126,6 +129,37 @@ void CoroutineCore::Routine::Update() {
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
     if (waits_.size() > depth && StepNested(depth)) return;
+    StepOwn(depth);
+}
+
+// The nested step as UpdateLevel(1) takes it (a failure logged and ending the nested routine
+// alone), then what StepNested(0) and StepLevel(0) do with its outcome.
+[[gnu::always_inline]] inline void CoroutineCore::Routine::StepWaitingOnOne() {
+    if (!waits_[0].complete) {
+        try {
+            Level& level = waits_[0];
+            const platform::Instruction* current =
+                level.frame ? platform::Routine::Body::Resume(level.frame) : level.logic->Step();
+            if (!current)
+                waits_[0].complete = true;
+            else if (current->routine || current->operation) [[unlikely]]
+                WaitOn(1, *current);
+        } catch (...) {
+            waits_[0].complete = true;
+            logFailure(std::current_exception());
+        }
+        if (!waits_[0].complete) {
+            // The nested routine may have led back here and destroyed this one: what it waited on
+            // goes with the step.
+            if (isComplete) DropLevels(0);
+            return;
+        }
+    }
+    DropLevels(0);
+    StepOwn(0);
+}
+
+[[gnu::always_inline]] inline void CoroutineCore::Routine::StepOwn(size_t depth) {
     const platform::Instruction* current = nullptr;
     if (depth == 0) {
         if (frame_)

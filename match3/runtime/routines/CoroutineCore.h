@@ -101,6 +101,12 @@ public:
         // steps of what a level waits on are written out in it, so that a nested step is one
         // call a level.
         void StepLevel(size_t depth);
+        // The step of the level's own body, once what it waited on ended or when it waits on nothing.
+        void StepOwn(size_t depth);
+        // StepLevel(0) for a body that waits on one routine and takes no extra slices (most
+        // waiting routines: a fall's pace, a destruction's delay), written out where StepWaiting
+        // takes it.
+        void StepWaitingOnOne();
         // A level's step as its own routine took it: nothing once it ended, a failure logged.
         void UpdateLevel(size_t depth);
         // The step of a level that is waited on, with the slices SkipFrames grants; false once it ended.
