@@ -1216,6 +1216,53 @@ TEST_F(CoreFixture, SleepersOnOneClockWaitForTheirOwnTimesWhateverTheOtherDoes) 
     EXPECT_TRUE(log.empty());
 }
 
+// A routine destroyed by another's step is taken off after the next pass that meets it, wherever
+// it stood: before the one that destroyed it, or after it and moved up by a stop in the same step
+// (the walk then passes over it until the next pass).
+TEST_F(CoreFixture, RoutineDestroyedByAnothersStepIsTakenOffAfterThePassThatMeetsItWhereverItMoved) {
+    struct Case {
+        const char* name;
+        bool victimFirst;
+        bool stopsTheFirst;
+        std::vector<size_t> counts;  // after each pass
+    };
+    const Case cases[] = {
+        {"before it", true, false, {3, 2, 2}},
+        {"after it, moved up", false, true, {2, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoroutineCore scheduler;
+        CoroutineCore::RoutinePtr victim, stopped;
+        const auto forever = [](int* steps) -> Routine {
+            for (;;) {
+                ++*steps;
+                co_yield nullptr;
+            }
+        };
+        int steps = 0;
+        const auto killer = [](CoroutineCore* on, CoroutineCore::RoutinePtr* destroyed,
+                               CoroutineCore::RoutinePtr* stop) -> Routine {
+            co_yield nullptr;
+            (*destroyed)->Destroy();
+            if (*stop) on->StopAll(*stop);
+            for (;;) co_yield nullptr;
+        };
+        if (c.victimFirst) victim = scheduler.Run(forever(&steps));
+        const auto first = scheduler.Run(forever(&steps));
+        if (c.stopsTheFirst) stopped = first;
+        scheduler.Run(killer(&scheduler, &victim, &stopped));
+        if (!c.victimFirst) victim = scheduler.Run(forever(&steps));
+        std::vector<size_t> counts;
+        for (int pass = 0; pass < 3; ++pass) {
+            scheduler.Update(Loop::Update);
+            counts.push_back(scheduler.Count());
+        }
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_TRUE(victim->IsComplete());
+    }
+}
+
 // A parent that waits on a routine's handle and runs before it in the pass wakes it and ends it
 // there: the routine's own turn in that pass neither asks its test nor resumes it, yet takes it
 // off in that pass, while the parent goes on in the same step and stays.
