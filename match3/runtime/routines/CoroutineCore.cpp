@@ -101,7 +101,10 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 void CoroutineCore::Routine::StepWaiting() {
     inStep_ = true;
     try {
-        StepLevel(0);
+        if (waits_.size() == 1 && !HasFlag(options, CoroutineOptions::SkipFrames))
+            StepWaitingOnOne();
+        else
+            StepLevel(0);
     } catch (...) {
         endStep();
         MarkComplete();
@@ -126,6 +129,37 @@ void CoroutineCore::Routine::Update() {
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
     if (waits_.size() > depth && StepNested(depth)) return;
+    StepOwn(depth);
+}
+
+// The nested step as UpdateLevel(1) takes it (a failure logged and ending the nested routine
+// alone), then what StepNested(0) and StepLevel(0) do with its outcome.
+[[gnu::always_inline]] inline void CoroutineCore::Routine::StepWaitingOnOne() {
+    if (!waits_[0].complete) {
+        try {
+            Level& level = waits_[0];
+            const platform::Instruction* current =
+                level.frame ? platform::Routine::Body::Resume(level.frame) : level.logic->Step();
+            if (!current)
+                waits_[0].complete = true;
+            else if (current->routine || current->operation) [[unlikely]]
+                WaitOn(1, *current);
+        } catch (...) {
+            waits_[0].complete = true;
+            logFailure(std::current_exception());
+        }
+        if (!waits_[0].complete) {
+            // The nested routine may have led back here and destroyed this one: what it waited on
+            // goes with the step.
+            if (isComplete) DropLevels(0);
+            return;
+        }
+    }
+    DropLevels(0);
+    StepOwn(0);
+}
+
+[[gnu::always_inline]] inline void CoroutineCore::Routine::StepOwn(size_t depth) {
     const platform::Instruction* current = nullptr;
     if (depth == 0) {
         if (frame_)
@@ -218,6 +252,7 @@ void CoroutineCore::Routine::Destroy() {
         logic.reset();
     if (!inStep_) DropLevels(0);
     isComplete = true;
+    if (registrar_) registrar_->NoteEnded(*this);
 }
 
 CoroutineCore::CoroutineCore() : token(std::make_shared<CoroutineCore*>(this)) {}
@@ -239,6 +274,8 @@ CoroutineCore::~CoroutineCore() {
     }
     const Loop loop = routine->loop;
     routine->slot_ = routines.size();
+    // One that ended in its first step is taken off after the pass that meets it.
+    if (routine->isComplete) NoteEnded(*routine);
     routines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
 }
 
@@ -250,6 +287,9 @@ void CoroutineCore::RegisterSorted(RoutinePtr&& routine) {
     std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
                      [](const Entry& a, const Entry& b) { return a.routine->order < b.routine->order; });
     Renumber(sortedRoutines);
+    NoteMoved(sortedRoutines, 0);
+    for (const Entry& entry : sortedRoutines)
+        if (entry.routine->isComplete) NoteEnded(*entry.routine);
 }
 
 CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options, Loop loop,
@@ -304,6 +344,7 @@ void CoroutineCore::StopAll(const platform::Enumerator& routine) {
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
         for (size_t i = slot; i < list.size(); ++i)
             if (list[i].routine) list[i].routine->slot_ = i;
+        NoteMoved(list, slot);
         return;
     }
     Unregister([&](const RoutinePtr& r) {
@@ -314,7 +355,7 @@ void CoroutineCore::StopAll(const platform::Enumerator& routine) {
 }
 
 template <class Test>
-void CoroutineCore::Unregister(Test test) {
+void CoroutineCore::Unregister(Test test, bool sinceEnded) {
     const auto counted = [&](const RoutinePtr& routine) {
         // A place a stop emptied goes with the others.
         if (!routine) {
@@ -327,14 +368,24 @@ void CoroutineCore::Unregister(Test test) {
         Released(*routine);
         return true;
     };
-    CloseUp(sortedRoutines, counted);
-    CloseUp(routines, counted);
+    // Read for each list as its turn comes: what the close-up of the first lets go of may end
+    // routines of the second. A place a stop emptied may be anywhere.
+    const auto from = [&](std::vector<Entry>& list) -> size_t {
+        if (!sinceEnded) return 0;
+        const size_t noted = std::exchange(EndedFrom(list), noneEnded);
+        return vacantSlots > 0 ? 0 : noted;
+    };
+    CloseUp(sortedRoutines, counted, from(sortedRoutines));
+    CloseUp(routines, counted, from(routines));
 }
 
 template <class Test>
-size_t CoroutineCore::CloseUp(std::vector<Entry>& list, Test test) {
-    auto kept = std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return test(entry.routine); });
+size_t CoroutineCore::CloseUp(std::vector<Entry>& list, Test test, size_t from) {
+    if (from >= list.size()) return 0;
+    auto kept = std::find_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
+                             [&](const Entry& entry) { return test(entry.routine); });
     if (kept == list.end()) return 0;
+    const auto first = static_cast<size_t>(kept - list.begin());
     for (auto next = std::next(kept); next != list.end(); ++next) {
         if (test(next->routine)) continue;
         *kept = std::move(*next);
@@ -343,6 +394,9 @@ size_t CoroutineCore::CloseUp(std::vector<Entry>& list, Test test) {
     }
     const auto removed = static_cast<size_t>(list.end() - kept);
     list.erase(kept, list.end());
+    // What ended before, or while the list closed up (a released routine's locals may end
+    // others), was noted at places that moved.
+    NoteMoved(list, first);
     return removed;
 }
 
@@ -420,7 +474,8 @@ void CoroutineCore::Update(Loop loop) {
         stepping = outer;
     }
 
-    if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; });
+    // Every routine that ended since the last close-up stands at or after the first place noted.
+    if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; }, true);
 
     // Most passes put nothing off: the call is taken only when there is something.
     if (!onUpdate.empty()) RunDeferred();
@@ -457,6 +512,7 @@ void CoroutineCore::Clear() {
     }
     sortedRoutines.clear();
     routines.clear();
+    sortedEndedFrom = endedFrom = noneEnded;
     registeredIn.fill(0);
     recordBodies = 0;
     vacantSlots = 0;

@@ -92,6 +92,7 @@ public:
         void MarkComplete() {
             isComplete = true;
             direct_ = nullptr;
+            if (registrar_) registrar_->NoteEnded(*this);
         }
         // Lets go of what the pause promised, kept by the scheduler that holds the routine; any
         // step does, as a wake does. Written out where it is called: a chip's fall is woken at
@@ -101,6 +102,12 @@ public:
         // steps of what a level waits on are written out in it, so that a nested step is one
         // call a level.
         void StepLevel(size_t depth);
+        // The step of the level's own body, once what it waited on ended or when it waits on nothing.
+        void StepOwn(size_t depth);
+        // StepLevel(0) for a body that waits on one routine and takes no extra slices (most
+        // waiting routines: a fall's pace, a destruction's delay), written out where StepWaiting
+        // takes it.
+        void StepWaitingOnOne();
         // A level's step as its own routine took it: nothing once it ended, a failure logged.
         void UpdateLevel(size_t depth);
         // The step of a level that is waited on, with the slices SkipFrames grants; false once it ended.
@@ -215,13 +222,29 @@ private:
     void Register(RoutinePtr&& routine);
     void RegisterSorted(RoutinePtr&& routine);
     void RunDeferred();
-    // Takes the routines the test holds for off both lists.
+    // Takes the routines the test holds for off both lists; `sinceEnded`: a test that holds for
+    // routines that ended alone, asked from the first place one may have ended at on.
     template <class Test>
-    void Unregister(Test test);
+    void Unregister(Test test, bool sinceEnded = false);
     // Takes the routines the test holds for off the list as std::erase_if does (the same tests
-    // in the same order, the same releases), and gives the routines that move their new place.
+    // in the same order, the same releases), from the place given on, and gives the routines that
+    // move their new place.
     template <class Test>
-    static size_t CloseUp(std::vector<Entry>& list, Test test);
+    size_t CloseUp(std::vector<Entry>& list, Test test, size_t from = 0);
+    // The first place of a list at which a routine may have ended since the list was last closed
+    // up after a pass, or none: the places before it hold routines that go on, and the close-up
+    // after the pass need not ask them. Any ending lowers it to the routine's place, any change
+    // that moves routines to the first place it moved.
+    static constexpr size_t noneEnded = SIZE_MAX;
+    size_t& EndedFrom(const std::vector<Entry>& list) { return &list == &routines ? endedFrom : sortedEndedFrom; }
+    void NoteEnded(const Routine& routine) {
+        size_t& from = routine.order == 0 ? endedFrom : sortedEndedFrom;
+        if (routine.slot_ < from) from = routine.slot_;
+    }
+    void NoteMoved(const std::vector<Entry>& list, size_t place) {
+        size_t& from = EndedFrom(list);
+        if (from != noneEnded && place < from) from = place;
+    }
     // Closes up the places that stops of records left empty.
     void CloseVacant();
     // Gives every routine of the list its place in it again, after the list was sorted.
@@ -252,6 +275,8 @@ private:
 
     std::vector<Entry> sortedRoutines;
     std::vector<Entry> routines;
+    size_t sortedEndedFrom = noneEnded;
+    size_t endedFrom = noneEnded;
     std::deque<std::function<void()>> singleCallEvents;
     std::vector<Deferred> onUpdate;
     // The room of the last pass's list, handed to the next pass so that it need not grow one.

@@ -346,6 +346,64 @@ TEST_F(CoreFixture, ChainedWaitsStepInnermostFirstAndAnEndedLevelLetsItsParentGo
     }
 }
 
+// A routine waiting on one other, a coroutine or a plain enumerator: each step of the waited one
+// is taken in place of the body's, and once it ended or failed (the failure logged once, ending
+// it alone) the body goes on in the same pass, after the coroutine's locals were let go.
+TEST_F(CoreFixture, SingleWaitOnACoroutineOrAPlainOneThatEndsOrFailsLetsTheBodyGoOnInThatPass) {
+    // Logs its steps and ends, or fails, at its third.
+    class Plain final : public platform::IEnumerator {
+    public:
+        Plain(std::vector<std::string>* log, bool fail) : log_(log), fail_(fail) {}
+        bool MoveNext() override {
+            log_->push_back("waited" + std::to_string(steps_));
+            if (++steps_ < 3) return true;
+            if (fail_) throw std::runtime_error("waited broke");
+            return false;
+        }
+
+    private:
+        std::vector<std::string>* log_;
+        bool fail_;
+        int steps_ = 0;
+    };
+    const auto coroutine = [](std::vector<std::string>* log, bool fail) -> Routine {
+        const Note note(log, "waited");
+        log->push_back("waited0");
+        co_yield nullptr;
+        log->push_back("waited1");
+        co_yield nullptr;
+        log->push_back("waited2");
+        if (fail) throw std::runtime_error("waited broke");
+    };
+    for (const bool plain : {false, true}) {
+        for (const bool fail : {false, true}) {
+            SCOPED_TRACE(std::string(plain ? "plain" : "coroutine") + (fail ? ", failing" : ""));
+            platform::LogCapture capture;
+            CoroutineCore scheduler;
+            std::vector<std::string> steps;
+            platform::Enumerator waited =
+                plain ? platform::Enumerator(std::make_shared<Plain>(&steps, fail)) : coroutine(&steps, fail).share();
+            const auto handle = scheduler.Run([](std::vector<std::string>* log, platform::Enumerator on) -> Routine {
+                log->push_back("body0");
+                co_yield on;
+                log->push_back("body1");
+                co_yield nullptr;
+                log->push_back("body2");
+            }(&steps, std::move(waited)));
+            for (int pass = 0; pass < 4; ++pass) {
+                steps.push_back("|");
+                scheduler.Update(Loop::Update);
+            }
+            std::vector<std::string> expected{"body0", "waited0", "|", "waited1", "|", "waited2"};
+            if (!plain) expected.push_back("waited released");
+            expected.insert(expected.end(), {"body1", "|", "body2", "|"});
+            EXPECT_EQ(steps, expected);
+            EXPECT_TRUE(handle->IsComplete());
+            EXPECT_EQ(capture.countAny("waited broke"), fail ? 1u : 0u);
+        }
+    }
+}
+
 // A pass walks the scheduler's lists only while it holds routines of the pass's loop: what it
 // keeps of that follows every start and every removal, in any loop.
 TEST_F(CoreFixture, PassOfALoopStepsItsRoutinesAfterEveryStartAndRemoval) {
@@ -1156,6 +1214,53 @@ TEST_F(CoreFixture, SleepersOnOneClockWaitForTheirOwnTimesWhateverTheOtherDoes) 
         }
     }
     EXPECT_TRUE(log.empty());
+}
+
+// A routine destroyed by another's step is taken off after the next pass that meets it, wherever
+// it stood: before the one that destroyed it, or after it and moved up by a stop in the same step
+// (the walk then passes over it until the next pass).
+TEST_F(CoreFixture, RoutineDestroyedByAnothersStepIsTakenOffAfterThePassThatMeetsItWhereverItMoved) {
+    struct Case {
+        const char* name;
+        bool victimFirst;
+        bool stopsTheFirst;
+        std::vector<size_t> counts;  // after each pass
+    };
+    const Case cases[] = {
+        {"before it", true, false, {3, 2, 2}},
+        {"after it, moved up", false, true, {2, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoroutineCore scheduler;
+        CoroutineCore::RoutinePtr victim, stopped;
+        const auto forever = [](int* steps) -> Routine {
+            for (;;) {
+                ++*steps;
+                co_yield nullptr;
+            }
+        };
+        int steps = 0;
+        const auto killer = [](CoroutineCore* on, CoroutineCore::RoutinePtr* destroyed,
+                               CoroutineCore::RoutinePtr* stop) -> Routine {
+            co_yield nullptr;
+            (*destroyed)->Destroy();
+            if (*stop) on->StopAll(*stop);
+            for (;;) co_yield nullptr;
+        };
+        if (c.victimFirst) victim = scheduler.Run(forever(&steps));
+        const auto first = scheduler.Run(forever(&steps));
+        if (c.stopsTheFirst) stopped = first;
+        scheduler.Run(killer(&scheduler, &victim, &stopped));
+        if (!c.victimFirst) victim = scheduler.Run(forever(&steps));
+        std::vector<size_t> counts;
+        for (int pass = 0; pass < 3; ++pass) {
+            scheduler.Update(Loop::Update);
+            counts.push_back(scheduler.Count());
+        }
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_TRUE(victim->IsComplete());
+    }
 }
 
 // A parent that waits on a routine's handle and runs before it in the pass wakes it and ends it
