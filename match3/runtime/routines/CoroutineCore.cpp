@@ -48,7 +48,7 @@ platform::Routine::Handle frameOf(const platform::Enumerator& logic) {
 
 }  // namespace
 
-CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
+CoroutineCore::Routine::Routine(Key, platform::Enumerator&& logic_, CoroutineOptions options_, Loop loop_)
     : IEnumerator(SchedulerRecordTag{}),
       loop(loop_),
       direct_(frameOf(logic_)),
@@ -61,18 +61,6 @@ CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptio
 CoroutineCore::Routine::~Routine() {
     dying_.reset();
     DropLevels(0);
-}
-
-std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
-                                                                       CoroutineOptions options, Loop loop) {
-    // Without a time slice the flattening runs the whole body, nested routines included, in
-    // its first step.
-    if (HasFlag(options, CoroutineOptions::Complete) && logic)
-        logic = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(logic));
-    auto routine =
-        std::allocate_shared<Routine>(platform::PoolAllocator<Routine>{}, Key{}, std::move(logic), options, loop);
-    if (HasFlag(options, CoroutineOptions::Immediate)) routine->Update();
-    return routine;
 }
 
 // Most steps resume the body and find it paused: that path is written out where the pass steps
@@ -112,6 +100,31 @@ void CoroutineCore::Routine::StepWaiting() {
         return;
     }
     endStep();
+}
+
+[[gnu::always_inline]] inline std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Make(
+    platform::Enumerator&& logic, CoroutineOptions options, Loop loop) {
+    // Without a time slice the flattening runs the whole body, nested routines included, in
+    // its first step.
+    if (HasFlag(options, CoroutineOptions::Complete) && logic)
+        logic = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(logic));
+    auto routine =
+        std::allocate_shared<Routine>(platform::PoolAllocator<Routine>{}, Key{}, std::move(logic), options, loop);
+    if (HasFlag(options, CoroutineOptions::Immediate)) {
+        // Update's step, written out: no scheduler holds the new record yet, so it keeps no
+        // promise of a pause to let go.
+        if (const platform::Routine::Handle frame = routine->direct_) {
+            if (!platform::Routine::Body::Idle(frame)) routine->StepFrame(frame);
+        } else if (!routine->isComplete) {
+            routine->StepWaiting();
+        }
+    }
+    return routine;
+}
+
+std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
+                                                                       CoroutineOptions options, Loop loop) {
+    return Make(std::move(logic), options, loop);
 }
 
 // A step from outside the pass (the first one inside Run, a parent's): the pass lets go of what
@@ -276,7 +289,10 @@ CoroutineCore::~CoroutineCore() {
     routine->slot_ = routines.size();
     // One that ended in its first step is taken off after the pass that meets it.
     if (routine->isComplete) NoteEnded(*routine);
-    routines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
+    // Made in its place rather than moved there: a start files many routines a frame.
+    Entry& entry = routines.emplace_back();
+    entry.routine = std::move(routine);
+    entry.loop = loop;
 }
 
 void CoroutineCore::RegisterSorted(RoutinePtr&& routine) {
@@ -294,10 +310,10 @@ void CoroutineCore::RegisterSorted(RoutinePtr&& routine) {
 
 CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options, Loop loop,
                                              int order) {
-    auto created = Routine::Create(std::move(routine), options, loop);
+    auto created = Routine::Make(std::move(routine), options, loop);
     created->order = order;
     if (inUpdate)
-        onUpdate.push_back(Deferred{created, nullptr});
+        onUpdate.emplace_back().registered = created;
     else
         Register(RoutinePtr(created));
     return created;

@@ -66,13 +66,16 @@ public:
         // reads may have changed: the next pass asks the test again.
         void Wake() { LetGoOfHold(); }
 
-        Routine(Key, platform::Enumerator logic, CoroutineOptions options, Loop loop);
+        Routine(Key, platform::Enumerator&& logic, CoroutineOptions options, Loop loop);
         Routine(const Routine&) = delete;
         Routine& operator=(const Routine&) = delete;
         ~Routine() override;
 
     private:
         friend class CoroutineCore;
+        // Create's work, written out where a start makes its record: the body is handed down
+        // rather than passed on by value at each call.
+        static std::shared_ptr<Routine> Make(platform::Enumerator&& logic, CoroutineOptions options, Loop loop);
         // A routine waited on: the enumerator, its frame when it is a coroutine body (resumed
         // straight), and whether it has ended.
         struct Level {

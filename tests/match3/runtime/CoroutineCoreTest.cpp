@@ -818,6 +818,26 @@ TEST_F(CoreFixture, IdleBodyIsLeftPausedWhileItsTestHoldsAndStepsInItsPlaceOnceI
     EXPECT_EQ(plain, (std::vector<std::string>{"idle0", "idle1", "idle2"}));
 }
 
+// A body stepped before it is started may already be paused on an idle test: the first step the
+// start takes is then left as any idle step is, with the test asked once in its place; a test
+// that fails lets the start resume the body at once.
+TEST_F(CoreFixture, StartOfABodyAlreadyPausedOnAnIdleTestStepsItOnlyOnceTheTestFails) {
+    for (const bool asleep : {true, false}) {
+        SCOPED_TRACE(asleep ? "asleep" : "awake");
+        log.clear();
+        int asked = 0;
+        Sleeper sleeper{true, &asked};
+        Routine body = sleepOnce(&sleeper, &log, "woke");
+        ASSERT_TRUE(body.MoveNext());
+        sleeper.asleep = asleep;
+        const auto started = core.Run(std::move(body));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(log, asleep ? std::vector<std::string>{} : std::vector<std::string>{"woke"});
+        EXPECT_EQ(started->IsComplete(), !asleep);
+        core.Clear();
+    }
+}
+
 // A pause that promises its test holds until a time is asked once, then left unasked until that
 // time or a wake. A wake has the next pass ask again (and keep the promise while the test holds);
 // from the time on the test is asked every pass, and a failure steps the body in its place; the
