@@ -67,14 +67,6 @@ public:
         return lists().buckets[indexOf(size)].count;
     }
 
-    // Blocks the calling thread keeps, of every size (for tests).
-    static uint32_t keptInAll() {
-        if (!kPools || gone()) return 0;
-        uint32_t count = 0;
-        for (const Bucket& bucket : lists().buckets) count += bucket.count;
-        return count;
-    }
-
 private:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kBuckets = kLargestBlock / kGrain;

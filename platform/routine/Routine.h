@@ -26,7 +26,6 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -74,81 +73,6 @@ concept PlainYield =
     !std::derived_from<std::remove_cvref_t<T>, AsyncOperation> && !IsWaitPointer<std::remove_cvref_t<T>>::value &&
     std::copy_constructible<std::decay_t<T>>;
 
-// The block of the pool a coroutine frame shares with the shared record of its body: a header,
-// the frame, then the record's room. Every routine makes both, one straight after the other, and
-// one block is one trip to the pool each way. The frame goes when the body destroys it; the block
-// stays with the record until the last handle to the body (a weak one too) went. Under the
-// address sanitizer each comes from the heap on its own, so that a use of a destroyed frame is
-// still seen.
-struct FrameBlock {
-    struct Header {
-        std::size_t total;
-        // Once the body's record was made in the block, the record gives the block back.
-        bool recordMade;
-    };
-    // Keeps the frame at the heap's alignment.
-    static constexpr std::size_t kHeader = 16;
-    static constexpr std::size_t kRecordRoom = 64;
-    static_assert(sizeof(Header) <= kHeader);
-
-    static void* allocate(std::size_t size) {
-        if constexpr (!BlockPool::kPools) return BlockPool::allocate(size);
-        const std::size_t total = kHeader + ((size + kHeader - 1) & ~(kHeader - 1)) + kRecordRoom;
-        auto* block = static_cast<std::byte*>(BlockPool::allocate(total));
-        ::new (block) Header{total, false};
-        return block + kHeader;
-    }
-    static void release(void* frame, std::size_t size) noexcept {
-        if constexpr (!BlockPool::kPools) {
-            BlockPool::deallocate(frame, size);
-        } else {
-            Header& header = headerOf(frame);
-            if (!header.recordMade) BlockPool::deallocate(&header, header.total);
-        }
-    }
-    static Header& headerOf(void* frame) {
-        return *std::launder(reinterpret_cast<Header*>(static_cast<std::byte*>(frame) - kHeader));
-    }
-    static void* recordRoom(void* frame) {
-        Header& header = headerOf(frame);
-        return reinterpret_cast<std::byte*>(&header) + header.total - kRecordRoom;
-    }
-};
-
-// The allocator of a body's shared record: the room behind its frame.
-template <class T>
-class RecordAllocator {
-public:
-    using value_type = T;
-
-    explicit RecordAllocator(void* frame) noexcept : frame_(frame) {}
-    template <class U>
-    RecordAllocator(const RecordAllocator<U>& other) noexcept
-        : frame_(other.frame_) {}  // NOLINT: allocators convert implicitly
-
-    T* allocate(std::size_t count) {
-        static_assert(sizeof(T) <= FrameBlock::kRecordRoom && alignof(T) <= FrameBlock::kHeader,
-                      "the body's record fits the room behind its frame");
-        (void)count;  // one record a frame
-        FrameBlock::headerOf(frame_).recordMade = true;
-        return static_cast<T*>(FrameBlock::recordRoom(frame_));
-    }
-    void deallocate(T*, std::size_t) noexcept {
-        FrameBlock::Header& header = FrameBlock::headerOf(frame_);
-        BlockPool::deallocate(&header, header.total);
-    }
-
-    template <class U>
-    bool operator==(const RecordAllocator<U>& other) const noexcept {
-        return frame_ == other.frame_;
-    }
-
-private:
-    template <class U>
-    friend class RecordAllocator;
-    void* frame_;
-};
-
 }  // namespace detail
 
 class Routine {
@@ -166,12 +90,9 @@ public:
         // from its next step on.
         IdleWhile idle;
 
-        // Frames come from the pool, each in one block with its body's shared record (see
-        // FrameBlock): routines are made and dropped many times a frame.
-        static void* operator new(std::size_t size) { return detail::FrameBlock::allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            detail::FrameBlock::release(frame, size);
-        }
+        // Frames come from the pool: routines are made and dropped many times a frame.
+        static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::deallocate(frame, size); }
 
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -293,9 +214,7 @@ private:
 };
 
 inline Routine Routine::promise_type::get_return_object() {
-    const Handle handle = Handle::from_promise(*this);
-    if constexpr (!BlockPool::kPools) return Routine(std::allocate_shared<Body>(PoolAllocator<Body>{}, handle));
-    return Routine(std::allocate_shared<Body>(detail::RecordAllocator<Body>(handle.address()), handle));
+    return Routine(std::allocate_shared<Body>(PoolAllocator<Body>{}, Handle::from_promise(*this)));
 }
 
 inline bool Routine::done() const { return !body_ || static_cast<const Body&>(*body_).done(); }

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/base/BlockPool.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/Waits.h"
 
@@ -237,29 +235,6 @@ TEST(Routine, DroppingAStoppedRoutineReleasesItsLocals) {
 // A routine kept in a variable lends its body to every enumerator made of it and still steps
 // itself; one handed over as it is made, or given up, passes its body on whole, and the body's
 // locals live as long as the enumerator that took it.
-// A routine's frame and its body's shared record share one block of the pool: a routine takes
-// one block, and gives it back once the last handle to its body went, a weak one too; the frame
-// and the body's locals still go with the last share.
-TEST(Routine, FrameAndItsBodysRecordShareOneBlockThatGoesWithTheLastHandle) {
-    if (!platform::BlockPool::kPools) GTEST_SKIP() << "every block comes from the heap";
-    int held = 0;
-    { const Routine warm = locking(&held); }  // leaves a block of the routine's size in the pool
-    const uint32_t before = platform::BlockPool::keptInAll();
-    std::weak_ptr<platform::IEnumerator> watch;
-    {
-        Routine routine = locking(&held);
-        EXPECT_EQ(platform::BlockPool::keptInAll(), before - 1);
-        ASSERT_TRUE(routine.MoveNext());
-        EXPECT_EQ(held, 1);
-        watch = routine.share();
-    }
-    EXPECT_EQ(held, 0);
-    EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(platform::BlockPool::keptInAll(), before - 1);
-    watch.reset();
-    EXPECT_EQ(platform::BlockPool::keptInAll(), before);
-}
-
 TEST(Routine, AKeptRoutineSharesItsBodyAndAGivenUpOnePassesItOn) {
     std::vector<int> steps;
     Routine kept = counting(&steps, 3);
