@@ -617,14 +617,14 @@ void Chip::AddImpuls(platform::Vector2 impulse) {
         if (auto* moved = icon.get()) moved->setLocalPosition(platform::Vector3());
         return;
     }
-    bouncing = space->core->Run(Bouncing(std::static_pointer_cast<Chip>(shared_from_this())));
+    // The entity's own handle names the chip to its bounce: taking it needs no lock of the chip.
+    bouncing = space->core->Run(Bouncing(this, weak_from_this()));
 }
 
-platform::Routine Chip::Bouncing(std::weak_ptr<Chip> weak) {
+platform::Routine Chip::Bouncing(Chip* self, std::weak_ptr<GameEntity> weak) {
     for (;;) {
         {
-            const auto self = weak.lock();
-            if (!self) co_return;
+            if (weak.expired()) co_return;
             auto* moved = self->icon.get();
             if (self->impuls.x == 0.0f && self->impuls.y == 0.0f) {
                 if (moved) moved->setLocalPosition(platform::Vector3());

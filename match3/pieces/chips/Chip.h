@@ -289,7 +289,10 @@ private:
     void StepTowardsCentre();
     // The chip has come to rest: it stops and, when it was marked to, lands.
     void FinishFall();
-    static platform::Routine Bouncing(std::weak_ptr<Chip> weak);
+    // One frame of the icon's spring a step, until the impulse is spent. `self` is the chip `weak`
+    // names, read only while the handle has not expired: a step lets go of nothing that holds the
+    // chip, so it needs no share of it.
+    static platform::Routine Bouncing(Chip* self, std::weak_ptr<GameEntity> weak);
     // Moves the chip towards its centre by up to deltaDistance in straight passes, landing when
     // it arrives.
     void Travel();

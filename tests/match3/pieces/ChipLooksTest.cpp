@@ -183,6 +183,30 @@ TEST_F(ChipLooks, APushBouncesTheIconAndOneWithNothingToSpendEndsAtItsStart) {
     EXPECT_FLOAT_EQ(spent->icon->localPosition().sqrMagnitude(), 0.0f);
 }
 
+// The bounce holds no share of its chip: a chip let go of while its icon bounces goes at once, and
+// the bounce's next step ends it without a touch of the chip gone (the sanitizer build sees one).
+TEST_F(ChipLooks, ABounceOfAChipThatIsGoneEndsWithoutTouchingIt) {
+    Build("r g");
+    Play();
+    auto pushed = ChipAt(0, 0);
+    ASSERT_TRUE(pushed && pushed->icon);
+    CoroutineCore& routines = *pushed->space->core;
+    const size_t idle = routines.Count();
+    pushed->AddImpuls({3.0f, 0.0f});
+    const auto bounce = pushed->bouncing;
+    ASSERT_TRUE(bounce);
+    const std::weak_ptr<LandingChip> watched = pushed;
+    pushed->BreakParent(false);
+    pushed->Kill();
+    pushed.reset();
+    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    EXPECT_FALSE(bounce->IsComplete());
+    Frame();
+    EXPECT_TRUE(bounce->IsComplete());
+    Frame();
+    EXPECT_EQ(routines.Count(), idle);
+}
+
 TEST_F(ChipLooks, AChipFallingIntoACellFedFromAboveLandsWithDown) {
     Build(R"(
         r
