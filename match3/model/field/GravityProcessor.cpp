@@ -407,14 +407,27 @@ void GravityProcessor::RemoveDeadContents() {
     }
     sweptKnown_ = true;
     const bool noted = !deadCells_.empty();
+    // Whether the cell kept in `kept` is passed over: unstamped since its last sweep, of this
+    // board, and not the cell of a content that left and died.
+    const auto passed = [&](const Slot* cell, const SweptCell& kept) {
+        return cell != nullptr && kept.cell == cell && cell->changedAt() == kept.stampAt &&
+               cell->boardVersion() == version &&
+               (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end());
+    };
     SweptCell* record = swept_.data();
-    for (const auto& [coordinate, slot] : slots->all) {
+    const auto end = slots->all.end();
+    for (auto at = slots->all.begin(); at != end; ++at, ++record) {
+        // Most cells are passed over: their run is walked without a call, so that the walk's
+        // reads of the map stay in registers.
+        if (!all) {
+            while (passed(at->second.get(), *record)) {
+                ++record;
+                if (++at == end) return;
+            }
+        }
+        const std::shared_ptr<Slot>& slot = at->second;
         const Slot* cell = slot.get();
-        SweptCell& kept = *record++;
-        if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
-            cell->boardVersion() == version &&
-            (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
-            continue;
+        SweptCell& kept = *record;
         kept = SweptCell{};
         if (cell == nullptr) continue;
         bool strangers = cell->boardVersion() != version;
@@ -457,13 +470,18 @@ bool GravityProcessor::IsStable() {
     // The context's own list is read in place; the asks stop at the first chip that falls, and
     // the places are noted as the scan goes, for the next still answer after shifts: each over
     // the last scan's entry, which leaves nothing to copy or to grow, and only the chips seen kept.
+    // The entries held are counted here, not read from the list after each chip's virtual ask.
     placesKnown_ = false;
     bool still = true;
     size_t noted = 0;
-    owner->ForEach<Chip>([this, &still, &noted](Chip& chip) {
+    size_t held = places_.size();
+    owner->ForEach<Chip>([this, &still, &noted, &held](Chip& chip) {
         still = !chip.IsAlive() || Stable(chip);
         if (!still) return false;
-        if (noted == places_.size()) places_.emplace_back();
+        if (noted == held) {
+            places_.emplace_back();
+            ++held;
+        }
         WritePlace(places_[noted++], chip);
         return true;
     });
