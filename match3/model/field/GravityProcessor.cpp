@@ -470,6 +470,8 @@ bool GravityProcessor::IsStable() {
     // The context's own list is read in place; the asks stop at the first chip that falls, and
     // the places are noted as the scan goes, for the next still answer after shifts: each over
     // the last scan's entry, which leaves nothing to copy or to grow, and only the chips seen kept.
+    // A scan that stops at a falling chip notes fewer places than the list holds: the entries
+    // after them stay for the next scan to write over, and only the first `placesSeen_` count.
     // The entries held are counted here, not read from the list after each chip's virtual ask.
     placesKnown_ = false;
     bool still = true;
@@ -485,7 +487,7 @@ bool GravityProcessor::IsStable() {
         WritePlace(places_[noted++], chip);
         return true;
     });
-    places_.resize(noted);
+    placesSeen_ = noted;
     if (!still) return false;
     stableVersion = version;
     placesKnown_ = chipsKnown_;
@@ -521,7 +523,7 @@ GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext
     size_t i = 0;
     Stillness found = Stillness::Still;
     owner.ForEach<Chip>([this, &i, &found](Chip& chip) {
-        if (i >= places_.size()) {
+        if (i >= placesSeen_) {
             found = Stillness::Unknown;  // a chip the places do not know of: the whole scan decides
             return false;
         }
@@ -543,7 +545,7 @@ GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext
         place = now;
         return true;
     });
-    if (found == Stillness::Still && i != places_.size()) return Stillness::Unknown;
+    if (found == Stillness::Still && i != placesSeen_) return Stillness::Unknown;
     return found;
 }
 

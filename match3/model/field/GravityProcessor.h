@@ -86,6 +86,7 @@ private:
     static Place PlaceOf(const Chip& chip);
     static void WritePlace(Place& place, const Chip& chip);
     std::vector<Place> places_;
+    size_t placesSeen_ = 0;  // the entries of `places_` the last scan wrote; those after are stale
     bool placesKnown_ = false;
     uint64_t placesShifts_ = 0;
     uint64_t placesContents_ = 0;
