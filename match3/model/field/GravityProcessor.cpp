@@ -500,16 +500,8 @@ bool GravityProcessor::IsStable() {
 void GravityProcessor::WritePlace(Place& place, const Chip& chip) {
     const Slot* cell = CellOf(chip);
     place.cell = cell;
-    place.chip = chip.position();
-    place.at = PlaceOfCell(cell);
     place.chipMoves = chip.placeChanges();
     place.cellMoves = cell ? cell->placeChanges() : 0;
-}
-
-GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
-    Place place;
-    WritePlace(place, chip);
-    return place;
 }
 
 GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
@@ -531,18 +523,13 @@ GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext
         // The contents count stood, so the cell noted is still on the board.
         if (chip.placeChanges() == place.chipMoves && (!place.cell || place.cell->placeChanges() == place.cellMoves))
             return true;
-        const Place now = PlaceOf(chip);
-        if (now.cell == place.cell && Same(now.chip, place.chip) && Same(now.at, place.at)) {
-            // Still by the places first noted (a move within the tolerance does not add up).
-            place.chipMoves = now.chipMoves;
-            place.cellMoves = now.cellMoves;
-            return true;
-        }
+        // A chip that moved, back to where it stood or not, is asked: its answer reads only the
+        // board, which only shifts changed, and its place.
         if (chip.IsAlive() && !Stable(chip)) {
             found = Stillness::Falling;
             return false;
         }
-        place = now;
+        WritePlace(place, chip);
         return true;
     });
     if (found == Stillness::Still && i != placesSeen_) return Stillness::Unknown;
