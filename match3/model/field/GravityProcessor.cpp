@@ -407,14 +407,27 @@ void GravityProcessor::RemoveDeadContents() {
     }
     sweptKnown_ = true;
     const bool noted = !deadCells_.empty();
+    // Whether the cell kept in `kept` is passed over: unstamped since its last sweep, of this
+    // board, and not the cell of a content that left and died.
+    const auto passed = [&](const Slot* cell, const SweptCell& kept) {
+        return cell != nullptr && kept.cell == cell && cell->changedAt() == kept.stampAt &&
+               cell->boardVersion() == version &&
+               (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end());
+    };
     SweptCell* record = swept_.data();
-    for (const auto& [coordinate, slot] : slots->all) {
+    const auto end = slots->all.end();
+    for (auto at = slots->all.begin(); at != end; ++at, ++record) {
+        // Most cells are passed over: their run is walked without a call, so that the walk's
+        // reads of the map stay in registers.
+        if (!all) {
+            while (passed(at->second.get(), *record)) {
+                ++record;
+                if (++at == end) return;
+            }
+        }
+        const std::shared_ptr<Slot>& slot = at->second;
         const Slot* cell = slot.get();
-        SweptCell& kept = *record++;
-        if (!all && kept.cell == cell && cell != nullptr && cell->changedAt() == kept.stampAt &&
-            cell->boardVersion() == version &&
-            (!noted || std::find(deadCells_.begin(), deadCells_.end(), cell) == deadCells_.end()))
-            continue;
+        SweptCell& kept = *record;
         kept = SweptCell{};
         if (cell == nullptr) continue;
         bool strangers = cell->boardVersion() != version;
@@ -457,17 +470,24 @@ bool GravityProcessor::IsStable() {
     // The context's own list is read in place; the asks stop at the first chip that falls, and
     // the places are noted as the scan goes, for the next still answer after shifts: each over
     // the last scan's entry, which leaves nothing to copy or to grow, and only the chips seen kept.
+    // A scan that stops at a falling chip notes fewer places than the list holds: the entries
+    // after them stay for the next scan to write over, and only the first `placesSeen_` count.
+    // The entries held are counted here, not read from the list after each chip's virtual ask.
     placesKnown_ = false;
     bool still = true;
     size_t noted = 0;
-    owner->ForEach<Chip>([this, &still, &noted](Chip& chip) {
+    size_t held = places_.size();
+    owner->ForEach<Chip>([this, &still, &noted, &held](Chip& chip) {
         still = !chip.IsAlive() || Stable(chip);
         if (!still) return false;
-        if (noted == places_.size()) places_.emplace_back();
+        if (noted == held) {
+            places_.emplace_back();
+            ++held;
+        }
         WritePlace(places_[noted++], chip);
         return true;
     });
-    places_.resize(noted);
+    placesSeen_ = noted;
     if (!still) return false;
     stableVersion = version;
     placesKnown_ = chipsKnown_;
@@ -480,16 +500,8 @@ bool GravityProcessor::IsStable() {
 void GravityProcessor::WritePlace(Place& place, const Chip& chip) {
     const Slot* cell = CellOf(chip);
     place.cell = cell;
-    place.chip = chip.position();
-    place.at = PlaceOfCell(cell);
     place.chipMoves = chip.placeChanges();
     place.cellMoves = cell ? cell->placeChanges() : 0;
-}
-
-GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
-    Place place;
-    WritePlace(place, chip);
-    return place;
 }
 
 GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
@@ -503,7 +515,7 @@ GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext
     size_t i = 0;
     Stillness found = Stillness::Still;
     owner.ForEach<Chip>([this, &i, &found](Chip& chip) {
-        if (i >= places_.size()) {
+        if (i >= placesSeen_) {
             found = Stillness::Unknown;  // a chip the places do not know of: the whole scan decides
             return false;
         }
@@ -511,21 +523,16 @@ GravityProcessor::Stillness GravityProcessor::StillAfterShifts(const LiveContext
         // The contents count stood, so the cell noted is still on the board.
         if (chip.placeChanges() == place.chipMoves && (!place.cell || place.cell->placeChanges() == place.cellMoves))
             return true;
-        const Place now = PlaceOf(chip);
-        if (now.cell == place.cell && Same(now.chip, place.chip) && Same(now.at, place.at)) {
-            // Still by the places first noted (a move within the tolerance does not add up).
-            place.chipMoves = now.chipMoves;
-            place.cellMoves = now.cellMoves;
-            return true;
-        }
+        // A chip that moved, back to where it stood or not, is asked: its answer reads only the
+        // board, which only shifts changed, and its place.
         if (chip.IsAlive() && !Stable(chip)) {
             found = Stillness::Falling;
             return false;
         }
-        place = now;
+        WritePlace(place, chip);
         return true;
     });
-    if (found == Stillness::Still && i != places_.size()) return Stillness::Unknown;
+    if (found == Stillness::Still && i != placesSeen_) return Stillness::Unknown;
     return found;
 }
 

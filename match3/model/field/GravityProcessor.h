@@ -66,26 +66,23 @@ private:
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
     // The cell each chip of the context stood by (in the context's order, which stands while no
-    // chip joins or leaves it), its place and its cell's, when all were last found still, with
-    // the board's shift and contents counts then. The scan runs on every frame in which anything
-    // on the board moved, and reads the context's list in place. While every change since was a
-    // shift (see BoardVersion) or another item's joining or leaving, a chip by the same cell in the
-    // same places is still as it was: only the others are asked, and none when no place changed.
-    // Swaps, trial swaps and locks change a few chips or none on frames in which the board
-    // otherwise rests; effects and flights come and go on many of them. Each place also keeps
-    // the place counts (GameEntity::placeChanges) of its chip and cell as last compared: every
+    // chip joins or leaves it) and the place counts (GameEntity::placeChanges) of the chip and of
+    // that cell, when all were last found still, with the board's shift and contents counts then.
+    // The scan runs on every frame in which anything on the board moved, and reads the context's
+    // list in place. While every change since was a shift (see BoardVersion) or another item's
+    // joining or leaving, a chip whose two counts stand is where it was and still as it was: every
     // change of a chip's position, module or trial swap moves its count, and of a cell's position
-    // the cell's, so a chip whose two counts stand is where it was and is not read again.
+    // the cell's. Only the others are asked again, and none when no place changed. Swaps, trial
+    // swaps and locks change a few chips or none on frames in which the board otherwise rests;
+    // effects and flights come and go on many of them.
     struct Place {
         const Slot* cell = nullptr;
-        platform::Vector2 chip;
-        platform::Vector2 at;
         uint64_t chipMoves = 0;
         uint64_t cellMoves = 0;
     };
-    static Place PlaceOf(const Chip& chip);
     static void WritePlace(Place& place, const Chip& chip);
     std::vector<Place> places_;
+    size_t placesSeen_ = 0;  // the entries of `places_` the last scan wrote; those after are stale
     bool placesKnown_ = false;
     uint64_t placesShifts_ = 0;
     uint64_t placesContents_ = 0;
