@@ -501,6 +501,9 @@ template <class Call>
 void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call) {
     // What the tree held when the pass began (a hook may change the tree meanwhile).
     const PassLists& lists = passLists();
+    // Most passes of most scenes find nothing listed (no component takes part with the hook, none
+    // waits to start): such a pass would start and call none, and is left at once.
+    if (walked != nullptr && (lists.*walked).empty() && (!startFirst || lists.unstarted.empty())) return;
     struct Walking {
         Scene& scene;
         explicit Walking(Scene& s) : scene(s) { ++scene.passDepth_; }

@@ -81,6 +81,7 @@ Task<> FrameTasks::wait(Timer timer, CancellationToken token) {
 }
 
 void FrameTasks::update() {
+    if (timers_.empty()) return;
     const int64_t frame = loop_.time().frameCount();
     // Timers added by what fires wait for the next update: only those there when the update
     // began are tested. The list is walked by index and not copied, so that the frame takes no
