@@ -53,21 +53,8 @@ void FrameLoop::runPhase(LoopPhase phase) {
         const auto& steps = steps_[static_cast<int>(phase)];
         kept = std::make_shared<const StepList>(steps.begin(), steps.end());
     }
-    // The pass holds the snapshot itself rather than a second share of it (a share taken and given
-    // back in every phase of every frame), and hands it back when it ends unless a step was
-    // inserted meanwhile (any insertion moves the sequence) or a pass run from inside this one
-    // kept a snapshot of its own.
-    struct HandBack {
-        std::shared_ptr<const StepList>& kept;
-        const uint64_t& sequence;
-        const uint64_t sequenceBefore;
-        std::shared_ptr<const StepList> snapshot;
-        ~HandBack() {
-            if (!kept && sequence == sequenceBefore) kept = std::move(snapshot);
-        }
-    } pass{kept, nextSequence_, nextSequence_, std::move(kept)};
-    const StepList& snapshot = *pass.snapshot;
-    for (const auto& entry : snapshot) {
+    const auto snapshot = kept;
+    for (const auto& entry : *snapshot) {
         if (!entry->state->connected) continue;
         // As in the engine, one failing step is logged and the frame goes on.
         try {

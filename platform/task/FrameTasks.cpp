@@ -88,16 +88,23 @@ void FrameTasks::update() {
     // share of every timer: what fires may add timers, which moves the list's entries but not
     // the timers they own, and nothing but an update takes a timer out of the list (the bound
     // on the list's own size only guards a frame stepped from inside a firing).
+    // Most updates find every timer waiting on: a timer leaves the list only once it fired or was
+    // found cut off, and only what fires runs code that could cut one off meanwhile.
     const size_t count = timers_.size();
+    bool anyOut = false;
     for (size_t i = 0; i < count && i < timers_.size(); ++i) {
         Timer* const timer = timers_[i].get();
-        if (!timer->state->connected) continue;
+        if (!timer->state->connected) {
+            anyOut = true;
+            continue;
+        }
         const bool due = timer->dueFrame >= 0 ? frame >= timer->dueFrame : now(timer->type) >= timer->due;
         if (!due) continue;
+        anyOut = true;
         timer->state->connected = false;
         timer->fire();
     }
-    std::erase_if(timers_, [](const auto& timer) { return !timer->state->connected; });
+    if (anyOut) std::erase_if(timers_, [](const auto& timer) { return !timer->state->connected; });
 }
 
 }  // namespace platform
