@@ -20,8 +20,13 @@ void Scene::attach(FrameLoop& loop) {
     loopSteps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { fixedUpdate(); });
     loopSteps_ += loop.insertStep(LoopPhase::Update, [this] { update(); });
     loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { lateUpdate(); });
+    // Most frames destroy nothing: the end of such a frame is a look at the two lists alone.
     loopSteps_ += loop.insertStep(
-        LoopPhase::LateUpdate, [this] { endFrame(); }, std::numeric_limits<int>::max());
+        LoopPhase::LateUpdate,
+        [this] {
+            if (!pendingComponents_.empty() || !pendingObjects_.empty()) endFrame();
+        },
+        std::numeric_limits<int>::max());
 }
 
 Scene::~Scene() {
