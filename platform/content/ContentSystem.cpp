@@ -315,6 +315,10 @@ void ContentSystem::install(BundleFetch& fetch) {
 }
 
 void ContentSystem::update() {
+    // Asked every frame, and nearly every frame nothing is under way: with no fetch, download or
+    // release waiting, the step below would walk empty lists only.
+    if (textFetches_.empty() && fetches_.empty() && queued_.empty() && downloads_.empty() && endedAutoReleases_.empty())
+        return;
     for (auto it = textFetches_.begin(); it != textFetches_.end();) {
         auto fetch = *it;
         if (!fetch->operation->isDone()) {

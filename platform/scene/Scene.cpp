@@ -20,8 +20,13 @@ void Scene::attach(FrameLoop& loop) {
     loopSteps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { fixedUpdate(); });
     loopSteps_ += loop.insertStep(LoopPhase::Update, [this] { update(); });
     loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { lateUpdate(); });
+    // Most frames destroy nothing: the end of such a frame is a look at the two lists alone.
     loopSteps_ += loop.insertStep(
-        LoopPhase::LateUpdate, [this] { endFrame(); }, std::numeric_limits<int>::max());
+        LoopPhase::LateUpdate,
+        [this] {
+            if (!pendingComponents_.empty() || !pendingObjects_.empty()) endFrame();
+        },
+        std::numeric_limits<int>::max());
 }
 
 Scene::~Scene() {
@@ -454,16 +459,55 @@ void Scene::gather(GameObject& object, long holders, bool walking) {
 const Scene::PassLists& Scene::gatherPassLists() {
     // The old lists are refilled unless a running pass may still walk them.
     const bool walking = passDepth_ > 0;
+    // Most changes leave the roots as they were, in their order, and change the parts of one or
+    // two: the lists then take those roots' new places in the place of their old ones and keep
+    // the rest (the roots are the same while each holds the part the lists hold at its place: a
+    // new root has none gathered, and the lists keep every part they hold alive).
+    const bool sameRoots = passLists_ && passLists_->children.size() == roots_.size() &&
+                           std::equal(roots_.begin(), roots_.end(), passLists_->children.begin(),
+                                      [](const auto& root, const auto& held) { return root->part_ == held; });
+    if (sameRoots) {
+        if (walking) {
+            walkedLists_.push_back(std::move(passLists_));
+            passLists_ = std::make_unique<PassLists>(*walkedLists_.back());
+        }
+        PassLists& lists = *passLists_;
+        // The components freed since sit in stale roots' places alone, which are all replaced.
+        lists.freed.clear();
+        for (size_t place = 0; place < roots_.size(); ++place) {
+            GameObject& root = *roots_[place];
+            if (!root.partStale_) continue;
+            gather(root, 2, walking);
+            lists.children[place] = root.part_;
+            const GatheredPart& part = *root.part_;
+            auto share = shareFrom(lists, place);
+            const bool had = share != lists.shares.end() && share->child == place;
+            replaceShare(lists, share, had ? share->counts : GatheredPart::Counts{}, &part);
+            if (!part.listed) {
+                if (had) lists.shares.erase(share);
+            } else if (had) {
+                share->counts = countsOf(part);
+            } else {
+                lists.shares.insert(share, {static_cast<uint32_t>(place), countsOf(part)});
+            }
+        }
+        lists.listed = holdsAny(lists);
+        passListsStale_ = false;
+        return lists;
+    }
     if (passLists_ && walking) walkedLists_.push_back(std::move(passLists_));
     if (!passLists_) passLists_ = std::make_unique<PassLists>();
     // Let go of the roots' old parts first, so that the roots can refill them.
     passLists_->children.clear();
     passLists_->clearLists();
     passLists_->freed.clear();
-    for (auto& root : roots_) {
-        if (root->partStale_) gather(*root, 1, walking);
-        passLists_->children.push_back(root->part_);
-        passLists_->appendLists(*root->part_);
+    for (size_t place = 0; place < roots_.size(); ++place) {
+        GameObject& root = *roots_[place];
+        if (root.partStale_) gather(root, 1, walking);
+        passLists_->children.push_back(root.part_);
+        if (!root.part_->listed) continue;
+        passLists_->shares.push_back({static_cast<uint32_t>(place), countsOf(*root.part_)});
+        passLists_->appendLists(*root.part_);
     }
     passListsStale_ = false;
     return *passLists_;
@@ -501,6 +545,9 @@ template <class Call>
 void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call) {
     // What the tree held when the pass began (a hook may change the tree meanwhile).
     const PassLists& lists = passLists();
+    // Most passes of most scenes find nothing listed (no component takes part with the hook, none
+    // waits to start): such a pass would start and call none, and is left at once.
+    if (walked != nullptr && (lists.*walked).empty() && (!startFirst || lists.unstarted.empty())) return;
     struct Walking {
         Scene& scene;
         explicit Walking(Scene& s) : scene(s) { ++scene.passDepth_; }

@@ -81,22 +81,30 @@ Task<> FrameTasks::wait(Timer timer, CancellationToken token) {
 }
 
 void FrameTasks::update() {
+    if (timers_.empty()) return;
     const int64_t frame = loop_.time().frameCount();
     // Timers added by what fires wait for the next update: only those there when the update
     // began are tested. The list is walked by index and not copied, so that the frame takes no
     // share of every timer: what fires may add timers, which moves the list's entries but not
     // the timers they own, and nothing but an update takes a timer out of the list (the bound
     // on the list's own size only guards a frame stepped from inside a firing).
+    // Most updates find every timer waiting on: a timer leaves the list only once it fired or was
+    // found cut off, and only what fires runs code that could cut one off meanwhile.
     const size_t count = timers_.size();
+    bool anyOut = false;
     for (size_t i = 0; i < count && i < timers_.size(); ++i) {
         Timer* const timer = timers_[i].get();
-        if (!timer->state->connected) continue;
+        if (!timer->state->connected) {
+            anyOut = true;
+            continue;
+        }
         const bool due = timer->dueFrame >= 0 ? frame >= timer->dueFrame : now(timer->type) >= timer->due;
         if (!due) continue;
+        anyOut = true;
         timer->state->connected = false;
         timer->fire();
     }
-    std::erase_if(timers_, [](const auto& timer) { return !timer->state->connected; });
+    if (anyOut) std::erase_if(timers_, [](const auto& timer) { return !timer->state->connected; });
 }
 
 }  // namespace platform

@@ -203,7 +203,12 @@ void ContentAnimator::lateUpdate() {
         onAnimateHandlersCache.clear();
         return;
     }
-    if (onAnimateHandlersCache.empty()) CollectHandlersUnlessNone(onAnimateHandlersCache);
+    if (onAnimateHandlersCache.empty()) {
+        // Nearly every playing body holds no handler, known from the last search while its tree
+        // stands: one look at the count, and nothing to tell.
+        if (noHandlersSeen.atChanges == gameObject().treeChanges()) return;
+        CollectHandlersUnlessNone(onAnimateHandlersCache);
+    }
     NotifyHandlers();
 }
 

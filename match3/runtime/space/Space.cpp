@@ -102,8 +102,11 @@ std::vector<std::shared_ptr<IJob>> Space::RegisterJobs() {
     return made;
 }
 
-const std::vector<std::pair<std::shared_ptr<IJob>, IUpdateJob*>>& Space::UpdateJobs() {
-    if (updateJobsOf == jobs) return updateJobs;
+// Asked by each of the three loops' updates every frame, where it is written out: nearly always
+// the list has not changed and the answer is the one kept.
+[[gnu::always_inline]] inline const std::vector<std::pair<std::shared_ptr<IJob>, IUpdateJob*>>& Space::UpdateJobs() {
+    if (updateJobsOf == jobs) [[likely]]
+        return updateJobs;
     updateJobsOf = jobs;
     updateJobs.clear();
     for (const auto& job : jobs)

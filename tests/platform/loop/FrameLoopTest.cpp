@@ -83,6 +83,31 @@ TEST(FrameLoop, StepInsertedBetweenFramesRunsInTheNextAndAPrunedStepLetsGoAtOnce
     EXPECT_TRUE(watch.expired());
 }
 
+// A frame stepped from inside a step after an insertion runs the inserted step; the outer pass
+// goes on with the list it began with, and later frames run the new list once each.
+TEST(FrameLoop, AFrameSteppedInsideAStepAfterAnInsertionRunsTheNewListAndTheOuterPassKeepsItsOwn) {
+    FrameLoop loop;
+    std::vector<std::string> calls;
+    platform::Connection added;
+    bool nested = false;
+    auto outer = loop.insertStep(LoopPhase::Update, [&] {
+        calls.push_back("outer");
+        if (nested) return;
+        nested = true;
+        added = loop.insertStep(
+            LoopPhase::Update, [&] { calls.push_back("added"); }, 10);
+        loop.step(0.1f);
+    });
+    auto last = loop.insertStep(
+        LoopPhase::Update, [&] { calls.push_back("last"); }, 5);
+    loop.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "outer", "last", "added", "last"}));
+    calls.clear();
+    loop.step(0.1f);
+    loop.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "last", "added", "outer", "last", "added"}));
+}
+
 TEST(FrameLoop, TimeScalesGameTimeButNotRealTime) {
     FrameLoop loop;
     loop.time().setTimeScale(0.5f);

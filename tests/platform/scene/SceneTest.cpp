@@ -507,6 +507,39 @@ TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
     EXPECT_FALSE(handle);
 }
 
+// A pass whose list is empty is left at once, but not before what came into play has started: a
+// copy of a component known to lack every frame hook is listed in no pass but must still start.
+TEST(Scene, APassWithNothingToCallStillStartsWhatCameIntoPlay) {
+    class StartOnly : public Cloneable<StartOnly> {
+    public:
+        explicit StartOnly(int* starts) : starts_(starts) {}
+
+    protected:
+        void start() override { ++*starts_; }
+
+    private:
+        int* starts_;
+    };
+    int starts = 0;
+    Scene scene;
+    GameObject& original = scene.createGameObject("original");
+    original.addComponent<StartOnly>(&starts);
+    frame(scene);
+    frame(scene);
+    ASSERT_EQ(starts, 1);
+    for (const bool late : {true, false}) {
+        SCOPED_TRACE(late ? "the late pass starts nothing" : "the fixed pass starts the copy");
+        scene.instantiate(original);
+        if (late) {
+            scene.lateUpdate();
+            EXPECT_EQ(starts, 1);
+        } else {
+            scene.fixedUpdate();
+            EXPECT_EQ(starts, 3);
+        }
+    }
+}
+
 // Code that keeps a view of the tree trusts the version to move on every change that view reads,
 // and on nothing else.
 TEST(SceneHierarchyVersion, MovesOnEveryChangeOfShapeOrderActivityOrComponentsAndNotOnAMove) {

@@ -131,6 +131,21 @@ TEST_F(FrameTasksTest, AScheduledCallbackFiresOnceUnlessItsConnectionEnded) {
     EXPECT_EQ(fired, 1);
 }
 
+// A timer cut off lets go of its callback at the next update, though no other timer fires then.
+TEST_F(FrameTasksTest, ACutOffTimerLetsGoOfItsCallbackAtTheNextUpdateWhileTheOthersWait) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    auto waiting = tasks.schedule(100.0, DelayType::DeltaTime, [] {});
+    auto cut = tasks.schedule(100.0, DelayType::DeltaTime, [held] {});
+    held.reset();
+    loop.step(0.1f);
+    cut.disconnect();
+    EXPECT_FALSE(watch.expired());
+    loop.step(0.1f);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(tasks.pending(), 1u);
+}
+
 TEST_F(FrameTasksTest, TimersAddedWhileOthersFireWaitForTheNextUpdateAndTheRestStillFire) {
     // The first callback adds more timers than the list has room for, so the list moves while
     // the update walks it; the timer after it must still fire in this update, and the added
