@@ -156,7 +156,15 @@ inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVer
     return nullptr;
 }
 
-inline bool Chip::KeptReadsStand() const { return listedReadsStand_ || keptFall.reads.StandSince(keptFall.answeredAt); }
+inline bool Chip::KeptReadsStand() const {
+    if (listedReadsStand_) return true;
+    // A woken rest is asked by its scheduler, its step and the step's search in turn, each over
+    // the same cells: the first look that finds one stamped since or gone answers for the others.
+    if (keptFall.fell) return false;
+    if (keptFall.reads.StandSince(keptFall.answeredAt)) return true;
+    keptFall.fell = true;
+    return false;
+}
 
 bool Chip::KeptFallStands(uint64_t now) const {
     if (!KeptReadsStand()) return false;
@@ -171,6 +179,7 @@ void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, S
     kept.version = &version;
     kept.answeredAt = version.contents();
     kept.standsAt = kept.answeredAt;
+    kept.fell = false;
     kept.from = &slot;
     kept.rules = physic.get();
     kept.gravity = gravityFlags();
@@ -240,6 +249,7 @@ bool Chip::RenewsKeptFall(Slot& slot, const BoardVersion* version) {
     // now (the rest it stood on was dropped already).
     kept.answeredAt = version->contents();
     kept.standsAt = kept.answeredAt;
+    kept.fell = false;
     return true;
 }
 

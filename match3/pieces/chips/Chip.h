@@ -311,6 +311,10 @@ private:
         // The contents count at which the answer was last found standing: while the count has
         // not moved since, no cell has changed and the reads need no check.
         mutable uint64_t standsAt = 0;
+        // Set by the first look at the cells read that found one stamped after the answer or gone:
+        // a stamp only moves on and a cell gone does not come back, so the answer never stands
+        // again, and the looks after need not read the cells. A rewrite of the answer clears it.
+        mutable bool fell = false;
         const Slot* from = nullptr;
         const rules::ChipPhysic* rules = nullptr;
         Side gravity = Side::Null;

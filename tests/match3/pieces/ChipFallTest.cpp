@@ -577,6 +577,24 @@ TEST_F(ChipFall, AFallStartedOnAKeptRestRestsFromItsFirstAsk) {
     EXPECT_EQ(chip->currentSlot(), SlotAt(0, 1));
 }
 
+// A woken rest whose answer no longer stands is searched anew; the new answer stands on its own
+// cells, whatever the old one found: a change elsewhere after the search leaves the chip resting
+// from its next ask, and the step after that is not taken.
+TEST_F(ChipFall, AnAnswerSearchedAnewAfterOneThatFellStandsOnItsOwnCells) {
+    const auto chip = RestOnTheChipBelow(*this);
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(IdleToItsScheduler(*chip));
+    SlotAt(0, 1)->CellChanged();
+    Frame();
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "its own cell changed: searched anew, it rests again";
+    SlotAt(1, 1)->CellChanged();
+    Frame();
+    ASSERT_TRUE(CountRestAsks(*chip));
+    Frames(2);
+    EXPECT_TRUE(StillOnTheCountedPause(*chip)) << "the rest found after the change elsewhere is held";
+    EXPECT_TRUE(IdleToItsScheduler(*chip));
+}
+
 // What changed while the fall was stopped is seen by the fall started after: the rest the chip
 // kept does not outlive it.
 const KeptRestChange stoppedRestChanges[] = {keptRestChanges[0], keptRestChanges[1], keptRestChanges[2],
