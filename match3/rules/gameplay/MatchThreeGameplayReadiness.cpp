@@ -30,8 +30,7 @@ namespace {
 // not hold them back; `now` tells the board time, asked only of a chip that landed.
 // Inlined: the ready dictionary asks it of every cell on every fill.
 template <class Now>
-[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
-    if (!content.IsAlive()) return ReadyState::Break;
+[[gnu::always_inline]] inline ReadyState ReadyStateOfLive(SlotContent& content, bool motionIgnored, const Now& now) {
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
         if (auto* motion = kinds.motion) {
@@ -47,6 +46,12 @@ template <class Now>
     return ReadyState::Ready;
 }
 
+template <class Now>
+[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
+    if (!content.IsAlive()) return ReadyState::Break;
+    return ReadyStateOfLive(content, motionIgnored, now);
+}
+
 // The readiness a fill gives each piece, with the board's state and time read once for all of
 // them. Written out in the fill's loop: the fill asks it of every piece of a falling board on
 // every frame, and a call apart costs more than most of its answers.
@@ -55,6 +60,10 @@ struct FillReadiness {
     float now = 0.0f;
     [[gnu::always_inline]] bool operator()(SlotContent& content) const {
         return ReadyStateOf(content, motionIgnored, [this] { return now; }) == ReadyState::Ready;
+    }
+    // For a content known to be alive.
+    [[gnu::always_inline]] bool OfLive(SlotContent& content) const {
+        return ReadyStateOfLive(content, motionIgnored, [this] { return now; }) == ReadyState::Ready;
     }
 };
 
@@ -104,15 +113,16 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
         cell.shown = cell.shown || slot->IsTempSwapOn();
         if (!cell.shown && cell.stamped && slot->changedAt() == cell.stamp) {
             if (!cell.live) continue;
-            if (SlotContent* held = grid.heldContent(cell.place)) {
-                if (held->IsAlive()) {
-                    const bool ready = readyOf(*held);
-                    grid.keep(cell.place, ready);
-                    settled = settled && ready;
-                    counted = counted && cell.counted;
-                }
-                continue;
+            using Held = ReadyGrid::Held;
+            const Held held = grid.KeepHeld(cell.place, [&readyOf](SlotContent& content) {
+                if (!content.IsAlive()) return Held::Died;
+                return readyOf.OfLive(content) ? Held::Ready : Held::NotReady;
+            });
+            if (held == Held::Ready || held == Held::NotReady) {
+                settled = settled && held == Held::Ready;
+                counted = counted && cell.counted;
             }
+            if (held != Held::None) continue;
         }
         // The cell's content moved, it took no pieces at the last fill, or a trial swap shows
         // another piece in it: its content is read now.

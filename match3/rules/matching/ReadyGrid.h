@@ -117,19 +117,25 @@ public:
     }
     // The place of the coordinate in the grid, for the reading; npos outside the bounds.
     size_t PlaceOf(int2 coordinate) const { return cells.IndexOf(coordinate); }
-    // During a refill over the same bounds: the content the cell at the place held in the fill
-    // before, or none; `keep` gives the cell that content again.
-    SlotContent* heldContent(size_t place) const {
-        const Cell& cell = cells.AtIndex(place);
-        return cell.fill + 1 == fills ? cell.entry.first.get() : nullptr;
-    }
-    void keep(size_t place, bool ready) {
+    // What a refill found of the content a cell held in the fill before (see KeepHeld).
+    enum class Held : uint8_t { None, Died, NotReady, Ready };
+    // During a refill over the same bounds, for a cell whose content stayed since the fill before:
+    // `ask(content)` tells of the content the cell held then whether it died (the cell is left
+    // without an entry) or how ready it is, and a live one is given to the cell again with that
+    // readiness. None, nothing asked, when the cell held no content then.
+    template <class Ask>
+    Held KeepHeld(size_t place, const Ask& ask) {
         Cell& cell = cells.AtIndex(place);
-        cell.entry.second = ready;
+        SlotContent* held = cell.fill + 1 == fills ? cell.entry.first.get() : nullptr;
+        if (held == nullptr) return Held::None;
+        const Held answer = ask(*held);
+        if (answer == Held::Died) return answer;
+        cell.entry.second = answer == Held::Ready;
         cell.fill = fills;
-        given += static_cast<size_t>(cell.entry.first != nullptr);
+        ++given;
         ++count;
         ++changes;
+        return answer;
     }
     // `add` for the place of a coordinate in the grid.
     bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {

@@ -128,8 +128,9 @@ bool ChipGeneratorBase::StillFull() const {
            held->changedAt() <= filledAt_;
 }
 
-bool ChipGeneratorBase::IsReadyToGenerate() const {
-    if (StillFull()) return false;
+bool ChipGeneratorBase::IsReadyToGenerate() const { return !StillFull() && IsReadyToGenerateAnew(); }
+
+bool ChipGeneratorBase::IsReadyToGenerateAnew() const {
     // The cell is read without a share of it: the controller asks every generator on most frames.
     const Slot* held = currentCell();
     filledCell_ = nullptr;
@@ -444,18 +445,22 @@ size_t ChipGeneratorController::FirstReady() {
     // of it. Nearly every frame of a fall finds most generators so, one or two of them not.
     if (fullList_ != listChanges_) full_.clear();
     fullList_ = listChanges_;
+    // A noted generator whose kept answer does not stand is asked anew, as IsReadyToGenerate would
+    // after the same check; it is alive while its entry has not expired, and no ask lets it go.
     for (size_t i = 0; i < generators.size(); ++i) {
-        if (i < full_.size() && full_[i] != nullptr && !generators[i].expired() && full_[i]->StillFull()) {
+        const bool noted = i < full_.size() && full_[i] != nullptr && !generators[i].expired();
+        if (noted && full_[i]->StillFull()) {
             if (!full_[i]->KeptFull(version)) allFull = false;
             continue;
         }
-        const auto generator = generators[i].lock();
+        const ChipGeneratorBase* generator = noted ? full_[i] : generators[i].lock().get();
         if (i < full_.size())
-            full_[i] = generator.get();
+            full_[i] = generator;
         else
-            full_.push_back(generator.get());
-        if (!generator) continue;
-        if (generator->IsReadyToGenerate() && generator->IsActual()) return i;
+            full_.push_back(generator);
+        if (generator == nullptr) continue;
+        const bool ready = noted ? generator->IsReadyToGenerateAnew() : generator->IsReadyToGenerate();
+        if (ready && generator->IsActual()) return i;
         // Kept only when every generator is full of a chip: a lock or a block is asked each time.
         if (!generator->KeptFull(version)) allFull = false;
     }

@@ -64,6 +64,8 @@ public:
     bool IsActual() const;
     bool IsEmpty() const;
     bool IsReadyToGenerate() const;
+    // IsReadyToGenerate for a generator whose kept answer was just found not to stand (StillFull).
+    bool IsReadyToGenerateAnew() const;
     // Whether the last IsReadyToGenerate found a chip filling the generator's cell of a board of
     // this version and kept that answer: it stands until the cell is stamped again.
     bool KeptFull(const BoardVersion* version) const { return filledCell_ != nullptr && filledVersion_ == version; }

@@ -455,3 +455,41 @@ TEST(ReadyGridProjection, EveryValueIsWrittenAgainOverTheSameBounds) {
     EXPECT_EQ(*bare.At(int2(2, 0)), 0);
     EXPECT_EQ(*bare.At(int2(2, 1)), 1);
 }
+
+// A refill's keep of a cell whose content stayed: the content the cell held is asked once and given
+// again with its answer; one that died leaves the cell without an entry, and the grid lets go of it;
+// a cell that held nothing asks nothing.
+TEST(ReadyGridKeep, AHeldContentIsGivenAgainWithItsAnswerOrLetGoOfOnceItDied) {
+    using Held = ReadyGrid::Held;
+    for (const Held answer : {Held::Ready, Held::NotReady, Held::Died}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const auto piece = std::make_shared<TestChip>();
+        ReadyGrid grid;
+        grid.Refill(int2(0, 0), int2(1, 0), [&piece](ReadyGrid& fill) { fill.add(int2(0, 0), piece, true); });
+        const long shares = piece.use_count();
+        int asked = 0;
+        Held found = Held::None;
+        Held empty = Held::Ready;
+        grid.Refill(int2(0, 0), int2(1, 0), [&](ReadyGrid& fill) {
+            found = fill.KeepHeld(fill.PlaceOf(int2(0, 0)), [&](SlotContent& held) {
+                ++asked;
+                EXPECT_EQ(&held, piece.get());
+                return answer;
+            });
+            empty = fill.KeepHeld(fill.PlaceOf(int2(1, 0)), [&asked](SlotContent&) {
+                ++asked;
+                return Held::Ready;
+            });
+        });
+        EXPECT_EQ(found, answer);
+        EXPECT_EQ(empty, Held::None);
+        EXPECT_EQ(asked, 1);
+        const auto* entry = grid.tryGet(int2(0, 0));
+        ASSERT_EQ(entry != nullptr, answer != Held::Died);
+        EXPECT_EQ(grid.size(), answer == Held::Died ? 0u : 1u);
+        EXPECT_EQ(piece.use_count(), answer == Held::Died ? shares - 1 : shares);
+        if (entry == nullptr) continue;
+        EXPECT_EQ(entry->first, piece);
+        EXPECT_EQ(entry->second, answer == Held::Ready);
+    }
+}
