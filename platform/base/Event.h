@@ -100,7 +100,9 @@ public:
     // Calls every handler connected before the raise began and still connected when its turn
     // comes. A handler that throws stops the raise and the error reaches the caller.
     void raise(Args... args) const {
-        if (!slots_) return;
+        // A list whose handlers were all dropped is left in place for the next connect; a raise
+        // over it would only take and let go of a share of it.
+        if (!slots_ || slots_->entries.empty()) return;
         // Keeps the list alive if the event dies inside a handler. While this reference is
         // held the list is never edited in place (see prune), so its entries can be called
         // where they stand.
