@@ -306,6 +306,21 @@ void replaceShare(GatheredPart& part, std::vector<GatheredPart::Share>::const_it
             replaceRun(part.*gatheredLists[list], start[list], had[list], with ? with->*gatheredLists[list] : none);
 }
 
+// Puts the lists of `with` in the place of the share of the child at `place` (none if it had
+// none) and keeps that share's counts, or drops it when `with` lists nothing.
+void renewShare(GatheredPart& part, size_t place, const GatheredPart& with) {
+    auto share = shareFrom(part, place);
+    const bool had = share != part.shares.end() && share->child == place;
+    replaceShare(part, share, had ? share->counts : GatheredPart::Counts{}, &with);
+    if (!with.listed) {
+        if (had) part.shares.erase(share);
+    } else if (had) {
+        share->counts = countsOf(with);
+    } else {
+        part.shares.insert(share, {static_cast<uint32_t>(place), countsOf(with)});
+    }
+}
+
 }  // namespace
 
 void GatheredPart::clearLists() {
@@ -421,17 +436,7 @@ void Scene::patch(GameObject& object, bool walking) {
         std::shared_ptr<const GatheredPart>& held = part.children[place];
         if (child.partStale_) gather(child, held == child.part_ ? 2 : 1, walking);
         held = child.part_;
-        const GatheredPart& childPart = *child.part_;
-        auto share = shareFrom(part, place);
-        const bool had = share != part.shares.end() && share->child == place;
-        replaceShare(part, share, had ? share->counts : GatheredPart::Counts{}, &childPart);
-        if (!childPart.listed) {
-            if (had) part.shares.erase(share);
-        } else if (had) {
-            share->counts = countsOf(childPart);
-        } else {
-            part.shares.insert(share, {static_cast<uint32_t>(place), countsOf(childPart)});
-        }
+        renewShare(part, place, *child.part_);
     }
 }
 
@@ -479,17 +484,7 @@ const Scene::PassLists& Scene::gatherPassLists() {
             if (!root.partStale_) continue;
             gather(root, 2, walking);
             lists.children[place] = root.part_;
-            const GatheredPart& part = *root.part_;
-            auto share = shareFrom(lists, place);
-            const bool had = share != lists.shares.end() && share->child == place;
-            replaceShare(lists, share, had ? share->counts : GatheredPart::Counts{}, &part);
-            if (!part.listed) {
-                if (had) lists.shares.erase(share);
-            } else if (had) {
-                share->counts = countsOf(part);
-            } else {
-                lists.shares.insert(share, {static_cast<uint32_t>(place), countsOf(part)});
-            }
+            renewShare(lists, place, *root.part_);
         }
         lists.listed = holdsAny(lists);
         passListsStale_ = false;
