@@ -640,11 +640,7 @@ TEST_F(ChipFall, TheCellsARestReadLetGoOfTheChipWhenItGoes) {
     auto chip = RestOnTheChipBelow(*this, "r\ng");
     ASSERT_TRUE(chip);
     ASSERT_TRUE(IdleToItsScheduler(*chip));
-    const std::weak_ptr<LandingChip> watched = chip;
-    chip->BreakParent(false);
-    chip->Kill();
-    chip.reset();
-    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    ASSERT_TRUE(LetGoOf(chip)) << "nothing else holds the chip";
     SlotAt(0, 0)->CellChanged();
     Frames(2);
     EXPECT_TRUE(ChipAt(0, 0)->IsAtRest()) << "the chip below is untouched";
@@ -673,18 +669,21 @@ const StillnessChange stillnessChanges[] = {
 
 struct AKeptStillness : PiecesBoard, ::testing::WithParamInterface<StillnessChange> {};
 
-TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
-    Build(R"(
-        r _
-        g b
-    )");
-    PrepareFalling();
-    const auto chip = ChipAt(0, 1);
-    ASSERT_TRUE(chip);
-    // As after a fall: a rest is kept only for a chip whose time was fixed.
+// A chip on the one below whose stillness is kept: its time fixed, as after a fall (a rest is kept
+// only for a chip whose time was fixed), and found still twice with nothing changed; null if not.
+std::shared_ptr<LandingChip> KeptStillOnTheChipBelow(PiecesBoard& board) {
+    board.Build("r _\ng b");
+    board.PrepareFalling();
+    auto chip = board.ChipAt(0, 1);
+    if (!chip) return nullptr;
     chip->FixTime(false);
-    ASSERT_TRUE(chip->IsStable());
-    ASSERT_TRUE(chip->IsStable()) << "asked again with nothing changed";
+    if (!chip->IsStable() || !chip->IsStable()) return nullptr;
+    return chip;
+}
+
+TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
+    const auto chip = KeptStillOnTheChipBelow(*this);
+    ASSERT_TRUE(chip);
     GetParam().change(*chip, *this);
     EXPECT_FALSE(chip->IsStable());
     FileOnlyWhereItStands(*this, chip);
@@ -696,16 +695,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessC
 // in another cell is looked at on its own cells until they keep the chip, and a change of one of
 // them before then is seen.
 TEST_F(ChipFall, AnAnswerMadeAnewIsLookedAtUntilItsCellsKeepTheChip) {
-    Build(R"(
-        r _
-        g b
-    )");
-    PrepareFalling();
-    const auto chip = ChipAt(0, 1);
+    const auto chip = KeptStillOnTheChipBelow(*this);
     ASSERT_TRUE(chip);
-    chip->FixTime(false);
-    ASSERT_TRUE(chip->IsStable());
-    ASSERT_TRUE(chip->IsStable());
     SlotAt(1, 1)->CellChanged();
     ASSERT_TRUE(chip->IsStable()) << "a change elsewhere: the rest stands, and its cells keep the chip";
 
@@ -862,11 +853,7 @@ TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
     Frame();
     const auto routine = chip->simulationProcess;
     ASSERT_TRUE(routine);
-    const std::weak_ptr<LandingChip> watched = chip;
-    chip->BreakParent(false);
-    chip->Kill();
-    chip.reset();
-    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    ASSERT_TRUE(LetGoOf(chip)) << "nothing else holds the chip";
     EXPECT_FALSE(routine->IsComplete());
     Frame();
     EXPECT_TRUE(routine->IsComplete());
@@ -880,11 +867,7 @@ TEST_F(ChipFall, ARestingChipTheBoardLetsGoOfEndsItsFall) {
     const auto routine = chip->simulationProcess;
     ASSERT_TRUE(routine);
     ASSERT_TRUE(IdleToItsScheduler(*chip));
-    const std::weak_ptr<LandingChip> watched = chip;
-    chip->BreakParent(false);
-    chip->Kill();
-    chip.reset();
-    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    ASSERT_TRUE(LetGoOf(chip)) << "nothing else holds the chip";
     Frame();
     EXPECT_TRUE(routine->IsComplete());
 }

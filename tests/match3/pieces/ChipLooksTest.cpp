@@ -195,11 +195,7 @@ TEST_F(ChipLooks, ABounceOfAChipThatIsGoneEndsWithoutTouchingIt) {
     pushed->AddImpuls({3.0f, 0.0f});
     const auto bounce = pushed->bouncing;
     ASSERT_TRUE(bounce);
-    const std::weak_ptr<LandingChip> watched = pushed;
-    pushed->BreakParent(false);
-    pushed->Kill();
-    pushed.reset();
-    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    ASSERT_TRUE(LetGoOf(pushed)) << "nothing else holds the chip";
     EXPECT_FALSE(bounce->IsComplete());
     Frame();
     EXPECT_TRUE(bounce->IsComplete());

@@ -26,6 +26,16 @@ public:
     int landings = 0;
 };
 
+// Takes the chip off its board and kills it, and drops the test's own share: true when nothing
+// else held it, so that it is gone.
+inline bool LetGoOf(std::shared_ptr<LandingChip>& chip) {
+    const std::weak_ptr<LandingChip> watched = chip;
+    chip->BreakParent(false);
+    chip->Kill();
+    chip.reset();
+    return watched.expired();
+}
+
 // Covers are obstacles, which are not built yet: this one seals its cell over the chip in it
 // and is filed over chips, as a cover is.
 class StandInCover : public m3::Cover {
